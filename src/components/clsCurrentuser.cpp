@@ -1,0 +1,77 @@
+#include "components/clsCurrentuser.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include "components/frmSignIn.h"
+#include "components/frmUserSettingsCheck.h"
+#include "core/modEncryption.h"
+
+clsCurrentuser::clsCurrentuser() : folder_(defaultDatabaseFolder()) {}
+clsCurrentuser::~clsCurrentuser() = default;
+
+QString clsCurrentuser::defaultDatabaseFolder() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (base.isEmpty()) base = QDir::home().filePath(QStringLiteral(".local/share"));
+  return QDir(base).filePath(QStringLiteral("nursery"));
+}
+
+bool clsCurrentuser::checkAccess(db::Connection& conn, const QString& userId, const QString& accessCode) const {
+  const QString dept = PasswordDeptCode.trimmed().isEmpty() ? QStringLiteral("TAVO") : PasswordDeptCode.trimmed();
+  return !conn.call(QStringLiteral("STATION..sp_Check_User_Department_Access"),
+                    {userId.trimmed(), ScrambleAccessCode(accessCode), dept})
+              .empty();
+}
+
+void clsCurrentuser::loadEmployee(db::Connection& conn, const QString& userId) {
+  const db::Recordset rs =
+      conn.query(QStringLiteral("SELECT EmployeeCode, LastName, FirstName, MiddleName, Initial, IsUserAdmin "
+                                "FROM BUILD_FILE..tbEmployee WHERE EmployeeCode = ?"),
+                 {userId.trimmed()});
+  const db::Row r = rs.first();
+  employeeCode_ = r["EmployeeCode"].toString();
+  employeeName_ = QStringLiteral("%1, %2 %3")
+                      .arg(r["LastName"].toString(), r["FirstName"].toString(), r["MiddleName"].toString())
+                      .trimmed();
+  initial_ = r["Initial"].toString();
+  userAdmin_ = r["IsUserAdmin"].toBool();
+}
+
+bool clsCurrentuser::signIn(std::unique_ptr<db::Connection> conn, const QString& userId, const QString& accessCode) {
+  connected_ = false;
+  if (!conn || !checkAccess(*conn, userId, accessCode)) return false;
+  loadEmployee(*conn, userId);
+  // The database files live on this machine; an in-memory hospital has no
+  // machine of its own.
+  serverName_ = conn->folder().isEmpty() ? QStringLiteral("(local)") : QSysInfo::machineHostName();
+  database_ = QStringLiteral("STATION");
+  conn_ = std::move(conn);
+  connected_ = true;
+  return true;
+}
+
+void clsCurrentuser::ShowMain() {
+  // The dialog deletes itself when unloaded; one that a test seam only hid
+  // goes here.
+  QPointer<frmSignIn> dialog = new frmSignIn(*this);
+  dialog->showModal();
+  delete dialog.data();
+}
+
+bool clsCurrentuser::checkusersettings() {
+  if (!connected_ || !conn_) return false;
+  frmUserSettingsCheck::Answer answer;
+  QPointer<frmUserSettingsCheck> dialog = new frmUserSettingsCheck(answer);
+  dialog->showModal();
+  delete dialog.data();
+  if (!answer.confirmed || !checkAccess(*conn_, employeeCode_, answer.accessCode)) return false;
+  // Read afresh: the administrator flag may have been withdrawn since sign-in.
+  userAdmin_ = conn_
+                   ->query(QStringLiteral("SELECT IsUserAdmin FROM BUILD_FILE..tbEmployee WHERE EmployeeCode = ?"),
+                           {employeeCode_})
+                   .firstValue(QStringLiteral("IsUserAdmin"))
+                   .toBool();
+  return userAdmin_;
+}

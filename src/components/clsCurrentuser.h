@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "db/Connection.h"
+
+// Claim-form and other class holders handed out by the current-user
+// component.
+class QORVANClassHolder {
+ public:
+  bool UseClasses = false;
+  void InitWithDB() { initialised_ = UseClasses; }
+  bool initialised() const { return initialised_; }
+
+ private:
+  bool initialised_ = false;
+};
+
+// The current-user component: signs the nurse in with its own dialog and
+// owns the one database connection for the whole run.
+class clsCurrentuser {
+ public:
+  clsCurrentuser();
+  ~clsCurrentuser();
+
+  // Set before ShowMain.
+  QString PasswordDeptCode;
+  qint32 hwndParentForm = 0;
+
+  // Runs the sign-in dialog (frmSignIn); on success opens the connection.
+  // Returns when the dialog closes.
+  void ShowMain();
+  bool Connected() const { return connected_; }
+
+  // The shared connection; null until signed in.
+  db::Connection* sqlConnection() const { return conn_.get(); }
+
+  QString EmployeeCode() const { return employeeCode_; }
+  QString EmployeeName() const { return employeeName_; }
+  QString Initial() const { return initial_; }
+  // The machine that holds the database files: this workstation's host
+  // name, or "(local)" for an in-memory hospital. Status bar and report
+  // log-on; empty until signed in.
+  QString ServerName() const { return serverName_; }
+  // "STATION" once signed in.
+  QString Database() const { return database_; }
+  QString UserID() const { return employeeCode_; }
+  QString ServerPassword() const { return QString(); }
+
+  // Asks the signed-in user for the access code again; True only when it
+  // is right and the user administers user settings.
+  bool checkusersettings();
+
+  QORVANClassHolder& QORVANClasses() { return classes_; }
+
+  // Where the component connects: the folder of the database files.
+  // Defaults to $XDG_DATA_HOME/nursery (~/.local/share/nursery).
+  void setDatabaseFolder(const QString& folder) { folder_ = folder; }
+  QString databaseFolder() const { return folder_; }
+  static QString defaultDatabaseFolder();
+
+  // Signs a user in on an already open connection, without the dialog
+  // (tests, and the dialog itself once it has opened the database).
+  // Returns Connected.
+  bool signIn(std::unique_ptr<db::Connection> conn, const QString& userId, const QString& accessCode);
+
+ private:
+  bool checkAccess(db::Connection& conn, const QString& userId, const QString& accessCode) const;
+  void loadEmployee(db::Connection& conn, const QString& userId);
+
+  std::unique_ptr<db::Connection> conn_;
+  bool connected_ = false;
+  QString folder_;
+  QString employeeCode_;
+  QString employeeName_;
+  QString initial_;
+  QString serverName_;
+  QString database_;
+  bool userAdmin_ = false;
+  QORVANClassHolder classes_;
+};

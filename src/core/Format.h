@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The display formats of the ward's windows and slips, and the number
+// conversions the settings rely on. Windows format dates, times and money
+// only through these, so that every screen and slip reads the same.
+
+// "02:05 PM": two-digit hour of the 12-hour clock; empty when invalid.
+QString FormatTime12(const QDateTime& time);
+// "12/05/2026" (month/day/year); empty when invalid.
+QString FormatDate(const QDate& date);
+QString FormatDate(const QDateTime& dateTime);
+// "12/05/2026 02:05:09 PM"; empty when invalid.
+QString FormatDateTime(const QDateTime& dateTime);
+
+// "#,##0.00": "1,234.50", "-12.00", "0.00"; rounded to centavos first.
+QString FormatMoney(double amount);
+// Rounds to centavos, a half centavo away from zero. The binary noise of a
+// computed amount (1.005 held as 1.00499...) is cut first, so an amount
+// that reads as a half centavo rounds as one.
+double RoundCentavos(double amount);
+
+// Whole-number conversions of setting texts: blanks around the number are
+// allowed, a fraction rounds to the nearest whole number with a half going
+// to the even neighbour (150.5 -> 150, 151.5 -> 152). Empty, non-numeric or
+// out-of-range text gives 0 with *ok false.
+qint16 ToInt16(const QString& text, bool* ok = nullptr);
+qint32 ToInt32(const QString& text, bool* ok = nullptr);

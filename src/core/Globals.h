@@ -1,0 +1,204 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+class clsCurrentuser;
+class clsParameters;
+class clsPatientSearch;
+
+// The shared variables of the program, in one place. Each lives in
+// SharedGlobals and keeps its usual name through a reference, so that
+// resetGlobals() can put every one back to its start-up value (tests do,
+// between cases). Add a variable as a member and as a reference, in the
+// section of the subsystem that writes it.
+struct SharedGlobals {
+  // --- sign-in and start-up -------------------------------------------
+  std::unique_ptr<clsCurrentuser> gCurrentUser;
+  std::unique_ptr<clsPatientSearch> gPatientSearch;
+  bool gLoggedIn = false;
+  bool gAllowReportPrint = false;
+  QString gStationName;
+  QString gStationID;
+  bool gGenieLoaded = false;
+  QDateTime gServerTime;
+
+  // --- hospital record (PATIENT_DATA..tbHospitalInfo) -------------------
+  QString gCompany;
+  QString gAddress1;
+  bool gBygeneric = false;
+  QString gMTSServerName;
+  bool gIsNursePrint = false;
+  QString gPhoneNum;
+  QString gClientName;
+  bool gIsLBDirectCharging = false;
+  bool gIsXRDirectCharging = false;
+  bool gIsUSDirectCharging = false;
+  bool gIsCTDirectCharging = false;
+  bool gIsHSDirectCharging = false;
+  bool gIsShowAmount = false;
+  bool gIsPrintChargeSlip = false;
+  bool gIsCutoffClearance = false;
+  QDateTime gCutoffClearanceTime;
+  bool gIsValidateRoomTransfer = false;
+  bool gIsAllowRoomTransferWithPendingRequest = false;
+  bool gISAllowTAVOPostChargesIfCashBasis = false;
+  bool gIsAllowSupervisorCodeForCancellationOfCharges = false;
+  bool gIsAllowPostReturnMedicinesInNursery = false;
+  bool gIsAllowClinicalAssessmentWithoutValidation = false;
+  bool gIsAllowEntryOfReasonForCancellation = false;
+  bool gIsAllowByPassClinicalDepartmentCashBasis = false;
+  qint16 gPSIOxygenComputationType = 0;
+  bool gisallowopenclosetank = false;
+  bool gisstat = false;
+  double gCashStatRate = 0;
+  double gchargeStatRate = 0;
+  bool gAllowZeroOnHand = false;
+  bool gislistcost = false;
+  bool gisCompanyPrice = false;
+  bool gisAllowEditAmount = false;
+  bool gAllowViewLabVerifiedResult = false;
+  bool gisClearFinalDiag = false;
+  bool gblnRequireRadioReason = false;
+  bool gUseICDNurseDischarge = false;
+  bool gRequireNurseMedicalFee = false;
+  bool gIsAllowBillingCheckListEntry = false;
+  bool gMultipleDxNurseCaseRate = false;
+  bool gRequireCaseRateTag = false;
+  bool gEnableSaveButtonDischargeOrder = false;
+  bool gHighAlert = false;
+  bool gIsAutoSavingOfDischargeOrderDateTime = false;
+  bool gIsAllowNurseToDischarge = false;
+
+  // --- ward record (STATION..tbNursing_Settings) ------------------------
+  bool gTAVONoPreprinted = false;
+  bool gValidateUnusedMedClearance = false;
+  bool gisAllowNewBornEntry = false;
+  bool gShowPrecautions = false;
+  bool gDOrderCaseRate = false;
+  bool gAdmMedsAdvQty = false;
+  bool gNoRoomTransfer = false;
+  bool gNoRequestingAfterFinalNotice = false;
+  bool gPrintPHCSRequest = false;
+  bool gAppendDrugDescCharge = false;
+  qint16 gAssessmentMaxItems = 0;
+  bool gNurseResultDispositionOnly = false;
+  bool gPHICOneDay = false;
+  bool gAutoBillingDate = false;
+  bool gEditVSByAuthor = false;
+  bool gVSAllowINC = false;
+  bool gAllowEditDeleteVitalSigns = false;
+
+  // --- station setup -----------------------------------------------------
+  std::unique_ptr<clsParameters> gParameters;
+
+  // --- current patient (set by the patient list) ---------------------------
+  QString gHospNum;
+
+  // --- re-validation, supervisor approval and pickers ----------------------
+  QString gValidatedUserID;
+  QString gValidatedUserName;
+  QString gValidationRemarks;
+  QString gSupervisorID;
+  QString gPickedEmployeeCode;
+  QString gPickedEmployeeName;
+  QString gInventoryLocationID;
+  QString gInventoryLocationName;
+
+  SharedGlobals();
+  ~SharedGlobals();
+  SharedGlobals& operator=(SharedGlobals&&);
+};
+
+inline SharedGlobals gShared;
+
+inline std::unique_ptr<clsCurrentuser>& gCurrentUser = gShared.gCurrentUser;
+inline std::unique_ptr<clsPatientSearch>& gPatientSearch = gShared.gPatientSearch;
+inline bool& gLoggedIn = gShared.gLoggedIn;
+inline bool& gAllowReportPrint = gShared.gAllowReportPrint;
+inline QString& gStationName = gShared.gStationName;
+inline QString& gStationID = gShared.gStationID;
+inline bool& gGenieLoaded = gShared.gGenieLoaded;
+inline QDateTime& gServerTime = gShared.gServerTime;
+
+inline QString& gCompany = gShared.gCompany;
+inline QString& gAddress1 = gShared.gAddress1;
+inline bool& gBygeneric = gShared.gBygeneric;
+inline QString& gMTSServerName = gShared.gMTSServerName;
+inline bool& gIsNursePrint = gShared.gIsNursePrint;
+inline QString& gPhoneNum = gShared.gPhoneNum;
+inline QString& gClientName = gShared.gClientName;
+inline bool& gIsLBDirectCharging = gShared.gIsLBDirectCharging;
+inline bool& gIsXRDirectCharging = gShared.gIsXRDirectCharging;
+inline bool& gIsUSDirectCharging = gShared.gIsUSDirectCharging;
+inline bool& gIsCTDirectCharging = gShared.gIsCTDirectCharging;
+inline bool& gIsHSDirectCharging = gShared.gIsHSDirectCharging;
+inline bool& gIsShowAmount = gShared.gIsShowAmount;
+inline bool& gIsPrintChargeSlip = gShared.gIsPrintChargeSlip;
+inline bool& gIsCutoffClearance = gShared.gIsCutoffClearance;
+inline QDateTime& gCutoffClearanceTime = gShared.gCutoffClearanceTime;
+inline bool& gIsValidateRoomTransfer = gShared.gIsValidateRoomTransfer;
+inline bool& gIsAllowRoomTransferWithPendingRequest = gShared.gIsAllowRoomTransferWithPendingRequest;
+inline bool& gISAllowTAVOPostChargesIfCashBasis = gShared.gISAllowTAVOPostChargesIfCashBasis;
+inline bool& gIsAllowSupervisorCodeForCancellationOfCharges = gShared.gIsAllowSupervisorCodeForCancellationOfCharges;
+inline bool& gIsAllowPostReturnMedicinesInNursery = gShared.gIsAllowPostReturnMedicinesInNursery;
+inline bool& gIsAllowClinicalAssessmentWithoutValidation = gShared.gIsAllowClinicalAssessmentWithoutValidation;
+inline bool& gIsAllowEntryOfReasonForCancellation = gShared.gIsAllowEntryOfReasonForCancellation;
+inline bool& gIsAllowByPassClinicalDepartmentCashBasis = gShared.gIsAllowByPassClinicalDepartmentCashBasis;
+inline qint16& gPSIOxygenComputationType = gShared.gPSIOxygenComputationType;
+inline bool& gisallowopenclosetank = gShared.gisallowopenclosetank;
+inline bool& gisstat = gShared.gisstat;
+inline double& gCashStatRate = gShared.gCashStatRate;
+inline double& gchargeStatRate = gShared.gchargeStatRate;
+inline bool& gAllowZeroOnHand = gShared.gAllowZeroOnHand;
+inline bool& gislistcost = gShared.gislistcost;
+inline bool& gisCompanyPrice = gShared.gisCompanyPrice;
+inline bool& gisAllowEditAmount = gShared.gisAllowEditAmount;
+inline bool& gAllowViewLabVerifiedResult = gShared.gAllowViewLabVerifiedResult;
+inline bool& gisClearFinalDiag = gShared.gisClearFinalDiag;
+inline bool& gblnRequireRadioReason = gShared.gblnRequireRadioReason;
+inline bool& gUseICDNurseDischarge = gShared.gUseICDNurseDischarge;
+inline bool& gRequireNurseMedicalFee = gShared.gRequireNurseMedicalFee;
+inline bool& gIsAllowBillingCheckListEntry = gShared.gIsAllowBillingCheckListEntry;
+inline bool& gMultipleDxNurseCaseRate = gShared.gMultipleDxNurseCaseRate;
+inline bool& gRequireCaseRateTag = gShared.gRequireCaseRateTag;
+inline bool& gEnableSaveButtonDischargeOrder = gShared.gEnableSaveButtonDischargeOrder;
+inline bool& gHighAlert = gShared.gHighAlert;
+inline bool& gIsAutoSavingOfDischargeOrderDateTime = gShared.gIsAutoSavingOfDischargeOrderDateTime;
+inline bool& gIsAllowNurseToDischarge = gShared.gIsAllowNurseToDischarge;
+
+inline bool& gTAVONoPreprinted = gShared.gTAVONoPreprinted;
+inline bool& gValidateUnusedMedClearance = gShared.gValidateUnusedMedClearance;
+inline bool& gisAllowNewBornEntry = gShared.gisAllowNewBornEntry;
+inline bool& gShowPrecautions = gShared.gShowPrecautions;
+inline bool& gDOrderCaseRate = gShared.gDOrderCaseRate;
+inline bool& gAdmMedsAdvQty = gShared.gAdmMedsAdvQty;
+inline bool& gNoRoomTransfer = gShared.gNoRoomTransfer;
+inline bool& gNoRequestingAfterFinalNotice = gShared.gNoRequestingAfterFinalNotice;
+inline bool& gPrintPHCSRequest = gShared.gPrintPHCSRequest;
+inline bool& gAppendDrugDescCharge = gShared.gAppendDrugDescCharge;
+inline qint16& gAssessmentMaxItems = gShared.gAssessmentMaxItems;
+inline bool& gNurseResultDispositionOnly = gShared.gNurseResultDispositionOnly;
+inline bool& gPHICOneDay = gShared.gPHICOneDay;
+inline bool& gAutoBillingDate = gShared.gAutoBillingDate;
+inline bool& gEditVSByAuthor = gShared.gEditVSByAuthor;
+inline bool& gVSAllowINC = gShared.gVSAllowINC;
+inline bool& gAllowEditDeleteVitalSigns = gShared.gAllowEditDeleteVitalSigns;
+
+inline std::unique_ptr<clsParameters>& gParameters = gShared.gParameters;
+
+inline QString& gHospNum = gShared.gHospNum;
+
+inline QString& gValidatedUserID = gShared.gValidatedUserID;
+inline QString& gValidatedUserName = gShared.gValidatedUserName;
+inline QString& gValidationRemarks = gShared.gValidationRemarks;
+inline QString& gSupervisorID = gShared.gSupervisorID;
+inline QString& gPickedEmployeeCode = gShared.gPickedEmployeeCode;
+inline QString& gPickedEmployeeName = gShared.gPickedEmployeeName;
+inline QString& gInventoryLocationID = gShared.gInventoryLocationID;
+inline QString& gInventoryLocationName = gShared.gInventoryLocationName;
+
+// Every shared variable back to its start-up value; the components held
+// here are released.
+void resetGlobals();

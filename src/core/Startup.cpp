@@ -1,0 +1,53 @@
+#include "core/Startup.h"
+
+#include "components/clsCurrentuser.h"
+#include "core/Globals.h"
+#include "core/modSettings.h"
+#include "core/modShared.h"
+#include "ui/MessageBox.h"
+
+QString AppVersion() {
+  return QStringLiteral("%1.%2.%3").arg(NURSERY_VERSION_MAJOR).arg(NURSERY_VERSION_MINOR).arg(NURSERY_VERSION_PATCH);
+}
+
+QString StationCodeFor(const QString& clientName) {
+  return clientName == QLatin1String("KEV") || clientName == QLatin1String("ZUV") ? QStringLiteral("TAVO")
+                                                                                  : QStringLiteral("TAV");
+}
+
+bool SignIn(const QString& databaseFolder) {
+  gLoggedIn = false;
+  gCurrentUser = std::make_unique<clsCurrentuser>();
+  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
+  if (!databaseFolder.isEmpty()) gCurrentUser->setDatabaseFolder(databaseFolder);
+  gCurrentUser->ShowMain();
+  if (gCurrentUser->Connected()) return true;
+  ui::MessageBox::critical(QStringLiteral("Connection Failed."), QStringLiteral("Notification"));
+  return false;
+}
+
+void AfterSignIn() {
+  gAllowReportPrint = true;
+  gLoggedIn = true;
+  gStationName = QStringLiteral("NEONATAL ICU");
+
+  GetServerDateTime();
+  LoadSettings();
+
+  gStationID = StationCodeFor(gClientName);
+
+  const QString user = gCurrentUser->EmployeeCode();
+  WriteStationLog(user, QStringLiteral("Log In: Version: ") + AppVersion(), user, gStationID);
+}
+
+bool StartUp(const QString& databaseFolder) {
+  if (!SignIn(databaseFolder)) return false;
+  try {
+    AfterSignIn();
+  } catch (const std::exception& e) {
+    // Without the server clock and the settings no window can work.
+    ShowError(e);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The start-up steps of the program, from sign-in to the sign-in row of the
+// station log. The main window's load runs them; they live here so that a
+// test can run them without the window.
+
+// "1.0.0": the program's major, minor and revision, as the caption and the
+// sign-in row show it.
+QString AppVersion();
+
+// The station code for a client site: "TAVO" at KEV and ZUV, "TAV"
+// elsewhere (exact comparison, blank included).
+QString StationCodeFor(const QString& clientName);
+
+// Creates the current-user component in gCurrentUser (department "TAVO",
+// its database folder when one is given, else its default) and runs its
+// sign-in dialog. Not connected: shows "Connection Failed." and returns
+// false; the caller ends the program.
+bool SignIn(const QString& databaseFolder = QString());
+
+// After a successful SignIn: the signed-in state, the station name, the
+// server clock and the settings, the station code and the sign-in row of
+// the station log. Database errors reach the caller.
+void AfterSignIn();
+
+// SignIn, then AfterSignIn. False when the nurse did not sign in, or when
+// the start-up failed (its error shown with ShowError); the program then
+// ends.
+bool StartUp(const QString& databaseFolder = QString());

@@ -1,0 +1,174 @@
+#include "core/clsParameters.h"
+
+#include <QHash>
+#include <variant>
+
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+
+using P = clsParameters;
+
+// One property of the station setup: its key in STATION..tbNurseSetup,
+// where it is stored and its default. The member's type says how a value
+// applies.
+struct clsParameters::Entry {
+  using Member = std::variant<bool P::*, qint16 P::*, qint32 P::*, QString P::*>;
+
+  Entry(const char* k, bool P::*m, bool onByDefault)
+      : key(QString::fromLatin1(k)), member(m), flagDefault(onByDefault) {}
+  Entry(const char* k, qint16 P::*m, qint16 def) : key(QString::fromLatin1(k)), member(m), numberDefault(def) {}
+  Entry(const char* k, qint32 P::*m, qint32 def) : key(QString::fromLatin1(k)), member(m), numberDefault(def) {}
+  Entry(const char* k, QString P::*m, const char* def)
+      : key(QString::fromLatin1(k)), member(m), textDefault(QString::fromLatin1(def)) {}
+
+  void reset(P& p) const {
+    if (auto m = std::get_if<bool P::*>(&member))
+      p.*(*m) = flagDefault;
+    else if (auto m = std::get_if<qint16 P::*>(&member))
+      p.*(*m) = static_cast<qint16>(numberDefault);
+    else if (auto m = std::get_if<qint32 P::*>(&member))
+      p.*(*m) = numberDefault;
+    else if (auto m = std::get_if<QString P::*>(&member))
+      p.*(*m) = textDefault;
+  }
+
+  // A flag only ever moves away from its default, so a later row with the
+  // same key cannot switch it back within one load.
+  void apply(P& p, const QString& value) const {
+    if (auto m = std::get_if<bool P::*>(&member)) {
+      if (value == QLatin1String(flagDefault ? "0" : "1")) p.*(*m) = !flagDefault;
+      return;
+    }
+    if (value.isEmpty()) return;
+    if (auto m = std::get_if<QString P::*>(&member)) {
+      p.*(*m) = value;
+    } else if (auto m = std::get_if<qint16 P::*>(&member)) {
+      bool ok = false;
+      const qint16 n = ToInt16(value, &ok);
+      if (!ok) throw badNumber(value);
+      p.*(*m) = n;
+    } else if (auto m = std::get_if<qint32 P::*>(&member)) {
+      bool ok = false;
+      const qint32 n = ToInt32(value, &ok);
+      if (!ok) throw badNumber(value);
+      p.*(*m) = n;
+    }
+  }
+
+  db::Error badNumber(const QString& value) const {
+    return db::Error(
+        QStringLiteral("The station setup value \"%1\" of %2 is not a whole number in range.").arg(value, key));
+  }
+
+  QString key;
+  Member member;
+  bool flagDefault = false;
+  qint32 numberDefault = 0;
+  QString textDefault;
+};
+
+const std::vector<P::Entry>& clsParameters::entries() {
+  // In the order of the properties.
+  static const std::vector<Entry> table = {
+      {"TAVOShowStocksMonitoring", &P::ShowStocksMonitoring_, false},
+      {"TAVUseBFileFixRate", &P::UseBFileFixRate_, false},
+      {"BirCSlipFormat", &P::BirCSlipFormat_, ""},
+      {"FifteenCSlipFormat", &P::FifteenCSlipFormat_, false},
+      {"CSlipFormat", &P::NewCSlipFormat_, ""},
+      {"DiastolicMin", &P::DiastolicMin_, qint16(50)},
+      {"SystolicMax", &P::SystolicMax_, qint16(300)},
+      {"AskForHAMADetails", &P::AskForHAMADetails_, false},
+      {"CF4RequireStart", &P::RequireCF4Start_, ""},
+      {"AskForReasonTransfer", &P::AskForReasonTransfer_, false},
+      {"NoPNFByPass", &P::NoPNFByPass_, false},
+      {"CheckPNF", &P::CheckPNF_, false},
+      {"TestServerIP", &P::TestServer_, ""},
+      {"LiveServerIP", &P::LiveServer_, ""},
+      {"HideServerIP", &P::HideServerIP_, false},
+      {"PipeOXNoInitialCharge", &P::PipeOXNoInitialCharge_, false},
+      {"MaxRespiratoryRate", &P::MaxRespiratoryRate_, qint16(100)},
+      {"TAVOHideExtraMeal", &P::HideExtraMeal_, false},
+      {"DcrOrderValidateCF4", &P::DcrOrderValidateCF4_, false},
+      {"TAVOPrintCF4", &P::NursePrintCF4_, false},
+      {"NurseHas3rd4thDxFields", &P::Has3rd4thDxFields_, false},
+      {"LabTabularSelection", &P::LabTabularSelection_, false},
+      {"TAVOShowCF4", &P::ShowCF4_, false},
+      {"HistoricalUseLabFormat", &P::HistoricalUseLabFormat_, false},
+      {"TAVOAssessmentRemarksPerColumn", &P::AssessmentRemarksPerColumn_, false},
+      {"TAVOReqNewBornLength", &P::ReqNewBornLength_, true},
+      {"TAVOReqNewBornWeight", &P::ReqNewBornWeight_, true},
+      {"TAVOReqRoomNewBornEntry", &P::ReqRoomNewBornEntry_, false},
+      {"TAVOReqAbdCircum", &P::ReqAbdCircum_, true},
+      {"TAVOReqChestCircum", &P::ReqChestCircum_, true},
+      {"TAVOReqHeadCircum", &P::ReqHeadCircum_, true},
+      {"RadioPortableAmount", &P::PortableAmount_, qint32(100)},
+      {"TAVOOXTankItemCode", &P::OXTankItemCode_, ""},
+      {"NurseHideCSPHRequestAmt", &P::HideCSPHRequestAmt_, false},
+      {"TAVODontAllowINCPackage", &P::DontAllowINCPackage_, false},
+      {"TAVOHMORateByRoomClass", &P::HMORateByRoomClass_, false},
+      {"EnableTAVOHMORate", &P::EnableHMORate_, false},
+      {"NoChargesAfterDOrder", &P::NoChargesAfterDOrder_, false},
+      {"ChkUnpaidAssessDOrder", &P::ChkUnpaidAssessDOrder_, false},
+      {"ClinAssessRequireDx", &P::ClinAssessRequireDx_, false},
+      {"TAVODontRequireVSTemp", &P::DontRequireVSTemp_, false},
+      {"TAVODontRequireVSBP", &P::DontRequireVSBP_, false},
+      {"HidePackageItemPrice", &P::HidePackageItemPrice_, false},
+      {"DontMixPackages", &P::DontMixPackages_, false},
+      {"OnlyShowPackageCSlip", &P::OnlyShowPackageCSlip_, false},
+      {"NoDirectReturnSupplies", &P::NoDirectReturnSupplies_, false},
+      {"DisableRoomTransferNotice", &P::DisableRoomTransferNotice_, false},
+      {"NoPackageRevoke", &P::NoPackageRevoke_, false},
+      {"NoPackageItemExclude", &P::NoPackageItemExclude_, false},
+      {"TAVOGetMotherName", &P::GetMotherName_, false},
+      {"MultiCancel", &P::MultiCancel_, false},
+      {"InventoryRoomClassRate", &P::InventoryRoomClassRate_, false},
+      {"AllowPrintHCPDraft", &P::AllowPrintHCPDraft_, false},
+      {"NewDischargeMedication", &P::NewDischargeMedication_, false},
+      {"DisablePackageIfNotTagged", &P::DisablePackageIfNotTagged_, false},
+      {"ShowNewFormatIncomeReport", &P::ShowNewFormatIncomeReport_, false},
+      {"DisableAutoUCaseHBPS", &P::DisableAutoUCaseHBPS_, false},
+      {"EnablePulmoResultPrint", &P::EnablePulmoResultPrint_, false},
+      {"TAVOShowReprintLab", &P::ShowReprintLab_, false},
+      {"DisableLBCancellation", &P::DisableLBCancellation_, false},
+      {"TAVOClinicalAssessmentRateByAccomodation", &P::ClinicalAssessmentRateByAccomodation_, true},
+      {"TAVOClinicalAssessmentRate", &P::ClinicalAssessmentRate_, "A"},
+      {"ShowNRMealDoctors", &P::NRMealDoctors_, false},
+      {"TAVOEnableCashAssessmentForAll", &P::EnableCashAssessmentForAll_, false},
+      {"TAVOSupervisorEditAmountPostCharge", &P::SupervisorEditAmountPostCharge_, false},
+      {"TAVOShowDosagePostMedicines", &P::ShowDosagePostMedicines_, false},
+      {"HideNewEntryButton", &P::HideNewEntryButton_, false},
+  };
+  return table;
+}
+
+const P::Entry* clsParameters::find(const QString& key) {
+  static const QHash<QString, const Entry*> byKey = [] {
+    QHash<QString, const Entry*> h;
+    for (const Entry& e : entries()) h.insert(e.key, &e);
+    return h;
+  }();
+  return byKey.value(key, nullptr);
+}
+
+void clsParameters::LoadParameters() {
+  for (const Entry& e : entries()) e.reset(*this);
+  const db::Recordset rs =
+      sqlConnection().query(QStringLiteral("select * from STATION..tbNurseSetup where status = '1'"));
+  for (const db::Row row : rs) {
+    // No trimming: a key with a stray blank is not the key.
+    const QString key = row["Field"].toString();
+    const QString value = row["value"].toString();
+    const Entry* e = find(key);
+    if (!e) continue;
+    e->apply(*this, value);
+    if (e->member == Entry::Member(&P::NoChargesAfterDOrder_) && value == QLatin1String("1"))
+      gNoRequestingAfterFinalNotice = true;
+  }
+}
+
+clsParameters& Parameters() {
+  if (!gParameters) gParameters = std::make_unique<clsParameters>();
+  return *gParameters;
+}

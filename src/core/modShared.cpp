@@ -1,0 +1,124 @@
+#include "core/modShared.h"
+
+#include <QStringList>
+
+#include "components/clsCurrentuser.h"
+#include "components/clsPatientSearch.h"
+#include "core/Globals.h"
+#include "db/Connection.h"
+#include "ui/MessageBox.h"
+
+db::Connection& sqlConnection() {
+  db::Connection* conn = gCurrentUser ? gCurrentUser->sqlConnection() : nullptr;
+  if (!conn) throw db::Error(QStringLiteral("Connection Failed."));
+  return *conn;
+}
+
+void GetServerDateTime() {
+  const db::Recordset rs = sqlConnection().query(QStringLiteral("select GETDATE() AS Tdate"));
+  const QDateTime now = rs.first()["Tdate"].toDateTime();
+  if (!now.isValid()) throw db::Error(QStringLiteral("The server did not return its date and time."));
+  gServerTime = now;
+}
+
+void ShowError(const QString& description) {
+  ui::MessageBox::show(description + QStringLiteral("\r\n\r\n") + QStringLiteral("Please notify your IT department."),
+                       ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
+}
+
+void ShowError(const std::exception& error) {
+  if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) {
+    ShowError(dbError->message());
+    return;
+  }
+  ShowError(QString::fromUtf8(error.what()));
+}
+
+void WriteStationLog(const QString& idNumber, const QString& remarks, const QString& userId, const QString& stationId) {
+  try {
+    sqlConnection().execute(
+        QStringLiteral("Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
+                       "Values(?,GetDate(),?,?,Host_Name(),?)"),
+        {idNumber, remarks, userId, stationId});
+  } catch (const std::exception&) {
+    // The log is a courtesy record; the work it describes has already
+    // happened and must not be reported as failed.
+  }
+}
+
+bool HasUserRight(const QString& rightCode, const QString& employeeId, int mode) {
+  QString employee = employeeId.trimmed();
+  if (employee.isEmpty() && mode != 1) employee = gCurrentUser ? gCurrentUser->EmployeeCode().trimmed() : QString();
+  const QString code = rightCode.trimmed();
+  // A refused re-validation hands over an empty id; it must never pass,
+  // not even against a stray rights row with an empty employee id. Nor
+  // may a blank code match the empty part a trailing "|" leaves.
+  if (employee.isEmpty() || code.isEmpty()) return false;
+
+  const db::Recordset rs = sqlConnection().query(
+      QStringLiteral("SELECT * FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {employee});
+  const QString rights = rs.firstValue(QStringLiteral("EmployeeRights")).toString();
+  if (rights.size() <= 1) return false;
+  // The text starts with "|", so the first part is the empty text before
+  // it and is never a right.
+  const QStringList parts = rights.split(QLatin1Char('|'));
+  for (qsizetype i = 1; i < parts.size(); ++i)
+    if (parts[i].trimmed() == code) return true;
+  return false;
+}
+
+bool IsAccountClosed() {
+  if (!gPatientSearch) throw db::Error(QStringLiteral("The patient search component is not available."));
+  clsAdmission& admission = gPatientSearch->Admission();
+  admission.Refresh();
+  if (!admission.BillingDate().isValid()) return false;
+  ui::MessageBox::show(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\r\n\r\n") +
+                           QStringLiteral("If you have transactions to make, please notify the Billing staff") +
+                           QStringLiteral(" immediately for further instructions."),
+                       ui::Buttons::OKOnly, ui::Icon::Exclamation, QStringLiteral("Notification"));
+  return true;
+}
+
+QString GetPatientMasterField(const QString& hospNum, const QString& fieldName) {
+  QString sql;
+  if (fieldName == QLatin1String("SEX"))
+    sql = QStringLiteral("SELECT SEX as Field FROM PATIENT_DATA..TBMASTER WHERE HOSPNUM = ?");
+  else if (fieldName == QLatin1String("MIDDLENAME"))
+    sql = QStringLiteral("SELECT MIDDLENAME as Field FROM PATIENT_DATA..TBMASTER WHERE HOSPNUM = ?");
+  else
+    throw db::Error(QStringLiteral("Command text was not set for the command object."));
+  return sqlConnection().query(sql, {hospNum}).firstValue(QStringLiteral("Field")).toString();
+}
+
+qint16 GetProcParamCount(const QString& database, const QString& procedure) {
+  try {
+    return static_cast<qint16>(sqlConnection().procedures().paramCount(database, procedure));
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return 0;
+  }
+}
+
+bool RecordsetHasField(const db::Recordset& rs, const QString& fieldName) {
+  const QString wanted = fieldName.toUpper();
+  for (int i = 0; i < rs.FieldCount(); ++i)
+    if (rs.FieldName(i).toUpper() == wanted) return true;
+  return false;
+}
+
+bool IsAllDigits(const QString& text) {
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+void FilterDecimalKey(int& keyAscii) {
+  if (keyAscii <= 0 || keyAscii == 8) return;
+  if (keyAscii >= 46 && keyAscii <= 57) return;
+  keyAscii = 0;
+}
+
+QString NullToBlank(db::Value& value) {
+  value = value.isNull() ? db::Value(QStringLiteral(" ")) : db::Value(value.toString());
+  return value.toString();
+}

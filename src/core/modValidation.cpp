@@ -1,0 +1,26 @@
+#include "core/modValidation.h"
+
+#include "core/Globals.h"
+#include "core/modEncryption.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+
+QString ValidationDepartment(const QString& clientName) {
+  return clientName == QLatin1String("JV") || clientName == QLatin1String("KUNZ") ? QStringLiteral("TAV")
+                                                                                  : QStringLiteral("TAVO");
+}
+
+std::optional<QString> CheckUserDepartmentAccess(const QString& userId, const QString& accessCode) {
+  const db::Recordset rs =
+      sqlConnection().call(QStringLiteral("Station..sp_Check_User_Department_Access"),
+                           {userId.trimmed(), ScrambleAccessCode(accessCode), ValidationDepartment(gClientName)});
+  if (rs.empty()) return std::nullopt;
+  const db::Row r = rs.first();
+  return r["Lastname"].toString() + QStringLiteral(", ") + r["FirstName"].toString() + QLatin1Char(' ') +
+         r["MiddleName"].toString();
+}
+
+QString UnauthorizedUserMessage() {
+  return QStringLiteral("Unauthorized User for this department(") + gStationID.trimmed() + QLatin1Char('-') +
+         gStationName.trimmed() + QLatin1Char(')');
+}

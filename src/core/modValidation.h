@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The access check shared by the re-validation and supervisor dialogs: the
+// typed user ID and the scrambled access code go to
+// STATION..sp_Check_User_Department_Access with the ward's department.
+
+// The department a user is checked against: "TAV" at client sites JV and
+// KUNZ (exact comparison, blanks included), "TAVO" everywhere else.
+QString ValidationDepartment(const QString& clientName);
+
+// The accepted user's name, "Lastname, FirstName MiddleName" (a NULL part
+// adds nothing, the separators stay), or nullopt when the server refuses
+// the user, the code or the department. Both texts are trimmed first.
+// Database errors go to the caller.
+std::optional<QString> CheckUserDepartmentAccess(const QString& userId, const QString& accessCode);
+
+// "Unauthorized User for this department(<station ID>-<station name>)".
+QString UnauthorizedUserMessage();

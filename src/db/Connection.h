@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QByteArray>
+#include <memory>
+#include <vector>
+
+#include "db/Clock.h"
+#include "db/Error.h"
+#include "db/ProcedureRegistry.h"
+#include "db/Recordset.h"
+#include "db/Value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// The one connection to the hospital's shared database: a main file with the
+// ten hospital databases attached under their own names. Every value is
+// bound; there is no way to put a value into statement text.
+class Connection {
+ public:
+  // Opens (creating when missing) the database files in a folder.
+  static std::unique_ptr<Connection> open(const QString& folder);
+  // A private in-memory database, for tests.
+  static std::unique_ptr<Connection> openInMemory();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // The ten databases, in attachment order.
+  static const QStringList& databaseNames();
+
+  Recordset query(const QString& sql, const Params& params = {});
+  // Returns the number of rows changed.
+  int execute(const QString& sql, const Params& params = {});
+  // Runs a stored procedure by name ("STATION..sp_X"); its work is undone
+  // as a whole when it fails.
+  Recordset call(const QString& procedure, const Params& args = {});
+  // Runs several statements without values (schema scripts).
+  void executeScript(const QString& sql);
+
+  void beginTrans();
+  void commitTrans();
+  void rollbackTrans();
+  int transactionDepth() const { return static_cast<int>(frames_.size()); }
+  qint64 lastInsertRowId() const;
+
+  ProcedureRegistry& procedures() { return procedures_; }
+  Clock& clock() { return clock_; }
+  QString hostName() const { return hostName_; }
+  void setHostName(const QString& name) { hostName_ = name; }
+
+  // Fault injection: the n-th statement from now (1 = the next) fails with
+  // an error, as a lost connection or a constraint would. A procedure call
+  // counts as one statement. 0 switches it off.
+  void failStatement(int n) { failIn_ = n; }
+
+  // Values the start-up sets on the shared connection; kept for the
+  // components that read them (the engine's busy wait stands for the
+  // command time-out).
+  int CommandTimeout = 120;
+  int CursorLocation = 3;
+  QString ConnectionString() const;
+  QString folder() const { return folder_; }
+  sqlite3* handle() { return db_; }
+
+ private:
+  Connection() = default;
+  void attachAll(bool inMemory);
+  void registerFunctions();
+  sqlite3_stmt* prepare(const QString& sql);
+  void bind(sqlite3_stmt* stmt, const Params& params, const QString& sql);
+  void countStatement();
+  void exec(const char* sql);
+  [[noreturn]] void fail(const QString& context);
+
+  sqlite3* db_ = nullptr;
+  QString folder_;
+  QHash<QString, sqlite3_stmt*> cache_;
+  ProcedureRegistry procedures_;
+  Clock clock_;
+  QString hostName_;
+  std::vector<QByteArray> frames_;  // empty name: the outer BEGIN
+  int procSerial_ = 0;
+  int failIn_ = 0;
+};
+
+// Rolls back unless committed: every multi-statement save holds one.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c) : c_(c) { c_.beginTrans(); }
+  ~Transaction() {
+    if (!done_) {
+      try {
+        c_.rollbackTrans();
+      } catch (...) {
+      }
+    }
+  }
+  void commit() {
+    c_.commitTrans();
+    done_ = true;
+  }
+  void rollback() {
+    done_ = true;
+    c_.rollbackTrans();
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Connection& c_;
+  bool done_ = false;
+};
+
+}  // namespace db

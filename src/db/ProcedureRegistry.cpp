@@ -1,0 +1,34 @@
+#include "db/ProcedureRegistry.h"
+
+namespace db {
+
+std::pair<QString, QString> ProcedureRegistry::splitName(const QString& qualifiedName) {
+  const QString trimmed = qualifiedName.trimmed();
+  const int dot = trimmed.indexOf(QLatin1Char('.'));
+  if (dot < 0) return {QStringLiteral("STATION"), trimmed};
+  const QString database = trimmed.left(dot).toUpper();
+  const int last = trimmed.lastIndexOf(QLatin1Char('.'));
+  return {database, trimmed.mid(last + 1)};
+}
+
+QString ProcedureRegistry::key(const QString& database, const QString& name) {
+  return database.toUpper() + QLatin1Char('.') + name.toUpper();
+}
+
+void ProcedureRegistry::add(const QString& qualifiedName, QStringList parameters, ProcedureBody body) {
+  const auto [database, name] = splitName(qualifiedName);
+  procedures_.insert(key(database, name), Procedure{database, name, std::move(parameters), std::move(body)});
+}
+
+const Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
+  const auto [database, name] = splitName(qualifiedName);
+  auto it = procedures_.constFind(key(database, name));
+  return it == procedures_.constEnd() ? nullptr : &it.value();
+}
+
+int ProcedureRegistry::paramCount(const QString& database, const QString& name) const {
+  auto it = procedures_.constFind(key(database.trimmed(), name.trimmed()));
+  return it == procedures_.constEnd() ? 0 : static_cast<int>(it->parameters.size());
+}
+
+}  // namespace db

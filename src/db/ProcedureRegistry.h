@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "db/Recordset.h"
+#include "db/Value.h"
+
+namespace db {
+
+class Connection;
+
+// The stored procedures of the shared database, written as C++ functions.
+// A body receives its arguments padded with NULLs to the declared parameter
+// list and runs on the caller's connection, inside the caller's transaction.
+using ProcedureBody = std::function<Recordset(Connection&, const Params&)>;
+
+struct Procedure {
+  QString database;  // upper case, e.g. STATION
+  QString name;      // as registered
+  QStringList parameters;
+  ProcedureBody body;
+};
+
+class ProcedureRegistry {
+ public:
+  // Registers (or replaces) a procedure. The name may carry its database
+  // ("BILLING..sp_X"); without one it belongs to STATION.
+  void add(const QString& qualifiedName, QStringList parameters, ProcedureBody body);
+  const Procedure* find(const QString& qualifiedName) const;
+  // Number of declared parameters; 0 for an unknown procedure.
+  int paramCount(const QString& database, const QString& name) const;
+  int size() const { return static_cast<int>(procedures_.size()); }
+
+  // "STATION..x", "station.dbo.x", "x" -> {"STATION", "x"}
+  static std::pair<QString, QString> splitName(const QString& qualifiedName);
+
+ private:
+  static QString key(const QString& database, const QString& name);
+  QHash<QString, Procedure> procedures_;
+};
+
+}  // namespace db

@@ -1,0 +1,47 @@
+#include "db/Recordset.h"
+
+#include "db/Error.h"
+
+namespace db {
+
+const Value& Row::operator[](int col) const { return rs_->at(index_, col); }
+const Value& Row::operator[](const QString& name) const { return rs_->at(index_, name); }
+
+int Recordset::fieldIndex(const QString& name) const {
+  for (int i = 0; i < names_.size(); ++i)
+    if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+const Value& Recordset::at(int row, int col) const {
+  if (row < 0 || row >= RecordCount() || col < 0 || col >= cols())
+    throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+  return values_[static_cast<size_t>(row) * static_cast<size_t>(cols()) + static_cast<size_t>(col)];
+}
+
+const Value& Recordset::at(int row, const QString& name) const {
+  const int col = fieldIndex(name);
+  if (col < 0)
+    throw Error(QStringLiteral("Item cannot be found in the collection corresponding to the "
+                               "requested name or ordinal: %1")
+                    .arg(name));
+  return at(row, col);
+}
+
+Row Recordset::first() const {
+  if (empty())
+    throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+  return Row(this, 0);
+}
+
+Value Recordset::firstValue(const QString& name) const {
+  if (empty()) return Value();
+  return at(0, name);
+}
+
+void Recordset::addRow(std::vector<Value> row) {
+  row.resize(static_cast<size_t>(cols()));
+  for (auto& v : row) values_.push_back(std::move(v));
+}
+
+}  // namespace db

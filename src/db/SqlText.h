@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// Rewrites statement text written for the shared server into the embedded
+// engine's: "DB..object" and "DB.dbo.object" become "DB.object" for the ten
+// hospital databases, in any letter case, and ISNULL( becomes IFNULL(.
+// Quoted text is left alone.
+QString translateSql(const QString& sql);
+
+}  // namespace db

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "db/Connection.h"
+
+// What each subsystem adds to the embedded hospital database. Every
+// subsystem has one file per concern here: <name>_schema.cpp (its schema
+// steps), <name>_procedures.cpp and <name>_demo.cpp.
+namespace hospitaldb {
+
+// Schema steps, applied once each in the order of kSchemaSteps (Schema.cpp).
+void createCoreTables(db::Connection& conn);
+void createPatientTables(db::Connection& conn);
+void createRevalidationTables(db::Connection& conn);
+
+// Stored procedures.
+void registerCoreProcedures(db::ProcedureRegistry& registry);
+void registerRevalidationProcedures(db::ProcedureRegistry& registry);
+
+// Demo rows, run in order inside one transaction on a new database.
+void seedCoreDemo(db::Connection& conn);
+void seedRevalidationDemo(db::Connection& conn);
+
+}  // namespace hospitaldb

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QTableWidget>
+
+namespace db {
+class Recordset;
+}
+
+namespace ui {
+
+// A stand-in for the old hierarchical flex grid with the API the windows
+// use. Fixed rows and columns are real rows and columns of the table (grey,
+// not selectable, never current); the table's own headers are hidden, so
+// TextMatrix(0, c) is a column's header text. Reading or writing a cell
+// outside the grid throws std::out_of_range ("Subscript out of range"), as
+// the old grid raised its error. Widths are in twips, 15 to a pixel.
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTwipsPerPixel = 15;
+
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  int Rows() const { return rowCount(); }
+  void setRows(int rows);
+  int Cols() const { return columnCount(); }
+  void setCols(int cols);
+  int FixedRows() const { return fixedRows_; }
+  void setFixedRows(int rows);
+  int FixedCols() const { return fixedCols_; }
+  void setFixedCols(int cols);
+
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+  QString Text() const { return TextMatrix(Row(), Col()); }  // of the current cell
+  void setText(const QString& text) { setTextMatrix(Row(), Col(), text); }
+
+  // The current cell; with none, the first non-fixed row and column, as the
+  // old grid started there.
+  int Row() const;
+  void setRow(int row);
+  int Col() const;
+  void setCol(int col);
+  int MouseRow() const { return mouseRow_; }  // the cell last pressed, -1 outside the cells
+  int MouseCol() const { return mouseCol_; }
+
+  int ColWidth(int col) const;           // in twips; 0 when hidden
+  void setColWidth(int col, int twips);  // col -1: every column; 0 hides; negative: default width
+  Qt::Alignment ColAlignment(int col) const;
+  void setColAlignment(int col, Qt::Alignment alignment);  // of the column's non-fixed cells
+
+  QColor CellBackColor(int row, int col) const;
+  void setCellBackColor(int row, int col, const QColor& color);
+  QColor CellForeColor(int row, int col) const;
+  void setCellForeColor(int row, int col, const QColor& color);
+  void setRowBackColor(int row, const QColor& color);  // the row's non-fixed cells
+
+  // Clears the text and colours of every cell, fixed ones included; Rows and
+  // Cols stay.
+  void Clear();
+  // Appends a row (or inserts it at index) filled from column 0 with the
+  // tab-separated texts.
+  void AddItem(const QString& tabSeparated, int index = -1);
+  void RemoveItem(int row);
+  // Old-style header format: "|" separates the columns of row 0 and sets
+  // Cols; a leading "<", "^" or ">" aligns the column left, centre or right;
+  // each column is made as wide as its text, blanks included; the texts are
+  // stored without the blanks. After ";" come the texts of column 0 from
+  // row 1 on (the part before the first "|" is the corner, already set).
+  void setFormatString(const QString& format);
+  // Binds query results: row 0 holds the field names and one row follows
+  // per record. With leadingFixedColumn the fields start at column 1 and
+  // column 0 is the narrow fixed column; otherwise there is no fixed column.
+  void bindRecordset(const db::Recordset& rs, bool leadingFixedColumn = true);
+
+ signals:
+  void Click();
+  void DblClick();
+  // keyCode is the Qt::Key; setting it to 0 swallows the key.
+  void KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+  // keyAscii is the character code; setting it to 0 swallows the key.
+  void KeyPress(int& keyAscii);
+  void LeaveCell(int row, int col);  // the cell left
+  void EnterCell();                  // Row() and Col() give the cell entered
+  void RowColChange();
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyboardSearch(const QString&) override {}  // the old grid did not jump to typed text
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+  void checkCell(int row, int col) const;
+  QTableWidgetItem* newItem(int row, int col, const QString& text) const;
+  void style(QTableWidgetItem* item, int row, int col) const;
+  QTableWidgetItem* cell(int row, int col);  // made on first use
+  void makeFixedCells(int fromRow, int fromCol);
+  void restyleBand(int rows, int cols);
+
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  int mouseRow_ = -1;
+  int mouseCol_ = -1;
+  bool afterDoubleClick_ = false;
+  QHash<int, Qt::Alignment> alignments_;
+};
+
+}  // namespace ui

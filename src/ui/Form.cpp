@@ -1,0 +1,243 @@
+#include "ui/Form.h"
+
+#include <QAbstractSpinBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
+#include <QtDebug>
+#include <stdexcept>
+
+#include "ui/Forms.h"
+#include "ui/Modal.h"
+
+namespace ui {
+
+// Sees the window's own events and every key of its controls, so that a
+// subclass may override any event handler without breaking the life cycle.
+class Form::Events : public QObject {
+ public:
+  explicit Events(Form* form) : QObject(form), form_(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ChildAdded:
+        if (auto* child = static_cast<QChildEvent*>(e)->child(); child->isWidgetType())
+          form_->watch(static_cast<QWidget*>(child));
+        return false;
+      case QEvent::KeyPress:
+        return form_->previewKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(e));
+      case QEvent::KeyRelease:
+        form_->lastKey_ = nullptr;
+        return false;
+      default:
+        break;
+    }
+    if (watched != form_) return false;
+    switch (e->type()) {
+      case QEvent::Show:
+        if (!e->spontaneous()) form_->activate();
+        break;
+      case QEvent::Hide:
+        if (!e->spontaneous()) form_->deactivate();
+        break;
+      case QEvent::ActivationChange:
+        // An MDI child follows its subwindow instead. Losing the activation to
+        // a message box or another program does not count: only another
+        // window of ours becoming active does (see activate()).
+        if (form_->isWindow() && form_->isActiveWindow()) form_->activate();
+        break;
+      case QEvent::Close:
+        if (!form_->closeRequested()) {
+          e->ignore();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  Form* form_;
+};
+
+namespace {
+
+QPointer<Form> activeForm;  // the one window of ours that is active
+
+// The control a key belongs to: the line edit inside a spin box, date edit or
+// editable combo box counts as that control.
+QWidget* controlOf(QWidget* receiver, const QWidget* form) {
+  QWidget* parent = receiver->parentWidget();
+  if (receiver != form && parent && parent != form &&
+      (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)))
+    return parent;
+  return receiver;
+}
+
+int keyOfCharacter(int ascii) {
+  switch (ascii) {
+    case 8:
+      return Qt::Key_Backspace;
+    case 9:
+      return Qt::Key_Tab;
+    case 13:
+      return Qt::Key_Return;
+    case 27:
+      return Qt::Key_Escape;
+    default:
+      return ascii >= 0x20 && ascii < 0x7f ? int(QChar(ascii).toUpper().unicode()) : int(Qt::Key_unknown);
+  }
+}
+
+}  // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), events_(new Events(this)) {
+  installEventFilter(events_);
+}
+
+Form::~Form() {
+  delete events_;  // no hook runs while the QWidget part is torn down
+  Forms::forget(this);
+}
+
+void Form::watch(QWidget* w) {
+  if (w != this && qobject_cast<Form*>(w)) return;  // a window inside previews its own keys
+  w->installEventFilter(events_);
+  for (QObject* child : w->children())
+    if (child->isWidgetType()) watch(static_cast<QWidget*>(child));
+}
+
+bool Form::previewKey(QWidget* receiver, QKeyEvent* event) {
+  if (!keyPreview_ || retyping_) return false;
+  // An ignored key goes on to the parents of its control; preview it once.
+  if (event == lastKey_ && lastKeyTarget_ && receiver != lastKeyTarget_ && receiver->isAncestorOf(lastKeyTarget_))
+    return false;
+  lastKey_ = event;
+  lastKeyTarget_ = receiver;
+
+  QWidget* control = controlOf(receiver, this);
+  int keyCode = event->key();
+  Form_KeyDown(control, keyCode, event->modifiers());
+  if (keyCode == 0) return true;
+  if (event->text().size() != 1) return false;
+  const int typed = event->text().at(0).unicode();
+  int keyAscii = typed;
+  Form_KeyPress(control, keyAscii);
+  if (keyAscii == typed) return false;
+  if (keyAscii != 0) {
+    QKeyEvent changed(QEvent::KeyPress, keyOfCharacter(keyAscii), event->modifiers(), QString(QChar(keyAscii)),
+                      event->isAutoRepeat(), event->count());
+    QScopedValueRollback guard(retyping_, true);
+    QCoreApplication::sendEvent(receiver, &changed);
+  }
+  return true;
+}
+
+// Form_Activate runs when the window becomes the active one of ours; the one
+// that was active before stops being it.
+void Form::activate() {
+  if (active_) return;
+  if (activeForm && activeForm != this) activeForm->active_ = false;
+  activeForm = this;
+  active_ = true;
+  Form_Activate();
+}
+
+void Form::deactivate() {
+  active_ = false;
+  if (activeForm == this) activeForm = nullptr;
+}
+
+void Form::onSubWindowActivated(QMdiSubWindow* w) {
+  if (w && w == sub_) activate();
+}
+
+QMdiSubWindow* Form::subWindow() const {
+  return sub_;
+}
+
+void Form::setCaption(const QString& caption) {
+  setWindowTitle(caption);
+  if (sub_) sub_->setWindowTitle(caption);
+}
+
+void Form::showModal() {
+  if (unloaded_) return;
+  if (sub_) throw std::logic_error("An MDI child window cannot be shown modally");
+  if (objectName().isEmpty()) setObjectName(QString::fromLatin1(metaObject()->className()));
+  QPointer<Form> self(this);
+  QPointer<Form> opener = activeForm;
+  shownModal_ = true;
+  Modal::exec(*this);
+  if (self) shownModal_ = false;
+  // The window that opened this one is active again, in tests too (where no
+  // activation event arrives).
+  if (opener && opener != self && opener->isVisible() && !opener->unloaded_) opener->activate();
+}
+
+void Form::showChild() {
+  if (unloaded_) return;
+  QMdiArea* area = sub_ ? sub_->mdiArea() : Forms::mdiArea();
+  if (area && !sub_) {
+    sub_ = new QMdiSubWindow;
+    sub_->setAttribute(Qt::WA_DeleteOnClose);
+    sub_->setWidget(this);
+    sub_->setWindowTitle(windowTitle());
+    area->addSubWindow(sub_);
+    connect(area, &QMdiArea::subWindowActivated, this, &Form::onSubWindowActivated);
+  }
+  if (sub_) {
+    show();
+    sub_->show();
+    if (area) area->setActiveSubWindow(sub_);
+  } else {
+    show();
+    raise();
+    activateWindow();
+  }
+}
+
+void Form::Unload() {
+  if (unloaded_) return;
+  bool cancel = false;
+  Form_Unload(cancel);
+  if (!cancel) finishUnload();
+}
+
+// The close button: the window goes only if Form_Unload lets it.
+bool Form::closeRequested() {
+  if (unloaded_) return true;
+  bool cancel = false;
+  try {
+    Form_Unload(cancel);
+  } catch (const std::exception& e) {
+    qWarning() << "Form" << objectName() << "Form_Unload failed:" << e.what();
+    cancel = true;
+  } catch (...) {
+    qWarning() << "Form" << objectName() << "Form_Unload failed";
+    cancel = true;
+  }
+  if (!cancel) finishUnload();
+  return !cancel;
+}
+
+void Form::finishUnload() {
+  unloaded_ = true;
+  Forms::forget(this);
+  hide();  // ends a modal showing
+  if (sub_) {
+    sub_->hide();
+    sub_->deleteLater();  // takes this window with it
+  } else {
+    deleteLater();
+  }
+  emit unloaded();
+}
+
+}  // namespace ui

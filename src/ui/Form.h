@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/Controls.h"
+
+class QKeyEvent;
+class QMdiSubWindow;
+
+namespace ui {
+
+// The base of every window, with the old platform's life cycle:
+//  - Forms::get<T>() creates the window and runs Form_Load() once;
+//  - showModal() / showChild() show it; Form_Activate() runs each time it is
+//    shown or becomes the active one of our windows: clicked, its MDI
+//    subwindow activated, or a modal window it opened closed (a message box
+//    does not count);
+//  - Unload() or the close button run Form_Unload(cancel) and, unless
+//    cancelled, hide the window, take it out of Forms::loaded() and delete it
+//    later; the next Forms::get<T>() creates a fresh one.
+//
+// Naming: each subclass's constructor sets its objectName to its class name,
+// setObjectName("frmSearch"); modal scripts and tests find windows by it. Its
+// controls are members named as the documents name them, with the same
+// objectName (see ui::make and ui::arrayName).
+//
+// The hooks are for the window's own code; they run inside Qt's event
+// dispatch and must catch their own errors (Form_Load excepted: the registry
+// passes its exception to the caller of Forms::get). Use Form_Unload rather
+// than overriding closeEvent.
+class Form : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+
+  // Shows the window modally through ui::Modal; returns once it is hidden,
+  // closed or unloaded. Throws std::logic_error for an MDI child window.
+  void showModal();
+  // Shows the window as a child of the main window's MDI area when
+  // Forms::mdiArea() is set (one QMdiSubWindow, reused), else as a top-level
+  // window.
+  void showChild();
+  // Runs Form_Unload(cancel); unless cancelled the window is hidden, taken out
+  // of the registry and deleted later, and unloaded() is emitted. An exception
+  // from Form_Unload leaves the window loaded and reaches the caller.
+  void Unload();
+
+  QString Caption() const { return windowTitle(); }
+  void setCaption(const QString& caption);
+  bool isShownModal() const { return shownModal_; }
+  bool isUnloaded() const { return unloaded_; }
+  // Key preview: with it on, Form_KeyDown and Form_KeyPress see every key of
+  // every control of the window (including controls made later) before the
+  // control does.
+  bool KeyPreview() const { return keyPreview_; }
+  void setKeyPreview(bool on) { keyPreview_ = on; }
+  QMdiSubWindow* subWindow() const;  // the MDI subwindow, once shown as a child
+
+ signals:
+  void unloaded();
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+  // keyCode is the Qt::Key; setting it to 0 swallows the key (the control
+  // does not get it and Form_KeyPress is not run).
+  virtual void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
+    Q_UNUSED(control);
+    Q_UNUSED(keyCode);
+    Q_UNUSED(shift);
+  }
+  // keyAscii is the character code (Enter 13, Backspace 8, Esc 27); setting
+  // it to 0 swallows the key, setting another code types that one instead.
+  virtual void Form_KeyPress(QWidget* control, int& keyAscii) {
+    Q_UNUSED(control);
+    Q_UNUSED(keyAscii);
+  }
+
+ private:
+  friend class Forms;
+  class Events;
+
+  void watch(QWidget* w);
+  bool previewKey(QWidget* receiver, QKeyEvent* event);
+  bool closeRequested();
+  void finishUnload();
+  void activate();
+  void deactivate();
+  void onSubWindowActivated(QMdiSubWindow* w);
+
+  Events* events_;
+  QPointer<QMdiSubWindow> sub_;
+  bool keyPreview_ = false;
+  bool shownModal_ = false;
+  bool unloaded_ = false;
+  bool active_ = false;
+  bool retyping_ = false;            // sending a key changed by Form_KeyPress
+  const QEvent* lastKey_ = nullptr;  // to preview a key once while it propagates
+  QPointer<QWidget> lastKeyTarget_;
+};
+
+}  // namespace ui

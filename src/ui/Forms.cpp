@@ -1,0 +1,120 @@
+#include "ui/Forms.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QtDebug>
+#include <exception>
+#include <optional>
+
+namespace ui {
+namespace {
+
+struct Entry {
+  QPointer<QWidget> window;
+  std::optional<std::type_index> defaultOf;  // set for a class's default instance
+};
+
+struct State {
+  QList<Entry> entries;
+  QPointer<QWidget> main;
+  QPointer<QMdiArea> mdiArea;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void prune() {
+  state().entries.removeIf([](const Entry& e) { return e.window.isNull(); });
+}
+
+}  // namespace
+
+void Forms::load(Form* form, const std::type_index& type, bool isDefault) {
+  if (form->objectName().isEmpty()) form->setObjectName(QString::fromLatin1(form->metaObject()->className()));
+  state().entries.append({form, isDefault ? std::optional(type) : std::nullopt});
+  try {
+    form->Form_Load();
+  } catch (...) {
+    forget(form);
+    delete form;
+    throw;
+  }
+}
+
+Form* Forms::findDefault(const std::type_index& type) {
+  for (const Entry& e : std::as_const(state().entries))
+    if (e.window && e.defaultOf == type) return static_cast<Form*>(e.window.data());
+  return nullptr;
+}
+
+void Forms::forget(QWidget* window) {
+  state().entries.removeIf([window](const Entry& e) { return e.window == window; });
+}
+
+QList<QWidget*> Forms::loaded() {
+  prune();
+  QList<QWidget*> windows;
+  for (const Entry& e : std::as_const(state().entries)) windows.append(e.window);
+  return windows;
+}
+
+void Forms::registerMain(QWidget* mainWindow) {
+  forget(mainWindow);
+  state().entries.prepend({mainWindow, std::nullopt});
+  state().main = mainWindow;
+}
+
+void Forms::unload(QWidget* window) {
+  if (!window) return;
+  if (auto* form = qobject_cast<Form*>(window)) {
+    form->Unload();
+  } else {
+    forget(window);
+    window->close();
+  }
+}
+
+void Forms::UnloadAllForms() {
+  const QList<QWidget*> windows = loaded();
+  QList<QPointer<QWidget>> guarded(windows.begin(), windows.end());
+  for (qsizetype i = guarded.size() - 1; i >= 1; --i) {
+    if (!guarded[i]) continue;  // already unloaded by another window's Form_Unload
+    const QString name = guarded[i]->objectName();
+    try {
+      unload(guarded[i]);
+    } catch (const std::exception& e) {
+      qWarning() << "UnloadAllForms:" << name << e.what();
+    } catch (...) {
+      qWarning() << "UnloadAllForms:" << name << "failed";
+    }
+  }
+}
+
+void Forms::setMdiArea(QMdiArea* area) {
+  state().mdiArea = area;
+}
+QMdiArea* Forms::mdiArea() {
+  return state().mdiArea;
+}
+
+void Forms::reset() {
+  const QList<QWidget*> windows = loaded();
+  QList<QPointer<QWidget>> guarded(windows.begin(), windows.end());
+  for (qsizetype i = guarded.size() - 1; i >= 0; --i) {
+    QPointer<QWidget> w = guarded[i];
+    if (!w || w == state().main) continue;
+    try {
+      unload(w);
+    } catch (...) {
+    }
+    if (auto* form = qobject_cast<Form*>(w.data()); form && !form->isUnloaded()) form->finishUnload();
+  }
+  state().entries.clear();
+  state().main = nullptr;
+  state().mdiArea = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+
+#include "ui/Form.h"
+
+class QMdiArea;
+
+namespace ui {
+
+// The registry of loaded windows, as the old platform kept it: one default
+// instance per window class, created on first use; windows listed in load
+// order with the main window first.
+class Forms {
+ public:
+  // The one instance of T, created (and its Form_Load run) on first use.
+  // When Form_Load throws, the window is dropped and the exception passed on.
+  template <class T>
+  static T& get() {
+    if (T* f = find<T>()) return *f;
+    return adopt(new T, typeid(T), true);
+  }
+
+  // The default instance of T, or nullptr when it is not loaded.
+  template <class T>
+  static T* find() {
+    static_assert(std::is_base_of_v<Form, T>);
+    return static_cast<T*>(findDefault(typeid(T)));
+  }
+
+  // A new instance on every call (one report viewer per report), loaded and
+  // listed like the others; get/find do not return it.
+  template <class T>
+  static T& create() {
+    return adopt(new T, typeid(T), false);
+  }
+
+  static QList<QWidget*> loaded();                // in load order
+  static void registerMain(QWidget* mainWindow);  // becomes the first entry
+  static void unload(QWidget* window);            // Form::Unload for a Form, close() otherwise
+  // Unloads from the last loaded window down to the second one (the first,
+  // the main window, is left alone), ignoring every error and going on.
+  static void UnloadAllForms();
+
+  static void setMdiArea(QMdiArea* area);
+  static QMdiArea* mdiArea();
+
+  // For tests: unloads every window but the main one (windows that refuse are
+  // dropped anyway), deletes them, and forgets the main window and MDI area.
+  static void reset();
+
+ private:
+  friend class Form;
+
+  template <class T>
+  static T& adopt(T* form, const std::type_info& type, bool isDefault) {
+    static_assert(std::is_base_of_v<Form, T>);
+    load(form, type, isDefault);
+    return *form;
+  }
+  static void load(Form* form, const std::type_index& type, bool isDefault);
+  static Form* findDefault(const std::type_index& type);
+  static void forget(QWidget* window);
+};
+
+}  // namespace ui

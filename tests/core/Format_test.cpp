@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Format.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
+  return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+TEST(FormatTime12, ShowsTwoDigitTwelveHourClockWithAmPm) {
+  struct Case {
+    QDateTime time;
+    QString shown;
+  } cases[] = {
+      {at(2026, 12, 12, 14, 5), "02:05 PM"},      {at(2026, 12, 12, 9, 30), "09:30 AM"},
+      {at(2026, 12, 12, 0, 0), "12:00 AM"},                                               // midnight
+      {at(2026, 12, 12, 0, 59), "12:59 AM"},      {at(2026, 12, 12, 12, 0), "12:00 PM"},  // noon
+      {at(2026, 12, 12, 23, 59, 59), "11:59 PM"}, {QDateTime(), ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatTime12(c.time), c.shown) << c.time.toString(Qt::ISODate).toStdString();
+}
+
+TEST(FormatDate, ShowsMonthDayYearWithLeadingZeros) {
+  EXPECT_EQ(FormatDate(QDate(2026, 1, 5)), "01/05/2026");
+  EXPECT_EQ(FormatDate(QDate(2026, 12, 31)), "12/31/2026");
+  EXPECT_EQ(FormatDate(at(2026, 2, 3, 23, 59)), "02/03/2026");
+  EXPECT_EQ(FormatDate(QDate()), "");
+  EXPECT_EQ(FormatDate(QDateTime()), "");
+}
+
+TEST(FormatDateTime, ShowsDateAndTwelveHourTimeWithSeconds) {
+  EXPECT_EQ(FormatDateTime(at(2026, 12, 5, 14, 5, 9)), "12/05/2026 02:05:09 PM");
+  EXPECT_EQ(FormatDateTime(at(2026, 1, 1, 0, 0, 0)), "01/01/2026 12:00:00 AM");
+  EXPECT_EQ(FormatDateTime(QDateTime()), "");
+}
+
+TEST(FormatMoney, GroupsThousandsAndShowsTwoDecimals) {
+  struct Case {
+    double amount;
+    QString shown;
+  } cases[] = {
+      {0, "0.00"},
+      {5, "5.00"},
+      {1234.5, "1,234.50"},
+      {1234567.891, "1,234,567.89"},
+      {999.995, "1,000.00"},  // rounding carries into a new group
+      {-1234.5, "-1,234.50"},
+      {-0.001, "0.00"},  // no "-0.00" on a slip
+      {1.005, "1.01"},   // held as 1.00499..., reads as a half centavo
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.amount), c.shown) << c.amount;
+}
+
+TEST(RoundCentavos, RoundsHalfCentavoAwayFromZero) {
+  struct Case {
+    double amount;
+    double rounded;
+  } cases[] = {
+      {0.125, 0.13},      {0.124, 0.12},     {1.005, 1.01},           {2.675, 2.68}, {-2.675, -2.68},
+      {10.0 / 3.0, 3.33}, {0.1 + 0.2, 0.30}, {123456.785, 123456.79}, {-0.004, 0.0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundCentavos(c.amount), c.rounded) << c.amount;
+  EXPECT_FALSE(std::signbit(RoundCentavos(-0.004)));
+}
+
+TEST(ToInt16, ConvertsSettingTextWithBankersRounding) {
+  struct Case {
+    QString text;
+    bool ok;
+    qint16 value;
+  } cases[] = {
+      {"180", true, 180},       {" 180 ", true, 180},  // blanks around the digits
+      {"-50", true, -50},       {"150.5", true, 150},  // half to the even neighbour
+      {"151.5", true, 152},     {"0.5", true, 0},      {"-2.5", true, -2},
+      {"150.49", true, 150},    {"150.51", true, 151}, {"32767", true, 32767},
+      {"-32768", true, -32768}, {"32767.5", false, 0},  // rounds past the limit
+      {"40000", false, 0},      {"", false, 0},        {"   ", false, 0},
+      {"abc", false, 0},        {"12abc", false, 0},   {"1 2", false, 0},
+      {"inf", false, 0},        {"nan", false, 0},
+  };
+  for (const Case& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_EQ(ToInt16(c.text, &ok), c.value) << c.text.toStdString();
+    EXPECT_EQ(ok, c.ok) << c.text.toStdString();
+  }
+}
+
+TEST(ToInt32, TakesValuesBeyondSixteenBitsAndRejectsOverflow) {
+  struct Case {
+    QString text;
+    bool ok;
+    qint32 value;
+  } cases[] = {
+      {"40000", true, 40000},           {"150.5", true, 150},     {"151.5", true, 152},
+      {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"x100", false, 0},
+  };
+  for (const Case& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_EQ(ToInt32(c.text, &ok), c.value) << c.text.toStdString();
+    EXPECT_EQ(ok, c.ok) << c.text.toStdString();
+  }
+  EXPECT_EQ(ToInt32("77"), 77);  // ok is optional
+}
+
+}  // namespace

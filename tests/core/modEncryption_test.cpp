@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/modEncryption.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString kKey = QString::fromLatin1(modEncryption::kSystemKey);
+
+// The scrambled forms are what the server compares with the stored access
+// codes: a change here locks every user out, so the exact texts are pinned.
+TEST(CryptText, ScramblesToFixedTextsAndRestoresThem) {
+  struct Case {
+    QString plain;
+    QString scrambled;
+    const char* why;
+  } cases[] = {
+      {QString(), QStringLiteral("5A"), "empty text: only the initial chaining value"},
+      {QStringLiteral("nurse123"), QStringLiteral("5A86BE7FBC60C5B6A5"), "a demo access code"},
+      {QStringLiteral("aK"), QStringLiteral("5AF5 5"), "a scrambled byte below 16 is a blank and one digit"},
+      {QStringLiteral("ñÑé"), QStringLiteral("5A 59333"), "Latin-1 letters, a blank right after the initial value"},
+      {QStringLiteral("Ñ"), QStringLiteral("5A65"), "the charge-slip letter travels by its single-byte code"},
+      {QStringLiteral("O'Neil"), QStringLiteral("5AE74BD6759F5F"), "an apostrophe is scrambled like any character"},
+  };
+  for (const Case& c : cases) {
+    const QString scrambled = CryptText(QStringLiteral("E"), kKey, c.plain);
+    EXPECT_EQ(scrambled, c.scrambled) << c.why;
+    EXPECT_EQ(scrambled.size(), 2 + 2 * c.plain.size()) << c.why;
+    EXPECT_EQ(CryptText(QStringLiteral("D"), kKey, scrambled), c.plain) << c.why;
+  }
+}
+
+TEST(CryptText, RestoresEveryLatin1CharacterWhateverTheChainBefore) {
+  // Every printable single-byte code after every possible preceding byte
+  // crosses the modulus one way or the other.
+  QString all;
+  for (int code = 32; code < 256; ++code)
+    if (code < 127 || code > 159) all += QChar(code);
+  for (const QString& text : {all, QString(all).append(all.left(17)), QStringLiteral("zzzzzzzzzzzzzzzzzzzzzzzzzz")}) {
+    const QString scrambled = CryptText(QStringLiteral("E"), kKey, text);
+    EXPECT_EQ(CryptText(QStringLiteral("D"), kKey, scrambled), text);
+  }
+}
+
+TEST(CryptText, OnlyTheExactModesWork) {
+  for (const char* mode : {"e", "d", "X", "", "EE", " E"}) {
+    EXPECT_EQ(CryptText(QString::fromLatin1(mode), kKey, QStringLiteral("nurse123")), QString()) << mode;
+  }
+}
+
+TEST(ScrambleAccessCode, TrimsTheTypedCodeAndKeepsInnerBlanks) {
+  EXPECT_EQ(ScrambleAccessCode(QStringLiteral("  nurse123 ")), QStringLiteral("5A86BE7FBC60C5B6A5"));
+  EXPECT_EQ(ScrambleAccessCode(QStringLiteral("aK")), QStringLiteral("5AF5 5"));
+  EXPECT_EQ(ScrambleAccessCode(QString()), QStringLiteral("5A"));
+}
+
+}  // namespace

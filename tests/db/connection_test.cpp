@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "db/Connection.h"
+#include "db/SqlText.h"
+
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    c = db::Connection::openInMemory();
+    c->executeScript(
+        "CREATE TABLE STATION.tbNote (Id INTEGER PRIMARY KEY, IdNum TEXT COLLATE NOCASE, Remarks TEXT, Amount REAL);"
+        "CREATE TABLE PATIENT_DATA.tbAudit (Id INTEGER PRIMARY KEY, IdNum TEXT, What TEXT);");
+  }
+  int count(const QString& table) { return static_cast<int>(c->query("SELECT COUNT(*) FROM " + table).at(0, 0).toInt()); }
+  std::unique_ptr<db::Connection> c;
+};
+
+TEST(SqlText, ServerNamesBecomeEngineNames) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"SELECT * FROM STATION..tbNote", "SELECT * FROM STATION.tbNote"},
+      {"select * from station..tbNote", "select * from STATION.tbNote"},
+      {"SELECT * FROM Patient_Data.dbo.tbMaster", "SELECT * FROM PATIENT_DATA.tbMaster"},
+      {"SELECT ISNULL(a, 0) FROM BUILD_FILE..x", "SELECT IFNULL(a, 0) FROM BUILD_FILE.x"},
+      {"SELECT 'STATION..x', \"billing..y\" FROM t", "SELECT 'STATION..x', \"billing..y\" FROM t"},
+      {"SELECT MYSTATION..x, ISNULLX(a) FROM t", "SELECT MYSTATION..x, ISNULLX(a) FROM t"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(db::translateSql(k.in), QString(k.out)) << k.in;
+}
+
+TEST_F(ConnectionTest, ObjectsAreNamedAsTheServerNamesThemInAnyLetterCase) {
+  c->execute("INSERT INTO Station..tbNote (IdNum, Remarks) VALUES (?, ?)", {"A1", "x"});
+  EXPECT_EQ(c->query("SELECT Remarks FROM STATION..TBNOTE").at(0, 0).toString(), "x");
+  EXPECT_EQ(c->query("SELECT Remarks FROM station.dbo.tbNote").at(0, 0).toString(), "x");
+  EXPECT_EQ(c->query("SELECT ISNULL(NULL, 'none') AS v").at(0, "V").toString(), "none");
+}
+
+TEST_F(ConnectionTest, ValuesAreStoredExactlyAsTyped) {
+  const QStringList texts = {"O'Brien", "He said \"stat\"", "'); DROP TABLE STATION..tbNote; --", "  padded  ",
+                             "Ñino", ""};
+  for (const QString& t : texts) c->execute("INSERT INTO STATION..tbNote (Remarks) VALUES (?)", {t});
+  const db::Recordset rs = c->query("SELECT Remarks FROM STATION..tbNote ORDER BY Id");
+  ASSERT_EQ(rs.RecordCount(), texts.size());
+  for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(rs.at(i, 0).toString(), texts[i]);
+  // Text, even empty, is never NULL; only an explicit null is.
+  EXPECT_FALSE(rs.at(texts.size() - 1, 0).isNull());
+  c->execute("INSERT INTO STATION..tbNote (Remarks) VALUES (?)", {nullptr});
+  EXPECT_TRUE(c->query("SELECT Remarks FROM STATION..tbNote ORDER BY Id DESC").at(0, 0).isNull());
+  EXPECT_EQ(count("STATION..tbNote"), texts.size() + 1);
+}
+
+TEST_F(ConnectionTest, RecordsetKeepsNullsAndFindsFieldsWithoutRegardToCase) {
+  c->execute("INSERT INTO STATION..tbNote (IdNum, Remarks, Amount) VALUES (?, ?, ?)", {"A1", nullptr, 12.5});
+  const db::Recordset rs = c->query("SELECT IdNum, Remarks, Amount FROM STATION..tbNote");
+  EXPECT_EQ(rs.FieldCount(), 3);
+  EXPECT_TRUE(rs.first()["remarks"].isNull());
+  EXPECT_EQ(rs.first()["REMARKS"].toString(), "");
+  EXPECT_DOUBLE_EQ(rs.first()["amount"].toDouble(), 12.5);
+  EXPECT_THROW(rs.first()["NoSuchField"], db::Error);
+  EXPECT_TRUE(rs.firstValue("Remarks").isNull());
+  EXPECT_THROW(c->query("SELECT * FROM STATION..tbNote WHERE 0").first(), db::Error);
+}
+
+TEST_F(ConnectionTest, KeyTextComparesWithoutLetterCase) {
+  c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES (?)", {"12345b"});
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM STATION..tbNote WHERE IdNum = ?", {"12345B"}).at(0, 0).toInt(), 1);
+}
+
+TEST_F(ConnectionTest, WrongNumberOfValuesIsAnError) {
+  EXPECT_THROW(c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES (?)", {}), db::Error);
+  EXPECT_THROW(c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES (?)", {"a", "b"}), db::Error);
+}
+
+TEST_F(ConnectionTest, EngineErrorsCarryTheEngineMessage) {
+  try {
+    c->query("SELECT * FROM STATION..tbMissing");
+    FAIL() << "expected an error";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.message().contains("no such table")) << e.message().toStdString();
+  }
+}
+
+TEST_F(ConnectionTest, SaveRollsBackCompletelyWhenAnyStatementFails) {
+  c->execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES ('A1', 'before')");
+  auto save = [&] {
+    db::Transaction tx(*c);
+    c->execute("UPDATE STATION..tbNote SET Remarks = 'after'");
+    c->execute("INSERT INTO PATIENT_DATA..tbAudit (IdNum, What) VALUES ('A1', 'changed')");
+    c->execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES ('A2', 'new')");
+    tx.commit();
+  };
+  for (int failing = 1; failing <= 3; ++failing) {
+    c->failStatement(failing);
+    EXPECT_THROW(save(), db::Error) << "statement " << failing;
+    EXPECT_EQ(c->query("SELECT Remarks FROM STATION..tbNote WHERE IdNum = 'A1'").at(0, 0).toString(), "before");
+    EXPECT_EQ(count("STATION..tbNote"), 1);
+    EXPECT_EQ(count("PATIENT_DATA..tbAudit"), 0);
+    EXPECT_EQ(c->transactionDepth(), 0);
+  }
+  save();
+  EXPECT_EQ(count("STATION..tbNote"), 2);
+  EXPECT_EQ(count("PATIENT_DATA..tbAudit"), 1);
+}
+
+TEST_F(ConnectionTest, InnerTransactionRollsBackAloneInsideAnOuterOne) {
+  db::Transaction outer(*c);
+  c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('kept')");
+  {
+    db::Transaction inner(*c);
+    c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('dropped')");
+  }
+  outer.commit();
+  const db::Recordset rs = c->query("SELECT IdNum FROM STATION..tbNote");
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.at(0, 0).toString(), "kept");
+}
+
+TEST_F(ConnectionTest, ProcedureRunsInsideTheCallersTransaction) {
+  c->procedures().add("STATION..sp_AddNote", {"@IdNum", "@Remarks"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (?, ?)", {a[0], a[1]});
+    return conn.query("SELECT last_insert_rowid() AS Id");
+  });
+  {
+    db::Transaction tx(*c);
+    EXPECT_EQ(c->call("STATION..sp_AddNote", {"A1", "x"}).first()["Id"].toInt(), 1);
+  }  // not committed
+  EXPECT_EQ(count("STATION..tbNote"), 0);
+  c->call("station..SP_ADDNOTE", {"A1"});
+  EXPECT_TRUE(c->query("SELECT Remarks FROM STATION..tbNote").at(0, 0).isNull()) << "missing arguments are NULL";
+}
+
+TEST_F(ConnectionTest, FailingProcedureLeavesNothingOfItsOwnWorkButKeepsTheCallers) {
+  c->procedures().add("sp_HalfDone", {}, [](db::Connection& conn, const db::Params&) -> db::Recordset {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('proc')");
+    throw db::Error("Cannot insert the value NULL");
+  });
+  db::Transaction tx(*c);
+  c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('caller')");
+  EXPECT_THROW(c->call("STATION..sp_HalfDone"), db::Error);
+  tx.commit();
+  const db::Recordset rs = c->query("SELECT IdNum FROM STATION..tbNote");
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.at(0, 0).toString(), "caller");
+}
+
+TEST_F(ConnectionTest, RegistryAnswersParameterCountsByName) {
+  auto none = [](db::Connection&, const db::Params&) { return db::Recordset(); };
+  c->procedures().add("STATION..sp_Nurse_Update_Patient_Doctors", {"@a", "@b", "@c"}, none);
+  c->procedures().add("BILLING..sp_Other", {"@a"}, none);
+  EXPECT_EQ(c->procedures().paramCount("STATION", "sp_Nurse_Update_Patient_Doctors"), 3);
+  EXPECT_EQ(c->procedures().paramCount("station", "SP_NURSE_UPDATE_PATIENT_DOCTORS"), 3);
+  EXPECT_EQ(c->procedures().paramCount("BILLING", "sp_Other"), 1);
+  EXPECT_EQ(c->procedures().paramCount("STATION", "sp_Other"), 0);
+  // An older signature registered over the newer one answers its own count.
+  c->procedures().add("STATION..sp_Nurse_Update_Patient_Doctors", {"@a", "@b"}, none);
+  EXPECT_EQ(c->procedures().paramCount("STATION", "sp_Nurse_Update_Patient_Doctors"), 2);
+  EXPECT_THROW(c->call("STATION..sp_Nurse_Update_Patient_Doctors", {1, 2, 3}), db::Error);
+  EXPECT_THROW(c->call("STATION..sp_Unknown"), db::Error);
+}
+
+TEST_F(ConnectionTest, ServerClockAndHostNameComeFromTheServerSide) {
+  c->clock().set(QDateTime(QDate(2026, 3, 1), QTime(23, 59, 30)));
+  c->setHostName("WARD-PC1");
+  c->execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (HOST_NAME(), GETDATE())");
+  c->clock().advance(45);
+  const db::Recordset rs = c->query("SELECT IdNum, Remarks, GETDATE() AS Now FROM STATION..tbNote");
+  EXPECT_EQ(rs.first()["IdNum"].toString(), "WARD-PC1");
+  EXPECT_EQ(rs.first()["Remarks"].toString(), "2026-03-01 23:59:30");
+  EXPECT_EQ(rs.first()["Now"].toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(0, 0, 15)));
+}
+
+TEST(ConnectionFiles, TenDatabasesAreFilesThatKeepTheirRows) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  {
+    auto c = db::Connection::open(dir.path());
+    c->executeScript("CREATE TABLE BILLING.tbBill (IdNum TEXT); CREATE TABLE STATION.tbNote (IdNum TEXT);");
+    db::Transaction tx(*c);
+    c->execute("INSERT INTO BILLING..tbBill VALUES ('A1')");
+    c->execute("INSERT INTO STATION..tbNote VALUES ('A1')");
+    tx.commit();
+    EXPECT_EQ(c->query("PRAGMA STATION.journal_mode").at(0, 0).toString(), "delete");
+    EXPECT_EQ(c->query("PRAGMA BILLING.synchronous").at(0, 0).toInt(), 2) << "FULL";
+  }
+  for (const QString& name : db::Connection::databaseNames())
+    EXPECT_TRUE(QDir(dir.path()).exists(name + ".db")) << name.toStdString();
+  auto again = db::Connection::open(dir.path());
+  EXPECT_EQ(again->query("SELECT COUNT(*) FROM BILLING..tbBill").at(0, 0).toInt(), 1);
+  EXPECT_EQ(again->query("SELECT COUNT(*) FROM STATION..tbNote").at(0, 0).toInt(), 1);
+}
+
+}  // namespace

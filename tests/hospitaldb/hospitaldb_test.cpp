@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "core/modEncryption.h"
+#include "hospitaldb/DemoHospital.h"
+#include "hospitaldb/HospitalDb.h"
+
+namespace {
+
+db::Recordset checkAccess(db::Connection& c, const QString& user, const QString& code, const QString& dept) {
+  return c.call("Station..sp_Check_User_Department_Access", {user, ScrambleAccessCode(code), dept});
+}
+
+TEST(HospitalDb, DemoUsersAreAcceptedOnlyWithTheirCodeAndDepartment) {
+  auto c = hospitaldb::openInMemory();
+  const db::Recordset ok = checkAccess(*c, "SUPER", "super123", "TAVO");
+  ASSERT_EQ(ok.RecordCount(), 1);
+  EXPECT_EQ(ok.first()["Lastname"].toString(), "REYES");
+  EXPECT_EQ(ok.first()["FirstName"].toString(), "ANGELA");
+  EXPECT_EQ(ok.first()["MiddleName"].toString(), "LIM");
+  EXPECT_EQ(checkAccess(*c, "super", "super123", "tavo").RecordCount(), 1) << "codes compare without case";
+  EXPECT_TRUE(checkAccess(*c, "SUPER", "SUPER123", "TAVO").empty());
+  EXPECT_TRUE(checkAccess(*c, "SUPER", "", "TAVO").empty());
+  EXPECT_TRUE(checkAccess(*c, "SUPER", "super123", "PHARM").empty());
+  EXPECT_TRUE(checkAccess(*c, "NOBODY", "super123", "TAVO").empty());
+}
+
+TEST(HospitalDb, AccessCodesAreNeverStoredInTheClearOrScrambled) {
+  auto c = hospitaldb::openInMemory();
+  const db::Recordset rs = c->query("SELECT * FROM BUILD_FILE..tbEmployee");
+  ASSERT_GE(rs.RecordCount(), 4);
+  for (const hospitaldb::demo::User& u : hospitaldb::demo::users()) {
+    for (const db::Row row : rs)
+      for (int col = 0; col < rs.FieldCount(); ++col) {
+        const QString v = row[col].toString();
+        EXPECT_FALSE(v.contains(u.accessCode, Qt::CaseInsensitive));
+        EXPECT_FALSE(v.contains(ScrambleAccessCode(u.accessCode)));
+      }
+  }
+}
+
+TEST(HospitalDb, FreshTestHospitalIsQuickToBuild) {
+  hospitaldb::openInMemory();  // the demo users' hashes are derived once per run
+  QElapsedTimer t;
+  t.start();
+  for (int i = 0; i < 10; ++i) hospitaldb::openInMemory();
+  EXPECT_LT(t.elapsed() / 10, 50) << "ms per fixture";
+}
+
+TEST(HospitalDb, FolderIsPreparedOnceAndReopenedAsIs) {
+  QTemporaryDir dir;
+  {
+    auto c = hospitaldb::openFolder(dir.path());
+    EXPECT_EQ(c->query("PRAGMA main.user_version").at(0, 0).toInt(), hospitaldb::schemaVersion());
+    c->execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = 'KEV'");
+  }
+  auto c = hospitaldb::openFolder(dir.path());
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM PATIENT_DATA..tbHospitalInfo").at(0, 0).toInt(), 1);
+  EXPECT_EQ(c->query("SELECT ClientName FROM PATIENT_DATA..tbHospitalInfo").at(0, 0).toString(), "KEV");
+  EXPECT_GT(c->procedures().size(), 0);
+}
+
+TEST(HospitalDb, NewerDatabaseIsRefused) {
+  QTemporaryDir dir;
+  { hospitaldb::openFolder(dir.path())->executeScript("PRAGMA main.user_version = 9999"); }
+  EXPECT_THROW(hospitaldb::openFolder(dir.path()), db::Error);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The test main shared by every test program: an offscreen Qt application
+// with the message boxes and modal windows in test mode, so that no test ever
+// waits on a window.
+#include <gtest/gtest.h>
+#include <QApplication>
+
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ui::MessageBox::setTestMode(true);
+  ui::Modal::setTestMode(true);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,280 @@
+#include "ui/FlexGrid.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+#include "db/Recordset.h"
+#include "support/UiTest.h"
+
+using ui::FlexGrid;
+
+namespace {
+
+class FlexGridTest : public UiTest {
+ protected:
+  FlexGrid grid;
+};
+
+QStringList rowTexts(const FlexGrid& g, int row) {
+  QStringList texts;
+  for (int c = 0; c < g.Cols(); ++c) texts << g.TextMatrix(row, c);
+  return texts;
+}
+
+TEST_F(FlexGridTest, ANewGridHasTheOldDefaults) {
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cols(), 2);
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.FixedCols(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_TRUE(grid.horizontalHeader()->isHidden());
+  EXPECT_TRUE(grid.verticalHeader()->isHidden());
+}
+
+TEST_F(FlexGridTest, FormatStringFillsTheHeaderRowAndSetsTheColumns) {
+  grid.setFormatString(" | Employee Code | Employee Name |>Amount ");
+  EXPECT_EQ(grid.Cols(), 4);
+  EXPECT_EQ(rowTexts(grid, 0), QStringList({"", "Employee Code", "Employee Name", "Amount"}));
+  EXPECT_EQ(grid.ColAlignment(3), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(grid.ColAlignment(1), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_GT(grid.ColWidth(2), grid.ColWidth(0));  // as wide as its text
+}
+
+TEST_F(FlexGridTest, FormatStringAfterASemicolonNamesTheRows) {
+  grid.setFormatString("|Temp|Pulse;|8 AM|12 NN|4 PM");
+  EXPECT_EQ(grid.Rows(), 4);
+  EXPECT_EQ(grid.TextMatrix(2, 0), "12 NN");
+}
+
+TEST_F(FlexGridTest, TextMatrixReadsAndWritesCells) {
+  grid.setRows(3);
+  grid.setCols(3);
+  grid.setTextMatrix(2, 1, "Baby Boy Cruz");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "Baby Boy Cruz");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "");
+}
+
+TEST_F(FlexGridTest, ACellOutsideTheGridIsAnError) {
+  EXPECT_THROW(grid.TextMatrix(2, 0), std::out_of_range);
+  EXPECT_THROW(grid.setTextMatrix(0, -1, "x"), std::out_of_range);
+  EXPECT_THROW(grid.RemoveItem(5), std::out_of_range);
+}
+
+struct WidthCase {
+  int twips;
+  int pixels;
+  int readBack;
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+  *os << c.twips << " twips";
+}
+
+class FlexGridWidthTest : public UiTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(FlexGridWidthTest, ColumnWidthsAreInTwipsFifteenToAPixel) {
+  FlexGrid grid;
+  grid.setColWidth(1, GetParam().twips);
+  EXPECT_EQ(grid.columnWidth(1), GetParam().pixels);
+  EXPECT_EQ(grid.ColWidth(1), GetParam().readBack);
+  EXPECT_FALSE(grid.isColumnHidden(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, FlexGridWidthTest,
+                         ::testing::Values(WidthCase{1500, 100, 1500}, WidthCase{15, 1, 15},
+                                           WidthCase{2000, 133, 1995},  // rounded to whole pixels
+                                           WidthCase{1, 1, 15}));
+
+TEST_F(FlexGridTest, AZeroWidthHidesTheColumn) {
+  grid.setColWidth(1, 0);
+  EXPECT_TRUE(grid.isColumnHidden(1));
+  EXPECT_EQ(grid.ColWidth(1), 0);
+  grid.setColWidth(1, 900);
+  EXPECT_FALSE(grid.isColumnHidden(1));
+  EXPECT_EQ(grid.ColWidth(1), 900);
+}
+
+TEST_F(FlexGridTest, ColumnMinusOneSetsEveryWidth) {
+  grid.setCols(4);
+  grid.setColWidth(-1, 750);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.ColWidth(c), 750) << "column " << c;
+}
+
+TEST_F(FlexGridTest, AddItemAppendsARowFromTabSeparatedTexts) {
+  grid.setFormatString("|Code|Description|Qty");
+  grid.setRows(1);
+  grid.AddItem("\tLB001\tCBC\t1");
+  grid.AddItem("\tXR010\tChest PA");
+  EXPECT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(rowTexts(grid, 1), QStringList({"", "LB001", "CBC", "1"}));
+  EXPECT_EQ(rowTexts(grid, 2), QStringList({"", "XR010", "Chest PA", ""}));
+
+  grid.AddItem("\tUS005\tPelvic", 1);
+  EXPECT_EQ(grid.TextMatrix(1, 1), "US005");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "LB001");
+}
+
+TEST_F(FlexGridTest, RemoveItemRemovesTheRow) {
+  grid.setRows(1);
+  grid.AddItem("\tA");
+  grid.AddItem("\tB");
+  grid.AddItem("\tC");
+  grid.RemoveItem(2);
+  EXPECT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(grid.TextMatrix(1, 1), "A");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "C");
+}
+
+TEST_F(FlexGridTest, FixedCellsLookFixedAndCannotBeSelected) {
+  grid.setRows(1);
+  grid.AddItem("\tA");
+  const QColor fixed = grid.palette().color(QPalette::Button);
+  EXPECT_EQ(grid.CellBackColor(0, 1), fixed);
+  EXPECT_EQ(grid.CellBackColor(1, 0), fixed);  // the new row's fixed cell too
+  EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsSelectable);
+  EXPECT_FALSE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
+  EXPECT_TRUE(grid.item(1, 1)->flags() & Qt::ItemIsSelectable);
+
+  grid.setFixedCols(0);
+  EXPECT_TRUE(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
+  EXPECT_EQ(grid.CellBackColor(1, 0), grid.palette().color(QPalette::Base));
+}
+
+TEST_F(FlexGridTest, CellAndRowColours) {
+  grid.setRows(3);
+  grid.setCols(3);
+  grid.setCellBackColor(1, 1, Qt::yellow);
+  grid.setCellForeColor(1, 2, Qt::red);
+  EXPECT_EQ(grid.CellBackColor(1, 1), QColor(Qt::yellow));
+  EXPECT_EQ(grid.CellForeColor(1, 2), QColor(Qt::red));
+
+  grid.setRowBackColor(2, Qt::cyan);
+  EXPECT_EQ(grid.CellBackColor(2, 1), QColor(Qt::cyan));
+  EXPECT_EQ(grid.CellBackColor(2, 2), QColor(Qt::cyan));
+  EXPECT_EQ(grid.CellBackColor(2, 0), grid.palette().color(QPalette::Button));  // fixed column stays
+}
+
+TEST_F(FlexGridTest, ClearEmptiesEveryCellButKeepsTheShape) {
+  grid.setFormatString("|Code|Name");
+  grid.AddItem("\tA\tB");
+  grid.setCellBackColor(2, 1, Qt::yellow);
+  grid.Clear();
+  EXPECT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(grid.Cols(), 3);
+  EXPECT_EQ(grid.TextMatrix(0, 1), "");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "");
+  EXPECT_EQ(grid.CellBackColor(2, 1), grid.palette().color(QPalette::Base));
+  EXPECT_EQ(grid.CellBackColor(0, 1), grid.palette().color(QPalette::Button));
+}
+
+TEST_F(FlexGridTest, MovingTheCurrentCellEntersIt) {
+  grid.setRows(4);
+  grid.setCols(3);
+  QSignalSpy entered(&grid, &FlexGrid::EnterCell);
+  QSignalSpy left(&grid, &FlexGrid::LeaveCell);
+  grid.setRow(2);
+  grid.setCol(2);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(entered.count(), 2);
+  ASSERT_EQ(left.count(), 1);
+  EXPECT_EQ(left.first(), (QList<QVariant>{2, 1}));
+}
+
+TEST_F(FlexGridTest, AKeyPressHandlerCanSwallowTheKey) {
+  int seen = 0;
+  QObject::connect(&grid, &FlexGrid::KeyPress, [&](int& keyAscii) {
+    seen = keyAscii;
+    keyAscii = 0;
+  });
+  grid.setRows(3);
+  grid.setRow(1);
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_EQ(seen, 13);
+}
+
+TEST_F(FlexGridTest, ClicksOnAFixedCellDoNotMoveTheCurrentCell) {
+  grid.setRows(3);
+  grid.setCols(3);
+  grid.show();
+  grid.setRow(2);
+  QSignalSpy clicks(&grid, &FlexGrid::Click);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 1)).center());
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(grid.MouseRow(), 0);
+  EXPECT_EQ(grid.Row(), 2);
+
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
+  EXPECT_EQ(clicks.count(), 2);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Col(), 2);
+}
+
+// CPU time of this thread: the work the grid does, whatever else the machine
+// is running.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+db::Recordset patients() {
+  db::Recordset rs({"HospNum", "PatientName", "RoomID"});
+  rs.addRow({"000123", "Baby Boy Santos", "NB-01"});
+  rs.addRow({"000124", "Baby Girl Reyes", nullptr});
+  return rs;
+}
+
+TEST_F(FlexGridTest, BindingARecordsetShowsFieldNamesThenOneRowPerRecord) {
+  grid.bindRecordset(patients());
+  EXPECT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(grid.Cols(), 4);
+  EXPECT_EQ(grid.FixedCols(), 1);
+  EXPECT_EQ(rowTexts(grid, 0), QStringList({"", "HospNum", "PatientName", "RoomID"}));
+  EXPECT_EQ(rowTexts(grid, 1), QStringList({"", "000123", "Baby Boy Santos", "NB-01"}));
+  EXPECT_EQ(rowTexts(grid, 2), QStringList({"", "000124", "Baby Girl Reyes", ""}));  // NULL is empty
+  EXPECT_LT(grid.ColWidth(0), grid.ColWidth(1));                                     // the narrow fixed column
+}
+
+TEST_F(FlexGridTest, BindingWithoutTheLeadingColumnStartsAtColumnZero) {
+  grid.bindRecordset(patients(), false);
+  EXPECT_EQ(grid.Cols(), 3);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  EXPECT_EQ(rowTexts(grid, 1), QStringList({"000123", "Baby Boy Santos", "NB-01"}));
+}
+
+TEST_F(FlexGridTest, BindingAnEmptyRecordsetLeavesTheHeaderOnly) {
+  grid.bindRecordset(db::Recordset({"Code", "Description"}));
+  EXPECT_EQ(grid.Rows(), 1);
+  EXPECT_EQ(grid.TextMatrix(0, 2), "Description");
+}
+
+TEST_F(FlexGridTest, TwoThousandRowsBindWellUnderATenthOfASecond) {
+  QStringList fields;
+  for (int f = 0; f < 10; ++f) fields << QStringLiteral("Field%1").arg(f);
+  db::Recordset rs(fields);
+  for (int r = 0; r < 2000; ++r) {
+    std::vector<db::Value> row;
+    for (int f = 0; f < 10; ++f) row.emplace_back(QStringLiteral("r%1c%2").arg(r).arg(f));
+    rs.addRow(std::move(row));
+  }
+  // The best of three fresh grids, in CPU time, so that other programs
+  // running on the machine do not count; the first load is the cold one.
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    FlexGrid fresh;
+    fresh.show();
+    const double before = threadCpuMs();
+    fresh.bindRecordset(rs);
+    best = std::min(best, threadCpuMs() - before);
+    EXPECT_EQ(fresh.Rows(), 2001);
+    EXPECT_EQ(fresh.TextMatrix(2000, 10), "r1999c9");
+  }
+  EXPECT_LT(best, 100);
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "ui/Forms.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <stdexcept>
+
+#include "support/UiTest.h"
+#include "ui/Modal.h"
+
+using ui::Forms;
+using ui::Modal;
+
+namespace {
+
+QStringList events;  // what the windows did, in order
+
+// A window that notes its life cycle in `events`, and whose Form_Unload can
+// be told to cancel or to fail.
+class TracedForm : public ui::Form {
+ public:
+  explicit TracedForm(const char* name) {
+    setObjectName(name);
+    static int made = 0;
+    serial = ++made;
+  }
+  int serial;
+  bool cancelUnload = false;
+  bool failUnload = false;
+
+ protected:
+  void Form_Load() override { events << objectName() + " load"; }
+  void Form_Activate() override { events << objectName() + " activate"; }
+  void Form_Unload(bool& cancel) override {
+    events << objectName() + " unload";
+    if (failUnload) throw std::runtime_error("lost connection");
+    cancel = cancelUnload;
+  }
+};
+
+class frmPatients : public TracedForm {
+ public:
+  frmPatients() : TracedForm("frmPatients") {}
+};
+class frmChart : public TracedForm {
+ public:
+  frmChart() : TracedForm("frmChart") {}
+};
+class frmVitalSigns : public TracedForm {
+ public:
+  frmVitalSigns() : TracedForm("frmVitalSigns") {}
+};
+class frmReportViewer : public TracedForm {
+ public:
+  frmReportViewer() : TracedForm("frmReportViewer") {}
+};
+class frmBroken : public ui::Form {
+ public:
+  frmBroken() { setObjectName("frmBroken"); }
+
+ protected:
+  void Form_Load() override { throw std::runtime_error("no such table"); }
+};
+
+// Refuses to open, as a window does when its patient is no longer admitted.
+class frmRefuses : public ui::Form {
+ public:
+  frmRefuses() { setObjectName("frmRefuses"); }
+
+ protected:
+  void Form_Load() override { Unload(); }
+};
+
+class FormsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    events.clear();
+  }
+};
+
+TEST_F(FormsTest, GetCreatesTheWindowOnceAndRunsFormLoadOnce) {
+  EXPECT_EQ(Forms::find<frmPatients>(), nullptr);
+  frmPatients& first = Forms::get<frmPatients>();
+  frmPatients& again = Forms::get<frmPatients>();
+
+  EXPECT_EQ(&first, &again);
+  EXPECT_EQ(Forms::find<frmPatients>(), &first);
+  EXPECT_EQ(events, QStringList{"frmPatients load"});
+  EXPECT_EQ(Forms::loaded(), QList<QWidget*>{&first});
+}
+
+TEST_F(FormsTest, AfterUnloadGetGivesAFreshWindow) {
+  const int before = Forms::get<frmPatients>().serial;
+  Forms::get<frmPatients>().Unload();
+  EXPECT_EQ(Forms::find<frmPatients>(), nullptr);
+  EXPECT_TRUE(Forms::loaded().isEmpty());
+
+  EXPECT_NE(Forms::get<frmPatients>().serial, before);
+  EXPECT_EQ(events, QStringList({"frmPatients load", "frmPatients unload", "frmPatients load"}));
+}
+
+TEST_F(FormsTest, ACancelledUnloadKeepsTheWindowLoaded) {
+  frmPatients& form = Forms::get<frmPatients>();
+  form.cancelUnload = true;
+  form.Unload();
+  EXPECT_EQ(Forms::find<frmPatients>(), &form);
+  EXPECT_FALSE(form.isUnloaded());
+}
+
+TEST_F(FormsTest, TheCloseButtonUnloadsUnlessFormUnloadCancels) {
+  frmPatients& form = Forms::get<frmPatients>();
+  form.showChild();
+  form.cancelUnload = true;
+  EXPECT_FALSE(form.close());
+  EXPECT_TRUE(form.isVisible());
+
+  form.cancelUnload = false;
+  QSignalSpy unloaded(&form, &ui::Form::unloaded);
+  EXPECT_TRUE(form.close());
+  EXPECT_EQ(unloaded.count(), 1);
+  EXPECT_EQ(Forms::find<frmPatients>(), nullptr);
+}
+
+TEST_F(FormsTest, CreateGivesANewWindowEveryCallListedButNotTheDefault) {
+  frmReportViewer& a = Forms::create<frmReportViewer>();
+  frmReportViewer& b = Forms::create<frmReportViewer>();
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(Forms::find<frmReportViewer>(), nullptr);
+  EXPECT_EQ(Forms::loaded(), (QList<QWidget*>{&a, &b}));
+  EXPECT_EQ(events, QStringList({"frmReportViewer load", "frmReportViewer load"}));
+}
+
+TEST_F(FormsTest, TheMainWindowIsListedFirstAndTheOthersInLoadOrder) {
+  frmPatients& patients = Forms::get<frmPatients>();
+  QMainWindow main;
+  Forms::registerMain(&main);
+  frmChart& chart = Forms::get<frmChart>();
+  EXPECT_EQ(Forms::loaded(), (QList<QWidget*>{&main, &patients, &chart}));
+}
+
+TEST_F(FormsTest, UnloadAllFormsGoesNewestFirstLeavesTheMainWindowAndGoesOnPastAnError) {
+  QMainWindow main;
+  Forms::registerMain(&main);
+  Forms::get<frmPatients>();
+  Forms::get<frmChart>().failUnload = true;
+  Forms::get<frmVitalSigns>();
+  events.clear();
+
+  Forms::UnloadAllForms();
+
+  EXPECT_EQ(events, QStringList({"frmVitalSigns unload", "frmChart unload", "frmPatients unload"}));
+  // The window whose Form_Unload failed stays, as the old platform left it.
+  EXPECT_EQ(Forms::loaded(), (QList<QWidget*>{&main, Forms::find<frmChart>()}));
+}
+
+TEST_F(FormsTest, AWindowWhoseFormLoadFailsIsNotLoaded) {
+  EXPECT_THROW(Forms::get<frmBroken>(), std::runtime_error);
+  EXPECT_EQ(Forms::find<frmBroken>(), nullptr);
+  EXPECT_TRUE(Forms::loaded().isEmpty());
+}
+
+TEST_F(FormsTest, AWindowThatUnloadsItselfInFormLoadIsNeverShown) {
+  frmRefuses& form = Forms::get<frmRefuses>();
+  EXPECT_TRUE(form.isUnloaded());
+  EXPECT_EQ(Forms::find<frmRefuses>(), nullptr);
+  form.showModal();
+  form.showChild();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(Modal::shownLog().isEmpty());
+}
+
+TEST_F(FormsTest, FormActivateRunsWhenTheWindowIsShown) {
+  frmPatients& form = Forms::get<frmPatients>();
+  form.showChild();
+  form.showChild();  // already shown and active: not again
+  EXPECT_EQ(events, QStringList({"frmPatients load", "frmPatients activate"}));
+  form.hide();
+  form.showChild();
+  EXPECT_EQ(events.count("frmPatients activate"), 2);
+}
+
+// A chart whose button opens the vital signs modally.
+class frmChartWithButton : public TracedForm {
+ public:
+  frmChartWithButton() : TracedForm("frmChartWithButton") {
+    cmdVitalSigns = ui::make<QPushButton>(this, "cmdVitalSigns");
+    connect(cmdVitalSigns, &QPushButton::clicked, this, [] { Forms::get<frmVitalSigns>().showModal(); });
+  }
+  QPushButton* cmdVitalSigns;
+};
+
+TEST_F(FormsTest, FormActivateRunsAgainWhenAModalWindowItOpenedCloses) {
+  frmChartWithButton& chart = Forms::get<frmChartWithButton>();
+  chart.showChild();
+  Modal::onNext("frmVitalSigns", [](QWidget&) {});
+  clickButton(chart, "cmdVitalSigns");
+  EXPECT_EQ(events, QStringList({"frmChartWithButton load", "frmChartWithButton activate", "frmVitalSigns load",
+                                 "frmVitalSigns activate", "frmVitalSigns unload", "frmChartWithButton activate"}));
+}
+
+TEST_F(FormsTest, AChildWindowIsActivatedWithItsSubwindow) {
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.show();
+  Forms::setMdiArea(area);
+  frmPatients& patients = Forms::get<frmPatients>();
+  frmChart& chart = Forms::get<frmChart>();
+  patients.showChild();
+  chart.showChild();
+  events.clear();
+
+  area->setActiveSubWindow(patients.subWindow());
+  area->setActiveSubWindow(patients.subWindow());
+  area->setActiveSubWindow(chart.subWindow());
+  EXPECT_EQ(events, QStringList({"frmPatients activate", "frmChart activate"}));
+}
+
+TEST_F(FormsTest, AChildWindowLivesInOneSubwindowOfTheMdiArea) {
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.show();
+  Forms::registerMain(&main);
+  Forms::setMdiArea(area);
+
+  frmChart& chart = Forms::get<frmChart>();
+  chart.setCaption("Patient Chart");
+  chart.showChild();
+  QMdiSubWindow* sub = chart.subWindow();
+  ASSERT_NE(sub, nullptr);
+  chart.showChild();
+  EXPECT_EQ(chart.subWindow(), sub);
+  EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{sub});
+  EXPECT_EQ(sub->windowTitle(), "Patient Chart");
+  chart.setCaption("Chart - Baby Girl Reyes");
+  EXPECT_EQ(sub->windowTitle(), "Chart - Baby Girl Reyes");
+  EXPECT_EQ(chart.Caption(), "Chart - Baby Girl Reyes");
+  EXPECT_THROW(chart.showModal(), std::logic_error);
+
+  sub->close();  // the subwindow's close button
+  EXPECT_TRUE(events.contains("frmChart unload"));
+  EXPECT_EQ(Forms::find<frmChart>(), nullptr);
+}
+
+TEST_F(FormsTest, ResetUnloadsEvenAWindowThatRefuses) {
+  Forms::get<frmPatients>().cancelUnload = true;
+  Forms::reset();
+  EXPECT_TRUE(Forms::loaded().isEmpty());
+  EXPECT_EQ(Forms::find<frmPatients>(), nullptr);
+}
+
+}  // namespace
