@@ -180,17 +180,17 @@ Recordset Connection::query(const QString& sql, const Params& params) {
     for (int c = 0; c < cols; ++c) {
       switch (sqlite3_column_type(stmt, c)) {
         case SQLITE_INTEGER:
-          rs.appendValue(Value(static_cast<long long>(sqlite3_column_int64(stmt, c))));
+          rs.emplaceValue(static_cast<long long>(sqlite3_column_int64(stmt, c)));
           break;
         case SQLITE_FLOAT:
-          rs.appendValue(Value(sqlite3_column_double(stmt, c)));
+          rs.emplaceValue(sqlite3_column_double(stmt, c));
           break;
         case SQLITE_NULL:
-          rs.appendValue(Value());
+          rs.emplaceValue(nullptr);
           break;
         default: {
           const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-          rs.appendValue(Value(std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c)))));
+          rs.emplaceValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
         }
       }
     }

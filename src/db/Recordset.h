@@ -52,6 +52,11 @@ class Recordset {
   void setFieldNames(QStringList names) { names_ = std::move(names); }
   void reserveRows(int n) { values_.reserve(static_cast<size_t>(n) * static_cast<size_t>(cols())); }
   void appendValue(Value v) { values_.push_back(std::move(v)); }
+  // Builds the cell in place (the fast path of the step loop).
+  template <class T>
+  void emplaceValue(T&& v) {
+    values_.emplace_back(std::forward<T>(v));
+  }
   void addRow(std::vector<Value> row);
 
   class const_iterator {
