@@ -7,6 +7,9 @@
 class clsCurrentuser;
 class clsParameters;
 class clsPatientSearch;
+namespace reports {
+class Report;
+}
 
 // The shared variables of the program, in one place. Each lives in
 // SharedGlobals and keeps its usual name through a reference, so that
@@ -95,6 +98,21 @@ struct SharedGlobals {
 
   // --- current patient (set by the patient list) ---------------------------
   QString gHospNum;
+  QString gIdNum;
+  QString gPatientName;
+  QString gCompleteAddress;
+  QString gRoomID;
+  QString gAdmissionDate;
+  QString gDischargeDate;
+  QString gAccountNumber;
+  QString gAccountCompany;
+
+  // --- reports -------------------------------------------------------------
+  std::shared_ptr<reports::Report> gReport;  // the open report; viewers hold their own reference
+  QString gReportDateFrom;                   // answers of the date dialogs, empty when cancelled
+  QString gReportDateTo;
+  bool gAllowIncomeExport = false;  // income reports offer the spreadsheet export (client site DUJ)
+  QString gExportFileName;          // the export dialog's file name, offered again next time
 
   // --- re-validation, supervisor approval and pickers ----------------------
   QString gValidatedUserID;
@@ -189,6 +207,20 @@ inline bool& gAllowEditDeleteVitalSigns = gShared.gAllowEditDeleteVitalSigns;
 inline std::unique_ptr<clsParameters>& gParameters = gShared.gParameters;
 
 inline QString& gHospNum = gShared.gHospNum;
+inline QString& gIdNum = gShared.gIdNum;
+inline QString& gPatientName = gShared.gPatientName;
+inline QString& gCompleteAddress = gShared.gCompleteAddress;
+inline QString& gRoomID = gShared.gRoomID;
+inline QString& gAdmissionDate = gShared.gAdmissionDate;
+inline QString& gDischargeDate = gShared.gDischargeDate;
+inline QString& gAccountNumber = gShared.gAccountNumber;
+inline QString& gAccountCompany = gShared.gAccountCompany;
+
+inline std::shared_ptr<reports::Report>& gReport = gShared.gReport;
+inline QString& gReportDateFrom = gShared.gReportDateFrom;
+inline QString& gReportDateTo = gShared.gReportDateTo;
+inline bool& gAllowIncomeExport = gShared.gAllowIncomeExport;
+inline QString& gExportFileName = gShared.gExportFileName;
 
 inline QString& gValidatedUserID = gShared.gValidatedUserID;
 inline QString& gValidatedUserName = gShared.gValidatedUserName;

@@ -12,17 +12,20 @@ const Step kSchemaSteps[] = {
     createCoreTables,
     createPatientTables,
     createRevalidationTables,
+    createReportTables,
 };
 
 using Registrar = void (*)(db::ProcedureRegistry&);
 const Registrar kProcedures[] = {
     registerCoreProcedures,
     registerRevalidationProcedures,
+    registerReportProcedures,
 };
 
 const Step kDemo[] = {
     seedCoreDemo,
     seedRevalidationDemo,
+    seedReportDemo,
 };
 
 }  // namespace

@@ -11,13 +11,16 @@ namespace hospitaldb {
 void createCoreTables(db::Connection& conn);
 void createPatientTables(db::Connection& conn);
 void createRevalidationTables(db::Connection& conn);
+void createReportTables(db::Connection& conn);
 
 // Stored procedures.
 void registerCoreProcedures(db::ProcedureRegistry& registry);
 void registerRevalidationProcedures(db::ProcedureRegistry& registry);
+void registerReportProcedures(db::ProcedureRegistry& registry);
 
 // Demo rows, run in order inside one transaction on a new database.
 void seedCoreDemo(db::Connection& conn);
 void seedRevalidationDemo(db::Connection& conn);
+void seedReportDemo(db::Connection& conn);
 
 }  // namespace hospitaldb

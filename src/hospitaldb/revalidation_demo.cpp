@@ -21,11 +21,8 @@ const Pair kPharmacyRemarks[] = {
 };
 
 const Pair kAdmissionTypes[] = {
-    {"NB", "NEWBORN"},
-    {"NBI", "NEWBORN - INBORN"},
-    {"NBO", "NEWBORN - OUTBORN"},
-    {"ER", "EMERGENCY"},
-    {"OPD", "OUT-PATIENT"},
+    {"NB", "NEWBORN"},   {"NBI", "NEWBORN - INBORN"}, {"NBO", "NEWBORN - OUTBORN"},
+    {"ER", "EMERGENCY"}, {"OPD", "OUT-PATIENT"},
 };
 
 const Pair kVessels[] = {
@@ -62,12 +59,9 @@ struct Revenue {
 // Only active revenues the ward may use that carry a location make the
 // ward's list of inventory locations.
 const Revenue kRevenues[] = {
-    {"PH", "PHARMACY", "20", "A", "Y"},
-    {"CS", "CENTRAL SUPPLY", "21", "A", "Y"},
-    {"NS", "NURSERY SUPPLIES", "30", "A", "Y"},
-    {"OR", "OPERATING ROOM SUPPLIES", "21", "A", "N"},
-    {"LB", "LABORATORY", "", "A", "Y"},
-    {"XS", "OLD STOCK ROOM", "30", "I", "Y"},
+    {"PH", "PHARMACY", "20", "A", "Y"},         {"CS", "CENTRAL SUPPLY", "21", "A", "Y"},
+    {"NS", "NURSERY SUPPLIES", "30", "A", "Y"}, {"OR", "OPERATING ROOM SUPPLIES", "21", "A", "N"},
+    {"LB", "LABORATORY", "", "A", "Y"},         {"XS", "OLD STOCK ROOM", "30", "I", "Y"},
 };
 
 }  // namespace

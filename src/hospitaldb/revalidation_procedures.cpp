@@ -8,10 +8,10 @@ namespace {
 // Description first and code second, as the lookup dialog shows them.
 db::Recordset searchAdmissionType(db::Connection& conn, const db::Params& a) {
   const QString text = a[0].toString().trimmed();
-  const db::Recordset exact = conn.query(
-      QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code "
-                     "FROM BUILD_FILE..tbCoAdmissionType WHERE AdmissionTypeID = ? AND Status = 'A'"),
-      {text});
+  const db::Recordset exact =
+      conn.query(QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code "
+                                "FROM BUILD_FILE..tbCoAdmissionType WHERE AdmissionTypeID = ? AND Status = 'A'"),
+                 {text});
   if (!exact.empty()) return exact;
   return conn.query(QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code "
                                    "FROM BUILD_FILE..tbCoAdmissionType "

@@ -23,7 +23,8 @@ class StartUpTest : public UiTest {
     folder = tmp.filePath(QStringLiteral("hospital"));
     // The hospital exists before the program starts, so that its log can be
     // read even when nobody signed in.
-    hospitaldb::openFolder(folder);
+    // The demo's own history is not this test's business.
+    hospitaldb::openFolder(folder)->execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
   }
   void TearDown() override {
     UiTest::TearDown();

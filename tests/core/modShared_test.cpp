@@ -52,6 +52,7 @@ TEST_F(SharedProcedures, ErrorBoxShowsTheDescriptionAndAsksToNotifyIT) {
 // ---- station log --------------------------------------------------------
 
 TEST_F(SharedProcedures, StationLogRowHoldsTheRemarksAsTypedAndTheServersStamp) {
+  conn().execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));  // the demo's history
   conn().setHostName(QStringLiteral("WARD-PC1"));
   const QString remarks = QStringLiteral("UPDATE PRECAUTIONS: Mother's note: \"isolate\"; O'Brien's crib', --");
   WriteStationLog(QStringLiteral("2026-000123"), remarks, QStringLiteral("NURSE"), QStringLiteral("TAVO"));
@@ -67,6 +68,7 @@ TEST_F(SharedProcedures, StationLogRowHoldsTheRemarksAsTypedAndTheServersStamp) 
 }
 
 TEST_F(SharedProcedures, StationLogFailureIsSwallowedWithoutAMessage) {
+  conn().execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));  // the demo's history
   conn().failStatement(1);
   EXPECT_NO_THROW(WriteStationLog("NURSE", "Log In: Version: 1.0.0", "NURSE", "TAVO"));
   EXPECT_TRUE(conn().query(QStringLiteral("SELECT 1 FROM STATION..tbStationLogs")).empty());

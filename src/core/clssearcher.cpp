@@ -1,0 +1,92 @@
+#include "core/clssearcher.h"
+
+#include <QPointer>
+
+#include "core/frmSearcher.h"
+#include "core/modLookup.h"
+#include "core/modShared.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+struct clssearcher::Lookup {
+  QString exactStatement;
+  QString codeField;
+  QString descriptionField;
+  QString notFound;
+  QString caption;
+  QString dialogStatement;
+  bool blankOpensDialog = false;
+};
+
+namespace {
+
+const QString kInvalidCode = QStringLiteral("Invalid code.");
+
+}  // namespace
+
+bool clssearcher::SearchAdmissionType(const QString& text) {
+  static const Lookup lookup{QStringLiteral("Patient_Data..sp_Adm_SearchAdmissionType ##"),
+                             QStringLiteral("Code"),
+                             QStringLiteral("Description"),
+                             kInvalidCode,
+                             QStringLiteral("Admission Types"),
+                             QStringLiteral("Patient_Data..sp_Adm_SearchAdmissionType ##")};
+  return Search(lookup, text);
+}
+
+// The vessel list is short: the dialog always shows every vessel.
+bool clssearcher::SearchVessel(const QString& text) {
+  static const Lookup lookup{
+      QStringLiteral("SELECT vesselcode,vesselname FROM BUILD_FILE..tbCoVessel WHERE vesselname like ## || '%'"),
+      QStringLiteral("vesselcode"),
+      QStringLiteral("vesselname"),
+      kInvalidCode,
+      QStringLiteral("Vessels"),
+      QStringLiteral("SELECT vesselname,vesselcode FROM BUILD_FILE..tbCoVessel ORDER BY vesselcode")};
+  return Search(lookup, text);
+}
+
+bool clssearcher::SearchHospital(const QString& text) {
+  static const Lookup lookup{
+      QStringLiteral("SELECT HospitalID,HospitalName FROM BUILD_FILE..tbcoHospital where HospitalName like ## || '%'"),
+      QStringLiteral("HospitalID"),
+      QStringLiteral("HospitalName"),
+      QStringLiteral("No record found."),
+      QStringLiteral("Hospitals"),
+      QStringLiteral("SELECT HospitalName,HospitalID FROM BUILD_FILE..tbcoHospital WHERE HospitalName like ## || '%' "
+                     "ORDER BY HospitalName"),
+      true};
+  return Search(lookup, text);
+}
+
+bool clssearcher::Search(const Lookup& lookup, const QString& text) {
+  try {
+    if (lookup.blankOpensDialog && text.trimmed().isEmpty()) return Choose(lookup, QString());
+    const db::Recordset rs = RunLookupStatement(lookup.exactStatement, text);
+    if (rs.RecordCount() == 1) {
+      code_ = rs.at(0, lookup.codeField).toString();
+      description_ = rs.at(0, lookup.descriptionField).toString();
+      return true;
+    }
+    if (rs.empty()) {
+      ui::MessageBox::critical(lookup.notFound);
+      return false;
+    }
+    return Choose(lookup, text);
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return false;
+  }
+}
+
+bool clssearcher::Choose(const Lookup& lookup, const QString& text) {
+  QPointer<frmSearcher> dialog = &ui::Forms::get<frmSearcher>();
+  dialog->setSearchCaption(lookup.caption);
+  dialog->setCriteria(text);
+  dialog->setQuery(lookup.dialogStatement);
+  dialog->showModal();
+  if (!dialog || !dialog->Valid()) return false;
+  code_ = dialog->Code();
+  description_ = dialog->Description();
+  return true;
+}

@@ -1,0 +1,100 @@
+#include "core/frmLocation.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "ui/Controls.h"
+
+frmLocation::frmLocation(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmLocation"));
+  setCaption(QStringLiteral("Locations"));
+
+  lblSelectLocation = ui::make<QLabel>(this, QStringLiteral("lblSelectLocation"), QStringLiteral("Select Location"));
+  cboLocation = ui::make<QComboBox>(this, QStringLiteral("cboLocation"));
+  cboLocation->setEditable(true);
+  cboLocation->setInsertPolicy(QComboBox::NoInsert);
+  cmdCommand[kCancel] =
+      ui::makeElement<QPushButton>(this, QStringLiteral("cmdCommand"), kCancel, QStringLiteral("Cancel"));
+  cmdCommand[kSelect] =
+      ui::makeElement<QPushButton>(this, QStringLiteral("cmdCommand"), kSelect, QStringLiteral("Select"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdCommand[kSelect]);
+  buttons->addWidget(cmdCommand[kCancel]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblSelectLocation);
+  layout->addWidget(cboLocation);
+  layout->addLayout(buttons);
+  setFixedSize(340, 130);
+
+  setTabOrder(cboLocation, cmdCommand[kSelect]);
+  setTabOrder(cmdCommand[kSelect], cmdCommand[kCancel]);
+
+  connect(cboLocation, &QComboBox::currentTextChanged, this, &frmLocation::cboLocation_Change);
+  for (int i = 0; i < int(cmdCommand.size()); ++i)
+    connect(cmdCommand[i], &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+}
+
+void frmLocation::Form_Load() {
+  // Only "Select" answers; any other way out leaves no earlier answer behind.
+  gInventoryLocationID.clear();
+  gInventoryLocationName.clear();
+  try {
+    LoadLocations();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+  cboLocation_Change();
+}
+
+void frmLocation::LoadLocations() {
+  locationIds_.clear();
+  locationNames_.clear();
+  cboLocation->clear();
+  const db::Recordset rs = sqlConnection().query(
+      QStringLiteral("SELECT isnull(R.locationid,'') AS LocationID, ISNULL(L.LOCATION,'') AS LocationName "
+                     "FROM BUILD_FILE..tbCoRevenueCode R "
+                     "LEFT OUTER JOIN INVENTORY..tbInvLocation L ON R.LocationID = L.LocationID "
+                     "WHERE isnull(R.locationid,'') <> '' and R.Recordstatus = 'A' and R.NURActive = 'Y'"));
+  for (const db::Row r : rs) {
+    locationIds_.append(r["LocationID"].toString());
+    locationNames_.append(r["LocationName"].toString());
+    cboLocation->addItem(r["LocationName"].toString());
+  }
+}
+
+int frmLocation::ChosenLocation() const {
+  const QString shown = cboLocation->currentText();
+  const int current = cboLocation->currentIndex();
+  if (current >= 0 && current < locationIds_.size() && cboLocation->itemText(current) == shown) return current;
+  const int typed = cboLocation->findText(shown, Qt::MatchFixedString);
+  return typed >= 0 && typed < locationIds_.size() ? typed : -1;
+}
+
+void frmLocation::cboLocation_Change() {
+  cmdCommand[kSelect]->setEnabled(ChosenLocation() >= 0);
+}
+
+void frmLocation::cmdCommand_Click(int index) {
+  try {
+    if (index == kSelect) {
+      const int chosen = ChosenLocation();
+      if (chosen < 0) return;
+      gInventoryLocationID = locationIds_[chosen];
+      gInventoryLocationName = locationNames_[chosen];
+    } else {
+      gInventoryLocationID.clear();
+      gInventoryLocationName.clear();
+    }
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

@@ -1,0 +1,59 @@
+#include "core/frmStockMonitoring.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/modShared.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+
+frmStockMonitoring::frmStockMonitoring(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmStockMonitoring"));
+  setCaption(QStringLiteral("Stock Monitoring"));
+  lblRevenue = ui::make<QLabel>(this, QStringLiteral("lblRevenue"), QStringLiteral("Revenue Selection"));
+  optLocations[0] = ui::makeElement<QRadioButton>(this, QStringLiteral("optLocations"), 0, QStringLiteral("TAVO Medicines"));
+  optLocations[1] = ui::makeElement<QRadioButton>(this, QStringLiteral("optLocations"), 1, QStringLiteral("TAVO Supplies"));
+  auto* group = new QButtonGroup(this);
+  for (QRadioButton* o : optLocations) group->addButton(o);
+  cmdBtn[kView] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdBtn"), kView, QStringLiteral("View"));
+  cmdBtn[kClose] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdBtn"), kClose, QStringLiteral("Close"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdBtn[kView]);
+  buttons->addWidget(cmdBtn[kClose]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblRevenue);
+  layout->addWidget(optLocations[0]);
+  layout->addWidget(optLocations[1]);
+  layout->addLayout(buttons);
+  setFixedSize(280, 150);
+
+  for (int i = 0; i < int(cmdBtn.size()); ++i)
+    connect(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });
+}
+
+void frmStockMonitoring::cmdBtn_Click(int index) {
+  try {
+    if (index == kView) {
+      QString revenue;
+      if (optLocations[0]->isChecked()) revenue = QStringLiteral("FM");
+      if (optLocations[1]->isChecked()) revenue = QStringLiteral("FF");
+      if (revenue.isEmpty()) {
+        ui::MessageBox::information(QStringLiteral("Please select revenue to view stock monitoring."));
+        return;
+      }
+      OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\StockMonitoring.RPT"), {revenue});
+      ShowReport(false, QStringLiteral("Stocks Monitoring"), false, true);
+    }
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

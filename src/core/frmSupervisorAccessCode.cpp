@@ -1,0 +1,137 @@
+#include "core/frmSupervisorAccessCode.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "core/modValidation.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+#include "ui/TabFocus.h"
+
+namespace {
+
+const QString kSupervisoryRight = QStringLiteral("29");
+
+}  // namespace
+
+frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmSupervisorAccessCode"));
+  setCaption(QStringLiteral("Supervisor Access"));
+  setKeyPreview(true);
+
+  auto* lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("Supervisor Access"));
+  QFont bold = lblTitle->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 2);
+  lblTitle->setFont(bold);
+  auto* lblSubTitle =
+      ui::make<QLabel>(this, QStringLiteral("lblSubTitle"), QStringLiteral("Please sign in to validate user."));
+  txtUserID = ui::make<QLineEdit>(this, QStringLiteral("txtUserID"));
+  txtAccessCode = ui::make<QLineEdit>(this, QStringLiteral("txtAccessCode"));
+  txtAccessCode->setEchoMode(QLineEdit::Password);
+  cmdOption[kOK] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kOK, QStringLiteral("OK"));
+  cmdOption[kClose] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kClose, QStringLiteral("Close"));
+
+  auto* fields = new QFormLayout;
+  fields->addRow(ui::make<QLabel>(this, QStringLiteral("lblUserID"), QStringLiteral("User ID/Code")), txtUserID);
+  fields->addRow(ui::make<QLabel>(this, QStringLiteral("lblAccessCode"), QStringLiteral("User Password")),
+                 txtAccessCode);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOption[kOK]);
+  buttons->addWidget(cmdOption[kClose]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblTitle);
+  layout->addWidget(lblSubTitle);
+  layout->addLayout(fields);
+  layout->addLayout(buttons);
+  setFixedSize(360, 190);
+
+  setTabOrder(txtUserID, txtAccessCode);
+  setTabOrder(txtAccessCode, cmdOption[kOK]);
+  setTabOrder(cmdOption[kOK], cmdOption[kClose]);
+
+  for (int i = 0; i < int(cmdOption.size()); ++i)
+    connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+}
+
+void frmSupervisorAccessCode::Form_Activate() {
+  if (opened_) return;
+  opened_ = true;
+  gSupervisorID.clear();
+  gValidationRemarks.clear();
+  txtUserID->setFocus();
+}
+
+// Whatever closes the dialog without an approval hands back nothing.
+void frmSupervisorAccessCode::Form_Unload(bool&) {
+  if (approved_) return;
+  gSupervisorID.clear();
+  gValidationRemarks.clear();
+}
+
+void frmSupervisorAccessCode::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
+  if (keyCode == Qt::Key_Escape) {
+    keyCode = 0;
+    cmdOption_Click(kClose);
+  } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+    if (control == txtUserID) {
+      keyCode = 0;
+      ui::TabFrom(txtUserID);
+    } else if (control == txtAccessCode) {
+      keyCode = 0;
+      cmdOption_Click(kOK);
+    }
+  }
+}
+
+void frmSupervisorAccessCode::Form_KeyPress(QWidget*, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+}
+
+bool frmSupervisorAccessCode::ValidateAccessCode() {
+  const std::optional<QString> name = CheckUserDepartmentAccess(txtUserID->text(), txtAccessCode->text());
+  gValidatedUserName = name.value_or(QString());
+  return name.has_value();
+}
+
+void frmSupervisorAccessCode::cmdOption_Click(int index) {
+  try {
+    if (index == kOK) {
+      Approve();
+      return;
+    }
+    Unload();
+  } catch (const std::exception& e) {
+    // The check could not be made: no approval is handed back.
+    ShowError(e);
+    Unload();
+  }
+}
+
+void frmSupervisorAccessCode::Approve() {
+  if (!ValidateAccessCode()) {
+    ui::MessageBox::information(UnauthorizedUserMessage());
+    gSupervisorID.clear();
+    Unload();
+    return;
+  }
+  // The approval is booked to the supervisor who typed the code, so it is
+  // that person, not whoever is signed in here, who must hold the right.
+  const QString supervisor = txtUserID->text().trimmed();
+  if (!HasUserRight(kSupervisoryRight, supervisor, 1)) {
+    ui::MessageBox::information(QStringLiteral("Sorry, you don't have supervisory rights."));
+    Unload();
+    return;
+  }
+  gSupervisorID = supervisor;
+  gValidationRemarks = QStringLiteral("Allowed ");
+  approved_ = true;
+  Unload();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The supervisor dialog: a second person approves an override (a STAT
+// request past the cash-basis hold, a revoke of charges) with a user ID and
+// access code. Approval needs the supervisory right "29" of the supervisor
+// who typed the code. Shown modally; afterwards the caller tests the trimmed
+// gSupervisorID (empty: refused or closed); on approval gValidationRemarks
+// is "Allowed ". One attempt per showing.
+class frmSupervisorAccessCode : public ui::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr int kOK = 0;
+  static constexpr int kClose = 1;
+
+  explicit frmSupervisorAccessCode(QWidget* parent = nullptr);
+
+  QLineEdit* txtUserID;
+  QLineEdit* txtAccessCode;
+  std::array<QPushButton*, 2> cmdOption;
+
+ protected:
+  void Form_Activate() override;
+  void Form_Unload(bool& cancel) override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
+
+ private:
+  bool ValidateAccessCode();
+  void cmdOption_Click(int index);
+  void Approve();
+
+  bool opened_ = false;
+  bool approved_ = false;
+};

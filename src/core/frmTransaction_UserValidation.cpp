@@ -1,0 +1,220 @@
+#include "core/frmTransaction_UserValidation.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "core/modValidation.h"
+#include "receivables/frmCMRemarks.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/TabFocus.h"
+
+namespace {
+
+// Window heights: the reason frame and OK button show only in cancellation
+// mode; in normal mode Enter in the access-code box confirms.
+constexpr int kCancellationHeightTwips = 4155;
+constexpr int kNormalHeightTwips = 2505;
+constexpr int kWidthTwips = 5400;
+
+int pixels(int twips) {
+  return twips / ui::FlexGrid::kTwipsPerPixel;
+}
+
+// The reason as the hospital's programs store it: one line, each line
+// break (the CR LF pair a text box holds) turned into blanks, trimmed.
+QString OneLineReason(const QString& typed) {
+  QString reason = typed;
+  reason.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  reason.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  reason.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return reason.trimmed();
+}
+
+bool IsBlankReason(const QString& typed) {
+  QString reason = typed;
+  reason.remove(QLatin1Char('\r'));
+  reason.remove(QLatin1Char('\n'));
+  return reason.trimmed().isEmpty();
+}
+
+// A picked standard remark joins the reason once: after ", " when there is
+// already a reason, on its own otherwise.
+QString WithStandardRemark(const QString& reason, const QString& remark) {
+  if (reason.contains(remark.trimmed(), Qt::CaseSensitive)) return reason;
+  return reason.trimmed().isEmpty() ? reason + remark : reason + QStringLiteral(", ") + remark;
+}
+
+}  // namespace
+
+frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmTransaction_UserValidation"));
+  setCaption(QStringLiteral("Access Code Entry"));
+  setKeyPreview(true);
+
+  auto* lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("Access Code Entry"));
+  QFont bold = lblTitle->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 2);
+  lblTitle->setFont(bold);
+  auto* lblSubTitle =
+      ui::make<QLabel>(this, QStringLiteral("lblSubTitle"), QStringLiteral("Please sign in to validate user..."));
+  txtUserID = ui::make<QLineEdit>(this, QStringLiteral("txtUserID"));
+  txtAccessCode = ui::make<QLineEdit>(this, QStringLiteral("txtAccessCode"));
+  txtAccessCode->setEchoMode(QLineEdit::Password);
+  fraRemarks = ui::make<QGroupBox>(this, QStringLiteral("fraRemarks"), QStringLiteral("Reason of Cancellation/Return"));
+  txtRemarks = ui::make<QPlainTextEdit>(fraRemarks, QStringLiteral("txtRemarks"));
+  txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtRemarks->setTabChangesFocus(true);
+  Command1 = ui::make<QToolButton>(fraRemarks, QStringLiteral("Command1"));
+  Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  Command1->setToolTip(QStringLiteral("Search CM Remarks"));
+  cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+
+  auto* fields = new QFormLayout;
+  fields->addRow(ui::make<QLabel>(this, QStringLiteral("lblUserID"), QStringLiteral("User Code / ID")), txtUserID);
+  fields->addRow(ui::make<QLabel>(this, QStringLiteral("lblAccessCode"), QStringLiteral("User Password")),
+                 txtAccessCode);
+  auto* remarks = new QHBoxLayout(fraRemarks);
+  remarks->addWidget(txtRemarks, 1);
+  remarks->addWidget(Command1, 0, Qt::AlignTop);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblTitle);
+  layout->addWidget(lblSubTitle);
+  layout->addLayout(fields);
+  layout->addWidget(fraRemarks, 1);
+  layout->addLayout(buttons);
+  layout->addStretch();
+
+  setTabOrder(txtUserID, txtAccessCode);
+  setTabOrder(txtAccessCode, txtRemarks);
+  setTabOrder(txtRemarks, Command1);
+  setTabOrder(Command1, cmdOK);
+
+  connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::cmdOK_Click);
+  connect(Command1, &QToolButton::clicked, this, &frmTransaction_UserValidation::Command1_Click);
+  ApplyMode();
+}
+
+void frmTransaction_UserValidation::setPostOrCancel(int mode) {
+  postOrCancel_ = mode;
+  ApplyMode();
+}
+
+void frmTransaction_UserValidation::ApplyMode() {
+  const bool cancellation = postOrCancel_ != 0;
+  fraRemarks->setVisible(cancellation);
+  cmdOK->setVisible(cancellation);
+  setFixedSize(pixels(kWidthTwips), pixels(cancellation ? kCancellationHeightTwips : kNormalHeightTwips));
+}
+
+void frmTransaction_UserValidation::Form_Activate() {
+  if (opened_) return;
+  opened_ = true;
+  gValidatedUserID.clear();
+  gValidatedUserName.clear();
+  ApplyMode();
+  txtUserID->setFocus();
+}
+
+void frmTransaction_UserValidation::Form_Unload(bool&) {
+  if (!confirmed_) gValidatedUserID.clear();
+  postOrCancel_ = 0;
+}
+
+void frmTransaction_UserValidation::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
+  if (keyCode == Qt::Key_Escape) {
+    keyCode = 0;
+    CancelValidation();
+  } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+    if (control == txtUserID) {
+      keyCode = 0;
+      ui::TabFrom(txtUserID);
+    } else if (control == txtAccessCode) {
+      keyCode = 0;
+      cmdOK_Click();
+    }
+  }
+}
+
+void frmTransaction_UserValidation::Form_KeyPress(QWidget*, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+}
+
+bool frmTransaction_UserValidation::ValidateAccessCode() {
+  gValidatedUserName.clear();
+  const std::optional<QString> name = CheckUserDepartmentAccess(txtUserID->text(), txtAccessCode->text());
+  gValidatedUserName = name.value_or(QString());
+  return name.has_value();
+}
+
+void frmTransaction_UserValidation::cmdOK_Click() {
+  try {
+    if (!ValidateAccessCode()) {
+      ui::MessageBox::information(UnauthorizedUserMessage());
+      gValidatedUserID.clear();
+      Unload();
+      return;
+    }
+    gValidatedUserID = txtUserID->text().trimmed();
+    if (postOrCancel_ == 1) {
+      if (gIsAllowEntryOfReasonForCancellation) {
+        gValidationRemarks.clear();
+        if (IsBlankReason(txtRemarks->toPlainText())) {
+          ui::MessageBox::critical(QStringLiteral("Please enter reason of cancellation."));
+          txtRemarks->setFocus();
+          return;
+        }
+      }
+      gValidationRemarks = OneLineReason(txtRemarks->toPlainText());
+    }
+    confirmed_ = true;
+    Unload();
+  } catch (const std::exception& e) {
+    // The check could not be made: the caller is told the user was not
+    // validated, and may offer another attempt.
+    ShowError(e);
+    gValidatedUserID.clear();
+    Unload();
+  }
+}
+
+void frmTransaction_UserValidation::Command1_Click() {
+  try {
+    QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
+    picker->showModal();
+    const QString remark = picker ? picker->SelectedRemarks() : QString();
+    const QString reason = txtRemarks->toPlainText();
+    const QString joined = WithStandardRemark(reason, remark);
+    if (joined != reason) txtRemarks->setPlainText(joined);
+    txtRemarks->setFocus();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmTransaction_UserValidation::CancelValidation() {
+  try {
+    gValidatedUserID.clear();
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

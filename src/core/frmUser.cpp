@@ -1,0 +1,130 @@
+#include "core/frmUser.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "core/modUserSearch.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+
+frmUser::frmUser(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmUser"));
+  setCaption(QStringLiteral("List Of Users"));
+  setKeyPreview(true);
+
+  lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("List Of Users"));
+  QFont bold = lblTitle->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 2);
+  lblTitle->setFont(bold);
+  txtEmployeeID = ui::make<QLineEdit>(this, QStringLiteral("txtEmployeeID"));
+  txtEmployee = ui::make<QLineEdit>(this, QStringLiteral("txtEmployee"));
+  txtEmployee->setReadOnly(true);
+  txtEmployee->setFocusPolicy(Qt::NoFocus);
+  cmdSearch = ui::make<QToolButton>(this, QStringLiteral("cmdSearch"));
+  cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  cmdSearch->setToolTip(QStringLiteral("Search"));
+  fmeUsers = ui::make<QGroupBox>(this, QStringLiteral("fmeUsers"));
+  grdUsers = ui::make<ui::FlexGrid>(fmeUsers, QStringLiteral("grdUsers"));
+  grdUsers->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FormatUserGrid(*grdUsers);
+  (new QVBoxLayout(fmeUsers))->addWidget(grdUsers);
+  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+
+  auto* search = new QHBoxLayout;
+  search->addWidget(txtEmployeeID, 1);
+  search->addWidget(cmdSearch);
+  search->addWidget(txtEmployee, 3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblTitle);
+  layout->addLayout(search);
+  layout->addWidget(fmeUsers, 1);
+  layout->addLayout(buttons);
+  resize(520, 400);
+
+  setTabOrder(txtEmployeeID, cmdSearch);
+  setTabOrder(cmdSearch, grdUsers);
+  setTabOrder(grdUsers, cmdClose);
+
+  connect(cmdSearch, &QToolButton::clicked, this, &frmUser::cmdSearch_Click);
+  connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmUser::PickUser);
+  connect(cmdClose, &QPushButton::clicked, this, &frmUser::cmdClose_Click);
+}
+
+void frmUser::Form_Load() {
+  txtEmployeeID->clear();
+  txtEmployee->clear();
+  gPickedEmployeeCode.clear();
+  gPickedEmployeeName.clear();
+}
+
+void frmUser::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
+  const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
+  if (control == txtEmployeeID && enter) {
+    keyCode = 0;
+    cmdSearch_Click();
+  } else if (control == txtEmployeeID && keyCode == Qt::Key_Down) {
+    if (GridHasUsers(*grdUsers) && grdUsers->isEnabled()) {
+      keyCode = 0;
+      grdUsers->setFocus();
+    }
+  } else if (control == grdUsers && enter) {
+    keyCode = 0;
+    PickUser();
+  }
+}
+
+void frmUser::Form_KeyPress(QWidget*, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+}
+
+void frmUser::cmdSearch_Click() {
+  try {
+    SearchUsers();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmUser::SearchUsers() {
+  const bool found = SearchNurseUsersInto(*grdUsers, txtEmployeeID->text());
+  grdUsers->setEnabled(found);
+  if (!found) return;
+  fmeUsers->setEnabled(true);
+  fmeUsers->show();
+  grdUsers->setFocus();
+}
+
+void frmUser::PickUser() {
+  try {
+    if (!GridHasUsers(*grdUsers)) return;
+    const int row = grdUsers->Row();
+    if (row < grdUsers->FixedRows()) return;
+    txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
+    gPickedEmployeeCode = grdUsers->TextMatrix(row, 1);
+    txtEmployee->setText(grdUsers->TextMatrix(row, 2));
+    gPickedEmployeeName = grdUsers->TextMatrix(row, 2);
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmUser::cmdClose_Click() {
+  try {
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

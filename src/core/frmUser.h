@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/Form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+namespace ui {
+class FlexGrid;
+}
+
+// "List Of Users": the employee picker. Shown modally; a double click (or
+// Enter) on a user answers in gPickedEmployeeCode and gPickedEmployeeName,
+// both empty when the picker is closed without a choice.
+class frmUser : public ui::Form {
+  Q_OBJECT
+
+ public:
+  explicit frmUser(QWidget* parent = nullptr);
+
+  QLabel* lblTitle;
+  QLineEdit* txtEmployeeID;
+  QLineEdit* txtEmployee;
+  QToolButton* cmdSearch;
+  QGroupBox* fmeUsers;
+  ui::FlexGrid* grdUsers;
+  QPushButton* cmdClose;
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
+
+ private:
+  void SearchUsers();
+  void PickUser();
+  void cmdSearch_Click();
+  void cmdClose_Click();
+};

@@ -1,0 +1,212 @@
+#include "core/frmUserLogs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/frmUser.h"
+#include "core/modShared.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+// The transaction types in the order the combo box lists them.
+const char* const kTransactionTypes[] = {"Cancel Request",
+                                         "Change Diet",
+                                         "Change Height and Weight",
+                                         "Edit Patient Profile",
+                                         "New Born Entry",
+                                         "Revoke Discharge Order",
+                                         "Revoke New Born Admission Request",
+                                         "Send Request"};
+
+// The report's letter of each type; the letters do not follow the list.
+const struct {
+  const char* letter;
+  const char* type;
+} kLetters[] = {
+    {"A", "CANCEL REQUEST"},
+    {"B", "CHANGE DIET"},
+    {"C", "CHANGE HEIGHT AND WEIGHT"},
+    {"D", "EDIT PATIENT PROFILE"},
+    {"E", "REVOKE DISCHARGE ORDER"},
+    {"F", "SEND REQUEST"},
+    {"G", "NEW BORN ENTRY"},
+    {"H", "REVOKE NEW BORN ADMISSION REQUEST"},
+};
+
+constexpr int kHiddenLeft = 4710 / ui::FlexGrid::kTwipsPerPixel;  // right of the visible width
+
+QPushButton* makeLink(QWidget* parent, const QString& name, const QString& text) {
+  auto* link = ui::make<QPushButton>(parent, name, text);
+  link->setFlat(true);
+  link->setCursor(Qt::PointingHandCursor);
+  QFont f = link->font();
+  f.setUnderline(true);
+  link->setFont(f);
+  return link;
+}
+
+QDateEdit* makeDate(QWidget* parent, const QString& name) {
+  auto* d = ui::make<QDateEdit>(parent, name);
+  d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+  d->setCalendarPopup(true);
+  return d;
+}
+
+}  // namespace
+
+frmUserLogs::frmUserLogs(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmUserLogs"));
+  setCaption(QStringLiteral("User Logs"));
+  setFixedSize(300, 300);
+
+  lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("User Logs -  Search Options"));
+  QFont bold = lblTitle->font();
+  bold.setBold(true);
+  lblTitle->setFont(bold);
+  lblTitle->setGeometry(10, 6, 280, 20);
+  Option1[kTransaction] = ui::makeElement<QRadioButton>(this, QStringLiteral("Option1"), kTransaction,
+                                                        QStringLiteral("Transaction"));
+  Option1[kUser] = ui::makeElement<QRadioButton>(this, QStringLiteral("Option1"), kUser, QStringLiteral("User"));
+  Option1[kTransaction]->setGeometry(10, 32, 120, 22);
+  Option1[kUser]->setGeometry(140, 32, 120, 22);
+  Option1[kTransaction]->setChecked(true);
+
+  fTransactions = ui::make<QGroupBox>(this, QStringLiteral("fTransactions"), QStringLiteral("Search by Transaction"));
+  fTransactions->setGeometry(10, 60, 280, 190);
+  cboTransactions = ui::make<QComboBox>(fTransactions, QStringLiteral("cboTransactions"));
+  cboTransactions->setEditable(true);
+  for (const char* type : kTransactionTypes) cboTransactions->addItem(QLatin1String(type));
+  cboTransactions->setCurrentIndex(-1);
+  cboTransactions->setEditText(QString());
+  dtpStartDate = makeDate(fTransactions, QStringLiteral("dtpStartDate"));
+  dtpEndDate = makeDate(fTransactions, QStringLiteral("dtpEndDate"));
+  lblSearch = makeLink(fTransactions, QStringLiteral("lblSearch"), QStringLiteral("View"));
+  auto* tForm = new QFormLayout(fTransactions);
+  tForm->addRow(QStringLiteral("Transaction Type:"), cboTransactions);
+  tForm->addRow(QStringLiteral("Start Date:"), dtpStartDate);
+  tForm->addRow(QStringLiteral("End Date:"), dtpEndDate);
+  tForm->addRow(QString(), lblSearch);
+
+  fUser = ui::make<QGroupBox>(this, QStringLiteral("fUser"), QStringLiteral("Search by User"));
+  fUser->setGeometry(10, 60, 280, 190);
+  txtEmployee = ui::make<QLineEdit>(fUser, QStringLiteral("txtEmployee"));
+  txtEmployee->setReadOnly(true);
+  txtCode = ui::make<QLineEdit>(fUser, QStringLiteral("txtCode"));
+  txtCode->setVisible(false);
+  cmdSearch = ui::make<QToolButton>(fUser, QStringLiteral("cmdSearch"));
+  cmdSearch->setText(QStringLiteral("..."));
+  cmdSearch->setToolTip(QStringLiteral("Search employee"));
+  dtpStartUser = makeDate(fUser, QStringLiteral("dtpStartUser"));
+  dtpEndUser = makeDate(fUser, QStringLiteral("dtpEndUser"));
+  lblViewUser = makeLink(fUser, QStringLiteral("lblViewUser"), QStringLiteral("View"));
+  auto* employee = new QHBoxLayout;
+  employee->addWidget(txtEmployee);
+  employee->addWidget(cmdSearch);
+  auto* uForm = new QFormLayout(fUser);
+  uForm->addRow(QStringLiteral(" User Name"), employee);
+  uForm->addRow(QStringLiteral("Start Date:"), dtpStartUser);
+  uForm->addRow(QStringLiteral("End Date:"), dtpEndUser);
+  uForm->addRow(QString(), lblViewUser);
+
+  lblClose = makeLink(this, QStringLiteral("lblClose"), QStringLiteral("Close"));
+  lblClose->setGeometry(220, 262, 70, 26);
+
+  for (int i = 0; i < int(Option1.size()); ++i)
+    connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+  connect(cmdSearch, &QToolButton::clicked, this, [this] { cmdSearch_Click(); });
+  connect(lblSearch, &QPushButton::clicked, this, [this] { lblSearch_Click(); });
+  connect(lblViewUser, &QPushButton::clicked, this, [this] { lblViewUser_Click(); });
+  connect(lblClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+QString frmUserLogs::TransactionLetter(const QString& type) {
+  const QString upper = type.toUpper();
+  for (const auto& l : kLetters)
+    if (upper == QLatin1String(l.type)) return QLatin1String(l.letter);
+  return QString();
+}
+
+void frmUserLogs::Form_Load() {
+  GetServerDateTime();
+  const QDate today = gServerTime.date();
+  for (QDateEdit* d : {dtpStartDate, dtpEndDate, dtpStartUser, dtpEndUser}) d->setDate(today);
+  Option1_Click(kTransaction);
+}
+
+// Both frames share one place in the window; only one is ever visible.
+void frmUserLogs::Option1_Click(int index) {
+  if (index == kTransaction) {
+    fTransactions->setVisible(true);
+    fUser->move(kHiddenLeft, fUser->y());
+    fUser->setEnabled(false);
+  } else {
+    fTransactions->setVisible(false);
+    fUser->move(fTransactions->x(), fUser->y());
+    fUser->setEnabled(true);
+  }
+}
+
+void frmUserLogs::cmdSearch_Click() {
+  try {
+    ui::Forms::get<frmUser>().showModal();
+    txtEmployee->setText(gPickedEmployeeName);
+    txtCode->setText(gPickedEmployeeCode);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmUserLogs::lblSearch_Click() {
+  if (cboTransactions->currentText().isEmpty()) {
+    ui::MessageBox::information(QStringLiteral("Please select transaction type."));
+    return;
+  }
+  PrintLogByTransaction(TransactionLetter(cboTransactions->currentText()));
+  Option1_Click(kTransaction);
+}
+
+void frmUserLogs::lblViewUser_Click() {
+  if (txtEmployee->text().trimmed().isEmpty()) {
+    ui::MessageBox::information(QStringLiteral("Please select employee."));
+    return;
+  }
+  PrintLogByUser(QStringLiteral("V"));
+  Option1_Click(kUser);
+}
+
+void frmUserLogs::PrintLogByTransaction(const QString& letter) {
+  if (letter.isEmpty()) return;
+  PrintLog(letter, dtpStartDate->date(), dtpEndDate->date(), QString());
+}
+
+void frmUserLogs::PrintLogByUser(const QString& letter) {
+  PrintLog(letter, dtpStartUser->date(), dtpEndUser->date(), txtCode->text());
+}
+
+void frmUserLogs::PrintLog(const QString& letter, const QDate& start, const QDate& end, const QString& employee) {
+  try {
+    const QVariantList values{gHospNum,       gAddress1, letter, FormatDate(start), FormatDate(end),
+                              employee,       QString()};
+    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseLogs.RPT"), values);
+    ShowReport(false, QStringLiteral("Nurse Log"), false, true);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Form.h"
+
+namespace reports {
+class Report;
+class ReportView;
+}  // namespace reports
+
+// The medication-sheet viewer: shows the open report modally, always with
+// printing offered, at full size. Closing it releases gReport.
+class frmReportMedicationsheet : public ui::Form {
+  Q_OBJECT
+
+ public:
+  explicit frmReportMedicationsheet(QWidget* parent = nullptr);
+
+  void setShowGroupTree(bool on);
+  std::shared_ptr<reports::Report> report() const;
+
+  reports::ReportView* CRViewer1;
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload(bool& cancel) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool showGroupTree_ = false;
+};

@@ -1,0 +1,458 @@
+#include "reports/Report.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include "core/Format.h"
+#include "db/Connection.h"
+
+namespace reports {
+
+struct Report::RowRef {
+  const db::Recordset* rs = nullptr;
+  int index = -1;
+};
+
+namespace {
+
+const QRegularExpression& placeholderRe() {
+  static const QRegularExpression re(QStringLiteral("\\{([?#]?)([A-Za-z_][A-Za-z0-9_]*)(?::([A-Za-z0-9]+))?\\}"));
+  return re;
+}
+
+QString kindName(FieldKind k) {
+  switch (k) {
+    case FieldKind::Text:
+      return QStringLiteral("text");
+    case FieldKind::Date:
+      return QStringLiteral("date");
+    case FieldKind::Number:
+      return QStringLiteral("number");
+    case FieldKind::Boolean:
+      return QStringLiteral("yes/no");
+  }
+  return {};
+}
+
+std::optional<bool> toYesNo(const QVariant& v) {
+  if (v.typeId() == QMetaType::Bool) return v.toBool();
+  const QString t = v.toString().trimmed().toLower();
+  if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("-1") || t == QLatin1String("y") ||
+      t == QLatin1String("yes"))
+    return true;
+  if (t == QLatin1String("false") || t == QLatin1String("0") || t == QLatin1String("n") || t == QLatin1String("no"))
+    return false;
+  return std::nullopt;
+}
+
+std::optional<double> toNumber(const QString& text) {
+  QString t = text.trimmed();
+  t.remove(QLatin1Char(','));
+  bool ok = false;
+  const double d = t.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return d;
+}
+
+QString formatText(const QString& text, const QString& fmt) {
+  if (fmt.isEmpty()) return text;
+  const QString f = fmt.toLower();
+  if (f == QLatin1String("upper")) return text.toUpper();
+  if (f == QLatin1String("date") || f == QLatin1String("datetime") || f == QLatin1String("time") ||
+      f == QLatin1String("month")) {
+    QDateTime dt = db::parseDateTime(text);
+    if (!dt.isValid()) {
+      const QDate d = parseReportDate(text);
+      if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+    }
+    if (!dt.isValid()) return text;
+    if (f == QLatin1String("date")) return FormatDate(dt);
+    if (f == QLatin1String("datetime")) return FormatDateTime(dt);
+    if (f == QLatin1String("month")) return QLocale(QLocale::English).toString(dt.date(), QStringLiteral("MMMM yyyy"));
+    return FormatTime12(dt);
+  }
+  if (f == QLatin1String("money") || f == QLatin1String("int") || f == QLatin1String("number")) {
+    if (text.trimmed().isEmpty()) return text;
+    const std::optional<double> d = toNumber(text);
+    if (!d) return text;
+    if (f == QLatin1String("money")) return FormatMoney(*d);
+    if (f == QLatin1String("int")) return QString::number(qRound64(*d));
+    return QString::number(*d, 'g', 12);
+  }
+  return text;
+}
+
+QString fieldText(const db::Value& v) {
+  if (v.type() == db::Value::Type::Real) return QString::number(v.toDouble(), 'f', 2);
+  return v.toString();
+}
+
+bool isSelect(const QString& sql) {
+  QString s = sql.trimmed();
+  while (s.startsWith(QLatin1String("--"))) {
+    const qsizetype nl = s.indexOf(QLatin1Char('\n'));
+    s = nl < 0 ? QString() : s.mid(nl + 1).trimmed();
+  }
+  return s.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+         s.startsWith(QLatin1String("with"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QDate parseReportDate(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  for (const char* f : {"MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd", "yyyy/MM/dd"}) {
+    const QDate d = QDate::fromString(t, QLatin1String(f));
+    if (d.isValid()) return d;
+  }
+  const QDateTime dt = db::parseDateTime(t);
+  if (dt.isValid()) return dt.date();
+  for (const char* f : {"MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy h:mm:ss AP", "M/d/yyyy h:mm:ss AP"}) {
+    const QDateTime d = QLocale(QLocale::English).toDateTime(t, QLatin1String(f));
+    if (d.isValid()) return d.date();
+  }
+  const QDate month = QDate::fromString(t + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+  return month;
+}
+
+Report::Report(std::shared_ptr<const Template> tpl, const Body& body, Report* parent)
+    : template_(std::move(tpl)), body_(body), parent_(parent), path_(template_->path) {
+  values_.resize(body_.parameters.size());
+  logOns_.resize(body_.queries.size());
+  if (!parent_)
+    for (const Body& sub : template_->subreports)
+      subreports_.push_back(std::unique_ptr<Report>(new Report(template_, sub, this)));
+}
+
+Report::~Report() = default;
+
+std::shared_ptr<Report> Report::open(const QString& filePath) {
+  auto tpl = std::make_shared<const Template>(Template::load(filePath));
+  return std::shared_ptr<Report>(new Report(tpl, tpl->main, nullptr));
+}
+
+QString Report::fileName() const { return QFileInfo(path_).fileName(); }
+
+QString Report::title() const { return expand(body_.title, nullptr); }
+
+void Report::setHospitalName(const QString& text) {
+  hospitalName_ = text;
+  document_.reset();
+}
+
+void Report::setHospitalAddress(const QString& text) {
+  hospitalAddress_ = text;
+  document_.reset();
+}
+
+void Report::setTableLogOnInfo(int table, const LogOnInfo& info) { logOns_.at(static_cast<size_t>(table)) = info; }
+
+std::optional<Report::LogOnInfo> Report::tableLogOnInfo(int table) const {
+  return logOns_.at(static_cast<size_t>(table));
+}
+
+int Report::parameterIndex(const QString& name) const {
+  for (int i = 0; i < parameterFieldCount(); ++i)
+    if (body_.parameters[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+void Report::addCurrentValue(int i, const QVariant& value) {
+  const ParameterField& field = body_.parameters.at(i);
+  bool ok = true;
+  switch (field.kind) {
+    case FieldKind::Text:
+      ok = value.isNull() || value.canConvert<QString>();
+      break;
+    case FieldKind::Date:
+      ok = value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime ||
+           parseReportDate(value.toString()).isValid();
+      break;
+    case FieldKind::Number:
+      ok = value.typeId() == QMetaType::Bool || toNumber(value.toString()).has_value();
+      break;
+    case FieldKind::Boolean:
+      ok = toYesNo(value).has_value();
+      break;
+  }
+  if (!ok)
+    throw Error(QStringLiteral("The value \"%1\" is not a valid %2 for the parameter field %3 of %4.")
+                    .arg(value.toString(), kindName(field.kind), field.name, fileName()));
+  values_.at(static_cast<size_t>(i)) = value;
+  document_.reset();
+}
+
+QVariant Report::converted(int i) const {
+  if (!hasValue(i)) return {};
+  const QVariant v = value(i);
+  switch (body_.parameters[i].kind) {
+    case FieldKind::Text:
+      if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+      return v.toString();
+    case FieldKind::Date:
+      if (v.typeId() == QMetaType::QDate) return v.toDate();
+      if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+      return parseReportDate(v.toString());
+    case FieldKind::Number:
+      if (v.typeId() == QMetaType::Bool) return v.toBool() ? 1.0 : 0.0;
+      return *toNumber(v.toString());
+    case FieldKind::Boolean:
+      return *toYesNo(v);
+  }
+  return {};
+}
+
+QString Report::valueText(int i) const {
+  const QVariant v = converted(i);
+  if (!v.isValid()) return {};
+  switch (body_.parameters[i].kind) {
+    case FieldKind::Date:
+      return FormatDate(v.toDate());
+    case FieldKind::Boolean:
+      return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldKind::Number:
+      return QString::number(v.toDouble(), 'g', 12);
+    case FieldKind::Text:
+      return v.toString();
+  }
+  return {};
+}
+
+Report& Report::subreport(const QString& name) {
+  for (auto& s : subreports_)
+    if (s->name().compare(name, Qt::CaseInsensitive) == 0) return *s;
+  throw Error(QStringLiteral("The report %1 has no subreport named %2.").arg(fileName(), name));
+}
+
+QStringList Report::subreportNames() const {
+  QStringList names;
+  for (const auto& s : subreports_) names.append(s->name());
+  return names;
+}
+
+QString Report::special(const QString& name) const {
+  const Report& top = parent_ ? *parent_ : *this;
+  if (name.compare(QLatin1String("HospitalName"), Qt::CaseInsensitive) == 0) return top.hospitalName_;
+  if (name.compare(QLatin1String("HospitalAddress"), Qt::CaseInsensitive) == 0) return top.hospitalAddress_;
+  if (name.compare(QLatin1String("PrintDate"), Qt::CaseInsensitive) == 0) return top.printDate_;
+  throw Error(QStringLiteral("The report %1 prints an unknown report field #%2.").arg(fileName(), name));
+}
+
+QString Report::expand(const QString& text, const RowRef* row) const {
+  QString out;
+  qsizetype last = 0;
+  auto it = placeholderRe().globalMatch(text);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    out += text.mid(last, m.capturedStart() - last);
+    last = m.capturedEnd();
+    const QString sigil = m.captured(1);
+    const QString name = m.captured(2);
+    const QString fmt = m.captured(3);
+    QString value;
+    if (sigil == QLatin1String("?")) {
+      const int i = parameterIndex(name);
+      if (i < 0) throw Error(QStringLiteral("The report %1 prints an unknown parameter field %2.").arg(fileName(), name));
+      value = valueText(i);
+    } else if (sigil == QLatin1String("#")) {
+      value = special(name);
+    } else {
+      if (!row || !row->rs) {
+        value.clear();  // a form whose query found no row prints its labels only
+      } else {
+        const int col = row->rs->fieldIndex(name);
+        if (col < 0) throw Error(QStringLiteral("The report %1 prints an unknown field %2.").arg(fileName(), name));
+        value = fieldText(row->rs->at(row->index, col));
+      }
+    }
+    out += formatText(value, fmt);
+  }
+  out += text.mid(last);
+  return out;
+}
+
+void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
+  QHash<QString, db::Recordset> results;
+  auto rowsOf = [&](const QString& queryName) -> const db::Recordset& {
+    const QString key = queryName.toLower();
+    auto found = results.find(key);
+    if (found != results.end()) return *found;
+    const Query* q = nullptr;
+    for (const Query& candidate : body_.queries)
+      if (candidate.name.compare(queryName, Qt::CaseInsensitive) == 0) q = &candidate;
+    if (!isSelect(q->sql)) throw Error(QStringLiteral("The report %1 may only read its data.").arg(fileName()));
+    // Parameter fields become bound values; nothing of a value reaches the
+    // statement text.
+    db::Params params;
+    QString sql;
+    qsizetype last = 0;
+    auto it = placeholderRe().globalMatch(q->sql);
+    while (it.hasNext()) {
+      const QRegularExpressionMatch m = it.next();
+      if (m.captured(1) != QLatin1String("?")) continue;
+      const int i = parameterIndex(m.captured(2));
+      if (i < 0)
+        throw Error(QStringLiteral("The report %1 reads an unknown parameter field %2.").arg(fileName(), m.captured(2)));
+      sql += q->sql.mid(last, m.capturedStart() - last) + QLatin1Char('?');
+      last = m.capturedEnd();
+      params.push_back(db::Value::fromVariant(converted(i)));
+    }
+    sql += q->sql.mid(last);
+    return *results.insert(key, conn.query(sql, params));
+  };
+
+  bool hasHeader = false;
+  for (const Section& s : body_.sections) hasHeader = hasHeader || s.kind == Section::Kind::Header;
+  auto addTitle = [&] {
+    const QString t = title();
+    if (!t.trimmed().isEmpty()) blocks.append(Block{Block::Kind::Title, {t}, {}, {}, {}, {}, {}});
+  };
+  bool titled = false;
+  if (withHeader && !hasHeader) {
+    Block header{Block::Kind::Header, {}, {}, {}, {}, {}, {}};
+    for (const QString& line : {hospitalName_, hospitalAddress_})
+      if (!line.trimmed().isEmpty()) header.lines.append(line.trimmed());
+    if (!header.lines.isEmpty()) blocks.append(header);
+  }
+  if (!hasHeader) {
+    addTitle();
+    titled = true;
+  }
+
+  for (const Section& s : body_.sections) {
+    switch (s.kind) {
+      case Section::Kind::Header:
+      case Section::Kind::Text: {
+        Block b;
+        b.kind = s.kind == Section::Kind::Header ? Block::Kind::Header : Block::Kind::Text;
+        for (const QString& line : s.lines) b.lines.append(expand(line, nullptr));
+        blocks.append(b);
+        if (!titled) {
+          addTitle();
+          titled = true;
+        }
+        break;
+      }
+      case Section::Kind::Record: {
+        const db::Recordset* rs = s.query.isEmpty() ? nullptr : &rowsOf(s.query);
+        const RowRef row{rs && !rs->empty() ? rs : nullptr, 0};
+        Block b;
+        b.kind = Block::Kind::Record;
+        for (const QString& line : s.lines) {
+          const qsizetype bar = line.indexOf(QLatin1Char('|'));
+          if (bar < 0)
+            b.pairs.append({QString(), expand(line, &row)});
+          else
+            b.pairs.append({expand(line.left(bar).trimmed(), &row), expand(line.mid(bar + 1).trimmed(), &row)});
+        }
+        blocks.append(b);
+        break;
+      }
+      case Section::Kind::Table: {
+        const db::Recordset& rs = rowsOf(s.query);
+        QList<Column> cols;
+        for (const Column& c : s.columns) {
+          if (!c.onlyIf.isEmpty()) {
+            const int i = parameterIndex(c.onlyIf);
+            if (i < 0) throw Error(QStringLiteral("The report %1 has no parameter field %2.").arg(fileName(), c.onlyIf));
+            if (!converted(i).toBool()) continue;
+          }
+          cols.append(c);
+        }
+        Block b;
+        b.kind = Block::Kind::Table;
+        for (const Column& c : cols) {
+          b.captions.append(c.caption);
+          b.widths.append(c.width);
+          b.aligns.append(c.align);
+        }
+        const bool anySum = std::any_of(cols.begin(), cols.end(), [](const Column& c) { return c.sum; });
+        auto totalRow = [&](const QList<double>& sums, const QString& label) {
+          Block::Row r{Block::Row::Kind::Total, {}};
+          for (int c = 0; c < cols.size(); ++c) {
+            if (cols[c].sum)
+              r.cells.append(cols[c].expr.contains(QLatin1String(":money"), Qt::CaseInsensitive)
+                                 ? FormatMoney(sums[c])
+                                 : QString::number(sums[c], 'g', 12));
+            else
+              r.cells.append(c == 0 ? label : QString());
+          }
+          return r;
+        };
+        QList<double> groupSums(cols.size(), 0.0), allSums(cols.size(), 0.0);
+        int groupCount = 0;
+        QString currentGroup;
+        bool inGroup = false;
+        auto closeGroup = [&] {
+          if (!inGroup) return;
+          if (anySum) b.rows.append(totalRow(groupSums, QStringLiteral("Subtotal")));
+          if (!s.count.isEmpty())
+            b.rows.append(Block::Row{Block::Row::Kind::Count, {s.count + QStringLiteral(": ") + QString::number(groupCount)}});
+          groupSums.fill(0.0);
+          groupCount = 0;
+        };
+        b.rows.reserve(rs.RecordCount() + 8);
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+          const RowRef row{&rs, r};
+          if (!s.group.isEmpty()) {
+            const QString g = expand(s.group, &row);
+            if (!inGroup || g != currentGroup) {
+              closeGroup();
+              b.rows.append(Block::Row{Block::Row::Kind::Group, {g}});
+              currentGroup = g;
+              inGroup = true;
+            }
+          }
+          Block::Row data{Block::Row::Kind::Data, {}};
+          data.cells.reserve(cols.size());
+          for (int c = 0; c < cols.size(); ++c) {
+            data.cells.append(expand(cols[c].expr, &row));
+            if (cols[c].sum) {
+              const double d = toNumber(data.cells.last()).value_or(0.0);
+              groupSums[c] += d;
+              allSums[c] += d;
+            }
+          }
+          b.rows.append(std::move(data));
+          ++groupCount;
+        }
+        if (rs.empty()) {
+          b.rows.append(Block::Row{Block::Row::Kind::Count, {QStringLiteral("No records found.")}});
+        } else {
+          const bool grouped = !s.group.isEmpty();
+          closeGroup();
+          if (anySum) b.rows.append(totalRow(allSums, QStringLiteral("Total")));
+          if (!s.count.isEmpty() && grouped)
+            b.rows.append(
+                Block::Row{Block::Row::Kind::Count, {QStringLiteral("Total ") + s.count + QStringLiteral(": ") +
+                                                     QString::number(rs.RecordCount())}});
+          else if (!s.count.isEmpty() && !grouped)
+            b.rows.append(Block::Row{Block::Row::Kind::Count, {s.count + QStringLiteral(": ") + QString::number(rs.RecordCount())}});
+        }
+        blocks.append(b);
+        break;
+      }
+    }
+  }
+  if (!titled) addTitle();
+}
+
+const Document& Report::document(db::Connection& conn) {
+  if (document_) return *document_;
+  printDate_ = FormatDateTime(conn.clock().now());
+  QList<Block> blocks;
+  fill(conn, blocks, true);
+  for (auto& sub : subreports_) {
+    sub->printDate_ = printDate_;
+    sub->fill(conn, blocks, false);
+  }
+  QString footer = title().trimmed();
+  if (footer.isEmpty()) footer = fileName();
+  footer += QStringLiteral("    Printed ") + printDate_;
+  document_ = std::make_unique<Document>(std::move(blocks), template_->landscape, footer);
+  return *document_;
+}
+
+}  // namespace reports

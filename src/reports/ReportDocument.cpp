@@ -1,0 +1,300 @@
+#include "reports/ReportDocument.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <array>
+
+#include "reports/ReportTemplate.h"
+
+namespace reports {
+namespace {
+
+// Fonts in points; they are sized in pixels of a 72-dpi page so that the
+// same layout paints at any device resolution once the painter is scaled.
+enum FontId { kHospital, kHeader, kTitle, kBody, kBodyBold, kTable, kTableBold, kFooter, kFontCount };
+
+const QFont& font(int id) {
+  static const std::array<QFont, kFontCount> fonts = [] {
+    auto make = [](int px, bool bold, bool italic = false) {
+      QFont f(QStringLiteral("DejaVu Sans"));
+      f.setPixelSize(px);
+      f.setBold(bold);
+      f.setItalic(italic);
+      return f;
+    };
+    return std::array<QFont, kFontCount>{make(13, true), make(9, false), make(11, true), make(9, false),
+                                         make(9, true),  make(8, false),  make(8, true),  make(7, false, true)};
+  }();
+  return fonts[static_cast<size_t>(id)];
+}
+
+const QFontMetricsF& metrics(int id) {
+  static const std::array<QFontMetricsF, kFontCount> m = [] {
+    return std::array<QFontMetricsF, kFontCount>{
+        QFontMetricsF(font(kHospital)), QFontMetricsF(font(kHeader)), QFontMetricsF(font(kTitle)),
+        QFontMetricsF(font(kBody)),     QFontMetricsF(font(kBodyBold)), QFontMetricsF(font(kTable)),
+        QFontMetricsF(font(kTableBold)), QFontMetricsF(font(kFooter))};
+  }();
+  return m[static_cast<size_t>(id)];
+}
+
+constexpr double kMargin = 36;
+constexpr double kFooterSpace = 28;
+constexpr double kCellPad = 2;
+
+double textHeight(int fontId, double width, int flags, const QString& text) {
+  if (text.isEmpty()) return metrics(fontId).height();
+  return metrics(fontId).boundingRect(QRectF(0, 0, width, 1e6), flags | Qt::TextWordWrap, text).height();
+}
+
+class Layout {
+ public:
+  Layout(QSizeF page, QList<Document::Page>& pages, QList<Document::Group>& groups)
+      : size_(page), pages_(pages), groups_(groups) {
+    newPage();
+  }
+
+  double width() const { return size_.width() - 2 * kMargin; }
+
+  void lines(const QStringList& lines, int firstFont, int otherFont, int align, double after) {
+    for (int i = 0; i < lines.size(); ++i) {
+      const int f = i == 0 ? firstFont : otherFont;
+      const double h = textHeight(f, width(), align, lines[i]);
+      fit(h);
+      add(QRectF(kMargin, y_, width(), h), lines[i], f, align);
+      page().lines.append(lines[i]);
+      y_ += h;
+    }
+    y_ += after;
+  }
+
+  void record(const QList<QPair<QString, QString>>& pairs) {
+    const double labelW = width() * 0.3;
+    for (const auto& [label, value] : pairs) {
+      if (label.isEmpty()) {
+        const double h = textHeight(kBody, width(), Qt::AlignLeft, value);
+        fit(h);
+        add(QRectF(kMargin, y_, width(), h), value, kBody, Qt::AlignLeft);
+        page().lines.append(value);
+        y_ += h + 1;
+        continue;
+      }
+      const double h = std::max(textHeight(kBodyBold, labelW - 6, Qt::AlignLeft, label),
+                                textHeight(kBody, width() - labelW, Qt::AlignLeft, value));
+      fit(h);
+      add(QRectF(kMargin, y_, labelW - 6, h), label, kBodyBold, Qt::AlignLeft);
+      add(QRectF(kMargin + labelW, y_, width() - labelW, h), value, kBody, Qt::AlignLeft);
+      page().lines.append(label + QLatin1Char('\t') + value);
+      y_ += h + 1;
+    }
+    y_ += 6;
+  }
+
+  void table(const Block& t) {
+    double total = 0;
+    for (double w : t.widths) total += w;
+    xs_.clear();
+    ws_.clear();
+    double x = kMargin;
+    for (double w : t.widths) {
+      const double cw = total > 0 ? width() * w / total : 0;
+      xs_.append(x);
+      ws_.append(cw);
+      x += cw;
+    }
+    table_ = &t;
+    columnHeads();
+    for (const Block::Row& row : t.rows) {
+      switch (row.kind) {
+        case Block::Row::Kind::Group: {
+          const QString label = row.cells.value(0);
+          const double h = textHeight(kTableBold, width(), Qt::AlignLeft, label) + 2 * kCellPad + 3;
+          // A group label never stands alone at the foot of a page.
+          fit(h + metrics(kTable).height() + 2 * kCellPad);
+          y_ += 3;
+          add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad - 3), label, kTableBold, Qt::AlignLeft);
+          page().lines.append(label);
+          groups_.append(Document::Group{label, static_cast<int>(pages_.size()) - 1});
+          y_ += h - 3;
+          break;
+        }
+        case Block::Row::Kind::Count: {
+          const QString text = row.cells.value(0);
+          const double h = textHeight(kTableBold, width(), Qt::AlignLeft, text) + 2 * kCellPad;
+          fit(h);
+          add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad), text, kTableBold, Qt::AlignLeft);
+          page().lines.append(text);
+          y_ += h + 2;
+          break;
+        }
+        case Block::Row::Kind::Data:
+        case Block::Row::Kind::Total:
+          cells(row.cells, row.kind == Block::Row::Kind::Total ? kTableBold : kTable,
+                row.kind == Block::Row::Kind::Total);
+          break;
+      }
+    }
+    table_ = nullptr;
+    y_ += 8;
+  }
+
+  void finish(const QString& footer) {
+    const int n = static_cast<int>(pages_.size());
+    for (int i = 0; i < n; ++i) {
+      const double y = size_.height() - kFooterSpace + 8;
+      const QString pageNo = QStringLiteral("Page %1 of %2").arg(i + 1).arg(n);
+      Document::Page& p = pages_[i];
+      p.rules.append(QLineF(kMargin, y - 3, size_.width() - kMargin, y - 3));
+      p.items.append({QRectF(kMargin, y, width() * 0.7, 12), footer, kFooter, Qt::AlignLeft});
+      p.items.append({QRectF(kMargin + width() * 0.7, y, width() * 0.3, 12), pageNo, kFooter, Qt::AlignRight});
+      p.lines.append(pageNo);
+    }
+  }
+
+ private:
+  Document::Page& page() { return pages_.last(); }
+  double bottom() const { return size_.height() - kFooterSpace; }
+
+  void newPage() {
+    pages_.append(Document::Page{});
+    y_ = kMargin;
+  }
+
+  // Starts a new page when h does not fit below the current position; a
+  // table goes on with its column heads.
+  void fit(double h) {
+    if (y_ + h <= bottom() || y_ <= kMargin) return;
+    newPage();
+    if (table_) columnHeads();
+  }
+
+  void add(const QRectF& r, const QString& text, int f, int flags) { page().items.append({r, text, f, flags}); }
+
+  void columnHeads() {
+    const Block& t = *table_;
+    double h = 0;
+    for (int c = 0; c < t.captions.size(); ++c)
+      h = std::max(h, textHeight(kTableBold, ws_[c] - 2 * kCellPad, int(t.aligns[c]), t.captions[c]));
+    h += 2 * kCellPad;
+    if (y_ + h + metrics(kTable).height() > bottom() && y_ > kMargin) newPage();
+    for (int c = 0; c < t.captions.size(); ++c)
+      add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), t.captions[c],
+          kTableBold, int(t.aligns[c]) | Qt::TextWordWrap);
+    page().lines.append(t.captions.join(QLatin1Char('\t')));
+    y_ += h;
+    page().rules.append(QLineF(kMargin, y_, kMargin + width(), y_));
+    y_ += 1;
+  }
+
+  void cells(const QStringList& texts, int f, bool ruleAbove) {
+    const Block& t = *table_;
+    double h = 0;
+    for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
+      h = std::max(h, textHeight(f, ws_[c] - 2 * kCellPad, int(t.aligns[c]), texts[c]));
+    h += 2 * kCellPad;
+    fit(h + (ruleAbove ? 2 : 0));
+    if (ruleAbove) {
+      page().rules.append(QLineF(kMargin, y_ + 1, kMargin + width(), y_ + 1));
+      y_ += 2;
+    }
+    for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
+      if (!texts[c].isEmpty())
+        add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), texts[c], f,
+            int(t.aligns[c]) | Qt::TextWordWrap);
+    page().lines.append(texts.join(QLatin1Char('\t')));
+    y_ += h;
+  }
+
+  QSizeF size_;
+  QList<Document::Page>& pages_;
+  QList<Document::Group>& groups_;
+  double y_ = kMargin;
+  const Block* table_ = nullptr;
+  QList<double> xs_;
+  QList<double> ws_;
+};
+
+}  // namespace
+
+Document::Document(QList<Block> blocks, bool landscape, const QString& footer)
+    : blocks_(std::move(blocks)), landscape_(landscape), footer_(footer) {
+  layout();
+}
+
+QSizeF Document::pageSize() const { return landscape_ ? QSizeF(792, 612) : QSizeF(612, 792); }
+
+void Document::layout() {
+  pages_.clear();
+  groups_.clear();
+  Layout l(pageSize(), pages_, groups_);
+  for (const Block& b : blocks_) {
+    switch (b.kind) {
+      case Block::Kind::Header:
+        l.lines(b.lines, kHospital, kHeader, Qt::AlignHCenter, 8);
+        break;
+      case Block::Kind::Title:
+        l.lines(b.lines, kTitle, kHeader, Qt::AlignHCenter, 10);
+        break;
+      case Block::Kind::Text:
+        l.lines(b.lines, kBody, kBody, Qt::AlignLeft, 6);
+        break;
+      case Block::Kind::Record:
+        l.record(b.pairs);
+        break;
+      case Block::Kind::Table:
+        l.table(b);
+        break;
+    }
+  }
+  l.finish(footer_);
+}
+
+QString Document::text() const {
+  QStringList all;
+  for (const Page& p : pages_) all.append(p.lines.join(QLatin1Char('\n')));
+  return all.join(QStringLiteral("\n\f\n"));
+}
+
+void Document::paintPage(QPainter& painter, int index) const {
+  const Page& p = pages_.at(index);
+  painter.save();
+  painter.setPen(Qt::black);
+  for (const QLineF& r : p.rules) painter.drawLine(r);
+  for (const Item& item : p.items) {
+    painter.setFont(font(item.font));
+    painter.drawText(item.rect, item.flags | Qt::TextWordWrap, item.text);
+  }
+  painter.restore();
+}
+
+void Document::paintAll(QPagedPaintDevice& device) const {
+  QPainter painter;
+  if (!painter.begin(&device)) throw Error(QStringLiteral("The report could not be printed."));
+  const double sx = device.logicalDpiX() / 72.0;
+  const double sy = device.logicalDpiY() / 72.0;
+  for (int i = 0; i < pageCount(); ++i) {
+    if (i > 0 && !device.newPage()) throw Error(QStringLiteral("The report could not be printed."));
+    painter.save();
+    painter.scale(sx, sy);
+    paintPage(painter, i);
+    painter.restore();
+  }
+  painter.end();
+}
+
+void Document::writePdf(const QString& path, const QString& title) const {
+  QPdfWriter writer(path);
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("Nursery"));
+  writer.setResolution(300);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+                                   landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  paintAll(writer);
+}
+
+}  // namespace reports

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QPair>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace reports {
+
+// What a report prints, filled from its rows but not yet on pages.
+struct Block {
+  enum class Kind { Header, Title, Text, Record, Table };
+  struct Row {
+    enum class Kind { Data, Group, Total, Count };
+    Kind kind = Kind::Data;
+    QStringList cells;  // Group and Count rows: one cell, the whole width
+  };
+
+  Kind kind = Kind::Text;
+  QStringList lines;                     // Header, Title, Text
+  QList<QPair<QString, QString>> pairs;  // Record: label and value; an empty label spans the line
+  // Table
+  QStringList captions;
+  QList<double> widths;
+  QList<Qt::Alignment> aligns;
+  QList<Row> rows;
+};
+
+// A report filled and laid out on pages of the US letter size, in points
+// (1/72 inch). The same pages go to the viewers, the PDF and the printer,
+// so what the nurse sees is what prints.
+class Document {
+ public:
+  struct Item {
+    QRectF rect;
+    QString text;
+    int font = 0;
+    int flags = 0;
+  };
+  struct Page {
+    QList<Item> items;
+    QList<QLineF> rules;
+    QStringList lines;  // the page's text in reading order, cells joined by tabs
+  };
+  struct Group {
+    QString label;
+    int page = 0;  // 0-based
+  };
+
+  Document() = default;
+  Document(QList<Block> blocks, bool landscape, const QString& footer);
+
+  const QList<Block>& blocks() const { return blocks_; }
+  bool landscape() const { return landscape_; }
+  QSizeF pageSize() const;
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  const Page& page(int i) const { return pages_.at(i); }
+  const QList<Group>& groups() const { return groups_; }
+
+  // Every page's text, pages separated by a form feed line.
+  QString text() const;
+
+  // Paints one page; the painter's units are points.
+  void paintPage(QPainter& painter, int page) const;
+  // Writes every page to a PDF file; throws reports::Error when it cannot.
+  void writePdf(const QString& path, const QString& title) const;
+  // Paints every page on a printer or other paged device set up by the
+  // caller; throws reports::Error when the device cannot be painted on.
+  void paintAll(QPagedPaintDevice& device) const;
+
+ private:
+  void layout();
+
+  QList<Block> blocks_;
+  bool landscape_ = false;
+  QString footer_;
+  QList<Page> pages_;
+  QList<Group> groups_;
+};
+
+}  // namespace reports

@@ -1,0 +1,170 @@
+#include "reports/ReportOutput.h"
+
+#include <xlsxwriter.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include "db/Connection.h"
+#include "reports/Report.h"
+
+namespace reports {
+namespace {
+
+struct OutputState {
+  QString programFolder;
+  QString spoolFolder;
+  QList<PrintedReport> printed;
+};
+
+OutputState& state() {
+  static OutputState s;
+  return s;
+}
+
+QString safeFileName(const QString& name) {
+  QString s = QFileInfo(name).completeBaseName();
+  s.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+  return s.isEmpty() ? QStringLiteral("report") : s;
+}
+
+void record(Report& report, const Document& doc, const QString& destination) {
+  PrintedReport p;
+  p.fileName = report.fileName();
+  p.title = report.title();
+  for (int i = 0; i < report.parameterFieldCount(); ++i) p.values.append(report.valueText(i));
+  p.text = doc.text();
+  p.destination = destination;
+  state().printed.append(p);
+}
+
+}  // namespace
+
+QString ProgramFolder() {
+  if (!state().programFolder.isEmpty()) return state().programFolder;
+  return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString& folder) { state().programFolder = folder; }
+
+QString SpoolFolder(const db::Connection& conn) {
+  if (!state().spoolFolder.isEmpty()) return state().spoolFolder;
+  if (!conn.folder().isEmpty()) return QDir(conn.folder()).filePath(QStringLiteral("spool"));
+  return QDir(QDir::tempPath()).filePath(QStringLiteral("nursery-spool"));
+}
+
+void setSpoolFolder(const QString& folder) { state().spoolFolder = folder; }
+
+const QList<PrintedReport>& printedReports() { return state().printed; }
+
+void clearPrintedReports() { state().printed.clear(); }
+
+QString PrintReport(Report& report, db::Connection& conn) {
+  const Document& doc = report.document(conn);
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  QString destination;
+  if (!info.isNull()) {
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(report.title().isEmpty() ? report.fileName() : report.title());
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+                                      doc.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+    doc.paintAll(printer);
+    destination = info.printerName();
+  } else {
+    const QString folder = SpoolFolder(conn);
+    if (!QDir().mkpath(folder)) throw Error(QStringLiteral("The report could not be printed: no printer and no spool folder ") + folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    destination = QDir(folder).filePath(safeFileName(report.fileName()) + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));
+    doc.writePdf(destination, report.title());
+  }
+  record(report, doc, destination);
+  return destination;
+}
+
+void ExportReportToExcel(Report& report, db::Connection& conn, const QString& path) {
+  const Document& doc = report.document(conn);
+  lxw_workbook* workbook = workbook_new(path.toUtf8().constData());
+  if (!workbook) throw Error(QStringLiteral("The report could not be exported to ") + path);
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+  lxw_format* bold = workbook_add_format(workbook);
+  format_set_bold(bold);
+  lxw_format* money = workbook_add_format(workbook);
+  format_set_num_format(money, "#,##0.00");
+  lxw_format* boldMoney = workbook_add_format(workbook);
+  format_set_bold(boldMoney);
+  format_set_num_format(boldMoney, "#,##0.00");
+
+  lxw_row_t row = 0;
+  QList<double> widths;
+  auto text = [&](lxw_row_t r, int c, const QString& s, lxw_format* f) {
+    worksheet_write_string(sheet, r, static_cast<lxw_col_t>(c), s.toUtf8().constData(), f);
+    while (widths.size() <= c) widths.append(8);
+    widths[c] = std::min(60.0, std::max(widths[c], s.size() * 1.1 + 2));
+  };
+  for (const Block& b : doc.blocks()) {
+    switch (b.kind) {
+      case Block::Kind::Header:
+      case Block::Kind::Title:
+      case Block::Kind::Text:
+        for (int i = 0; i < b.lines.size(); ++i)
+          if (!b.lines[i].isEmpty()) text(row++, 0, b.lines[i], b.kind == Block::Kind::Text ? nullptr : bold);
+        ++row;
+        break;
+      case Block::Kind::Record:
+        for (const auto& [label, value] : b.pairs) {
+          if (label.isEmpty()) {
+            text(row++, 0, value, nullptr);
+            continue;
+          }
+          text(row, 0, label, bold);
+          text(row++, 1, value, nullptr);
+        }
+        ++row;
+        break;
+      case Block::Kind::Table:
+        for (int c = 0; c < b.captions.size(); ++c) text(row, c, b.captions[c], bold);
+        ++row;
+        for (const Block::Row& r : b.rows) {
+          const bool strong = r.kind != Block::Row::Kind::Data;
+          for (int c = 0; c < r.cells.size(); ++c) {
+            const QString& cell = r.cells[c];
+            if (cell.isEmpty()) continue;
+            // Right-aligned cells are amounts and counts: written as numbers
+            // so that the spreadsheet can add them up.
+            if (c < b.aligns.size() && (b.aligns[c] & Qt::AlignRight) && r.kind != Block::Row::Kind::Group) {
+              QString n = cell;
+              n.remove(QLatin1Char(','));
+              bool ok = false;
+              const double d = n.toDouble(&ok);
+              if (ok) {
+                const bool cents = n.contains(QLatin1Char('.'));
+                worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), d,
+                                       cents ? (strong ? boldMoney : money) : (strong ? bold : nullptr));
+                continue;
+              }
+            }
+            text(row, c, cell, strong ? bold : nullptr);
+          }
+          ++row;
+        }
+        ++row;
+        break;
+    }
+  }
+  for (int c = 0; c < widths.size(); ++c)
+    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c], nullptr);
+  const lxw_error err = workbook_close(workbook);
+  if (err != LXW_NO_ERROR)
+    throw Error(QStringLiteral("The report could not be exported to %1: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
+}
+
+}  // namespace reports

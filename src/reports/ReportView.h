@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QScrollArea;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QLabel;
+
+namespace reports {
+
+class Report;
+class Document;
+
+// The report viewer control: the pages of one report, a group tree beside
+// them and a print button above. It keeps its own reference to the report,
+// so the report lives as long as the viewer shows it.
+class ReportView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ReportView(QWidget* parent = nullptr);
+  ~ReportView() override;
+
+  void setReportSource(std::shared_ptr<Report> report);
+  std::shared_ptr<Report> reportSource() const { return report_; }
+  void setDisplayGroupTree(bool on);
+  bool displayGroupTree() const { return displayGroupTree_; }
+  void setEnableGroupTree(bool on);
+  void setEnablePrintButton(bool on);
+  bool enablePrintButton() const { return printEnabled_; }
+  void setZoom(int percent);
+  int zoom() const { return zoom_; }
+
+  // Fills the report (when it is not filled yet) and shows its first page;
+  // errors reach the caller.
+  void ViewReport();
+  const Document* document() const { return document_; }
+  void showPage(int page);  // 0-based
+
+ signals:
+  void DownloadFinished();  // the pages are ready to be seen
+
+ private:
+  void PrintReport();
+  void applyZoom();
+
+  class Pages;
+  std::shared_ptr<Report> report_;
+  const Document* document_ = nullptr;
+  QTreeWidget* tree_;
+  QScrollArea* scroll_;
+  Pages* pages_;
+  QToolButton* cmdPrint_;
+  QLabel* lblPage_;
+  bool displayGroupTree_ = true;
+  bool printEnabled_ = true;
+  int zoom_ = 100;
+};
+
+}  // namespace reports

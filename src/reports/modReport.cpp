@@ -1,0 +1,104 @@
+#include "reports/modReport.h"
+
+#include <QFileDialog>
+
+#include "components/clsCurrentuser.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "pharmacy/frmReportMedicationsheet.h"
+#include "reports/Report.h"
+#include "reports/ReportOutput.h"
+#include "reports/frmReportViewer.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+namespace {
+
+// The signed-in user's credentials, read afresh for every table.
+reports::Report::LogOnInfo currentLogOn() {
+  reports::Report::LogOnInfo info;
+  if (!gCurrentUser) return info;
+  info.server = gCurrentUser->ServerName();
+  info.database = gCurrentUser->Database();
+  info.user = gCurrentUser->UserID();
+  info.password = gCurrentUser->ServerPassword();
+  return info;
+}
+
+// Log-on of every table, then the values by position: a value beyond the
+// last field is ignored, a field beyond the last value stays unset.
+void logOnAndFill(reports::Report& report, const QVariantList& values) {
+  for (int t = 0; t < report.tableCount(); ++t) report.setTableLogOnInfo(t, currentLogOn());
+  const int n = static_cast<int>(values.size());
+  for (int i = 0; i < report.parameterFieldCount() && i < n; ++i) report.addCurrentValue(i, values[i]);
+}
+
+reports::Report& openReport() {
+  if (!gReport) throw reports::Error(QStringLiteral("No report is open."));
+  return *gReport;
+}
+
+}  // namespace
+
+void OpenReport(const QString& filePath, const QVariantList& values) {
+  gReport = reports::Report::open(filePath);
+  gReport->setHospitalName(gCompany);
+  gReport->setHospitalAddress(gAddress1);
+  logOnAndFill(*gReport, values);
+}
+
+void OpenSubreport(const QString& subreportName, const QVariantList& values) {
+  logOnAndFill(openReport().subreport(subreportName), values);
+}
+
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet) {
+  reports::Report& report = openReport();
+  if (directPrint) {
+    report.setPrintPrompt(false);
+    reports::PrintReport(report, sqlConnection());
+    gReport.reset();
+    return;
+  }
+  report.document(sqlConnection());
+  if (medicationSheet) {
+    auto& sheet = ui::Forms::create<frmReportMedicationsheet>();
+    sheet.setShowGroupTree(showGroupTree);
+    sheet.setCaption(caption);
+    sheet.showModal();
+    return;
+  }
+  auto& viewer = ui::Forms::create<frmReportViewer>();
+  viewer.setShowGroupTree(showGroupTree);
+  viewer.setCaption(caption);
+  viewer.showChild();
+}
+
+bool AskExportReport(const QString& reportName) {
+  const ui::Answer answer = ui::MessageBox::show(
+      QStringLiteral("Do you want to export the file into excel format? Click YES to export, NO to view report."),
+      ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("Export report?"));
+  if (answer != ui::Answer::Yes) return false;
+  reports::Report& report = openReport();
+
+  QFileDialog dlgopen;
+  dlgopen.setObjectName(QStringLiteral("dlgopen"));
+  dlgopen.setOption(QFileDialog::DontUseNativeDialog);
+  dlgopen.setAcceptMode(QFileDialog::AcceptSave);
+  dlgopen.setFileMode(QFileDialog::AnyFile);
+  // The old Excel 8.0 format has no writer here; the file is the newer
+  // .xlsx workbook that every spreadsheet program opens.
+  dlgopen.setNameFilter(QStringLiteral("Microsof Excel (*.xlsx)"));
+  dlgopen.setDefaultSuffix(QStringLiteral("xlsx"));
+  if (!gExportFileName.isEmpty()) dlgopen.selectFile(gExportFileName);
+  ui::Modal::exec(dlgopen);
+  const QStringList files = dlgopen.selectedFiles();
+  if (dlgopen.result() != QDialog::Accepted || files.isEmpty() || files.first().trimmed().isEmpty()) return false;
+
+  const QString fileName = files.first();
+  gExportFileName = fileName;
+  reports::ExportReportToExcel(report, sqlConnection(), fileName);
+  ui::MessageBox::information(QStringLiteral("Successfully exported report: ") + reportName);
+  gReport.reset();
+  return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// The report hand-off every window uses: open a report file as the one open
+// report (gReport) with its values by position, then print it, show it in a
+// viewer or export it. None of these handles errors itself: a missing file,
+// a value a field cannot take or a database error reaches the caller, who
+// shows it with ShowError.
+
+// Opens the report file (the program folder followed by "\Reports\" and the
+// file name; letter case does not matter) as gReport, gives it the
+// hospital's name and address, records the signed-in user's log-on for each
+// of its tables and gives values[i] to its i-th parameter field. Fields
+// after the last value stay unset; values after the last field are ignored.
+void OpenReport(const QString& filePath, const QVariantList& values);
+
+// The same log-on and values for one named subreport of gReport.
+void OpenSubreport(const QString& subreportName, const QVariantList& values);
+
+// directPrint: prints gReport on the default printer without a dialog and
+// releases it. Otherwise shows it, titled caption, in the modal
+// medication-sheet viewer (medicationSheet) or in a new modeless report
+// viewer. The report is filled before any window opens, so a report that
+// cannot be filled leaves no window behind.
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet);
+
+// Offers to save gReport as a spreadsheet instead of showing it. True when
+// it was exported (gReport is then released); false when the nurse said No
+// or gave no file name (gReport stays open for the caller to show).
+bool AskExportReport(const QString& reportName);

@@ -1,0 +1,83 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/Globals.h"
+#include "core/frmLocation.h"
+#include "support/HospitalTest.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+namespace {
+
+class LocationPicker : public HospitalTest {
+ protected:
+  static void show() { ui::Forms::get<frmLocation>().showModal(); }
+  static QStringList entries(QWidget& w) {
+    auto* box = child<QComboBox>(w, "cboLocation");
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i) all.append(box->itemText(i));
+    return all;
+  }
+};
+
+TEST_F(LocationPicker, ListsTheWardsActiveStockLocationsAndAnswersTheChosenOne) {
+  ui::Modal::onNext("frmLocation", [](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Locations");
+    EXPECT_EQ(entries(w), QStringList({"PHARMACY", "CENTRAL SUPPLY", "NURSERY STOCK ROOM"}));
+    child<QComboBox>(w, "cboLocation")->setCurrentIndex(1);
+    clickButton(w, "cmdCommand_1");
+    EXPECT_TRUE(w.isHidden());
+  });
+  show();
+  EXPECT_EQ(gInventoryLocationID, "21");
+  EXPECT_EQ(gInventoryLocationName, "CENTRAL SUPPLY");
+}
+
+TEST_F(LocationPicker, ATypedNameMustBeOneOfTheList) {
+  ui::Modal::onNext("frmLocation", [](QWidget& w) {
+    auto* box = child<QComboBox>(w, "cboLocation");
+    auto* select = child<QPushButton>(w, "cmdCommand_1");
+    box->setEditText(QString());
+    EXPECT_FALSE(select->isEnabled()) << "no location chosen";
+    select->click();
+    EXPECT_TRUE(w.isVisible()) << "Select does nothing without a location";
+    QTest::keyClicks(box, "STOCK");
+    EXPECT_FALSE(select->isEnabled());
+    box->setEditText(QString());
+    QTest::keyClicks(box, "nursery stock room");
+    EXPECT_TRUE(select->isEnabled());
+    select->click();
+  });
+  show();
+  EXPECT_EQ(gInventoryLocationID, "30");
+  EXPECT_EQ(gInventoryLocationName, "NURSERY STOCK ROOM");
+}
+
+TEST_F(LocationPicker, WithNoLocationsThereIsNothingToSelect) {
+  conn().execute("DELETE FROM BUILD_FILE..tbCoRevenueCode");
+  ui::Modal::onNext("frmLocation", [](QWidget& w) {
+    EXPECT_TRUE(entries(w).isEmpty());
+    EXPECT_FALSE(child<QPushButton>(w, "cmdCommand_1")->isEnabled());
+    clickButton(w, "cmdCommand_0");
+  });
+  show();
+  EXPECT_EQ(gInventoryLocationID, QString());
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+TEST_F(LocationPicker, CancelOrCloseLeavesNoEarlierAnswer) {
+  for (bool useCancel : {true, false}) {
+    gInventoryLocationID = "20";
+    gInventoryLocationName = "PHARMACY";
+    ui::Modal::onNext("frmLocation", [&](QWidget& w) {
+      if (useCancel) clickButton(w, "cmdCommand_0");
+    });
+    show();
+    EXPECT_EQ(gInventoryLocationID, QString());
+    EXPECT_EQ(gInventoryLocationName, QString());
+  }
+}
+
+}  // namespace

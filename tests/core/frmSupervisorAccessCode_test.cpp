@@ -1,0 +1,148 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/Globals.h"
+#include "core/Startup.h"
+#include "core/frmSupervisorAccessCode.h"
+#include "support/HospitalTest.h"
+#include "support/Revalidate.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+namespace {
+
+const ui::ShownMessage kUnauthorized{QStringLiteral("Unauthorized User for this department(TAV-NEONATAL ICU)"),
+                                     QStringLiteral("Notification"), ui::Icon::Information};
+const ui::ShownMessage kNoSupervisoryRight{QStringLiteral("Sorry, you don't have supervisory rights."),
+                                           QStringLiteral("Notification"), ui::Icon::Information};
+
+// Signed in as NURSE, who does not hold the supervisory right 29.
+class SupervisorApproval : public HospitalTest {
+ protected:
+  void SetUp() override {
+    HospitalTest::SetUp();
+    AfterSignIn();
+  }
+  static void show() { ui::Forms::get<frmSupervisorAccessCode>().showModal(); }
+};
+
+// Signed in as SUPER, who holds it.
+class SupervisorApprovalAtASupervisorsDesk : public SupervisorApproval {
+ protected:
+  QString signInUser() const override { return QStringLiteral("SUPER"); }
+  QString signInCode() const override { return QStringLiteral("super123"); }
+};
+
+TEST_F(SupervisorApproval, TheTypedSupervisorsOwnRightApproves) {
+  ui::Modal::onNext("frmSupervisorAccessCode", [](QWidget& w) {
+    EXPECT_EQ(child<QPushButton>(w, "cmdOption_0")->text(), "OK");
+    EXPECT_EQ(child<QPushButton>(w, "cmdOption_1")->text(), "Close");
+    EXPECT_EQ(child<QLineEdit>(w, "txtAccessCode")->echoMode(), QLineEdit::Password);
+    typeInto(w, "txtUserID", " SUPER ");
+    pressEnter(w, "txtUserID");
+    EXPECT_EQ(w.focusWidget(), child<QLineEdit>(w, "txtAccessCode"));
+    typeInto(w, "txtAccessCode", "super123");
+    clickButton(w, "cmdOption_0");
+    EXPECT_TRUE(w.isHidden());
+  });
+  show();
+  EXPECT_EQ(gSupervisorID, "SUPER");
+  EXPECT_EQ(gValidationRemarks, "Allowed ");
+  EXPECT_EQ(gValidatedUserName, "REYES, ANGELA LIM");
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+// The signed-in supervisor's right must not lend itself to a nurse who
+// lacks it: the approval would be booked to the nurse.
+TEST_F(SupervisorApprovalAtASupervisorsDesk, AUserWithoutTheRightIsRefusedWhoeverIsSignedIn) {
+  for (const char* user : {"NURSE", "CLERK"}) {
+    SCOPED_TRACE(user);
+    gSupervisorID = "EARLIER";
+    gValidationRemarks = "Allowed ";
+    queueSupervisorApprovalAs(user);
+    show();
+    EXPECT_EQ(ui::MessageBox::last(), kNoSupervisoryRight);
+    EXPECT_EQ(gSupervisorID, QString());
+    EXPECT_EQ(gValidationRemarks, QString());
+  }
+  queueSupervisorApprovalAs("SUPER");
+  show();
+  EXPECT_EQ(gSupervisorID, "SUPER");
+}
+
+TEST_F(SupervisorApproval, ARightGrantedLaterCountsAtTheNextApproval) {
+  queueSupervisorApprovalAs("CLERK");
+  show();
+  EXPECT_EQ(gSupervisorID, QString());
+  conn().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|3|10|29' WHERE EmployeeID = 'CLERK'");
+  queueSupervisorApprovalAs("CLERK");
+  show();
+  EXPECT_EQ(gSupervisorID, "CLERK");
+  EXPECT_EQ(ui::MessageBox::shown().size(), 1);
+}
+
+TEST_F(SupervisorApproval, AWrongCodeIsToldTheDepartment) {
+  gValidationRemarks = "left over";
+  queueSupervisorApproval("SUPER", "super124");
+  show();
+  EXPECT_EQ(ui::MessageBox::last(), kUnauthorized);
+  EXPECT_EQ(ui::MessageBox::shown().size(), 1) << "no second box about the right";
+  EXPECT_EQ(gSupervisorID, QString());
+  EXPECT_EQ(gValidationRemarks, QString());
+  EXPECT_EQ(gValidatedUserName, QString());
+}
+
+TEST_F(SupervisorApproval, ClosingInAnyWayApprovesNothing) {
+  const std::function<void(QWidget&)> ways[] = {
+      [](QWidget& w) { clickButton(w, "cmdOption_1"); },
+      [](QWidget& w) { QTest::keyClick(child<QLineEdit>(w, "txtAccessCode"), Qt::Key_Escape); },
+      [](QWidget& w) { w.close(); },
+  };
+  for (const auto& leave : ways) {
+    gSupervisorID = "EARLIER";
+    gValidationRemarks = "Allowed ";
+    ui::Modal::onNext("frmSupervisorAccessCode", [&](QWidget& w) {
+      EXPECT_EQ(gSupervisorID, QString()) << "emptied when the dialog opens";
+      typeInto(w, "txtUserID", "SUPER");
+      typeInto(w, "txtAccessCode", "super123");
+      leave(w);
+      EXPECT_TRUE(w.isHidden());
+    });
+    show();
+    EXPECT_EQ(gSupervisorID, QString());
+    EXPECT_EQ(gValidationRemarks, QString());
+  }
+  gSupervisorID = "EARLIER";
+  queueSupervisorCancel();
+  show();
+  EXPECT_EQ(gSupervisorID, QString());
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+TEST_F(SupervisorApproval, ApostrophesCannotBeTyped) {
+  ui::Modal::onNext("frmSupervisorAccessCode", [](QWidget& w) {
+    typeInto(w, "txtUserID", "SU'PER");
+    typeInto(w, "txtAccessCode", "'super123");
+    EXPECT_EQ(child<QLineEdit>(w, "txtUserID")->text(), "SUPER");
+    pressEnter(w, "txtAccessCode");
+  });
+  show();
+  EXPECT_EQ(gSupervisorID, "SUPER");
+}
+
+TEST_F(SupervisorApproval, ACheckThatCannotBeMadeIsShownAndApprovesNothing) {
+  ui::Modal::onNext("frmSupervisorAccessCode", [this](QWidget& w) {
+    typeInto(w, "txtUserID", "SUPER");
+    typeInto(w, "txtAccessCode", "super123");
+    conn().failStatement(1);
+    pressEnter(w, "txtAccessCode");
+  });
+  show();
+  EXPECT_EQ(gSupervisorID, QString());
+  ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+  EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
+}
+
+}  // namespace

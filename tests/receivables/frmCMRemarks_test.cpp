@@ -1,0 +1,93 @@
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include "receivables/frmCMRemarks.h"
+#include "support/HospitalTest.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+namespace {
+
+class CMRemarksPicker : public HospitalTest {
+ protected:
+  // Shows the picker and hands back its SelectedRemarks once it has closed.
+  static QString pick(ui::ModalScript script) {
+    ui::Modal::onNext("frmCMRemarks", std::move(script));
+    QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
+    picker->showModal();
+    return picker ? picker->SelectedRemarks() : QString("(gone)");
+  }
+
+  static QStringList remarks(QWidget& w) {
+    auto* grid = child<ui::FlexGrid>(w, "mshFlexCMRemarks");
+    QStringList texts;
+    for (int r = 1; r < grid->Rows(); ++r) texts.append(grid->TextMatrix(r, 2));
+    return texts;
+  }
+};
+
+TEST_F(CMRemarksPicker, ADoubleClickHandsBackTheRemarkAsStored) {
+  conn().execute(
+      "INSERT INTO STATION..tbNurseCMRemarks (CMRemarksID, CMRemarks, ModuleID, Status) "
+      "VALUES ('05', '  BLANKS AROUND  ', 6, 'A'), ('06', 'NO LONGER USED', 6, 'I')");
+  const QString picked = pick([](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "List of CM Remarks");
+    EXPECT_EQ(child<QLabel>(w, "lblDoctor")->text(), "List of CM Remarks");
+    EXPECT_EQ(child<QToolButton>(w, "imgLegend")->toolTip(), "Exit");
+    EXPECT_EQ(remarks(w), QStringList({"WRONG ITEM ISSUED", "PATIENT DISCHARGED", "DOCTOR'S ORDER CANCELLED",
+                                       "EXCESS QUANTITY", "  BLANKS AROUND  "}))
+        << "the ward's active remarks only";
+    auto* grid = child<ui::FlexGrid>(w, "mshFlexCMRemarks");
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_EQ(grid->ColWidth(0), 0);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(5, 2)).center());
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_EQ(picked, "  BLANKS AROUND  ");
+}
+
+TEST_F(CMRemarksPicker, EnterPicksAsADoubleClickDoes) {
+  const QString picked = pick([](QWidget& w) {
+    auto* grid = child<ui::FlexGrid>(w, "mshFlexCMRemarks");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    pressEnter(w, "mshFlexCMRemarks");
+  });
+  EXPECT_EQ(picked, "PATIENT DISCHARGED");
+}
+
+TEST_F(CMRemarksPicker, TheLegendClosesWithoutAChoice) {
+  EXPECT_EQ(pick([](QWidget& w) { clickButton(w, "imgLegend"); }), QString());
+}
+
+TEST_F(CMRemarksPicker, WithNoRemarksTheListIsDisabledAndOnlyClosing) {
+  conn().execute("DELETE FROM STATION..tbNurseCMRemarks");
+  const QString picked = pick([](QWidget& w) {
+    auto* grid = child<ui::FlexGrid>(w, "mshFlexCMRemarks");
+    EXPECT_FALSE(grid->isEnabled());
+    EXPECT_EQ(grid->Rows(), 2);
+    pressEnter(w, "mshFlexCMRemarks");
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_EQ(picked, QString());
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+TEST_F(CMRemarksPicker, AListThatCannotBeReadIsShownAndThePickerStaysOpen) {
+  conn().failStatement(1);
+  const QString picked = pick([](QWidget& w) {
+    ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+    EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
+    EXPECT_TRUE(w.isVisible());
+    clickButton(w, "imgLegend");
+  });
+  EXPECT_EQ(picked, QString());
+}
+
+}  // namespace
