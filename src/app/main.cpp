@@ -1,33 +1,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMainWindow>
-#include <QMdiArea>
 
 #include "core/Globals.h"
 #include "core/Startup.h"
-#include "ui/Forms.h"
-
-namespace {
-
-int run(const QString& databaseFolder) {
-  if (!StartUp(databaseFolder)) return 1;
-
-  QMainWindow main;
-  main.setObjectName(QStringLiteral("mdiOrMenu"));
-  main.setWindowTitle(QStringLiteral("Zedezu Qorvan - Nursery Room ") + AppVersion());
-  auto* area = new QMdiArea(&main);
-  area->setObjectName(QStringLiteral("MDIArea"));
-  main.setCentralWidget(area);
-  ui::Forms::registerMain(&main);
-  ui::Forms::setMdiArea(area);
-  main.showMaximized();
-
-  const int rc = QApplication::exec();
-  ui::Forms::UnloadAllForms();
-  return rc;
-}
-
-}  // namespace
+#include "core/mdiOrMenu.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -44,7 +20,15 @@ int main(int argc, char** argv) {
   parser.addOption(database);
   parser.process(app);
 
-  const int rc = run(parser.value(database));
+  int rc = 1;
+  {
+    // The main window's load is the start-up; closing it is the shutdown.
+    mdiOrMenu main(parser.value(database));
+    if (main.MDIForm_Load()) {
+      main.showMaximized();
+      rc = QApplication::exec();
+    }
+  }
   // The component and its connection go while Qt still runs.
   resetGlobals();
   return rc;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "components/clsCF4.h"
 #include "db/Connection.h"
 
 // Claim-form and other class holders handed out by the current-user
@@ -12,9 +13,12 @@ class QORVANClassHolder {
   bool UseClasses = false;
   void InitWithDB() { initialised_ = UseClasses; }
   bool initialised() const { return initialised_; }
+  // The claim form 4 component; the same object at every call.
+  ::clsCF4& clsCF4() { return cf4_; }
 
  private:
   bool initialised_ = false;
+  ::clsCF4 cf4_;
 };
 
 // The current-user component: signs the nurse in with its own dialog and

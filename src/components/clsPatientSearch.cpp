@@ -1,12 +1,19 @@
 #include "components/clsPatientSearch.h"
 
+#include <QLocale>
+
 #include "db/Connection.h"
 
 namespace {
 
+db::Connection& connectionOrThrow(db::Connection* conn) {
+  if (!conn) throw db::Error(QStringLiteral("The patient search component has no connection."));
+  return *conn;
+}
+
 // The shared server writes "no date" as its zero date rather than NULL in
-// older rows; both mean the account is still open.
-QDateTime billingDateOf(const db::Value& v) {
+// older rows; NULL, empty text and the zero dates all mean "not set".
+QDateTime dateOf(const db::Value& v) {
   const QDateTime dt = v.toDateTime();
   if (!dt.isValid()) return QDateTime();
   const QDate d = dt.date();
@@ -14,41 +21,338 @@ QDateTime billingDateOf(const db::Value& v) {
   return dt;
 }
 
-db::Connection& connectionOrThrow(db::Connection* conn) {
-  if (!conn) throw db::Error(QStringLiteral("The patient search component has no connection."));
-  return *conn;
+bool isVisitNumber(const QString& idNum) {
+  return idNum.trimmed().toUpper().endsWith(QLatin1Char('B'));
+}
+
+// "LASTNAME, FIRSTNAME MIDDLENAME"; empty when the code names no doctor.
+QString completeName(const db::Row& r, const QString& prefix) {
+  const QString last = r[prefix + QStringLiteral("Last")].toString().trimmed();
+  const QString first = r[prefix + QStringLiteral("First")].toString().trimmed();
+  if (last.isEmpty() && first.isEmpty()) return QString();
+  return (last + QStringLiteral(", ") + first + QLatin1Char(' ') +
+          r[prefix + QStringLiteral("Middle")].toString().trimmed())
+      .trimmed();
+}
+
+clsDoctor doctorOf(const db::Row& r, const QString& prefix) {
+  return clsDoctor{r[prefix].toString().trimmed(), completeName(r, prefix)};
+}
+
+std::optional<bool> flagOf(const db::Value& v) {
+  if (v.isNull()) return std::nullopt;
+  return v.toBool();
+}
+
+// Age as the ward writes it: whole years from one year on, whole months
+// from one month on, else days.
+QString ageText(const QDate& born, const QDate& at) {
+  if (!born.isValid() || !at.isValid() || at < born) return QString();
+  int months = (at.year() - born.year()) * 12 + at.month() - born.month();
+  if (at.day() < born.day()) --months;
+  const auto unit = [](qint64 n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+  };
+  if (months >= 12) return unit(months / 12, "yr", "yrs");
+  if (months >= 1) return unit(months, "mo", "mos");
+  return unit(born.daysTo(at), "day", "days");
+}
+
+QDateTime parseDischargeDate(const QString& text) {
+  const QLocale c = QLocale::c();
+  for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"}) {
+    const QDateTime dt = c.toDateTime(text.trimmed(), QLatin1String(form));
+    if (dt.isValid()) return dt;
+  }
+  throw db::Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+}
+
+// One admission with everything the callers read of it, in one statement;
+// the visit table fills the same columns.
+struct AdmissionSource {
+  const char* table;
+  const char* history;
+  const char* doctors[4];
+  const char* howAdmitted;
+};
+const AdmissionSource kAdmissions{"tbPatient",
+                                  "tbPatientHistory",
+                                  {"A.AttendingDr1", "A.AttendingDr2", "A.AdmittingDr", "A.ReferringDr"},
+                                  "A.HowAdmittedID"};
+const AdmissionSource kVisits{
+    "tbOutPatient", "tbOutPatientHistory", {"A.Doctor1", "A.Doctor2", "A.Doctor3", "NULL"}, "NULL"};
+
+QString doctorColumns(int i, const char* column) {
+  return QStringLiteral(
+             "%2 AS Dr%1, D%1.LastName AS Dr%1Last, D%1.FirstName AS Dr%1First, "
+             "D%1.MiddleName AS Dr%1Middle, ")
+      .arg(i)
+      .arg(QLatin1String(column));
+}
+
+QString doctorJoin(int i, const char* column) {
+  return QStringLiteral("LEFT JOIN BUILD_FILE..tbCoDoctor D%1 ON D%1.DoctorID = %2 ").arg(i).arg(QLatin1String(column));
+}
+
+QString admissionSql(const AdmissionSource& src) {
+  QString doctors, joins;
+  for (int i = 0; i < 4; ++i) {
+    doctors += doctorColumns(i, src.doctors[i]);
+    joins += doctorJoin(i, src.doctors[i]);
+  }
+  QString sql = QStringLiteral(
+      "SELECT A.IdNum, A.HospNum, A.AdmissionDate, A.DischargeDate, A.BillingDate, A.RoomID, A.AccountNum, "
+      "R.RoomClassID, R.RoomRate, R.StationID, S.Station AS StationName, R.AccomodationID, "
+      "AC.Description AS Accomodation, C.Company, "
+      "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, H.Procedures, H.AdmittingImpression, H.Height, H.Weight, "
+      "@how AS HowAdmittedID, HA.Description AS HowAdmitted, @doctors"
+      "P.IdNum AS ExtensionIdNum, P.OkeyLab, P.OkeyXray, P.OkeyUltra, P.OkeyPH, P.OkeyCS, P.OkeyCT, P.OkeyPT, "
+      "P.OkeyHS, P.OkeyRTS, P.OkeyNU, P.OkeyAU "
+      "FROM PATIENT_DATA..@table A "
+      "LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = A.RoomID "
+      "LEFT JOIN BUILD_FILE..tbCoStation S ON S.StationID = R.StationID "
+      "LEFT JOIN BUILD_FILE..tbCoAccomodation AC ON AC.AccomodationID = R.AccomodationID "
+      "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = A.AccountNum "
+      "LEFT JOIN PATIENT_DATA..@history H ON H.IdNum = A.IdNum "
+      "LEFT JOIN BUILD_FILE..tbCoHowAdmitted HA ON HA.HowAdmittedID = @how "
+      "@joins"
+      "LEFT JOIN PATIENT_DATA..tbPatient2 P ON P.IdNum = A.IdNum "
+      "WHERE A.IdNum = ?");
+  sql.replace(QStringLiteral("@doctors"), doctors);
+  sql.replace(QStringLiteral("@joins"), joins);
+  sql.replace(QStringLiteral("@how"), QLatin1String(src.howAdmitted));
+  sql.replace(QStringLiteral("@table"), QLatin1String(src.table));
+  sql.replace(QStringLiteral("@history"), QLatin1String(src.history));
+  return sql;
+}
+
+const QString& admissionSqlFor(const QString& idNum) {
+  static const QString admissions = admissionSql(kAdmissions);
+  static const QString visits = admissionSql(kVisits);
+  return isVisitNumber(idNum) ? visits : admissions;
+}
+
+const char* const kPatientSql =
+    "SELECT M.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate, M.BloodType, M.BirthPlace, "
+    "M.CivilStatus, CS.Description AS CivilStatusName, M.NationalityID, N.Description AS Nationality, "
+    "M.ReligionID, RL.Description AS Religion, M.SpouseName, M.FatherName, M.MotherName, M.Address, M.HouseStreet, "
+    "M.Barangay, M.Town, M.Province, M.AccountNum, C.Company "
+    "FROM PATIENT_DATA..tbMaster M "
+    "LEFT JOIN BUILD_FILE..tbCoCivilStatus CS ON CS.CivilStatusID = M.CivilStatus "
+    "LEFT JOIN BUILD_FILE..tbCoNationality N ON N.NationalityID = M.NationalityID "
+    "LEFT JOIN BUILD_FILE..tbCoReligion RL ON RL.ReligionID = M.ReligionID "
+    "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = M.AccountNum "
+    "WHERE M.HospNum = ?";
+
+const char* const kRoomSql =
+    "SELECT R.RoomID, R.RoomClassID, R.RoomRate, R.StationID, S.Station AS StationName, R.AccomodationID, "
+    "AC.Description AS Accomodation "
+    "FROM BUILD_FILE..tbCoRoom R "
+    "LEFT JOIN BUILD_FILE..tbCoStation S ON S.StationID = R.StationID "
+    "LEFT JOIN BUILD_FILE..tbCoAccomodation AC ON AC.AccomodationID = R.AccomodationID "
+    "WHERE R.RoomID = ?";
+
+clsRoom roomOf(const db::Row& r) {
+  clsRoom room;
+  room.RoomID = r["RoomID"].toString();
+  room.RoomClassID = r["RoomClassID"].toString();
+  room.RoomRate = r["RoomRate"].toDouble();
+  room.Station = {r["StationID"].toString(), r["StationName"].toString()};
+  room.Accomodation = {r["AccomodationID"].toString(), r["Accomodation"].toString()};
+  return room;
 }
 
 }  // namespace
 
-void clsAdmission::Refresh() {
-  if (idNum_.isEmpty()) {
-    billingDate_ = QDateTime();
-    return;
-  }
-  const db::Recordset rs = connectionOrThrow(conn_).query(
-      QStringLiteral("SELECT IdNum, HospNum, BillingDate FROM PATIENT_DATA..tbPatient WHERE IdNum = ?"), {idNum_});
-  if (rs.empty()) {
-    billingDate_ = QDateTime();
-    return;
-  }
-  hospNum_ = rs.at(0, QStringLiteral("HospNum")).toString();
-  billingDate_ = billingDateOf(rs.at(0, QStringLiteral("BillingDate")));
+// ---- patient master -------------------------------------------------------
+
+bool clsPatient::LoadPatient(const QString& hospitalNumber) {
+  return read(hospitalNumber.trimmed(), QDateTime());
 }
+
+void clsPatient::Refresh() {
+  if (!HospitalNumber.isEmpty()) read(HospitalNumber, QDateTime());
+}
+
+bool clsPatient::read(const QString& hospitalNumber, const QDateTime& ageAt) {
+  if (hospitalNumber.isEmpty()) return false;
+  db::Connection& conn = connectionOrThrow(conn_);
+  const db::Recordset rs = conn.query(QLatin1String(kPatientSql), {hospitalNumber});
+  if (rs.empty()) return false;
+  const db::Row r = rs.first();
+  HospitalNumber = r["HospNum"].toString();
+  Lastname = r["LastName"].toString();
+  FirstName = r["FirstName"].toString();
+  MiddleName = r["MiddleName"].toString();
+  Sex = r["Sex"].toString();
+  BirthDate = r["BirthDate"].toDateTime();
+  BloodType = r["BloodType"].toString();
+  BirthPlace = r["BirthPlace"].toString();
+  Age = ageText(BirthDate.date(), (ageAt.isValid() ? ageAt : conn.clock().now()).date());
+  CivilStatus = {r["CivilStatus"].toString(), r["CivilStatusName"].toString()};
+  Nationality = {r["NationalityID"].toString(), r["Nationality"].toString()};
+  Religion = {r["ReligionID"].toString(), r["Religion"].toString()};
+  Spouse.SpouseName = r["SpouseName"].toString();
+  Father.FatherName = r["FatherName"].toString();
+  Mother.MotherName = r["MotherName"].toString();
+  Address.HouseStreet = r["HouseStreet"].toString();
+  Address.Barangay = r["Barangay"].toString();
+  Address.Town = r["Town"].toString();
+  Address.Province = r["Province"].toString();
+  Address.CompleteAddress = r["Address"].toString().trimmed();
+  if (Address.CompleteAddress.isEmpty()) {
+    QStringList parts;
+    for (const QString& p : {Address.HouseStreet, Address.Barangay, Address.Town, Address.Province})
+      if (!p.trimmed().isEmpty()) parts.append(p.trimmed());
+    Address.CompleteAddress = parts.join(QStringLiteral(", "));
+  }
+  Account = {r["AccountNum"].toString(), r["Company"].toString()};
+  return true;
+}
+
+// ---- admission ------------------------------------------------------------
+
+void clsAdmission::clearFound() {
+  billingDate_ = QDateTime();
+}
+
+void clsAdmission::Refresh() {
+  if (idNum_.isEmpty() || !read(idNum_)) clearFound();
+}
+
+bool clsAdmission::read(const QString& idNum) {
+  const db::Recordset rs = connectionOrThrow(conn_).query(admissionSqlFor(idNum), {idNum});
+  if (rs.empty()) return false;
+  const db::Row r = rs.first();
+  idNum_ = r["IdNum"].toString();
+  hospNum_ = r["HospNum"].toString();
+  admissionDate_ = dateOf(r["AdmissionDate"]);
+  dischargeDate_ = dateOf(r["DischargeDate"]);
+  billingDate_ = dateOf(r["BillingDate"]);
+  room_ = roomOf(r);
+  account_ = {r["AccountNum"].toString(), r["Company"].toString()};
+  history_ = {r["ADMDiagnosis"].toString(), r["ChiefComplaint"].toString(),      r["FinalDiagnosis"].toString(),
+              r["Procedures"].toString(),   r["AdmittingImpression"].toString(), r["Height"].toString(),
+              r["Weight"].toString()};
+  for (int i = 0; i < 4; ++i) doctors_[i] = doctorOf(r, QStringLiteral("Dr%1").arg(i));
+  howAdmitted_ = {r["HowAdmittedID"].toString(), r["HowAdmitted"].toString()};
+  const bool hasExtension = !r["ExtensionIdNum"].isNull();
+  const char* const flags[] = {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyPH", "OkeyCS", "OkeyCT",
+                               "OkeyPT",  "OkeyHS",   "OkeyRTS",   "OkeyNU", "OkeyAU"};
+  for (int i = 0; i < 11; ++i) okey_[i] = hasExtension ? flagOf(r[flags[i]]) : std::nullopt;
+  patient_.conn_ = conn_;
+  if (!patient_.read(hospNum_, dischargeDate_)) patient_ = clsPatient{};
+  patient_.conn_ = conn_;
+  return true;
+}
+
+bool clsAdmission::DischargePatient(const QString& idNumber, const QString& dischargeDate, const QString& resultCode,
+                                    const QString& dispositionCode, const QString& userId, const QString& room,
+                                    const QString& attendingDoctor) {
+  const QString idNum = idNumber.trimmed();
+  const QDateTime when = parseDischargeDate(dischargeDate);
+  const bool visit = isVisitNumber(idNum);
+  QString sql = QStringLiteral(
+      "UPDATE PATIENT_DATA..@table SET DischargeDate = ?, ResultID = ?, DispositionID = ?, DischargedBy = ?, "
+      "RoomID = COALESCE(NULLIF(TRIM(?), ''), RoomID), @doctor = COALESCE(NULLIF(TRIM(?), ''), @doctor) "
+      "WHERE IdNum = ? AND (IFNULL(TRIM(DischargeDate), '') = '' "
+      "OR substr(DischargeDate, 1, 10) IN ('1900-01-01', '1899-12-30'))");
+  sql.replace(QStringLiteral("@table"), QLatin1String(visit ? kVisits.table : kAdmissions.table));
+  sql.replace(QStringLiteral("@doctor"), visit ? QStringLiteral("Doctor1") : QStringLiteral("AttendingDr1"));
+  const int changed = connectionOrThrow(conn_).execute(
+      sql, {when, resultCode.trimmed(), dispositionCode.trimmed(), userId.trimmed(), room, attendingDoctor, idNum});
+  if (changed == 1 && idNum.compare(idNum_, Qt::CaseInsensitive) == 0) Refresh();
+  return changed == 1;
+}
+
+// ---- out-patient visit ------------------------------------------------------
+
+bool clsOutPatient::OpenOutPatient(const QString& idNumber, const QString& hospitalNumber) {
+  return read(idNumber.trimmed(), hospitalNumber.trimmed());
+}
+
+void clsOutPatient::Refresh() {
+  if (!idNum_.isEmpty()) read(idNum_, hospNum_);
+}
+
+bool clsOutPatient::read(const QString& first, const QString& second) {
+  if (first.isEmpty() || second.isEmpty()) return false;
+  db::Connection& conn = connectionOrThrow(conn_);
+  QString doctors, joins;
+  for (int i = 0; i < 3; ++i) {
+    doctors += doctorColumns(i, kVisits.doctors[i]);
+    joins += doctorJoin(i, kVisits.doctors[i]);
+  }
+  const db::Recordset rs = conn.query(
+      QStringLiteral("SELECT %1A.IdNum, A.HospNum, A.AdmissionDate, A.DischargeDate, A.AccountNum, C.Company "
+                     "FROM PATIENT_DATA..tbOutPatient A "
+                     "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = A.AccountNum %2"
+                     "WHERE (A.IdNum = ?1 AND A.HospNum = ?2) OR (A.IdNum = ?2 AND A.HospNum = ?1)")
+          .arg(doctors, joins),
+      {first, second});
+  if (rs.empty()) return false;
+  const db::Row r = rs.first();
+  idNum_ = r["IdNum"].toString();
+  hospNum_ = r["HospNum"].toString();
+  admissionDate_ = dateOf(r["AdmissionDate"]);
+  dischargeDate_ = dateOf(r["DischargeDate"]);
+  account_ = {r["AccountNum"].toString(), r["Company"].toString()};
+  for (int i = 0; i < 3; ++i) doctors_[i] = doctorOf(r, QStringLiteral("Dr%1").arg(i));
+  patient_.conn_ = conn_;
+  if (!patient_.read(hospNum_, dischargeDate_)) patient_ = clsPatient{};
+  patient_.conn_ = conn_;
+  return true;
+}
+
+// ---- the component ------------------------------------------------------------
 
 bool clsPatientSearch::InitConnection(db::Connection* connection, const QString& serverName) {
   conn_ = connection;
   serverName_ = serverName;
-  admission_ = clsAdmission();
+  patient_ = clsPatient{};
+  patient_.conn_ = connection;
+  admission_ = clsAdmission{};
   admission_.conn_ = connection;
+  admission_.patient_.conn_ = connection;
+  room_ = clsRoom{};
+  patientClass_ = clsPatientClass{};
+  patientClass_.clsOutPatient.conn_ = connection;
+  patientClass_.clsOutPatient.patient_.conn_ = connection;
   return conn_ != nullptr;
 }
 
-bool clsPatientSearch::ValidateAdmission(const QString& idNum) {
-  const db::Recordset rs = connectionOrThrow(conn_).query(
-      QStringLiteral("SELECT IdNum FROM PATIENT_DATA..tbPatient WHERE IdNum = ?"), {idNum.trimmed()});
+bool clsPatientSearch::ValidatePatient(const QString& hospitalNumber) {
+  connectionOrThrow(conn_);
+  return patient_.LoadPatient(hospitalNumber);
+}
+
+bool clsPatientSearch::ValidatePatient(const QString& first, const QString& second, const QString& third) {
+  db::Connection& conn = connectionOrThrow(conn_);
+  const QString last = first.trimmed(), given = second.trimmed(), middle = third.trimmed();
+  if (last.isEmpty()) return false;
+  if (given.isEmpty() && middle.isEmpty() && patient_.LoadPatient(last)) return true;
+  const db::Value hospNum =
+      conn.query(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE RTRIM(LastName) = ?1 COLLATE NOCASE "
+                                "AND (?2 = '' OR RTRIM(FirstName) = ?2 COLLATE NOCASE) "
+                                "AND (?3 = '' OR RTRIM(MiddleName) = ?3 COLLATE NOCASE) "
+                                "ORDER BY HospNum LIMIT 1"),
+                 {last, given, middle})
+          .firstValue(QStringLiteral("HospNum"));
+  return !hospNum.isNull() && patient_.LoadPatient(hospNum.toString());
+}
+
+bool clsPatientSearch::ValidateAdmission(const QString& idNumber) {
+  connectionOrThrow(conn_);
+  const QString idNum = idNumber.trimmed();
+  return !idNum.isEmpty() && admission_.read(idNum);
+}
+
+bool clsPatientSearch::ValidateRoom(const QString& roomCode) {
+  db::Connection& conn = connectionOrThrow(conn_);
+  const QString code = roomCode.trimmed();
+  if (code.isEmpty()) return false;
+  const db::Recordset rs = conn.query(QLatin1String(kRoomSql), {code});
   if (rs.empty()) return false;
-  admission_.idNum_ = rs.at(0, QStringLiteral("IdNum")).toString();
-  admission_.Refresh();
+  room_ = roomOf(rs.first());
   return true;
 }

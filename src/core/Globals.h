@@ -4,7 +4,22 @@
 #include <QString>
 #include <memory>
 
+class ItemPicker;
+class Labresultviewer;
+class KeyPress;
+class ICDCodeSearch;
+class Patient;
+class clsCF4;
+class clsChargeSlip;
+class clsCodeSearch;
+class clsConfinement;
+class clsConfinementResults;
 class clsCurrentuser;
+class clsDrug;
+class clsIssuedMedicines;
+class clsListDrugs;
+class clsRequest;
+class clsResults;
 class clsParameters;
 class clsPatientSearch;
 namespace reports {
@@ -20,12 +35,28 @@ struct SharedGlobals {
   // --- sign-in and start-up -------------------------------------------
   std::unique_ptr<clsCurrentuser> gCurrentUser;
   std::unique_ptr<clsPatientSearch> gPatientSearch;
+  std::unique_ptr<clsCodeSearch> gCodeSearch;
+  std::unique_ptr<ItemPicker> gDrugList;  // clsListGeneric or clsListDrugs, by gBygeneric
+  std::unique_ptr<clsDrug> gDrug;
+  std::unique_ptr<clsListDrugs> gSupplyList;
+  std::unique_ptr<Labresultviewer> gLabResultViewer;
+  std::unique_ptr<KeyPress> gKeyPress;
+  std::unique_ptr<ICDCodeSearch> gICDCodeSearch;
+  std::unique_ptr<clsRequest> gRequestBrowser;
+  std::unique_ptr<clsResults> gResultsBrowser;
+  std::unique_ptr<clsConfinementResults> gConfinementResults;
+  std::unique_ptr<clsConfinement> gConfinementBrowser;
+  std::unique_ptr<clsChargeSlip> gChargeSlipList;
+  std::unique_ptr<clsIssuedMedicines> gIssuedMedicines;
+  std::unique_ptr<Patient> gPatientInfo;
+  clsCF4* gCF4 = nullptr;  // the current user's claim form 4 component, not owned
   bool gLoggedIn = false;
   bool gAllowReportPrint = false;
   QString gStationName;
   QString gStationID;
   bool gGenieLoaded = false;
   QDateTime gServerTime;
+  bool gOpenDischargeSheetForPatient = false;  // the discharge sheet opens on the chart's patient
 
   // --- hospital record (PATIENT_DATA..tbHospitalInfo) -------------------
   QString gCompany;
@@ -106,6 +137,33 @@ struct SharedGlobals {
   QString gDischargeDate;
   QString gAccountNumber;
   QString gAccountCompany;
+  QString gRoomClassID;
+  QString gRoomRate;
+  QString gPatientType;
+  qint16 gPatientRow = 0;   // grid row of the last click or cell entry
+  qint16 gSelectedRow = 0;
+  // Set by the patient list when it opens the chart; each tab of the chart
+  // loads its records on its next view while its flag is set, then clears it.
+  bool gReloadXray = false;
+  bool gReloadUltrasound = false;
+  bool gReloadCT = false;
+  bool gReloadVitalSigns = false;
+  bool gReloadClinicalHistory = false;
+  bool gReloadLaboratory = false;
+  bool gReloadHeartStation = false;
+  bool gReloadPT = false;
+  bool gReloadNuclear = false;
+  bool gReloadPulmonary = false;
+  bool gReloadORSchedule = false;
+  bool gReloadNeuro = false;
+  // The chart's admission, as its banner reads it.
+  QString gTransplantID;
+  QString gDialysisID;
+  QString gTransplantType;
+  QString gDialysisType;
+
+  // --- patient-record windows ---------------------------------------------
+  QString gXrayInquiryMode;  // "XR", "US" or "CT": the list the exam inquiry shows
 
   // --- reports -------------------------------------------------------------
   std::shared_ptr<reports::Report> gReport;  // the open report; viewers hold their own reference
@@ -133,12 +191,28 @@ inline SharedGlobals gShared;
 
 inline std::unique_ptr<clsCurrentuser>& gCurrentUser = gShared.gCurrentUser;
 inline std::unique_ptr<clsPatientSearch>& gPatientSearch = gShared.gPatientSearch;
+inline std::unique_ptr<clsCodeSearch>& gCodeSearch = gShared.gCodeSearch;
+inline std::unique_ptr<ItemPicker>& gDrugList = gShared.gDrugList;
+inline std::unique_ptr<clsDrug>& gDrug = gShared.gDrug;
+inline std::unique_ptr<clsListDrugs>& gSupplyList = gShared.gSupplyList;
+inline std::unique_ptr<Labresultviewer>& gLabResultViewer = gShared.gLabResultViewer;
+inline std::unique_ptr<KeyPress>& gKeyPress = gShared.gKeyPress;
+inline std::unique_ptr<ICDCodeSearch>& gICDCodeSearch = gShared.gICDCodeSearch;
+inline std::unique_ptr<clsRequest>& gRequestBrowser = gShared.gRequestBrowser;
+inline std::unique_ptr<clsResults>& gResultsBrowser = gShared.gResultsBrowser;
+inline std::unique_ptr<clsConfinementResults>& gConfinementResults = gShared.gConfinementResults;
+inline std::unique_ptr<clsConfinement>& gConfinementBrowser = gShared.gConfinementBrowser;
+inline std::unique_ptr<clsChargeSlip>& gChargeSlipList = gShared.gChargeSlipList;
+inline std::unique_ptr<clsIssuedMedicines>& gIssuedMedicines = gShared.gIssuedMedicines;
+inline std::unique_ptr<Patient>& gPatientInfo = gShared.gPatientInfo;
+inline clsCF4*& gCF4 = gShared.gCF4;
 inline bool& gLoggedIn = gShared.gLoggedIn;
 inline bool& gAllowReportPrint = gShared.gAllowReportPrint;
 inline QString& gStationName = gShared.gStationName;
 inline QString& gStationID = gShared.gStationID;
 inline bool& gGenieLoaded = gShared.gGenieLoaded;
 inline QDateTime& gServerTime = gShared.gServerTime;
+inline bool& gOpenDischargeSheetForPatient = gShared.gOpenDischargeSheetForPatient;
 
 inline QString& gCompany = gShared.gCompany;
 inline QString& gAddress1 = gShared.gAddress1;
@@ -215,6 +289,29 @@ inline QString& gAdmissionDate = gShared.gAdmissionDate;
 inline QString& gDischargeDate = gShared.gDischargeDate;
 inline QString& gAccountNumber = gShared.gAccountNumber;
 inline QString& gAccountCompany = gShared.gAccountCompany;
+inline QString& gRoomClassID = gShared.gRoomClassID;
+inline QString& gRoomRate = gShared.gRoomRate;
+inline QString& gPatientType = gShared.gPatientType;
+inline qint16& gPatientRow = gShared.gPatientRow;
+inline qint16& gSelectedRow = gShared.gSelectedRow;
+inline bool& gReloadXray = gShared.gReloadXray;
+inline bool& gReloadUltrasound = gShared.gReloadUltrasound;
+inline bool& gReloadCT = gShared.gReloadCT;
+inline bool& gReloadVitalSigns = gShared.gReloadVitalSigns;
+inline bool& gReloadClinicalHistory = gShared.gReloadClinicalHistory;
+inline bool& gReloadLaboratory = gShared.gReloadLaboratory;
+inline bool& gReloadHeartStation = gShared.gReloadHeartStation;
+inline bool& gReloadPT = gShared.gReloadPT;
+inline bool& gReloadNuclear = gShared.gReloadNuclear;
+inline bool& gReloadPulmonary = gShared.gReloadPulmonary;
+inline bool& gReloadORSchedule = gShared.gReloadORSchedule;
+inline bool& gReloadNeuro = gShared.gReloadNeuro;
+inline QString& gTransplantID = gShared.gTransplantID;
+inline QString& gDialysisID = gShared.gDialysisID;
+inline QString& gTransplantType = gShared.gTransplantType;
+inline QString& gDialysisType = gShared.gDialysisType;
+
+inline QString& gXrayInquiryMode = gShared.gXrayInquiryMode;
 
 inline std::shared_ptr<reports::Report>& gReport = gShared.gReport;
 inline QString& gReportDateFrom = gShared.gReportDateFrom;

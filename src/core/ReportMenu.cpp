@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/frmLocation.h"
 #include "core/frmSearcher.h"
+#include "core/mdiOrMenu.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "reports/Report.h"
@@ -50,23 +51,29 @@ struct ReportCommand {
   const char* exportName;  // nullptr: no export offer
 };
 
-QString trimmed(const QString& s) { return s.trimmed(); }
+QString trimmed(const QString& s) {
+  return s.trimmed();
+}
 
 QVariantList incomeValues(const Gathered&) {
   return {gReportDateFrom, gReportDateTo, gStationID, gIsShowAmount};
 }
 
-QVariantList byListAdmission(const Gathered& g) { return {g.listAdmission}; }
+QVariantList byListAdmission(const Gathered& g) {
+  return {g.listAdmission};
+}
 
 // The patient's ledger: sixteen values, the third always empty.
 QVariantList ledgerValues(const Gathered&) {
-  return {gCompany,       gAddress1,        QString(),      QStringLiteral("PATIENT'S NURSERY LEDGER"),
-          gPatientName,   gCompleteAddress, gAccountNumber, gAccountCompany,
-          trimmed(gIdNum), trimmed(gHospNum), gAdmissionDate, gDischargeDate,
-          gRoomID,        trimmed(gHospNum), trimmed(gIdNum), QStringLiteral("TAV")};
+  return {gCompany,        gAddress1,         QString(),       QStringLiteral("PATIENT'S NURSERY LEDGER"),
+          gPatientName,    gCompleteAddress,  gAccountNumber,  gAccountCompany,
+          trimmed(gIdNum), trimmed(gHospNum), gAdmissionDate,  gDischargeDate,
+          gRoomID,         trimmed(gHospNum), trimmed(gIdNum), QStringLiteral("TAV")};
 }
 
-QString serverDate(const char* format) { return gServerTime.toString(QLatin1String(format)); }
+QString serverDate(const char* format) {
+  return gServerTime.toString(QLatin1String(format));
+}
 
 // The menu items in the order of their menus.
 const std::vector<ReportCommand>& commands() {
@@ -91,35 +98,41 @@ const std::vector<ReportCommand>& commands() {
        },
        "Diet List", false, false, nullptr},
       {"mnuCensus", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Census, "\\Reports\\CensusByStation_GAX.rpt",
-       [](const Gathered&) { return QVariantList{serverDate("MM/dd/yyyy")}; }, "Census Report by Station", false,
-       false, nullptr},
+       [](const Gathered&) { return QVariantList{serverDate("MM/dd/yyyy")}; }, "Census Report by Station", false, false,
+       nullptr},
       {"mnuDischarge", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::DischargeList,
        "\\Reports\\NurseDischargeReport.rpt",
-       [](const Gathered&) { return QVariantList{trimmed(gStationName), trimmed(gCompany), trimmed(gAddress1)}; },
+       [](const Gathered&) {
+         return QVariantList{trimmed(gStationName), trimmed(gCompany), trimmed(gAddress1)};
+       },
        "Discharged List", false, false, nullptr},
-      {"mnuDetailed", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report",
-       Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Detailed.RPT", incomeValues, "Income Report (Detailed)",
-       false, false, "Nursery Station Income Detailed - "},
+      {"mnuDetailed", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report", Prepare::Nothing,
+       "\\Reports\\Nurse_Station_Income_Detailed.RPT", incomeValues, "Income Report (Detailed)", false, false,
+       "Nursery Station Income Detailed - "},
       {"mnuSummary", "21", &kSummaryRefusal, Ask::DateRange, "Enter Report Date for Income Report", Prepare::Nothing,
        "\\Reports\\Nurse_Station_Income_Summary.RPT", incomeValues, "Income Report (Summary)", false, false,
        "Nursery Station Income Summary - "},
       {"HOLQIncomeFormatDetailed", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report",
        Prepare::Nothing, "\\Reports\\ProcedureCountHOLQ.rpt",
-       [](const Gathered&) { return QVariantList{gReportDateFrom, gReportDateTo, gStationID}; },
+       [](const Gathered&) {
+         return QVariantList{gReportDateFrom, gReportDateTo, gStationID};
+       },
        "Income Report (Detailed)", false, false, nullptr},
       {"mnuOldIncomeFormatDetailed", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report",
        Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Detailed.RPT", incomeValues, "Income Report (Detailed)",
        false, false, "Nursery Station Income Detailed - "},
       {"HOLQIncomeSummary", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report",
        Prepare::Nothing, "\\Reports\\IncomeReportHOLQ.rpt",
-       [](const Gathered&) { return QVariantList{gReportDateFrom, gReportDateTo, gStationID}; },
+       [](const Gathered&) {
+         return QVariantList{gReportDateFrom, gReportDateTo, gStationID};
+       },
        "Income Report (Summary)", false, false, nullptr},
       {"mnuOldIncomeSummary", "21", &kSummaryRefusal, Ask::DateRange, "Enter Report Date for Income Report",
-       Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Summary.RPT", incomeValues, "Income Report (Summary)",
-       false, false, "Nursery Station Income Summary - "},
+       Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Summary.RPT", incomeValues, "Income Report (Summary)", false,
+       false, "Nursery Station Income Summary - "},
       {"mnuPriceList", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\ListProcedures.RPT",
-       [](const Gathered&) { return QVariantList{QStringLiteral("TAVO")}; }, "List of Procedures and Supplies",
-       false, false, nullptr},
+       [](const Gathered&) { return QVariantList{QStringLiteral("TAVO")}; }, "List of Procedures and Supplies", false,
+       false, nullptr},
       {"mnuLedger", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\Patient_Ledger.RPT",
        ledgerValues, "", false, false, nullptr},
       {"mnuDrugConsumption", nullptr, nullptr, Ask::DrugThenRange, "Enter Report Date for Drug Consumption Report",
@@ -144,26 +157,24 @@ const std::vector<ReportCommand>& commands() {
       {"mnuApgar", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\ApgarScore.rpt",
        byListAdmission, "Apgar Score", false, false, nullptr},
       {"mnuNewBornClassification", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
-       "\\Reports\\ClassificationofNewborn.rpt", byListAdmission, "Classification of Newborns", false, false,
-       nullptr},
+       "\\Reports\\ClassificationofNewborn.rpt", byListAdmission, "Classification of Newborns", false, false, nullptr},
       {"mnuLabChemistry", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\LabChemistry.rpt",
        byListAdmission, "LABORATORY RESULT CHEMISTRY", false, false, nullptr},
       {"mnuLabHematology", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\LabHematology.rpt",
        byListAdmission, "LABORATORY RESULT HEMATOLOGY", false, false, nullptr},
       {"mnuLabImmunoSerology", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
-       "\\Reports\\LabImmunoSerology.rpt", byListAdmission, "LABORATORY RESULT IMMUNOSEROLOGY", false, false,
-       nullptr},
+       "\\Reports\\LabImmunoSerology.rpt", byListAdmission, "LABORATORY RESULT IMMUNOSEROLOGY", false, false, nullptr},
       {"mnuLabMicrobiology", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
        "\\Reports\\LabMicrobiology.rpt", byListAdmission, "LABORATORY RESULT MICROBIOLOGY", false, false, nullptr},
-      {"mnuLabMicroscopic", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
-       "\\Reports\\LabMicroscopic.rpt", byListAdmission, "LABORATORY RESULT MICROSCOPIC", false, false, nullptr},
+      {"mnuLabMicroscopic", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\LabMicroscopic.rpt",
+       byListAdmission, "LABORATORY RESULT MICROSCOPIC", false, false, nullptr},
       {"mnuNewBornDiscInstructions", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
        "\\Reports\\NewbornDischargeInstruction.rpt", byListAdmission, "Newborn Discharge Instructions", false, false,
        nullptr},
-      {"mnuMaturity", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
-       "\\Reports\\NewbornMaturityRating.rpt", byListAdmission, "Newborn Maturity Rating", false, false, nullptr},
-      {"mnuScreening", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
-       "\\Reports\\NewbornScreeningTest.rpt", byListAdmission, "New Born Screening Test", false, false, nullptr},
+      {"mnuMaturity", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\NewbornMaturityRating.rpt",
+       byListAdmission, "Newborn Maturity Rating", false, false, nullptr},
+      {"mnuScreening", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\NewbornScreeningTest.rpt",
+       byListAdmission, "New Born Screening Test", false, false, nullptr},
       {"mnuDischargeNoticeStatus", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing,
        "\\Reports\\PatientDischargeNoticeStatus.RPT", [](const Gathered&) { return QVariantList{gStationID}; },
        "Patient Discharge Notice Status", false, false, nullptr},
@@ -198,8 +209,9 @@ QString PickDrug() {
   QPointer<frmSearcher> picker = &ui::Forms::get<frmSearcher>();
   picker->setSearchCaption(QStringLiteral("Drug List"));
   picker->setCriteria(QString());
-  picker->setQuery(QStringLiteral("SELECT ItemName, ItemID FROM INVENTORY..tbInvMaster "
-                                  "WHERE RevenueID = 'FM' AND ItemName LIKE ## || '%' ORDER BY ItemName"));
+  picker->setQuery(
+      QStringLiteral("SELECT ItemName, ItemID FROM INVENTORY..tbInvMaster "
+                     "WHERE RevenueID = 'FM' AND ItemName LIKE ## || '%' ORDER BY ItemName"));
   picker->showModal();
   if (!picker || !picker->Valid()) return QString();
   return picker->Code();
@@ -219,8 +231,7 @@ void PrepareReport(Prepare prepare, const Gathered& g) {
       conn.call(QStringLiteral("STATION..Nurse_dischargeList"), {gStationID.trimmed(), serverDate("MM/dd/yyyy")});
       break;
     case Prepare::Inventory:
-      conn.call(QStringLiteral("STATION..InventoryMonitoring"),
-                {gInventoryLocationID, gReportDateFrom, gReportDateTo});
+      conn.call(QStringLiteral("STATION..InventoryMonitoring"), {gInventoryLocationID, gReportDateFrom, gReportDateTo});
       break;
     case Prepare::Occupancy:
       conn.call(QStringLiteral("STATION..sp_Save_RoomOccupancy"), {gReportDateFrom});
@@ -314,7 +325,6 @@ void SetIncomeExportFlag() {
   if (gClientName == QLatin1String("DUJ")) gAllowIncomeExport = true;
 }
 
-#if __has_include("core/mdiOrMenu.h")
-#include "core/mdiOrMenu.h"
-void ConnectReportMenu(mdiOrMenu& w) { ConnectReportActions(w); }
-#endif
+void ConnectReportMenu(mdiOrMenu& w) {
+  ConnectReportActions(w);
+}

@@ -1,5 +1,6 @@
 #include "core/Startup.h"
 
+#include "components/HelperObjects.h"
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
 #include "core/modSettings.h"
@@ -15,10 +16,25 @@ QString StationCodeFor(const QString& clientName) {
                                                                                   : QStringLiteral("TAV");
 }
 
-bool SignIn(const QString& databaseFolder) {
+QString ServerLabel(const QString& designedText, const QString& serverName, bool hideServerIP,
+                    const QString& liveServer, const QString& testServer) {
+  QString server = serverName;
+  if (hideServerIP) {
+    if (serverName == liveServer)
+      server = QStringLiteral("LIVE SERVER");
+    else if (serverName == testServer)
+      server = QStringLiteral("TEST SERVER");
+    else
+      server = QStringLiteral("UNKNOWN SERVER");
+  }
+  return designedText + QStringLiteral(" : ") + server;
+}
+
+bool SignIn(const QString& databaseFolder, qint32 parentWindow) {
   gLoggedIn = false;
-  gCurrentUser = std::make_unique<clsCurrentuser>();
+  gCurrentUser = CreateHelperObject<clsCurrentuser>(HelperClassId(QStringLiteral("clsCurrentuser")));
   gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
+  gCurrentUser->hwndParentForm = parentWindow;
   if (!databaseFolder.isEmpty()) gCurrentUser->setDatabaseFolder(databaseFolder);
   gCurrentUser->ShowMain();
   if (gCurrentUser->Connected()) return true;

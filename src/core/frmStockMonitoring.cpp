@@ -17,8 +17,10 @@ frmStockMonitoring::frmStockMonitoring(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmStockMonitoring"));
   setCaption(QStringLiteral("Stock Monitoring"));
   lblRevenue = ui::make<QLabel>(this, QStringLiteral("lblRevenue"), QStringLiteral("Revenue Selection"));
-  optLocations[0] = ui::makeElement<QRadioButton>(this, QStringLiteral("optLocations"), 0, QStringLiteral("TAVO Medicines"));
-  optLocations[1] = ui::makeElement<QRadioButton>(this, QStringLiteral("optLocations"), 1, QStringLiteral("TAVO Supplies"));
+  optLocations[0] =
+      ui::makeElement<QRadioButton>(this, QStringLiteral("optLocations"), 0, QStringLiteral("TAVO Medicines"));
+  optLocations[1] =
+      ui::makeElement<QRadioButton>(this, QStringLiteral("optLocations"), 1, QStringLiteral("TAVO Supplies"));
   auto* group = new QButtonGroup(this);
   for (QRadioButton* o : optLocations) group->addButton(o);
   cmdBtn[kView] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdBtn"), kView, QStringLiteral("View"));

@@ -40,14 +40,10 @@ const struct {
   const char* letter;
   const char* type;
 } kLetters[] = {
-    {"A", "CANCEL REQUEST"},
-    {"B", "CHANGE DIET"},
-    {"C", "CHANGE HEIGHT AND WEIGHT"},
-    {"D", "EDIT PATIENT PROFILE"},
-    {"E", "REVOKE DISCHARGE ORDER"},
-    {"F", "SEND REQUEST"},
-    {"G", "NEW BORN ENTRY"},
-    {"H", "REVOKE NEW BORN ADMISSION REQUEST"},
+    {"A", "CANCEL REQUEST"},           {"B", "CHANGE DIET"},
+    {"C", "CHANGE HEIGHT AND WEIGHT"}, {"D", "EDIT PATIENT PROFILE"},
+    {"E", "REVOKE DISCHARGE ORDER"},   {"F", "SEND REQUEST"},
+    {"G", "NEW BORN ENTRY"},           {"H", "REVOKE NEW BORN ADMISSION REQUEST"},
 };
 
 constexpr int kHiddenLeft = 4710 / ui::FlexGrid::kTwipsPerPixel;  // right of the visible width
@@ -81,8 +77,8 @@ frmUserLogs::frmUserLogs(QWidget* parent) : ui::Form(parent) {
   bold.setBold(true);
   lblTitle->setFont(bold);
   lblTitle->setGeometry(10, 6, 280, 20);
-  Option1[kTransaction] = ui::makeElement<QRadioButton>(this, QStringLiteral("Option1"), kTransaction,
-                                                        QStringLiteral("Transaction"));
+  Option1[kTransaction] =
+      ui::makeElement<QRadioButton>(this, QStringLiteral("Option1"), kTransaction, QStringLiteral("Transaction"));
   Option1[kUser] = ui::makeElement<QRadioButton>(this, QStringLiteral("Option1"), kUser, QStringLiteral("User"));
   Option1[kTransaction]->setGeometry(10, 32, 120, 22);
   Option1[kUser]->setGeometry(140, 32, 120, 22);
@@ -202,8 +198,7 @@ void frmUserLogs::PrintLogByUser(const QString& letter) {
 
 void frmUserLogs::PrintLog(const QString& letter, const QDate& start, const QDate& end, const QString& employee) {
   try {
-    const QVariantList values{gHospNum,       gAddress1, letter, FormatDate(start), FormatDate(end),
-                              employee,       QString()};
+    const QVariantList values{gHospNum, gAddress1, letter, FormatDate(start), FormatDate(end), employee, QString()};
     OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseLogs.RPT"), values);
     ShowReport(false, QStringLiteral("Nurse Log"), false, true);
   } catch (const std::exception& e) {

@@ -13,6 +13,10 @@ const Step kSchemaSteps[] = {
     createPatientTables,
     createRevalidationTables,
     createReportTables,
+    createNewbornTables,
+    createMainWindowTables,
+    createPatientListTables,
+    createPatientRecordTables,
 };
 
 using Registrar = void (*)(db::ProcedureRegistry&);
@@ -20,12 +24,20 @@ const Registrar kProcedures[] = {
     registerCoreProcedures,
     registerRevalidationProcedures,
     registerReportProcedures,
+    registerNewbornProcedures,
+    registerMainWindowProcedures,
+    registerPatientProcedures,
+    registerPatientRecordProcedures,
 };
 
 const Step kDemo[] = {
     seedCoreDemo,
     seedRevalidationDemo,
     seedReportDemo,
+    seedNewbornDemo,
+    seedMainWindowDemo,
+    seedPatientDemo,
+    seedPatientRecordDemo,
 };
 
 }  // namespace

@@ -12,15 +12,27 @@ void createCoreTables(db::Connection& conn);
 void createPatientTables(db::Connection& conn);
 void createRevalidationTables(db::Connection& conn);
 void createReportTables(db::Connection& conn);
+void createNewbornTables(db::Connection& conn);
+void createMainWindowTables(db::Connection& conn);
+void createPatientListTables(db::Connection& conn);
+void createPatientRecordTables(db::Connection& conn);
 
 // Stored procedures.
 void registerCoreProcedures(db::ProcedureRegistry& registry);
 void registerRevalidationProcedures(db::ProcedureRegistry& registry);
 void registerReportProcedures(db::ProcedureRegistry& registry);
+void registerNewbornProcedures(db::ProcedureRegistry& registry);
+void registerMainWindowProcedures(db::ProcedureRegistry& registry);
+void registerPatientProcedures(db::ProcedureRegistry& registry);
+void registerPatientRecordProcedures(db::ProcedureRegistry& registry);
 
 // Demo rows, run in order inside one transaction on a new database.
 void seedCoreDemo(db::Connection& conn);
 void seedRevalidationDemo(db::Connection& conn);
 void seedReportDemo(db::Connection& conn);
+void seedNewbornDemo(db::Connection& conn);
+void seedMainWindowDemo(db::Connection& conn);
+void seedPatientDemo(db::Connection& conn);
+void seedPatientRecordDemo(db::Connection& conn);
 
 }  // namespace hospitaldb

@@ -18,7 +18,8 @@ const char* const kScript[] = {
     "CivilStatus, Address, ContactNumber) VALUES "
     "('26-0001', 'DELA CRUZ', 'BABY BOY', 'SANTOS', 'M', '2026-12-08 06:40:00', 'S', '45 Rizal Ave., Manila', "
     "'0917 111 2233'), "
-    "('26-0002', 'REYES', 'BABY GIRL', 'GARCIA', 'F', '2026-12-09 14:05:00', 'S', '7 Luna St., Pasig', '0918 222 3344'), "
+    "('26-0002', 'REYES', 'BABY GIRL', 'GARCIA', 'F', '2026-12-09 14:05:00', 'S', '7 Luna St., Pasig', '0918 222 "
+    "3344'), "
     "('26-0003', 'BAUTISTA', 'BABY BOY', 'LIM', 'M', '2026-12-10 23:15:00', 'S', '88 Aurora Blvd., Quezon City', "
     "'0919 333 4455'), "
     "('26-0004', 'MENDOZA', 'BABY GIRL', 'TAN', 'F', '2026-12-05 09:30:00', 'S', '3 Bonifacio St., Makati', "
@@ -34,9 +35,11 @@ const char* const kScript[] = {
     "('2612003', 'NPO', 'On IV fluids'), ('2612004', 'BF', NULL)",
     "INSERT OR IGNORE INTO BUILD_FILE..TBCOOTHERREVENUE (OtherRevenueID, OtherRevenue, RevenueID, DepartmentID, "
     "Unrestricted, RateA) VALUES "
-    "('NC001', 'NURSERY CARE PER DAY', 'NC', 'TAVO', 1, 850), ('NC002', 'PHOTOTHERAPY PER DAY', 'NC', 'TAVO', 1, 1200), "
+    "('NC001', 'NURSERY CARE PER DAY', 'NC', 'TAVO', 1, 850), ('NC002', 'PHOTOTHERAPY PER DAY', 'NC', 'TAVO', 1, "
+    "1200), "
     "('NC003', 'NEWBORN SCREENING', 'NC', 'TAVO', 1, 1750), ('NC004', 'HEARING SCREENING', 'NC', 'TAVO', 1, 600)",
-    "INSERT OR IGNORE INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, Unrestricted) VALUES "
+    "INSERT OR IGNORE INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, Unrestricted) "
+    "VALUES "
     "('M0001', 'VITAMIN K 1MG/0.5ML AMPULE', 'FM', 'AMP', 95, 1), "
     "('M0002', 'ERYTHROMYCIN EYE OINTMENT 0.5%', 'FM', 'TUBE', 180, 1), "
     "('M0003', 'HEPATITIS B VACCINE 0.5ML', 'FM', 'VIAL', 420, 1), "
@@ -62,7 +65,8 @@ const char* const kScript[] = {
     "('2612003', 'C1004', 'PH', 'M0003', 'HEPATITIS B VACCINE 0.5ML', 1, 420, '2026-12-11 01:00:00', 'NURSE', 'TAV'), "
     "('2612003', 'C1007', 'LB', 'LB010', 'COMPLETE BLOOD COUNT', 1, 350, '2026-12-11 02:00:00', 'NURSE', 'TAV')) "
     "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillDailyBill)",
-    "INSERT OR IGNORE INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, OrderedDate, BillUpTo, FinalDiagnosis, "
+    "INSERT OR IGNORE INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, OrderedDate, BillUpTo, "
+    "FinalDiagnosis, "
     "Remarks, Noticedate, UserID) VALUES "
     "('2612004', 'F', '2026-12-11 16:00:00', '2026-12-12', 'TERM NEWBORN, NORMAL SPONTANEOUS DELIVERY', "
     "'May go home', '2026-12-11 16:05:00', 'NURSE'), "

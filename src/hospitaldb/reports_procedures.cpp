@@ -14,11 +14,13 @@ QDate procedureDate(const db::Value& v, const char* what) {
     const QDate d = QDate::fromString(t.left(10), QLatin1String(f));
     if (d.isValid()) return d;
   }
-  throw db::Error(QStringLiteral("Conversion failed when converting the %1 \"%2\" to a date.")
-                      .arg(QLatin1String(what), t));
+  throw db::Error(
+      QStringLiteral("Conversion failed when converting the %1 \"%2\" to a date.").arg(QLatin1String(what), t));
 }
 
-QString iso(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+QString iso(const QDate& d) {
+  return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 const char* kPatientName =
     "TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || IFNULL(m.MiddleName, ''))";
@@ -73,17 +75,18 @@ db::Recordset inventoryMonitoring(db::Connection& conn, const db::Params& a) {
   const QString start = iso(from);
   const QString end = iso(to.addDays(1));
   conn.execute(QStringLiteral("DELETE FROM STATION..tbNurseInventoryMonitoring WHERE Hostname = HOST_NAME()"));
-  conn.execute(QStringLiteral(
-                   "INSERT INTO STATION..tbNurseInventoryMonitoring (Hostname, LocationID, DateFrom, DateTo, ItemID, "
-                   "ItemName, Unit, Beginning, Received, Issued, Ending) "
-                   "SELECT HOST_NAME(), ?, ?, ?, s.ItemId, IFNULL(i.ItemName, s.ItemId), i.Unit, "
-                   "SUM(CASE WHEN s.TransDate < ? THEN s.Quantity ELSE 0 END), "
-                   "SUM(CASE WHEN s.TransDate >= ? AND s.TransDate < ? AND s.Quantity > 0 THEN s.Quantity ELSE 0 END), "
-                   "-SUM(CASE WHEN s.TransDate >= ? AND s.TransDate < ? AND s.Quantity < 0 THEN s.Quantity ELSE 0 END), "
-                   "SUM(CASE WHEN s.TransDate < ? THEN s.Quantity ELSE 0 END) "
-                   "FROM INVENTORY..tbInvStockCard s LEFT JOIN INVENTORY..tbInvMaster i ON i.ItemID = s.ItemId "
-                   "WHERE s.LocationID = ? GROUP BY s.ItemId"),
-               {location, start, iso(to), start, start, end, start, end, end, location});
+  conn.execute(
+      QStringLiteral(
+          "INSERT INTO STATION..tbNurseInventoryMonitoring (Hostname, LocationID, DateFrom, DateTo, ItemID, "
+          "ItemName, Unit, Beginning, Received, Issued, Ending) "
+          "SELECT HOST_NAME(), ?, ?, ?, s.ItemId, IFNULL(i.ItemName, s.ItemId), i.Unit, "
+          "SUM(CASE WHEN s.TransDate < ? THEN s.Quantity ELSE 0 END), "
+          "SUM(CASE WHEN s.TransDate >= ? AND s.TransDate < ? AND s.Quantity > 0 THEN s.Quantity ELSE 0 END), "
+          "-SUM(CASE WHEN s.TransDate >= ? AND s.TransDate < ? AND s.Quantity < 0 THEN s.Quantity ELSE 0 END), "
+          "SUM(CASE WHEN s.TransDate < ? THEN s.Quantity ELSE 0 END) "
+          "FROM INVENTORY..tbInvStockCard s LEFT JOIN INVENTORY..tbInvMaster i ON i.ItemID = s.ItemId "
+          "WHERE s.LocationID = ? GROUP BY s.ItemId"),
+      {location, start, iso(to), start, start, end, start, end, end, location});
   return {};
 }
 
@@ -92,17 +95,21 @@ db::Recordset inventoryMonitoring(db::Connection& conn, const db::Params& a) {
 db::Recordset saveRoomOccupancy(db::Connection& conn, const db::Params& a) {
   const QDate day = procedureDate(a[0], "report date");
   const QDate first(day.year(), day.month(), 1);
-  const int days = first.daysInMonth();
+  // Days still to come are not occupied yet: the current month counts up
+  // to the server's today.
+  const QDate today = conn.clock().now().date();
+  const int days = std::clamp(static_cast<int>(first.daysTo(std::min(today, first.addMonths(1).addDays(-1)))) + 1, 0,
+                              first.daysInMonth());
   const QString month = first.toString(QStringLiteral("yyyy-MM"));
   conn.execute(QStringLiteral("DELETE FROM STATION..tbRoomOccupancy WHERE Hostname = HOST_NAME()"));
-  const db::Recordset rooms =
-      conn.query(QStringLiteral("SELECT RoomID, StationID, RoomClassID, Beds FROM BUILD_FILE..tbCoRoom ORDER BY RoomID"));
-  const db::Recordset stays = conn.query(
-      QStringLiteral("SELECT RoomID, substr(AdmissionDate, 1, 10) AS Admitted, "
-                     "substr(IFNULL(DischargeDate, ''), 1, 10) AS Discharged FROM PATIENT_DATA..tbPatient "
-                     "WHERE substr(AdmissionDate, 1, 10) <= ? AND (IFNULL(DischargeDate, '') = '' "
-                     "OR substr(DischargeDate, 1, 10) > ?)"),
-      {iso(first.addDays(days - 1)), iso(first)});
+  const db::Recordset rooms = conn.query(
+      QStringLiteral("SELECT RoomID, StationID, RoomClassID, Beds FROM BUILD_FILE..tbCoRoom ORDER BY RoomID"));
+  const db::Recordset stays =
+      conn.query(QStringLiteral("SELECT RoomID, substr(AdmissionDate, 1, 10) AS Admitted, "
+                                "substr(IFNULL(DischargeDate, ''), 1, 10) AS Discharged FROM PATIENT_DATA..tbPatient "
+                                "WHERE substr(AdmissionDate, 1, 10) <= ? AND (IFNULL(DischargeDate, '') = '' "
+                                "OR substr(DischargeDate, 1, 10) > ?)"),
+                 {iso(first.addMonths(1).addDays(-1)), iso(first)});
   for (const db::Row room : rooms) {
     const QString roomId = room["RoomID"].toString();
     int patientDays = 0;
@@ -117,14 +124,15 @@ db::Recordset saveRoomOccupancy(db::Connection& conn, const db::Params& a) {
       }
     }
     const qint64 beds = std::max<qint64>(1, room["Beds"].toInt());
-    const double rate = std::round(patientDays * 10000.0 / double(beds * days)) / 100.0;
+    const double rate = days > 0 ? std::round(patientDays * 10000.0 / double(beds * days)) / 100.0 : 0.0;
     conn.execute(QStringLiteral("INSERT INTO STATION..tbRoomOccupancy (Hostname, Month, StationID, RoomID, "
                                 "RoomClassID, Beds, DaysInMonth, PatientDays, OccupancyRate) "
                                 "VALUES (HOST_NAME(), ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {month, room["StationID"], roomId, room["RoomClassID"], beds, days, patientDays, rate});
   }
-  return conn.query(QStringLiteral("SELECT * FROM STATION..tbRoomOccupancy WHERE Hostname = HOST_NAME() "
-                                   "ORDER BY StationID, RoomID"));
+  return conn.query(
+      QStringLiteral("SELECT * FROM STATION..tbRoomOccupancy WHERE Hostname = HOST_NAME() "
+                     "ORDER BY StationID, RoomID"));
 }
 
 // The data sheet of one admission.

@@ -1,6 +1,88 @@
+#include "hospitaldb/SchemaTools.h"
 #include "hospitaldb/Subsystems.h"
 
 namespace hospitaldb {
+namespace {
+
+struct SharedColumn {
+  const char* database;
+  const char* table;
+  const char* column;
+  const char* declaration;
+};
+
+// The columns the reports read from tables that other subsystems own; a
+// table one of them made first gets those it lacks.
+const SharedColumn kSharedColumns[] = {
+    {"BUILD_FILE", "tbCoRoom", "StationID", "TEXT COLLATE NOCASE"},
+    {"BUILD_FILE", "tbCoRoom", "RoomClassID", "TEXT"},
+    {"BUILD_FILE", "tbCoRoom", "RoomRate", "REAL"},
+    {"BUILD_FILE", "tbCoRoom", "Beds", "INTEGER NOT NULL DEFAULT 1"},
+    {"BUILD_FILE", "tbCoDiet", "Diet", "TEXT"},
+    {"PATIENT_DATA", "tbPatient2", "DietID", "TEXT COLLATE NOCASE"},
+    {"PATIENT_DATA", "tbPatient2", "DietRemarks", "TEXT"},
+    {"BUILD_FILE", "TBCOOTHERREVENUE", "OtherRevenue", "TEXT"},
+    {"BUILD_FILE", "TBCOOTHERREVENUE", "RevenueID", "TEXT COLLATE NOCASE"},
+    {"BUILD_FILE", "TBCOOTHERREVENUE", "DepartmentID", "TEXT COLLATE NOCASE"},
+    {"BUILD_FILE", "TBCOOTHERREVENUE", "Unrestricted", "INTEGER"},
+    {"BUILD_FILE", "TBCOOTHERREVENUE", "RateA", "REAL"},
+    {"INVENTORY", "tbInvMaster", "ItemName", "TEXT"},
+    {"INVENTORY", "tbInvMaster", "RevenueID", "TEXT COLLATE NOCASE"},
+    {"INVENTORY", "tbInvMaster", "Unit", "TEXT"},
+    {"INVENTORY", "tbInvMaster", "SellingPrice", "REAL"},
+    {"INVENTORY", "tbInvMaster", "Unrestricted", "INTEGER"},
+    {"INVENTORY", "tbInvStockCard", "IDNum", "TEXT COLLATE NOCASE"},
+    {"INVENTORY", "tbInvStockCard", "ItemId", "TEXT COLLATE NOCASE"},
+    {"INVENTORY", "tbInvStockCard", "RefNum", "TEXT COLLATE NOCASE"},
+    {"INVENTORY", "tbInvStockCard", "LocationID", "TEXT COLLATE NOCASE"},
+    {"INVENTORY", "tbInvStockCard", "RevenueID", "TEXT COLLATE NOCASE"},
+    {"INVENTORY", "tbInvStockCard", "TransDate", "TEXT"},
+    {"INVENTORY", "tbInvStockCard", "Quantity", "REAL"},
+    {"INVENTORY", "tbInvStockCard", "QuantityRec", "REAL"},
+    {"INVENTORY", "tbInvStockCard", "HomeMeds", "REAL"},
+    {"INVENTORY", "tbInvStockCard", "PackageID", "TEXT"},
+    {"INVENTORY", "tbInvStockCard", "UserID", "TEXT COLLATE NOCASE"},
+    {"BILLING", "tbBillDailyBill", "IdNum", "TEXT COLLATE NOCASE"},
+    {"BILLING", "tbBillDailyBill", "RefNum", "TEXT COLLATE NOCASE"},
+    {"BILLING", "tbBillDailyBill", "RevenueID", "TEXT COLLATE NOCASE"},
+    {"BILLING", "tbBillDailyBill", "ItemID", "TEXT COLLATE NOCASE"},
+    {"BILLING", "tbBillDailyBill", "Description", "TEXT"},
+    {"BILLING", "tbBillDailyBill", "Quantity", "REAL"},
+    {"BILLING", "tbBillDailyBill", "Amount", "REAL"},
+    {"BILLING", "tbBillDailyBill", "TransDate", "TEXT"},
+    {"BILLING", "tbBillDailyBill", "UserID", "TEXT COLLATE NOCASE"},
+    {"BILLING", "tbBillDailyBill", "StationID", "TEXT COLLATE NOCASE"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "RecordStatus", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "OrderedDate", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "BillUpTo", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "OperationDate", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "procedures", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "FinalDiagnosis", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "medicalfees", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "Remarks", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "Noticedate", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "UserID", "TEXT COLLATE NOCASE"},
+    {"STATION", "tbNurseCommunicationFile", "IDNum", "TEXT COLLATE NOCASE"},
+    {"STATION", "tbNurseCommunicationFile", "RevenueID", "TEXT COLLATE NOCASE"},
+    {"STATION", "tbNurseCommunicationFile", "ItemID", "TEXT COLLATE NOCASE"},
+    {"STATION", "tbNurseCommunicationFile", "Description", "TEXT"},
+    {"STATION", "tbNurseCommunicationFile", "Quantity", "REAL"},
+    {"STATION", "tbNurseCommunicationFile", "RequestDate", "TEXT"},
+    {"STATION", "tbNurseCommunicationFile", "RecordStatus", "TEXT"},
+    {"STATION", "tbNurseCommunicationFile", "PRINTGROUP", "TEXT"},
+    {"STATION", "tbNurseCommunicationFile", "UserID", "TEXT COLLATE NOCASE"},
+    {"LABORATORY", "tbLabResult", "IdNum", "TEXT COLLATE NOCASE"},
+    {"LABORATORY", "tbLabResult", "RequestNum", "TEXT"},
+    {"LABORATORY", "tbLabResult", "SectionID", "TEXT COLLATE NOCASE"},
+    {"LABORATORY", "tbLabResult", "ExamName", "TEXT"},
+    {"LABORATORY", "tbLabResult", "Result", "TEXT"},
+    {"LABORATORY", "tbLabResult", "Unit", "TEXT"},
+    {"LABORATORY", "tbLabResult", "NormalValues", "TEXT"},
+    {"LABORATORY", "tbLabResult", "ResultDate", "TEXT"},
+    {"LABORATORY", "tbLabResult", "VerifiedBy", "TEXT"},
+};
+
+}  // namespace
 
 // The tables the station's reports read.
 //
@@ -199,6 +281,9 @@ CREATE TABLE PATIENT_DATA.tbAdmPatientData (
   DietRemarks TEXT
 );
 )sql"));
+  for (const SharedColumn& c : kSharedColumns)
+    addColumnIfMissing(conn, QLatin1String(c.database), QLatin1String(c.table), QLatin1String(c.column),
+                       QLatin1String(c.declaration));
 }
 
 }  // namespace hospitaldb

@@ -17,7 +17,9 @@ void frmReportMedicationsheet::setShowGroupTree(bool on) {
   CRViewer1->setEnableGroupTree(on);
 }
 
-std::shared_ptr<reports::Report> frmReportMedicationsheet::report() const { return CRViewer1->reportSource(); }
+std::shared_ptr<reports::Report> frmReportMedicationsheet::report() const {
+  return CRViewer1->reportSource();
+}
 
 void frmReportMedicationsheet::Form_Load() {
   if (!gReport) throw reports::Error(QStringLiteral("There is no open report to show."));
@@ -28,7 +30,9 @@ void frmReportMedicationsheet::Form_Load() {
   CRViewer1->setZoom(100);
 }
 
-void frmReportMedicationsheet::Form_Unload(bool&) { gReport.reset(); }
+void frmReportMedicationsheet::Form_Unload(bool&) {
+  gReport.reset();
+}
 
 void frmReportMedicationsheet::resizeEvent(QResizeEvent* event) {
   ui::Form::resizeEvent(event);

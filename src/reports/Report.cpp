@@ -133,9 +133,13 @@ std::shared_ptr<Report> Report::open(const QString& filePath) {
   return std::shared_ptr<Report>(new Report(tpl, tpl->main, nullptr));
 }
 
-QString Report::fileName() const { return QFileInfo(path_).fileName(); }
+QString Report::fileName() const {
+  return QFileInfo(path_).fileName();
+}
 
-QString Report::title() const { return expand(body_.title, nullptr); }
+QString Report::title() const {
+  return expand(body_.title, nullptr);
+}
 
 void Report::setHospitalName(const QString& text) {
   hospitalName_ = text;
@@ -147,7 +151,9 @@ void Report::setHospitalAddress(const QString& text) {
   document_.reset();
 }
 
-void Report::setTableLogOnInfo(int table, const LogOnInfo& info) { logOns_.at(static_cast<size_t>(table)) = info; }
+void Report::setTableLogOnInfo(int table, const LogOnInfo& info) {
+  logOns_.at(static_cast<size_t>(table)) = info;
+}
 
 std::optional<Report::LogOnInfo> Report::tableLogOnInfo(int table) const {
   return logOns_.at(static_cast<size_t>(table));
@@ -162,6 +168,13 @@ int Report::parameterIndex(const QString& name) const {
 void Report::addCurrentValue(int i, const QVariant& value) {
   const ParameterField& field = body_.parameters.at(i);
   bool ok = true;
+  // A null value is a value all the same: the field prints empty and its
+  // queries read NULL.
+  if (!value.isValid()) {
+    values_.at(static_cast<size_t>(i)) = value;
+    document_.reset();
+    return;
+  }
   switch (field.kind) {
     case FieldKind::Text:
       ok = value.isNull() || value.canConvert<QString>();
@@ -187,6 +200,7 @@ void Report::addCurrentValue(int i, const QVariant& value) {
 QVariant Report::converted(int i) const {
   if (!hasValue(i)) return {};
   const QVariant v = value(i);
+  if (!v.isValid()) return {};
   switch (body_.parameters[i].kind) {
     case FieldKind::Text:
       if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -254,7 +268,8 @@ QString Report::expand(const QString& text, const RowRef* row) const {
     QString value;
     if (sigil == QLatin1String("?")) {
       const int i = parameterIndex(name);
-      if (i < 0) throw Error(QStringLiteral("The report %1 prints an unknown parameter field %2.").arg(fileName(), name));
+      if (i < 0)
+        throw Error(QStringLiteral("The report %1 prints an unknown parameter field %2.").arg(fileName(), name));
       value = valueText(i);
     } else if (sigil == QLatin1String("#")) {
       value = special(name);
@@ -294,7 +309,8 @@ void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
       if (m.captured(1) != QLatin1String("?")) continue;
       const int i = parameterIndex(m.captured(2));
       if (i < 0)
-        throw Error(QStringLiteral("The report %1 reads an unknown parameter field %2.").arg(fileName(), m.captured(2)));
+        throw Error(
+            QStringLiteral("The report %1 reads an unknown parameter field %2.").arg(fileName(), m.captured(2)));
       sql += q->sql.mid(last, m.capturedStart() - last) + QLatin1Char('?');
       last = m.capturedEnd();
       params.push_back(db::Value::fromVariant(converted(i)));
@@ -356,7 +372,8 @@ void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
         for (const Column& c : s.columns) {
           if (!c.onlyIf.isEmpty()) {
             const int i = parameterIndex(c.onlyIf);
-            if (i < 0) throw Error(QStringLiteral("The report %1 has no parameter field %2.").arg(fileName(), c.onlyIf));
+            if (i < 0)
+              throw Error(QStringLiteral("The report %1 has no parameter field %2.").arg(fileName(), c.onlyIf));
             if (!converted(i).toBool()) continue;
           }
           cols.append(c);
@@ -389,7 +406,8 @@ void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
           if (!inGroup) return;
           if (anySum) b.rows.append(totalRow(groupSums, QStringLiteral("Subtotal")));
           if (!s.count.isEmpty())
-            b.rows.append(Block::Row{Block::Row::Kind::Count, {s.count + QStringLiteral(": ") + QString::number(groupCount)}});
+            b.rows.append(
+                Block::Row{Block::Row::Kind::Count, {s.count + QStringLiteral(": ") + QString::number(groupCount)}});
           groupSums.fill(0.0);
           groupCount = 0;
         };
@@ -425,11 +443,12 @@ void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
           closeGroup();
           if (anySum) b.rows.append(totalRow(allSums, QStringLiteral("Total")));
           if (!s.count.isEmpty() && grouped)
-            b.rows.append(
-                Block::Row{Block::Row::Kind::Count, {QStringLiteral("Total ") + s.count + QStringLiteral(": ") +
-                                                     QString::number(rs.RecordCount())}});
+            b.rows.append(Block::Row{
+                Block::Row::Kind::Count,
+                {QStringLiteral("Total ") + s.count + QStringLiteral(": ") + QString::number(rs.RecordCount())}});
           else if (!s.count.isEmpty() && !grouped)
-            b.rows.append(Block::Row{Block::Row::Kind::Count, {s.count + QStringLiteral(": ") + QString::number(rs.RecordCount())}});
+            b.rows.append(Block::Row{Block::Row::Kind::Count,
+                                     {s.count + QStringLiteral(": ") + QString::number(rs.RecordCount())}});
         }
         blocks.append(b);
         break;

@@ -28,17 +28,17 @@ const QFont& font(int id) {
       return f;
     };
     return std::array<QFont, kFontCount>{make(13, true), make(9, false), make(11, true), make(9, false),
-                                         make(9, true),  make(8, false),  make(8, true),  make(7, false, true)};
+                                         make(9, true),  make(8, false), make(8, true),  make(7, false, true)};
   }();
   return fonts[static_cast<size_t>(id)];
 }
 
 const QFontMetricsF& metrics(int id) {
   static const std::array<QFontMetricsF, kFontCount> m = [] {
-    return std::array<QFontMetricsF, kFontCount>{
-        QFontMetricsF(font(kHospital)), QFontMetricsF(font(kHeader)), QFontMetricsF(font(kTitle)),
-        QFontMetricsF(font(kBody)),     QFontMetricsF(font(kBodyBold)), QFontMetricsF(font(kTable)),
-        QFontMetricsF(font(kTableBold)), QFontMetricsF(font(kFooter))};
+    return std::array<QFontMetricsF, kFontCount>{QFontMetricsF(font(kHospital)),  QFontMetricsF(font(kHeader)),
+                                                 QFontMetricsF(font(kTitle)),     QFontMetricsF(font(kBody)),
+                                                 QFontMetricsF(font(kBodyBold)),  QFontMetricsF(font(kTable)),
+                                                 QFontMetricsF(font(kTableBold)), QFontMetricsF(font(kFooter))};
   }();
   return m[static_cast<size_t>(id)];
 }
@@ -183,8 +183,8 @@ class Layout {
     h += 2 * kCellPad;
     if (y_ + h + metrics(kTable).height() > bottom() && y_ > kMargin) newPage();
     for (int c = 0; c < t.captions.size(); ++c)
-      add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), t.captions[c],
-          kTableBold, int(t.aligns[c]) | Qt::TextWordWrap);
+      add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), t.captions[c], kTableBold,
+          int(t.aligns[c]) | Qt::TextWordWrap);
     page().lines.append(t.captions.join(QLatin1Char('\t')));
     y_ += h;
     page().rules.append(QLineF(kMargin, y_, kMargin + width(), y_));
@@ -226,7 +226,9 @@ Document::Document(QList<Block> blocks, bool landscape, const QString& footer)
   layout();
 }
 
-QSizeF Document::pageSize() const { return landscape_ ? QSizeF(792, 612) : QSizeF(612, 792); }
+QSizeF Document::pageSize() const {
+  return landscape_ ? QSizeF(792, 612) : QSizeF(612, 792);
+}
 
 void Document::layout() {
   pages_.clear();

@@ -52,7 +52,9 @@ QString ProgramFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-void setProgramFolder(const QString& folder) { state().programFolder = folder; }
+void setProgramFolder(const QString& folder) {
+  state().programFolder = folder;
+}
 
 QString SpoolFolder(const db::Connection& conn) {
   if (!state().spoolFolder.isEmpty()) return state().spoolFolder;
@@ -60,11 +62,17 @@ QString SpoolFolder(const db::Connection& conn) {
   return QDir(QDir::tempPath()).filePath(QStringLiteral("nursery-spool"));
 }
 
-void setSpoolFolder(const QString& folder) { state().spoolFolder = folder; }
+void setSpoolFolder(const QString& folder) {
+  state().spoolFolder = folder;
+}
 
-const QList<PrintedReport>& printedReports() { return state().printed; }
+const QList<PrintedReport>& printedReports() {
+  return state().printed;
+}
 
-void clearPrintedReports() { state().printed.clear(); }
+void clearPrintedReports() {
+  state().printed.clear();
+}
 
 QString PrintReport(Report& report, db::Connection& conn) {
   const Document& doc = report.document(conn);
@@ -81,9 +89,11 @@ QString PrintReport(Report& report, db::Connection& conn) {
     destination = info.printerName();
   } else {
     const QString folder = SpoolFolder(conn);
-    if (!QDir().mkpath(folder)) throw Error(QStringLiteral("The report could not be printed: no printer and no spool folder ") + folder);
+    if (!QDir().mkpath(folder))
+      throw Error(QStringLiteral("The report could not be printed: no printer and no spool folder ") + folder);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    destination = QDir(folder).filePath(safeFileName(report.fileName()) + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));
+    destination =
+        QDir(folder).filePath(safeFileName(report.fileName()) + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));
     doc.writePdf(destination, report.title());
   }
   record(report, doc, destination);
@@ -105,8 +115,11 @@ void ExportReportToExcel(Report& report, db::Connection& conn, const QString& pa
 
   lxw_row_t row = 0;
   QList<double> widths;
-  auto text = [&](lxw_row_t r, int c, const QString& s, lxw_format* f) {
+  // Header and title lines spill over the cells to their right; only table
+  // and form cells set a column's width.
+  auto text = [&](lxw_row_t r, int c, const QString& s, lxw_format* f, bool measure = true) {
     worksheet_write_string(sheet, r, static_cast<lxw_col_t>(c), s.toUtf8().constData(), f);
+    if (!measure) return;
     while (widths.size() <= c) widths.append(8);
     widths[c] = std::min(60.0, std::max(widths[c], s.size() * 1.1 + 2));
   };
@@ -116,7 +129,7 @@ void ExportReportToExcel(Report& report, db::Connection& conn, const QString& pa
       case Block::Kind::Title:
       case Block::Kind::Text:
         for (int i = 0; i < b.lines.size(); ++i)
-          if (!b.lines[i].isEmpty()) text(row++, 0, b.lines[i], b.kind == Block::Kind::Text ? nullptr : bold);
+          if (!b.lines[i].isEmpty()) text(row++, 0, b.lines[i], b.kind == Block::Kind::Text ? nullptr : bold, false);
         ++row;
         break;
       case Block::Kind::Record:
@@ -164,7 +177,8 @@ void ExportReportToExcel(Report& report, db::Connection& conn, const QString& pa
     worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c], nullptr);
   const lxw_error err = workbook_close(workbook);
   if (err != LXW_NO_ERROR)
-    throw Error(QStringLiteral("The report could not be exported to %1: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
+    throw Error(
+        QStringLiteral("The report could not be exported to %1: %2").arg(path, QString::fromUtf8(lxw_strerror(err))));
 }
 
 }  // namespace reports

@@ -1,16 +1,19 @@
 #include "reports/ReportTemplate.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace reports {
 namespace {
 
 [[noreturn]] void malformed(const QString& path, int lineNo, const QString& what) {
-  throw Error(QStringLiteral("The report file %1 is not valid (line %2): %3").arg(QFileInfo(path).fileName()).arg(lineNo).arg(what));
+  throw Error(QStringLiteral("The report file %1 is not valid (line %2): %3")
+                  .arg(QFileInfo(path).fileName())
+                  .arg(lineNo)
+                  .arg(what));
 }
 
 // "name: value" -> {name, value}; both trimmed.
@@ -123,11 +126,11 @@ Template Template::parse(const QString& text, const QString& path) {
         body->queries.append(Query{arg, {}});
         query = &body->queries.last();
         block = Block::Query;
-      } else if (kind == QLatin1String("header") || kind == QLatin1String("text") ||
-                 kind == QLatin1String("record") || kind == QLatin1String("table")) {
+      } else if (kind == QLatin1String("header") || kind == QLatin1String("text") || kind == QLatin1String("record") ||
+                 kind == QLatin1String("table")) {
         Section s;
-        s.kind = kind == QLatin1String("header") ? Section::Kind::Header
-                 : kind == QLatin1String("text") ? Section::Kind::Text
+        s.kind = kind == QLatin1String("header")   ? Section::Kind::Header
+                 : kind == QLatin1String("text")   ? Section::Kind::Text
                  : kind == QLatin1String("record") ? Section::Kind::Record
                                                    : Section::Kind::Table;
         if (s.kind == Section::Kind::Record) {
@@ -200,9 +203,8 @@ Template Template::parse(const QString& text, const QString& path) {
   auto checkBody = [&](const Body& b) {
     for (const Section& s : b.sections) {
       if (s.query.isEmpty()) continue;
-      const bool known = std::any_of(b.queries.begin(), b.queries.end(), [&](const Query& q) {
-        return q.name.compare(s.query, Qt::CaseInsensitive) == 0;
-      });
+      const bool known = std::any_of(b.queries.begin(), b.queries.end(),
+                                     [&](const Query& q) { return q.name.compare(s.query, Qt::CaseInsensitive) == 0; });
       if (!known) malformed(path, 0, QStringLiteral("no query named ") + s.query);
       if (s.kind == Section::Kind::Table && s.columns.isEmpty())
         malformed(path, 0, QStringLiteral("the table of ") + s.query + QStringLiteral(" has no columns"));
@@ -231,9 +233,8 @@ QString resolveFilePath(const QString& path) {
       continue;
     }
     const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-      return e.compare(parts[i], Qt::CaseInsensitive) == 0;
-    });
+    const auto match = std::find_if(entries.begin(), entries.end(),
+                                    [&](const QString& e) { return e.compare(parts[i], Qt::CaseInsensitive) == 0; });
     if (match == entries.end()) return QString();
     current = QDir(current).filePath(*match);
   }

@@ -120,7 +120,9 @@ void ReportView::setDisplayGroupTree(bool on) {
   tree_->setVisible(on);
 }
 
-void ReportView::setEnableGroupTree(bool on) { tree_->setEnabled(on); }
+void ReportView::setEnableGroupTree(bool on) {
+  tree_->setEnabled(on);
+}
 
 void ReportView::setEnablePrintButton(bool on) {
   printEnabled_ = on;
@@ -133,7 +135,9 @@ void ReportView::setZoom(int percent) {
   applyZoom();
 }
 
-void ReportView::applyZoom() { pages_->set(document_, zoom_); }
+void ReportView::applyZoom() {
+  pages_->set(document_, zoom_);
+}
 
 void ReportView::ViewReport() {
   if (!report_) return;

@@ -19,7 +19,8 @@ frmReportDate::frmReportDate(QWidget* parent) : ui::Form(parent) {
   dtpDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
   dtpDate->setCalendarPopup(true);
   cmdOption[kOK] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kOK, QStringLiteral("OK"));
-  cmdOption[kCancel] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kCancel, QStringLiteral("Cancel"));
+  cmdOption[kCancel] =
+      ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kCancel, QStringLiteral("Cancel"));
 
   auto* row = new QHBoxLayout;
   row->addWidget(Label1);

@@ -31,7 +31,9 @@ void frmReportViewer::setShowGroupTree(bool on) {
   CRViewer1->setEnableGroupTree(on);
 }
 
-std::shared_ptr<reports::Report> frmReportViewer::report() const { return CRViewer1->reportSource(); }
+std::shared_ptr<reports::Report> frmReportViewer::report() const {
+  return CRViewer1->reportSource();
+}
 
 void frmReportViewer::Form_Load() {
   if (!gReport) throw reports::Error(QStringLiteral("There is no open report to show."));
@@ -46,7 +48,9 @@ void frmReportViewer::Form_Load() {
 }
 
 // Whatever report gReport holds by now is released with this window.
-void frmReportViewer::Form_Unload(bool&) { gReport.reset(); }
+void frmReportViewer::Form_Unload(bool&) {
+  gReport.reset();
+}
 
 void frmReportViewer::resizeEvent(QResizeEvent* event) {
   ui::Form::resizeEvent(event);

@@ -1,0 +1,103 @@
+// Loading a station's patient list of 2,000 admitted patients into the
+// patient list's grid (procedure, binding, headings and row colours),
+// against the bare call of the list procedure for the same rows.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "components/clsCurrentuser.h"
+#include "components/clsPatientSearch.h"
+#include "core/Globals.h"
+#include "hospitaldb/HospitalDb.h"
+#include "patients/frmSearch.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+constexpr int kPatients = 2000;
+
+// The demo hospital with its admissions replaced by 2,000 babies in the
+// ward's rooms: every seventh billed, every fifth on cash basis.
+void signInToABusyWard() {
+  resetGlobals();
+  gCurrentUser = std::make_unique<clsCurrentuser>();
+  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
+  gCurrentUser->signIn(hospitaldb::openInMemory(), QStringLiteral("NURSE"), QStringLiteral("nurse123"));
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+  gPatientSearch = std::make_unique<clsPatientSearch>();
+  gPatientSearch->InitConnection(&c, QString());
+  db::Transaction tx(c);
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient"));
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatient"));
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient2"));
+  c.execute(
+      QStringLiteral("INSERT OR REPLACE INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) "
+                     "VALUES ('BN-1', 'TAV', 'A', 3500), ('BN-2', 'TAVO', 'B', 2500)"));
+  for (int i = 0; i < kPatients; ++i) {
+    const QString hospNum = QStringLiteral("26-%1").arg(10000 + i);
+    const QString idNum = QString::number(2610000 + i);
+    c.execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, "
+                             "MiddleName, Sex, BirthDate) VALUES (?, ?, ?, ?, ?, ?)"),
+              {hospNum, QStringLiteral("DELA CRUZ %1").arg(i % 300), i % 2 ? "BABY BOY" : "BABY GIRL", "SANTOS",
+               i % 2 ? "M" : "F", QStringLiteral("2026-12-%1 06:40:00").arg(1 + i % 11, 2, 10, QLatin1Char('0'))});
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmissionDate, BillingDate, "
+                             "RoomID, AccountNum) VALUES (?, ?, ?, ?, ?, ?)"),
+              {idNum, hospNum, QStringLiteral("2026-12-%1 07:05:00").arg(1 + i % 11, 2, 10, QLatin1Char('0')),
+               i % 7 == 0 ? db::Value("2026-12-12 07:30:00") : db::Value(), i % 2 ? "BN-1" : "BN-2", hospNum});
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, OkeyTAVO, OkeyPH) VALUES (?, ?, ?)"),
+              {idNum, i % 5 == 0 ? 0 : 1, i % 10 == 0 ? 0 : 1});
+  }
+  tx.commit();
+}
+
+bool listedEveryone(benchmark::State& state, int rows) {
+  if (rows == kPatients && ui::MessageBox::shown().isEmpty()) return true;
+  state.SkipWithError("the list did not load the ward's patients");
+  return false;
+}
+
+void BM_PatientList_LoadIntoGrid(benchmark::State& state) {
+  signInToABusyWard();
+  frmSearch& list = ui::Forms::get<frmSearch>();
+  for (auto _ : state) {
+    list.LoadPatientList();
+    benchmark::DoNotOptimize(list.MSHFlexList->Rows());
+  }
+  if (!listedEveryone(state, list.MSHFlexList->Rows() - 1)) return;
+  state.SetItemsProcessed(state.iterations() * kPatients);
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+// The same rows from the list procedure alone: what any list costs.
+void BM_PatientList_BareQuery(benchmark::State& state) {
+  signInToABusyWard();
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  int rows = 0;
+  for (auto _ : state) {
+    const db::Recordset rs = c.call(QStringLiteral("STATION..sp_Get_NUR_PatientList"), {"C", "", "", ""});
+    rows = rs.RecordCount();
+    benchmark::DoNotOptimize(rows);
+  }
+  if (!listedEveryone(state, rows)) return;
+  state.SetItemsProcessed(state.iterations() * kPatients);
+  resetGlobals();
+}
+
+BENCHMARK(BM_PatientList_LoadIntoGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatientList_BareQuery)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ui::MessageBox::setTestMode(true);  // a failure is counted, never waited on
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,65 @@
+#include "charges/frmClaimBillSLip.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+
+namespace {
+
+constexpr int kColumnWidths[] = {0, 800, 800, 2800, 800};
+
+}  // namespace
+
+frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmClaimBillSLip"));
+  setCaption(QStringLiteral("Bill Claim Slip"));
+  mshflexClaimBillSlip = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexClaimBillSlip"));
+  mshflexClaimBillSlip->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lblNote = ui::make<QLabel>(this, QStringLiteral("lblNote"),
+                             QStringLiteral("Note :  Double-click the item to print the bill claim slip."));
+  lblExit[0] = ui::makeElement<QPushButton>(this, QStringLiteral("lblExit"), 0, QStringLiteral("Close"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(mshflexClaimBillSlip, 1);
+  layout->addWidget(lblNote);
+  layout->addWidget(lblExit[0], 0, Qt::AlignRight);
+  resize(420, 320);
+  connect(lblExit[0], &QPushButton::clicked, this, [this] { lblExit_Click(0); });
+}
+
+void frmClaimBillSLip::Form_Load() {
+  try {
+    LoadClaimSlips();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmClaimBillSLip::LoadClaimSlips() {
+  mshflexClaimBillSlip->Clear();
+  mshflexClaimBillSlip->setRows(2);
+  mshflexClaimBillSlip->setCols(5);
+  const db::Recordset rs =
+      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {gStationID.trimmed()});
+  if (rs.empty()) {
+    mshflexClaimBillSlip->setEnabled(false);
+  } else {
+    mshflexClaimBillSlip->bindRecordset(rs);
+    mshflexClaimBillSlip->setEnabled(true);
+  }
+  for (int col = 0; col < int(std::size(kColumnWidths)) && col < mshflexClaimBillSlip->Cols(); ++col)
+    mshflexClaimBillSlip->setColWidth(col, kColumnWidths[col]);
+}
+
+void frmClaimBillSLip::lblExit_Click(int index) {
+  try {
+    if (index == 0) Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

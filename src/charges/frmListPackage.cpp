@@ -1,0 +1,85 @@
+#include "charges/frmListPackage.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+
+namespace {
+
+// The ward's admission packages.
+constexpr int kPackageKind = 5;
+
+}  // namespace
+
+frmListPackage::frmListPackage(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmListPackage"));
+  setCaption(QStringLiteral("LIST OF PACKAGES"));
+  mshflexPackage = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexPackage"));
+  mshflexPackage->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshflexPackageItems = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexPackageItems"));
+  cmdOption[0] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 0, QStringLiteral("Close"));
+  cmdOption[1] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 1, QStringLiteral("Accept "));
+  cmdOption[1]->setEnabled(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOption[1]);
+  buttons->addWidget(cmdOption[0]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(mshflexPackage, 1);
+  layout->addWidget(mshflexPackageItems, 1);
+  layout->addLayout(buttons);
+  resize(640, 480);
+  connect(mshflexPackage, &ui::FlexGrid::RowColChange, this, &frmListPackage::LoadPackageItems);
+  for (int i = 0; i < 2; ++i) connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+}
+
+void frmListPackage::Form_Load() {
+  try {
+    LoadPackages();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmListPackage::LoadPackages() {
+  mshflexPackage->Clear();
+  mshflexPackage->setRows(2);
+  mshflexPackage->setCols(4);
+  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Get_AdmPackages"), {kPackageKind});
+  mshflexPackage->setEnabled(!rs.empty());
+  if (!rs.empty()) mshflexPackage->bindRecordset(rs);
+  mshflexPackage->setColWidth(1, 1000);
+  mshflexPackage->setColWidth(2, 4000);
+  mshflexPackage->setColWidth(3, 1400);
+}
+
+void frmListPackage::LoadPackageItems() {
+  try {
+    mshflexPackageItems->Clear();
+    mshflexPackageItems->setRows(2);
+    const int row = mshflexPackage->Row();
+    if (!mshflexPackage->isEnabled() || row < 1 || row >= mshflexPackage->Rows()) return;
+    const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Get_ADMPackage_Items"),
+                                                  {mshflexPackage->TextMatrix(row, 1).trimmed(), kPackageKind});
+    mshflexPackageItems->setEnabled(!rs.empty());
+    cmdOption[1]->setEnabled(!rs.empty());
+    if (!rs.empty()) mshflexPackageItems->bindRecordset(rs);
+    mshflexPackageItems->setColWidth(1, 0);  // the package's own code
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmListPackage::cmdOption_Click(int index) {
+  try {
+    // Copying the accepted items into SourceGrid is the charge entry's.
+    if (index == 0 || index == 1) Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

@@ -1,0 +1,205 @@
+#include "chart/frmFinal.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "components/clsPatientSearch.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "patients/frmSearch.h"
+#include "patients/modPatientStatus.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+const char* const kMainTabs[] = {"&Send Requests",    "Nurses Activity Request", "&View  Results",
+                                 "Vita&L Signs",      "&Nurses Notes",           "Patient Pro&File",
+                                 "&Clinical Summary", "Schedule Operation"};
+const char* const kResultTabs[] = {"&X-ray",      "&Ultrasound",   "CT-Scan",
+                                   "&Laboratory", "Heart Station", "Rehabilitation Medicine",
+                                   "Nuclear",     "Pulmonary",     "Neurology"};
+
+QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
+  auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
+  box->setReadOnly(true);
+  return box;
+}
+
+// Clears a reload flag once its tab has been viewed.
+void viewed(bool& reloadFlag) {
+  if (reloadFlag) reloadFlag = false;
+}
+
+}  // namespace
+
+frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmFinal"));
+  setCaption(QStringLiteral("Clinical Procedure"));
+
+  txtId = readOnlyBox(this, "txtId");
+  txtPno = readOnlyBox(this, "txtPno");
+  txtPatient = readOnlyBox(this, "txtPatient");
+  txtRoom = readOnlyBox(this, "txtRoom");
+  txtDiagnosis = readOnlyBox(this, "txtDiagnosis");
+  txtAdiet = readOnlyBox(this, "txtAdiet");
+  txtADMDiagnosis = readOnlyBox(this, "txtADMDiagnosis");
+  txtChiefComplaints = readOnlyBox(this, "txtChiefComplaints");
+
+  tabSSTab1 = ui::make<QTabWidget>(this, QStringLiteral("tabSSTab1"));
+  tabSSTab2 = ui::make<QTabWidget>(this, QStringLiteral("tabSSTab2"));
+  for (int i = 0; i < int(std::size(kMainTabs)); ++i) {
+    if (i == kResults) {
+      tabSSTab1->addTab(tabSSTab2, QString::fromLatin1(kMainTabs[i]));
+      continue;
+    }
+    auto* page = new QWidget;
+    if (i == kProfile) {
+      auto* form = new QFormLayout(page);
+      form->addRow(QStringLiteral("Admitting Diagnosis"), txtADMDiagnosis);
+      form->addRow(QStringLiteral("Chief Complaints"), txtChiefComplaints);
+    }
+    tabSSTab1->addTab(page, QString::fromLatin1(kMainTabs[i]));
+  }
+  for (const char* caption : kResultTabs) tabSSTab2->addTab(new QWidget, QString::fromLatin1(caption));
+  tabSSTab1->setEnabled(false);  // until the header has loaded
+
+  cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Back to Patient List"));
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(1);
+
+  auto* header = new QFormLayout;
+  header->addRow(QStringLiteral("Patient Name"), txtPatient);
+  header->addRow(QStringLiteral("Room #"), txtRoom);
+  header->addRow(QStringLiteral("Admitting Diagnosis"), txtDiagnosis);
+  header->addRow(QStringLiteral("Diet"), txtAdiet);
+  auto* numbers = new QHBoxLayout;
+  numbers->addWidget(new QLabel(QStringLiteral("Hosp. #")));
+  numbers->addWidget(txtPno);
+  numbers->addWidget(new QLabel(QStringLiteral("Adm. #")));
+  numbers->addWidget(txtId);
+  numbers->addStretch();
+  numbers->addWidget(cmdExit);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(numbers);
+  layout->addLayout(header);
+  layout->addWidget(tabSSTab1, 1);
+  resize(900, 620);
+
+  connect(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
+  connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
+  connect(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
+}
+
+void frmFinal::Form_Load() {
+  try {
+    SetBaseCaption();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+  Timer1->start();
+}
+
+void frmFinal::SetBaseCaption() {
+  const QString package = GetAdmissionPackage(txtId->text(), QStringLiteral("I"));
+  setCaption(package.trimmed().isEmpty() ? QStringLiteral("Clinical Procedure")
+                                         : QStringLiteral("Package Type : ") + package);
+}
+
+// The deferred load: it runs once the opener has written the patient's
+// numbers and chosen the tab.
+void frmFinal::Timer1_Timer() {
+  try {
+    Load_Patient();
+    // The banner builds on the base title; setting it first keeps a second
+    // load from stacking the tags.
+    SetBaseCaption();
+    BuildPatientBanner();
+    tabSSTab2->setCurrentIndex(kXray);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+  tabSSTab1->setEnabled(true);
+}
+
+void frmFinal::Load_Patient() {
+  if (!gPatientSearch || !gPatientSearch->ValidateAdmission(txtId->text())) return;
+  const clsAdmission& admission = gPatientSearch->Admission();
+  const clsPatient& patient = admission.Patient();
+  txtPatient->setText(patient.Lastname.trimmed() + QStringLiteral(", ") + patient.FirstName.trimmed() +
+                      QLatin1Char(' ') + patient.MiddleName.trimmed());
+  txtRoom->setText(admission.Room().RoomID);
+  txtDiagnosis->setText(admission.History().admittingdiagnosis);
+  txtADMDiagnosis->setText(admission.History().admittingdiagnosis);
+  txtChiefComplaints->setText(admission.History().ChiefComplaint);
+  txtAdiet->setText(sqlConnection()
+                        .query(QStringLiteral("SELECT tbCoDiet.Diet,tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 "
+                                              "AS tbpatient2 LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON "
+                                              "tbpatient2.DietID = tbCoDiet.DietID where tbpatient2.Idnum = ?"),
+                               {txtId->text().trimmed()})
+                        .firstValue(QStringLiteral("Diet"))
+                        .toString());
+}
+
+void frmFinal::tabSSTab1_Click(int tab) {
+  try {
+    switch (tab) {
+      case kResults:
+        if (!HasUserRight(QStringLiteral("10"))) {
+          ui::MessageBox::information(QStringLiteral("Sorry, you don't have access right to View Results."));
+          tabSSTab1->setCurrentIndex(kOrders);
+          return;
+        }
+        viewed(gReloadXray);
+        break;
+      case kVitalSigns:
+        viewed(gReloadVitalSigns);
+        break;
+      case kClinicalHistory:
+        viewed(gReloadClinicalHistory);
+        break;
+      case kORSchedule:
+        if (!HasUserRight(QStringLiteral("12"))) {
+          ui::MessageBox::information(QStringLiteral("Sorry, you don't have access right to Schedule Operation."));
+          tabSSTab1->setCurrentIndex(kOrders);
+          return;
+        }
+        viewed(gReloadORSchedule);
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmFinal::tabSSTab2_Click(int tab) {
+  bool* const flags[] = {nullptr,    &gReloadUltrasound, &gReloadCT,        &gReloadLaboratory, &gReloadHeartStation,
+                         &gReloadPT, &gReloadNuclear,    &gReloadPulmonary, &gReloadNeuro};
+  // The X-ray results come with the results tab itself.
+  if (tab > kXray && tab < int(std::size(flags))) viewed(*flags[tab]);
+}
+
+void frmFinal::cmdExit_Click() {
+  try {
+    Unload();
+    if (frmSearch* list = ui::Forms::find<frmSearch>()) {
+      for (QPushButton* link : list->lblProcedures) link->setEnabled(false);
+      list->MSHFlexList->setFocus();
+    }
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

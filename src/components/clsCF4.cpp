@@ -1,0 +1,42 @@
+#include "components/clsCF4.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace {
+
+// The component's own entry window. What the nurse fills in belongs to the
+// claim form, which is kept by the PhilHealth desk; the ward sees the
+// admission it is for.
+class frmCF4Entry : public ui::Form {
+ public:
+  explicit frmCF4Entry(const clsCF4& cf4) {
+    setObjectName(QStringLiteral("frmCF4Entry"));
+    setCaption(cf4.Title);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Admission No.:"), ui::make<QLabel>(this, QStringLiteral("lblIdNum"), cf4.IdNum));
+    form->addRow(QStringLiteral("Station:"), ui::make<QLabel>(this, QStringLiteral("lblStationID"), cf4.StationID));
+    form->addRow(QStringLiteral("Hospital:"),
+                 ui::make<QLabel>(this, QStringLiteral("lblHospital"),
+                                  cf4.HospitalName + QLatin1Char('\n') + cf4.HospitalAddress));
+    auto* close = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    connect(close, &QPushButton::clicked, this, [this] { Unload(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(close, 0, Qt::AlignRight);
+  }
+};
+
+}  // namespace
+
+void clsCF4::ShowEntry() {
+  QPointer<frmCF4Entry> entry = new frmCF4Entry(*this);
+  entry->showModal();
+  delete entry.data();  // not in the window registry: the component owns its window
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
+
+// The record of each listing, filled by a pick and kept until the next pick
+// from the same listing.
+struct clsDoctorRecord {
+  QString ResultCode;  // the doctor code
+  QString Lastname;
+  QString FirstName;
+  QString MiddleName;
+};
+
+struct clsCompanyRecord {
+  QString AccountNumber;
+  QString CompanyName;
+};
+
+struct clsDietRecord {
+  QString ResultCode;  // the diet code
+  QString Diet;        // the diet's name
+  QString Remarks;     // the diet's standing instructions
+};
+
+// The code picker held in gCodeSearch from start-up to exit: a window that
+// lists one master file (doctors, companies, ...) narrowed by a search text
+// and lets the nurse pick one record.
+//
+//   if (gCodeSearch->SearchListing(typed, clsCodeSearch::kDoctors))
+//     use(gCodeSearch->DoctorRecord().ResultCode);
+//
+// A listing is one row of a table (see clsCodeSearch.cpp): its number, the
+// caption of the picker, the statement and the columns shown, and how a
+// picked row fills the listing's record. A new listing is a new row there
+// and, when it has one, a new record here.
+class clsCodeSearch {
+ public:
+  // The listing numbers the hospital's programs pass.
+  enum Kind { kDoctors = 1, kCompanies = 3, kDiets = 6 };
+
+  // Handed over at start-up.
+  QString MTS_Server;
+  // On: a search text that is exactly one record's code takes that record
+  // at once, without the picker. Off: the picker always opens.
+  bool SearchMode = false;
+  db::Connection* Connection = nullptr;  // the shared connection, not owned
+  QString CompanyName;                   // the hospital's name
+  // Forgets every record picked so far.
+  void Initialize_Classes();
+
+  // Lists the records of a kind that match the search text (code or name
+  // starting with it; every record for an empty text) and lets the nurse
+  // pick one. True when a record was taken; the kind's record then holds
+  // it. False, with the record unchanged, when nothing matches or the
+  // picker is closed without a pick. Database errors and an unknown kind
+  // reach the caller.
+  bool SearchListing(const QString& searchText, int kind);
+
+  const clsDoctorRecord& DoctorRecord() const { return doctor_; }
+  const clsCompanyRecord& CompanyRecord() const { return company_; }
+  const clsDietRecord& DietRecord() const { return diet_; }
+
+  struct Column {
+    QString field;
+    QString header;
+    int widthTwips;
+  };
+  struct Listing {
+    int kind;
+    QString caption;
+    // Fields Code (the record's code) and those of the columns; ?1 stands
+    // for the search text, always bound.
+    QString statement;
+    QList<Column> columns;
+    void (*take)(clsCodeSearch& self, const db::Recordset& rs, int row);
+  };
+  // The listing of a kind, or nullptr when there is none.
+  static const Listing* listing(int kind);
+
+ private:
+  db::Connection& connection() const;
+  db::Recordset Run(const Listing& listing, const QString& searchText) const;
+
+  static void TakeDoctor(clsCodeSearch& self, const db::Recordset& rs, int row);
+  static void TakeCompany(clsCodeSearch& self, const db::Recordset& rs, int row);
+  static void TakeDiet(clsCodeSearch& self, const db::Recordset& rs, int row);
+
+  clsDoctorRecord doctor_;
+  clsCompanyRecord company_;
+  clsDietRecord diet_;
+};

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLockFile;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+namespace ui {
+class Agent;
+class AgentCharacter;
+}  // namespace ui
+
+// The main window of the nurses' station: an MDI window with the station's
+// menus, toolbar and status bar. Its load is the program's start-up (one
+// running copy, sign-in, settings, station code, the sign-in row of the
+// station log, menus by client site and station setup, the maker's
+// components and their connection); one second later Timer1 shows the
+// splash, opens the patient list and starts the pollers. Closing it is the
+// program's shutdown.
+//
+// The pollers watch the shared database for work other departments leave
+// for the ward and show it on four hidden blinking toolbar buttons and
+// through two assistant characters ("genie": discharges; "merlin":
+// discharge notices).
+//
+// Menu items are QActions named as the menu design names them
+// (mnuFile ... mnuLogbook); a sub-menu's QMenu and its menu action carry
+// the same name. Toolbar buttons are the actions tbrOpen, tbrEntry,
+// tbrReport, tbrExit and tbrBuild; their drop-down entries tbrReportAudit,
+// tbrReportMonth, tbrReportDiet, tbrReportCensus, tbrReportDischarge and
+// tbrExitExit. Status-bar panels are the labels StbEr_1 ... StbEr_8.
+class mdiOrMenu : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPanels = 8;
+  // Minutes past a discharge row's "Good Up To" from which the genie speaks.
+  static constexpr int kGenieMinutes = 20;
+
+  // The database folder goes to the sign-in component; empty: its default.
+  explicit mdiOrMenu(const QString& databaseFolder = QString(), QWidget* parent = nullptr);
+  ~mdiOrMenu() override;
+
+  // The running main window, or nullptr.
+  static mdiOrMenu* instance();
+  // Where the running copy of this workstation notes itself (a lock file);
+  // empty: the default in the temporary folder.
+  static void setInstanceLockFile(const QString& path);
+
+  // The start-up. True when the nurse signed in and the window runs; false
+  // when the program ends (another copy runs, no sign-in, a start-up step
+  // failed): the window has then shut down and is not shown.
+  bool MDIForm_Load();
+  // The refresh that runs whenever the main window becomes active: the next
+  // charge-slip number, the place of its box and the toolbar's "Entry".
+  void MDIForm_Activate();
+  // Closes the main window, which shuts the program down.
+  void Unload();
+  bool isShutDown() const { return shutDown_; }
+
+  // A display change: the active window is fitted into the work area.
+  void SysInfo1_DisplayChanged();
+  static void FitIntoWorkArea(QWidget& window, const QRect& workArea);
+
+  // Operations other windows call.
+  void ShowNewBornRequestControls();
+  void AnnounceDischargeNotice();
+  void ShowCTInquiry();
+  void ShowUltrasoundInquiry();
+  void ShowXrayInquiry();
+  void ShowLabResultsViewer();
+  QString HelpFile() const { return helpFile_; }
+  QString Panel(int number) const;  // status-bar panel 1 to 8
+
+  // Timers, as the pollers and start-up run them.
+  void Timer1_Timer();
+  void tmrServerTime_Timer();
+  void tmrChkDischarge_Timer();
+  void tmrDischarge_Timer();
+  void tmrChkClaimSlip_Timer();
+  void tmrClaimSlip_Timer();
+  void tmrDCRInstructions_Timer();
+  void tmrDCRInsMeds_Timer();
+  void tmrComm_Timer();
+  void tmrButton_Timer();
+  void tmrNotice_Timer();
+  void Agent1_DblClick(const QString& characterName);
+
+  // A button's back colour as the blinkers paint it.
+  static QColor BackColor(const QPushButton& button);
+
+  QMdiArea* MDIArea;
+  QLabel* StbEr[kPanels];  // panel n is StbEr[n - 1]
+  QProgressBar* ProgressBar1;
+  QToolBar* Toolbar1;
+  QWidget* Picture2;
+  QLabel* lblCS[2];
+  ui::Agent* Agent1;
+  QWidget* fraNotify;  // holds the four blinking buttons on the toolbar
+  QPushButton* cmdCommunication;
+  QPushButton* cmdDCRInstructionsMedicationSheet;
+  QPushButton* cmdClaimSlip;
+  QPushButton* cmdDischarge;
+
+  QTimer* Timer1;
+  QTimer* tmrServerTime;
+  QTimer* tmrChkDischarge;
+  QTimer* tmrDischarge;
+  QTimer* tmrChkClaimSlip;
+  QTimer* tmrClaimSlip;
+  QTimer* tmrDCRInstructions;
+  QTimer* tmrDCRInsMeds;
+  QTimer* tmrComm;
+  QTimer* tmrButton;
+  QTimer* tmrNotice;
+  QTimer* tmrMerlin;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // One poll's failure is shown once; the box comes back only after the
+  // poll has worked again, so a lasting fault does not pile up boxes.
+  struct PollGate {
+    bool failing = false;
+  };
+  template <class F>
+  void Poll(PollGate& gate, F&& body);
+
+  void BuildMenus();
+  void BuildToolbar();
+  void BuildStatusBar();
+  void BuildNotifyButtons();
+  void BuildTimers();
+  QAction* item(QMenu* menu, const char* name, const QString& caption);
+  QMenu* subMenu(QMenu* parent, const char* name, const QString& caption);
+  QAction* menuAction(const char* name) const;
+  void onItem(const char* name, void (mdiOrMenu::*command)());
+
+  bool AnotherCopyRunning();
+  bool StartUpAfterSignIn();
+  void ShowServerClock();
+  void ApplySiteMenus();
+  void CreateComponents();
+  void HandOverConnection();
+  void MDIForm_Unload();
+  void PlacePicture2();
+  void RefreshWindowList();
+
+  // Commands.
+  void mnuOpen_Click();
+  void mnuChargeSlip_Click();
+  void mnuUserLog_Click();
+  void mnuUser_Click();
+  void mnuPackages_Click();
+  void mnuNewBornRequests_Click();
+  void mnuStocksMonitoring_Click();
+  void mnuNewBorn_Click();
+  void mnuCF4_Click();
+  void mnuFluidIO_Click();
+  void mnuReprintLab_Click();
+  void mnuRecvbles_Click();
+  void mnuChange_Click();
+  void mnuCancel_Click();
+  void mnuListDischargeNotice_Click();
+  void mnuExitApps_Click();
+  void Toolbar1_ButtonClick(const QString& key);
+  void Toolbar1_ButtonMenuClick(const QString& key);
+
+  void cmdDischarge_Click();
+  void cmdClaimSlip_Click();
+  void cmdCommunication_Click();
+  void cmdDCRInstructionsMedicationSheet_Click();
+
+  // Re-validates the user and tests the right of the validated user;
+  // refused: the message. True when granted.
+  bool ValidatedRight(const QString& rightCode, const QString& refusal);
+  // The current patient's admission made the component's current one
+  // again after a window that may have changed it; true when it ran.
+  bool RefreshCurrentAdmission();
+  ui::AgentCharacter& Character(const char* name) const;
+  void StopAndHide(const char* name);
+
+  QString databaseFolder_;
+  QString helpFile_;
+  std::unique_ptr<QLockFile> instanceLock_;
+  bool shutDown_ = false;
+  bool loaded_ = false;
+  QColor buttonFace_;
+  qint16 dischargeStep_ = 0;
+  qint16 claimSlipStep_ = 0;
+  qint16 resultsStep_ = 0;
+  PollGate clockGate_;
+  PollGate dischargeGate_;
+  PollGate claimSlipGate_;
+  PollGate instructionsGate_;
+  PollGate resultsGate_;
+  PollGate noticeGate_;
+  PollGate activationGate_;
+};

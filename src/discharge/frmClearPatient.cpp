@@ -1,0 +1,187 @@
+#include "discharge/frmClearPatient.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "components/clsCurrentuser.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "discharge/DischargeText.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0) {
+  auto* edit = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
+  edit->setReadOnly(true);
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  return edit;
+}
+
+QPlainTextEdit* multiLine(QWidget* parent, const char* name) {
+  auto* edit = ui::make<QPlainTextEdit>(parent, QString::fromLatin1(name));
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit->setFixedHeight(54);
+  return edit;
+}
+
+// Shown cut to the box's length, as the boxes hold no more.
+void fill(QLineEdit* edit, const QString& text) {
+  edit->setText(edit->maxLength() > 0 ? text.left(edit->maxLength()) : text);
+}
+
+}  // namespace
+
+frmClearPatient::frmClearPatient(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmClearPatient"));
+  setCaption(QStringLiteral("Clear Patient"));
+  lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("Clear Patient for Discharge"));
+  QFont heading = lblTitle->font();
+  heading.setBold(true);
+  heading.setPointSize(heading.pointSize() + 3);
+  lblTitle->setFont(heading);
+
+  auto* fraName = new QGroupBox(QStringLiteral("Patient's Name"), this);
+  txtSname = box(fraName, "txtSname", 30);
+  txtFname = box(fraName, "txtFname", 30);
+  txtMname = box(fraName, "txtMname", 30);
+  auto* name = new QFormLayout(fraName);
+  name->addRow(QStringLiteral("Last Name"), txtSname);
+  name->addRow(QStringLiteral("First Name"), txtFname);
+  name->addRow(QStringLiteral("Middle Name"), txtMname);
+
+  auto* fraHospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
+  txtHospNo = box(fraHospital, "txtHospNo", 15);
+  txtAdmNo = box(fraHospital, "txtAdmNo", 20);
+  txtAdmDate = box(fraHospital, "txtAdmDate", 10);
+  txtRoomNo = box(fraHospital, "txtRoomNo");
+  txtDoctor = box(fraHospital, "txtDoctor");
+  auto* hospital = new QFormLayout(fraHospital);
+  hospital->addRow(QStringLiteral("Hospital No."), txtHospNo);
+  hospital->addRow(QStringLiteral("Admission No."), txtAdmNo);
+  hospital->addRow(QStringLiteral("Admission Date"), txtAdmDate);
+  hospital->addRow(QStringLiteral("Room No."), txtRoomNo);
+  hospital->addRow(QStringLiteral("Attending Doctor"), txtDoctor);
+
+  auto* fraNotice = new QGroupBox(QStringLiteral("Notice Information"), this);
+  txtNoticeDate = box(fraNotice, "txtNoticeDate", 30);
+  txtOrderDate = box(fraNotice, "txtOrderDate", 30);
+  txtDischargeNurse = box(fraNotice, "txtDischargeNurse", 30);
+  txtRemarks = multiLine(fraNotice, "txtRemarks");
+  txtRemarks->setReadOnly(true);
+  auto* notice = new QFormLayout(fraNotice);
+  notice->addRow(QStringLiteral("Notice Date/Time"), txtNoticeDate);
+  notice->addRow(QStringLiteral("Order Date/Time"), txtOrderDate);
+  notice->addRow(QStringLiteral("Discharge Nurse"), txtDischargeNurse);
+  notice->addRow(QStringLiteral("Remarks"), txtRemarks);
+
+  auto* fraClearing = new QGroupBox(QStringLiteral("Clearing Information"), this);
+  txtClearedBy = box(fraClearing, "txtClearedBy", 30);
+  txtClearDate = box(fraClearing, "txtClearDate", 30);
+  txtClearRemarks = multiLine(fraClearing, "txtClearRemarks");
+  auto* clearing = new QFormLayout(fraClearing);
+  clearing->addRow(QStringLiteral("Cleared by:"), txtClearedBy);
+  clearing->addRow(QStringLiteral("Cleared Date:"), txtClearDate);
+  clearing->addRow(QStringLiteral("Remarks"), txtClearRemarks);
+
+  cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+  cmdIgnore = ui::make<QPushButton>(this, QStringLiteral("cmdIgnore"), QStringLiteral("&Ignore"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdSave);
+  buttons->addWidget(cmdIgnore);
+
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(fraName);
+  left->addWidget(fraHospital);
+  auto* right = new QVBoxLayout;
+  right->addWidget(fraNotice);
+  right->addWidget(fraClearing);
+  columns->addLayout(left);
+  columns->addLayout(right);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblTitle);
+  layout->addLayout(columns);
+  layout->addLayout(buttons);
+
+  connect(txtClearRemarks, &QPlainTextEdit::textChanged, this, &frmClearPatient::LimitClearRemarks);
+  connect(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);
+  connect(cmdIgnore, &QPushButton::clicked, this, [this] {
+    try {
+      Unload();
+    } catch (const std::exception& e) {
+      ShowError(e);
+    }
+  });
+}
+
+// The admission is set after the window is created, so its notice is read
+// when the window is first shown.
+void frmClearPatient::Form_Activate() {
+  if (loaded_) return;
+  loaded_ = true;
+  try {
+    LoadNotice();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmClearPatient::LoadNotice() {
+  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticePatient"), {idNum_});
+  if (rs.empty()) return;
+  const db::Row r = rs.first();
+  fill(txtSname, r["Lastname"].toString());
+  fill(txtFname, r["FirstName"].toString());
+  fill(txtMname, r["MiddleName"].toString());
+  fill(txtHospNo, r["HospNum"].toString());
+  fill(txtAdmNo, r["IdNum"].toString());
+  fill(txtAdmDate, GeneralDate(r["AdmDate"]));
+  fill(txtRoomNo, r["RoomID"].toString());
+  fill(txtDoctor, r["Doctor"].toString());
+  fill(txtNoticeDate, GeneralDate(r["Noticedate"]));
+  fill(txtOrderDate, GeneralDate(r["OrderedDate"]));
+  fill(txtDischargeNurse, r["dischargenurse"].toString());
+  txtRemarks->setPlainText(r["Remarks"].toString().left(kRemarksLength));
+  const QString clearedBy = r["UserID"].toString();
+  fill(txtClearedBy, clearedBy.isEmpty() ? QStringLiteral("(") + gCurrentUser->EmployeeCode() + QStringLiteral(") ") +
+                                               gCurrentUser->EmployeeName()
+                                         : clearedBy);
+  const bool cleared = !GeneralDate(r["ClearDate"]).isEmpty();
+  fill(txtClearDate, cleared ? GeneralDate(r["ClearDate"]) : QStringLiteral("For clearing"));
+  if (cleared) {
+    txtClearRemarks->setPlainText(r["ClearRemarks"].toString());
+    txtClearRemarks->setReadOnly(true);
+    cmdSave->setEnabled(false);
+    cmdIgnore->setText(QStringLiteral("&Close"));
+  }
+}
+
+void frmClearPatient::LimitClearRemarks() {
+  const QString text = txtClearRemarks->toPlainText();
+  if (text.size() <= kRemarksLength) return;
+  txtClearRemarks->setPlainText(text.left(kRemarksLength));
+  txtClearRemarks->moveCursor(QTextCursor::End);
+}
+
+void frmClearPatient::cmdSave_Click() {
+  try {
+    QString remarks = txtClearRemarks->toPlainText();
+    remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
+    sqlConnection().call(QStringLiteral("STATION..spTAVO_ClearPatientForDischarge"),
+                         {txtAdmNo->text(), gCurrentUser->EmployeeCode(), remarks});
+    ui::MessageBox::information(QStringLiteral("Patient has been cleared for discharge."));
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Clear Patient": the notice of one admission (IdNum, set before the window
+// is shown modally) with the patient's particulars; "&Save" clears the
+// patient for discharge in the signed-in user's name with the ward's
+// remarks. A notice already cleared opens read-only.
+class frmClearPatient : public ui::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRemarksLength = 30;
+
+  explicit frmClearPatient(QWidget* parent = nullptr);
+
+  void setIdNum(const QString& idNum) { idNum_ = idNum; }
+
+  QLabel* lblTitle;
+  QLineEdit* txtSname;
+  QLineEdit* txtFname;
+  QLineEdit* txtMname;
+  QLineEdit* txtHospNo;
+  QLineEdit* txtAdmNo;
+  QLineEdit* txtAdmDate;
+  QLineEdit* txtRoomNo;
+  QLineEdit* txtDoctor;
+  QLineEdit* txtNoticeDate;
+  QLineEdit* txtOrderDate;
+  QLineEdit* txtDischargeNurse;
+  QPlainTextEdit* txtRemarks;
+  QLineEdit* txtClearedBy;
+  QLineEdit* txtClearDate;
+  QPlainTextEdit* txtClearRemarks;
+  QPushButton* cmdSave;
+  QPushButton* cmdIgnore;
+
+ protected:
+  void Form_Activate() override;
+
+ private:
+  void LoadNotice();
+  void cmdSave_Click();
+  void LimitClearRemarks();
+
+  QString idNum_;
+  bool loaded_ = false;
+};

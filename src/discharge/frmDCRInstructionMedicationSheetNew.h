@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/Form.h"
+
+class QPushButton;
+class QTabWidget;
+namespace ui {
+class FlexGrid;
+}
+
+// The discharge instructions and medications sheet with a structured
+// medication grid, used when the station setup's NewDischargeMedication is
+// on. Opened modally; with gOpenDischargeSheetForPatient off it starts from
+// its list of patients due for the sheet (the main window's button), else
+// on the admission given in SetIDNo.
+class frmDCRInstructionMedicationSheetNew : public ui::Form {
+  Q_OBJECT
+
+ public:
+  explicit frmDCRInstructionMedicationSheetNew(QWidget* parent = nullptr);
+
+  // The admission the sheet opens on when gOpenDischargeSheetForPatient is on.
+  QString SetIDNo() const { return idNo_; }
+  void setSetIDNo(const QString& idNum) { idNo_ = idNum; }
+  QTabWidget* tabDcr;
+  ui::FlexGrid* mshFlexDcrList;
+  QPushButton* cmdClose;
+
+  void LoadInstructionList();
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  QString idNo_;
+};

@@ -1,0 +1,114 @@
+#include "discharge/frmDischargeNotice.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "discharge/DischargeText.h"
+#include "ui/Controls.h"
+
+namespace {
+
+enum Column { kPatient, kRoom, kAdmission, kNurse, kNoticeTime };
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+frmDischargeNotice::frmDischargeNotice(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmDischargeNotice"));
+  setCaption(QStringLiteral("Discharge Notice"));
+  lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("Discharge Notice"));
+  QFont heading = lblTitle->font();
+  heading.setBold(true);
+  heading.setPointSize(heading.pointSize() + 3);
+  lblTitle->setFont(heading);
+  lvwRequest = ui::make<QTreeWidget>(this, QStringLiteral("lvwRequest"));
+  lvwRequest->setRootIsDecorated(false);
+  lvwRequest->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvwRequest->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lblLegend = ui::make<QLabel>(this, QStringLiteral("lblLegend"), QStringLiteral("Legend:"));
+  imgClear = ui::make<QLabel>(this, QStringLiteral("imgClear"));
+  lblClear = ui::make<QLabel>(this, QStringLiteral("lblClear"), QStringLiteral("Cleared"));
+  imgOpen = ui::make<QLabel>(this, QStringLiteral("imgOpen"));
+  lblOpen = ui::make<QLabel>(this, QStringLiteral("lblOpen"), QStringLiteral("Not Cleared"));
+  cmdSelect = ui::make<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(lblTitle, 0, 0, 1, 7);
+  layout->addWidget(lvwRequest, 1, 0, 1, 7);
+  layout->addWidget(lblLegend, 2, 0);
+  layout->addWidget(imgClear, 2, 1);
+  layout->addWidget(lblClear, 2, 2);
+  layout->addWidget(imgOpen, 2, 3);
+  layout->addWidget(lblOpen, 2, 4);
+  layout->addWidget(cmdSelect, 2, 5);
+  layout->addWidget(cmdClose, 2, 6);
+  layout->setColumnStretch(4, 1);
+  resize(760, 380);
+
+  connect(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
+  connect(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
+  connect(lvwRequest, &QTreeWidget::itemDoubleClicked, this, &frmDischargeNotice::cmdSelect_Click);
+}
+
+void frmDischargeNotice::Form_Load() {
+  idNum_.clear();
+  valid_ = false;
+  try {
+    LoadNotices();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmDischargeNotice::LoadNotices() {
+  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"));
+  lvwRequest->clear();
+  lvwRequest->setHeaderLabels({QStringLiteral("Patient"), QStringLiteral("Room"), QStringLiteral("Adm. #"),
+                               QStringLiteral("Discharge Nurse"), QStringLiteral("Notice Time")});
+  lvwRequest->header()->resizeSection(kPatient, 3000 / kTwipsPerPixel);
+  lvwRequest->header()->resizeSection(kNoticeTime, 2100 / kTwipsPerPixel);
+  const QIcon open = NoticeIcon(false, *style());
+  const QIcon clear = NoticeIcon(true, *style());
+  for (const db::Row r : rs) {
+    auto* item = new QTreeWidgetItem(lvwRequest);
+    item->setText(kPatient, r["Patientname"].toString());
+    item->setText(kRoom, r["RoomID"].toString());
+    item->setText(kAdmission, r["IdNum"].toString());
+    item->setText(kNurse, r["dischargenurse"].toString());
+    item->setText(kNoticeTime, GeneralDate(r["Noticedate"]));
+    const bool cleared = !r["ClearDate"].isNull() && !r["ClearDate"].toString().trimmed().isEmpty();
+    item->setIcon(kPatient, cleared ? clear : open);
+    item->setData(kPatient, Qt::UserRole, cleared ? QStringLiteral("clear") : QStringLiteral("open"));
+  }
+  imgClear->setPixmap(clear.pixmap(16, 16));
+  imgOpen->setPixmap(open.pixmap(16, 16));
+}
+
+void frmDischargeNotice::cmdSelect_Click() {
+  try {
+    QTreeWidgetItem* item = lvwRequest->currentItem();
+    if (!item || !item->isSelected()) return;
+    idNum_ = item->text(kAdmission);
+    valid_ = true;
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmDischargeNotice::cmdClose_Click() {
+  try {
+    idNum_.clear();
+    valid_ = false;
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

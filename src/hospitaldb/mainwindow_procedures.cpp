@@ -1,0 +1,190 @@
+#include "hospitaldb/Subsystems.h"
+
+namespace hospitaldb {
+namespace {
+
+// "LAST, FIRST MIDDLE" of the patient master row m.
+const char* const kPatientName =
+    "TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || IFNULL(m.MiddleName, ''))";
+
+QString withName(const char* sql) {
+  return QString::fromLatin1(sql).arg(QLatin1String(kPatientName));
+}
+
+QString station(const db::Params& a) {
+  return a[0].toString().trimmed();
+}
+
+// Admitted patients of the station whose discharge order Billing has
+// processed (status "P"): they may go home. "Good Up To" is the moment the
+// bill was processed.
+db::Recordset patientsForDischarge(db::Connection& conn, const db::Params& a) {
+  return conn.query(withName("SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+                             "n.OrderedDate AS \"Ordered Date\", n.BillUpTo AS \"Bill Up To\", "
+                             "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
+                             "IFNULL(p.AttendingDr1, '') AS \"Attending Doctor\", n.ProcessedDate AS \"Good Up To\" "
+                             "FROM STATION..TBNURSEDISCHARGENOTICE n "
+                             "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = n.IDNUM "
+                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                             "WHERE r.StationID = ? AND TRIM(n.RecordStatus) = 'P' "
+                             "AND IFNULL(p.DischargeDate, '') = '' "
+                             "ORDER BY n.ProcessedDate, p.IdNum"),
+                    {station(a)});
+}
+
+// The station's claim slips Billing has made and the ward has not printed,
+// one row per admission.
+db::Recordset patientClaimSlips(db::Connection& conn, const db::Params& a) {
+  return conn.query(withName("SELECT c.IDNum AS IDNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+                             "p.RoomID AS Room "
+                             "FROM BILLING..tbBillClaimSlip c "
+                             "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = c.IDNum "
+                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                             "WHERE r.StationID = ? AND IFNULL(TRIM(c.status), '') <> 'P' "
+                             "GROUP BY c.IDNum ORDER BY c.IDNum"),
+                    {station(a)});
+}
+
+// Patients of the station who need the discharge instructions and
+// medications sheet: a final or processed discharge order and still in the
+// ward, or discharged on the server's today.
+db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::Params& a) {
+  return conn.query(withName("SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+                             "p.DischargeDate AS \"Discharge Date\", n.OrderedDate AS \"Ordered Date\", "
+                             "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
+                             "TRIM(IFNULL(n.RecordStatus, '')) AS Status "
+                             "FROM PATIENT_DATA..tbPatient p "
+                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+                             "LEFT JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum "
+                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                             "WHERE r.StationID = ? AND ((TRIM(n.RecordStatus) IN ('F', 'P') "
+                             "AND IFNULL(p.DischargeDate, '') = '') "
+                             "OR date(p.DischargeDate) = date(GETDATE())) "
+                             "ORDER BY p.IdNum"),
+                    {station(a)});
+}
+
+// Verified laboratory results of the station's patients not yet printed.
+db::Recordset resultsAutoPrint(db::Connection& conn, const db::Params& a) {
+  return conn.query(withName("SELECT %1 AS \"Patient Name\", l.ExamName AS Exam, l.ResultDate AS \"Result Date\", "
+                             "l.RequestNum AS RequestNum, l.IdNum AS IdNum "
+                             "FROM LABORATORY..tbLabResult l "
+                             "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
+                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                             "WHERE r.StationID = ? AND TRIM(IFNULL(l.VerifiedBy, '')) <> '' "
+                             "AND l.PrintedDate IS NULL "
+                             "ORDER BY l.ResultDate, l.IdNum"),
+                    {station(a)});
+}
+
+// The nursery's rooms: both station codes the ward works under.
+const char* const kNurseryNotices =
+    "FROM STATION..tbDischargeNotice d "
+    "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = d.IdNum "
+    "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+    "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+    "WHERE r.StationID IN ('TAV', 'TAVO') ";
+
+db::Recordset dischargeNoticeCount(db::Connection& conn, const db::Params&) {
+  return conn.query(QStringLiteral("SELECT COUNT(*) AS recCount ") + QLatin1String(kNurseryNotices) +
+                    QStringLiteral("AND d.ClearDate IS NULL"));
+}
+
+// Every notice of the nursery, open ones first, the newest first.
+db::Recordset dischargeNotices(db::Connection& conn, const db::Params&) {
+  return conn.query(withName("SELECT %1 AS Patientname, d.RoomID AS RoomID, d.IdNum AS IdNum, "
+                             "d.DischargeNurse AS dischargenurse, d.Noticedate AS Noticedate, "
+                             "d.ClearDate AS ClearDate ") +
+                    QLatin1String(kNurseryNotices) +
+                    QStringLiteral("ORDER BY d.ClearDate IS NOT NULL, d.Noticedate DESC, d.NoticeID DESC"));
+}
+
+// The admission's latest notice with the patient's particulars.
+db::Recordset dischargeNoticePatient(db::Connection& conn, const db::Params& a) {
+  return conn.query(QStringLiteral("SELECT m.LastName AS Lastname, m.FirstName AS FirstName, "
+                                   "m.MiddleName AS MiddleName, p.HospNum AS HospNum, d.IdNum AS IdNum, "
+                                   "p.AdmissionDate AS AdmDate, p.AttendingDr1 AS Doctor, d.RoomID AS RoomID, "
+                                   "d.Noticedate AS Noticedate, d.OrderedDate AS OrderedDate, "
+                                   "d.DischargeNurse AS dischargenurse, d.Remarks AS Remarks, "
+                                   "d.ClearedBy AS UserID, d.ClearDate AS ClearDate, d.ClearRemarks AS ClearRemarks "
+                                   "FROM STATION..tbDischargeNotice d "
+                                   "LEFT JOIN PATIENT_DATA..tbPatient p ON p.IdNum = d.IdNum "
+                                   "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                                   "WHERE d.IdNum = ? ORDER BY d.Noticedate DESC, d.NoticeID DESC LIMIT 1"),
+                    {a[0].toString().trimmed()});
+}
+
+// Clears the admission's open notices in the name of the ward's user.
+db::Recordset clearPatientForDischarge(db::Connection& conn, const db::Params& a) {
+  conn.execute(QStringLiteral("UPDATE STATION..tbDischargeNotice SET ClearedBy = ?, ClearDate = GETDATE(), "
+                              "ClearRemarks = ? WHERE IdNum = ? AND ClearDate IS NULL"),
+               {a[1].toString().trimmed(), a[2], a[0].toString().trimmed()});
+  return {};
+}
+
+// Active packages of a kind (5: the ward's admission packages).
+db::Recordset admPackages(db::Connection& conn, const db::Params&) {
+  return conn.query(
+      QStringLiteral("SELECT PackageID AS Code, Package AS Description, "
+                     "IFNULL(GrossAmount, 0) AS \"Gross Amount\" "
+                     "FROM BUILD_FILE..tbCoADmPackage WHERE IFNULL(Status, 'A') = 'A' "
+                     "ORDER BY Package"));
+}
+
+db::Recordset admPackageItems(db::Connection& conn, const db::Params& a) {
+  return conn.query(QStringLiteral("SELECT PackageID, ItemID AS Code, RevenueID AS Revenue, Description, "
+                                   "Quantity, Amount, LocationID AS Location "
+                                   "FROM BUILD_FILE..tbCoADmPackageItems WHERE PackageID = ? "
+                                   "ORDER BY RevenueID, Description"),
+                    {a[0].toString().trimmed()});
+}
+
+// The verified laboratory results of a patient's admissions.
+db::Recordset labPatientExams(db::Connection& conn, const db::Params& a) {
+  return conn.query(QStringLiteral("SELECT l.IdNum, l.RequestNum, l.ExamName, l.Result, l.Unit, l.NormalValues, "
+                                   "l.ResultDate, l.VerifiedBy FROM LABORATORY..tbLabResult l "
+                                   "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
+                                   "WHERE p.HospNum = ? AND TRIM(IFNULL(l.VerifiedBy, '')) <> '' "
+                                   "ORDER BY l.ResultDate, l.RequestNum"),
+                    {a[0].toString().trimmed()});
+}
+
+// The admission's laboratory requests (mode "0"), or those of one print
+// group (mode "1"), from the request log.
+db::Recordset laboratoryRequests(db::Connection& conn, const db::Params& a) {
+  const bool oneGroup = a[3].toString().trimmed() == QLatin1String("1");
+  return conn.query(QStringLiteral("SELECT c.ItemID AS Code, c.Description AS Description, "
+                                   "c.RequestDate AS Requestdate, c.UserID AS RequestedBy, '' AS Section, "
+                                   "'' AS Type, '' AS Specimen, c.RequestNum AS RequestNum, "
+                                   "c.PRINTGROUP AS PrintGroup, '' AS Chargeslip, '' AS Remarks "
+                                   "FROM STATION..tbNurseCommunicationFile c "
+                                   "WHERE c.IDNum = ? AND c.RevenueID = 'LB' AND IFNULL(c.RecordStatus, '') <> 'R' "
+                                   "AND (? = 0 OR IFNULL(c.PRINTGROUP, '') = ?) "
+                                   "ORDER BY c.RequestDate DESC, c.RequestNum"),
+                    {a[0].toString().trimmed(), oneGroup ? 1 : 0, a[2].toString().trimmed()});
+}
+
+}  // namespace
+
+void registerMainWindowProcedures(db::ProcedureRegistry& registry) {
+  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"@StationID"}, patientsForDischarge);
+  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {"@StationID"}, patientClaimSlips);
+  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {"@StationID"},
+               patientsForDischargeInstructions);
+  registry.add(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {"@StationID"}, resultsAutoPrint);
+  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"), {}, dischargeNoticeCount);
+  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"), {}, dischargeNotices);
+  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNoticePatient"), {"@IdNum"}, dischargeNoticePatient);
+  registry.add(QStringLiteral("STATION..spTAVO_ClearPatientForDischarge"), {"@IdNum", "@UserID", "@Remarks"},
+               clearPatientForDischarge);
+  registry.add(QStringLiteral("STATION..sp_Get_AdmPackages"), {"@Type"}, admPackages);
+  registry.add(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), {"@PackageID", "@Type"}, admPackageItems);
+  registry.add(QStringLiteral("STATION..Lab_view_patientexams"), {"@HospNum"}, labPatientExams);
+  registry.add(QStringLiteral("STATION..Get_LaboratoryRequests"), {"@IdNum", "@StationID", "@PrintGroup", "@Mode"},
+               laboratoryRequests);
+}
+
+}  // namespace hospitaldb

@@ -1,0 +1,105 @@
+#include "hospitaldb/SchemaTools.h"
+#include "hospitaldb/Subsystems.h"
+
+namespace hospitaldb {
+namespace {
+
+struct SharedColumn {
+  const char* database;
+  const char* table;
+  const char* column;
+  const char* declaration;
+};
+
+// Columns the main window's polls read in tables that other departments and
+// subsystems own; each is added when the table lacks it, whichever step
+// made the table first.
+const SharedColumn kPolledColumns[] = {
+    {"BUILD_FILE", "tbCoRoom", "StationID", "TEXT COLLATE NOCASE"},
+    {"PATIENT_DATA", "tbPatient", "AttendingDr1", "TEXT COLLATE NOCASE"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "RecordStatus", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "OrderedDate", "TEXT"},
+    {"STATION", "TBNURSEDISCHARGENOTICE", "BillUpTo", "TEXT"},
+    // Set by Billing with status "P" when it prints the processing sheet:
+    // the bill is good up to that moment, and the patient may go.
+    {"STATION", "TBNURSEDISCHARGENOTICE", "ProcessedDate", "TEXT"},
+    {"LABORATORY", "tbLabResult", "IdNum", "TEXT COLLATE NOCASE"},
+    {"LABORATORY", "tbLabResult", "RequestNum", "TEXT"},
+    {"LABORATORY", "tbLabResult", "ExamName", "TEXT"},
+    {"LABORATORY", "tbLabResult", "ResultDate", "TEXT"},
+    {"LABORATORY", "tbLabResult", "VerifiedBy", "TEXT"},
+    // Set when the ward has printed the verified result.
+    {"LABORATORY", "tbLabResult", "PrintedDate", "TEXT"},
+    {"BUILD_FILE", "tbCoADmPackage", "Package", "TEXT"},
+    {"BUILD_FILE", "tbCoADmPackage", "GrossAmount", "REAL"},
+    {"BUILD_FILE", "tbCoADmPackage", "Status", "TEXT"},
+};
+
+}  // namespace
+
+// What the main window polls and the windows it opens read: the discharge
+// order record (processed by Billing), the bill claim slips, the discharge
+// notices addressed to the ward, verified laboratory results, and the
+// admission packages.
+void createMainWindowTables(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoRoom (
+  RoomID TEXT PRIMARY KEY COLLATE NOCASE
+);
+
+CREATE TABLE IF NOT EXISTS STATION.TBNURSEDISCHARGENOTICE (
+  IDNUM TEXT PRIMARY KEY COLLATE NOCASE
+);
+
+CREATE TABLE IF NOT EXISTS LABORATORY.tbLabResult (
+  IdNum TEXT COLLATE NOCASE
+);
+
+-- Bill claim slips made by Billing for the ward to print; status 'P' once
+-- printed, NurseID the nurse who printed it.
+CREATE TABLE IF NOT EXISTS BILLING.tbBillClaimSlip (
+  ClaimSlipID INTEGER PRIMARY KEY,
+  IDNum TEXT COLLATE NOCASE,
+  TransDate TEXT,
+  NurseID TEXT COLLATE NOCASE,
+  status TEXT
+);
+CREATE INDEX IF NOT EXISTS BILLING.ixBillClaimSlipIDNum ON tbBillClaimSlip(IDNum);
+
+-- Discharge notices addressed to the nursery: the discharge nurse tells the
+-- ward that a patient is to go home; the ward clears the patient.
+CREATE TABLE IF NOT EXISTS STATION.tbDischargeNotice (
+  NoticeID INTEGER PRIMARY KEY,
+  IdNum TEXT COLLATE NOCASE,
+  RoomID TEXT COLLATE NOCASE,
+  DischargeNurse TEXT,
+  Noticedate TEXT,
+  OrderedDate TEXT,
+  Remarks TEXT,
+  ClearedBy TEXT COLLATE NOCASE,
+  ClearDate TEXT,
+  ClearRemarks TEXT
+);
+CREATE INDEX IF NOT EXISTS STATION.ixDischargeNoticeIdNum ON tbDischargeNotice(IdNum);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoADmPackage (
+  PackageID TEXT PRIMARY KEY COLLATE NOCASE
+);
+
+CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoADmPackageItems (
+  PackageID TEXT COLLATE NOCASE,
+  ItemID TEXT COLLATE NOCASE,
+  RevenueID TEXT COLLATE NOCASE,
+  Description TEXT,
+  Quantity REAL,
+  Amount REAL,
+  LocationID TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS BUILD_FILE.ixADmPackageItems ON tbCoADmPackageItems(PackageID);
+)sql"));
+  for (const SharedColumn& c : kPolledColumns)
+    addColumnIfMissing(conn, QString::fromLatin1(c.database), QString::fromLatin1(c.table),
+                       QString::fromLatin1(c.column), QString::fromLatin1(c.declaration));
+}
+
+}  // namespace hospitaldb

@@ -1,0 +1,149 @@
+#include <QDateTime>
+#include <QLocale>
+
+#include "hospitaldb/Subsystems.h"
+
+namespace hospitaldb {
+namespace {
+
+// The birth date and time as the entry window sends it, "12/05/2026
+// 02:05:09 PM"; ISO text is taken too.
+QDateTime birthDateTime(const db::Value& v) {
+  const QString text = v.toString().trimmed();
+  const QLocale c = QLocale::c();
+  for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"}) {
+    const QDateTime dt = c.toDateTime(text, QLatin1String(form));
+    if (dt.isValid()) return dt;
+  }
+  throw db::Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+}
+
+// An empty weight is stored as NULL: the station may leave the weight out.
+db::Value weightValue(const db::Value& v) {
+  const QString text = v.toString().trimmed();
+  if (text.isEmpty()) return {};
+  bool ok = false;
+  const double weight = QLocale::c().toDouble(text, &ok);
+  if (!ok) throw db::Error(QStringLiteral("Error converting data type varchar to numeric."));
+  return weight;
+}
+
+// Admission numbers run per month: yyMM and a sequence of at least three
+// digits, counted over the admissions and the requests already numbered.
+QString nextAdmissionNumber(db::Connection& conn) {
+  const QString prefix = conn.clock().now().toString(QStringLiteral("yyMM"));
+  const db::Recordset rs =
+      conn.query(QStringLiteral("SELECT IdNum FROM PATIENT_DATA..tbPatient WHERE IdNum LIKE ?1 || '%' "
+                                "UNION SELECT IDNum FROM STATION..tbNewBornRegistration WHERE IDNum LIKE ?1 || '%'"),
+                 {prefix});
+  qint64 last = 0;
+  for (const db::Row r : rs) {
+    bool ok = false;
+    const qint64 n = r[0].toString().mid(prefix.size()).toLongLong(&ok);
+    if (ok && n > last) last = n;
+  }
+  return prefix + QStringLiteral("%1").arg(last + 1, 3, 10, QLatin1Char('0'));
+}
+
+// Names compare as the shared server compares them: without regard to
+// letter case or trailing blanks.
+const char* kSameBaby =
+    "RTRIM(LastName) = RTRIM(?1) COLLATE NOCASE AND RTRIM(FirstName) = RTRIM(?2) COLLATE NOCASE "
+    "AND RTRIM(NameOfMother) = RTRIM(?3) COLLATE NOCASE AND substr(AdmissionDateTime, 1, 10) = ?4";
+
+// Stores one pending newborn admission request under a new admission
+// number. A request for the same baby (names, mother and birth date) is
+// refused here too, inside the caller's transaction, so two workstations
+// saving at once cannot both store it.
+db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& a) {
+  const QDateTime born = birthDateTime(a[6]);
+  const QString lastName = a[1].toString();
+  const QString firstName = a[2].toString();
+  const QString mother = a[10].toString();
+  const db::Recordset same = conn.query(
+      QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration WHERE %1 LIMIT 1").arg(QLatin1String(kSameBaby)),
+      {lastName, firstName, mother, born.date().toString(QStringLiteral("yyyy-MM-dd"))});
+  if (!same.empty())
+    throw db::Error(
+        QStringLiteral("A previous admission request was already sent for %1, %2.").arg(lastName, firstName));
+
+  const QString idNum = nextAdmissionNumber(conn);
+  conn.execute(QStringLiteral("INSERT INTO STATION..tbNewBornRegistration (IDNum, AdmissionType, LastName, FirstName, "
+                              "MiddleName, Gender, Weight, WeightUnit, AdmissionDateTime, AttendingDr, AdmittingDr, "
+                              "ProvisionalDiagnosis, NameOfMother, NameOfFather, EnteredBy, RegistrationType, Height, "
+                              "Length, HeadCircumference, MotherIDNum, ChestCircumference, AbdominalCircumference, "
+                              "HospPlan, AccountNum, RoomID, Status, DateEntered) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', "
+                              "GETDATE())"),
+               {idNum, a[0],  a[1],  a[2],  a[3],  a[4],  weightValue(a[5]),
+                a[14], born,  a[7],  a[8],  a[9],  a[10], a[11],
+                a[12], a[13], a[15], a[16], a[17], a[18], a[19],
+                a[20], a[21], a[22], a[23]});
+  db::Recordset result(QStringList{QStringLiteral("IDNum")});
+  result.addRow({idNum});
+  return result;
+}
+
+// The hospital's current (not discharged) patients. Mode 'M' is the mother
+// search of newborn registration: the women whose last name starts with
+// the key. Columns: hospital number, admission number, name, admission
+// date, then the mother's middle name and last name, from which the baby's
+// names are taken. Girls under ten (the ward's own newborns among them)
+// are no mothers.
+db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
+  const QString mode = a[0].toString().trimmed().toUpper();
+  if (mode != QLatin1String("M")) throw db::Error(QStringLiteral("Unknown patient list mode '%1'.").arg(mode));
+  const db::Recordset rs =
+      conn.query(QStringLiteral("SELECT p.HospNum, p.IdNum AS IDNum, "
+                                "TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || "
+                                "IFNULL(m.MiddleName, '')) AS PatientName, p.AdmissionDate, m.MiddleName, m.LastName "
+                                "FROM PATIENT_DATA..tbPatient p JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                                "WHERE IFNULL(p.DischargeDate, '') = '' AND m.Sex = 'F' AND m.LastName LIKE ? || '%' "
+                                "AND (m.BirthDate IS NULL OR m.BirthDate <= date(GETDATE(), '-10 years')) "
+                                "ORDER BY m.LastName, m.FirstName, p.AdmissionDate"),
+                 {a[1].toString().trimmed()});
+  // The admission date as the list shows it.
+  db::Recordset out(rs.FieldNames());
+  for (const db::Row r : rs) {
+    std::vector<db::Value> row;
+    for (int f = 0; f < rs.FieldCount(); ++f) row.push_back(r[f]);
+    const QDateTime admitted = r["AdmissionDate"].toDateTime();
+    if (admitted.isValid()) row[3] = admitted.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    out.addRow(std::move(row));
+  }
+  return out;
+}
+
+}  // namespace
+
+void registerNewbornProcedures(db::ProcedureRegistry& registry) {
+  registry.add(QStringLiteral("STATION..sp_Save_NewBorn_Baby"),
+               {"@AdmissionType",
+                "@LastName",
+                "@FirstName",
+                "@MiddleName",
+                "@Gender",
+                "@Weight",
+                "@BirthDateTime",
+                "@AttendingDr",
+                "@AdmittingDr",
+                "@ProvisionalDiagnosis",
+                "@NameOfMother",
+                "@NameOfFather",
+                "@EnteredBy",
+                "@RegistrationType",
+                "@WeightUnit",
+                "@Height",
+                "@Length",
+                "@HeadCircumference",
+                "@MotherIDNum",
+                "@ChestCircumference",
+                "@AbdominalCircumference",
+                "@HospPlan",
+                "@AccountNum",
+                "@RoomID"},
+               saveNewBornBaby);
+  registry.add(QStringLiteral("STATION..sp_Get_Current_PatientList"), {"@Mode", "@Search"}, getCurrentPatientList);
+}
+
+}  // namespace hospitaldb

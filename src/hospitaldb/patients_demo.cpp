@@ -1,0 +1,104 @@
+#include "hospitaldb/Subsystems.h"
+
+namespace hospitaldb {
+namespace {
+
+// The ward's list as the nurses see it on the 12th: besides the newborns
+// other parts of the demo admitted, a billed baby, a cash-basis baby with
+// a kept room and her mother in obstetrics, a VIP baby under a final
+// discharge order with an executive package and two department
+// clearances, an emergency visit ("B") on observation with an out-patient
+// package, and a senior citizen in the medical ward. The masters behind
+// the patient-search component's codes come with them. Rows another part
+// of the demo already made are left as they are.
+const char* const kScript[] = {
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoAccomodation (AccomodationID, Description) VALUES "
+    "('PRIV', 'PRIVATE'), ('WARD', 'WARD'), ('NICU', 'NEONATAL INTENSIVE CARE'), ('OBS', 'OBSERVATION')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoStation (StationID, Station) VALUES ('MW', 'MEDICAL WARD')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate, AccomodationID) VALUES "
+    "('NICU-2', 'TAVO', 'A', 5000, 'NICU'), ('NB-OBS', 'TAVO', 'B', 1500, 'OBS'), "
+    "('NB-201', 'TAVO', 'B', 2500, 'WARD'), ('MW-401', 'MW', 'B', 2200, 'WARD')",
+    "UPDATE BUILD_FILE..tbCoRoom SET AccomodationID = CASE WHEN RoomClassID = 'A' THEN 'PRIV' ELSE 'WARD' END "
+    "WHERE AccomodationID IS NULL",
+    "UPDATE BUILD_FILE..tbCoRoom SET AccomodationID = 'NICU' WHERE RoomID = 'NICU-1'",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoCivilStatus (CivilStatusID, Description) VALUES "
+    "('S', 'SINGLE'), ('M', 'MARRIED'), ('W', 'WIDOWED'), ('D', 'SEPARATED')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoNationality (NationalityID, Description) VALUES ('FIL', 'FILIPINO')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoReligion (ReligionID, Description) VALUES "
+    "('RC', 'ROMAN CATHOLIC'), ('INC', 'IGLESIA NI CRISTO')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoHowAdmitted (HowAdmittedID, Description) VALUES "
+    "('IB', 'INBORN'), ('OB', 'OUTBORN'), ('ER', 'EMERGENCY'), ('OPD', 'OUT-PATIENT')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
+    "('D002', 'LIM', 'GRACE', 'TAN'), ('D003', 'SANTOS', 'MIGUEL', 'CRUZ'), ('D006', 'NAVARRO', 'PAOLO', 'DIAZ')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES "
+    "('C0002', 'BAYANIHAN SHIPPING LINES', ''), ('I0002', 'MALASAKIT HEALTH CARE', '')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbExecPackageCode (PackageID, Description) VALUES "
+    "('EXE1', 'EXECUTIVE NEWBORN CARE')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoADmPackage (PackageID, Package) VALUES "
+    "('NBP1', 'NORMAL NEWBORN PACKAGE'), ('OPD1', 'NEWBORN HEARING SCREENING PACKAGE')",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, "
+    "CivilStatus, Address, ContactNumber, BloodType, BirthPlace, NationalityID, ReligionID, FatherName, MotherName, "
+    "HouseStreet, Barangay, Town, Province) VALUES "
+    "('26-0005', 'SANTOS', 'BABY GIRL', 'VILLAR', 'F', '2026-12-07 10:20:00', 'S', '12 Maginhawa St., Quezon City', "
+    "'0917 222 1100', 'O+', 'ZEDEZU QORVAN MEDICAL CENTER', 'FIL', 'RC', 'SANTOS, RICO', 'SANTOS, JOY VILLAR', "
+    "'12 Maginhawa St.', 'Teachers Village', 'Quezon City', 'Metro Manila'), "
+    "('26-0006', 'AQUINO', 'BABY BOY', 'REYES', 'M', '2026-12-10 04:45:00', 'S', '5 Sampaguita St., Marikina', "
+    "'0918 333 2200', 'A+', 'ZEDEZU QORVAN MEDICAL CENTER', 'FIL', 'RC', 'AQUINO, BENJIE', "
+    "'AQUINO, CRISTINA REYES', '5 Sampaguita St.', 'Concepcion', 'Marikina', 'Metro Manila'), "
+    "('26-0007', 'RAMOS', 'BABY GIRL', 'CHAN', 'F', '2026-12-06 16:10:00', 'S', '21 Ortigas Ave., Pasig', "
+    "'0919 444 3300', 'B+', 'ZEDEZU QORVAN MEDICAL CENTER', 'FIL', 'INC', 'RAMOS, VICTOR', 'RAMOS, ELAINE CHAN', "
+    "'21 Ortigas Ave.', 'San Antonio', 'Pasig', 'Metro Manila'), "
+    "('26-0008', 'CRUZ', 'BABY BOY', 'MATEO', 'M', '2026-12-11 22:30:00', 'S', '9 Kalaw St., Manila', "
+    "'0920 555 4400', NULL, 'HOME', 'FIL', 'RC', 'CRUZ, JUNIOR', 'CRUZ, LEA MATEO', "
+    "'9 Kalaw St.', 'Ermita', 'Manila', 'Metro Manila'), "
+    "('26-0106', 'AQUINO', 'CRISTINA', 'REYES', 'F', '1995-06-14 00:00:00', 'M', '5 Sampaguita St., Marikina', "
+    "'0918 333 2200', 'A+', 'MARIKINA', 'FIL', 'RC', NULL, NULL, "
+    "'5 Sampaguita St.', 'Concepcion', 'Marikina', 'Metro Manila'), "
+    "('26-0120', 'GONZALES', 'LOURDES', 'PADILLA', 'F', '1950-03-02 00:00:00', 'W', '40 Dao St., San Juan', "
+    "'0921 666 5500', 'O-', 'BATANGAS', 'FIL', 'RC', NULL, NULL, "
+    "'40 Dao St.', 'Addition Hills', 'San Juan', 'Metro Manila')",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmissionDate, DischargeDate, BillingDate, "
+    "RoomID, AccountNum, AttendingDr1, AttendingDr2, AdmittingDr, HowAdmittedID) VALUES "
+    "('2612008', '26-0005', '2026-12-07 10:40:00', NULL, '2026-12-12 07:30:00', 'NB-201', '26-0005', 'D002', NULL, "
+    "'D003', 'IB'), "
+    "('2612011', '26-0006', '2026-12-10 05:00:00', NULL, NULL, 'NICU-2', 'C0002', 'D003', 'D006', 'D002', 'IB'), "
+    "('2612010', '26-0007', '2026-12-06 16:30:00', NULL, NULL, 'NICU-1', '', 'D002', NULL, 'D002', 'IB'), "
+    "('2612012', '26-0106', '2026-12-10 01:15:00', NULL, NULL, 'OB-302', 'C0002', NULL, NULL, NULL, 'ER'), "
+    "('2612013', '26-0120', '2026-12-09 11:00:00', NULL, NULL, 'MW-401', 'I0002', 'D006', NULL, 'D006', 'ER')",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmissionDate, DischargeDate, BillingDate, "
+    "RoomID, AccountNum, PackageID, Doctor1) VALUES "
+    "('2612009B', '26-0008', '2026-12-12 00:10:00', NULL, NULL, 'NB-OBS', '26-0008', 'OPD1', 'D003')",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbPatient2 (IdNum, transplantID, dialysisID, PackageID, VIP, OkeyTAVO, "
+    "OkeyLab, OkeyPH) VALUES "
+    "('2612008', '0', '0', 'NBP1', 0, 1, 1, 1), "
+    "('2612011', '0', '0', NULL, 0, 0, 1, 0), "
+    "('2612010', '0', '0', 'EXE1', 1, 1, 1, 1), "
+    "('2612012', '0', '0', NULL, 0, 1, 1, 1), "
+    "('2612013', '0', '1', NULL, 0, 1, 1, 1)",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbPatientHistory (IdNum, ADMDiagnosis, ChiefComplaint, FinalDiagnosis) "
+    "VALUES "
+    "('2612008', 'TERM NEWBORN', 'ROUTINE NEWBORN CARE', 'TERM NEWBORN, NORMAL SPONTANEOUS DELIVERY'), "
+    "('2612011', 'NEONATAL SEPSIS, SUSPECT', 'POOR SUCK, FEVER', NULL), "
+    "('2612010', 'PRETERM NEWBORN, 34 WEEKS', 'LOW BIRTH WEIGHT', 'PRETERM NEWBORN, 34 WEEKS, IMPROVED'), "
+    "('2612012', 'G1P1 POST CESAREAN', 'LABOR PAINS', NULL), "
+    "('2612013', 'COMMUNITY-ACQUIRED PNEUMONIA', 'COUGH AND FEVER', NULL)",
+    "INSERT OR IGNORE INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612010', 'F')",
+    "INSERT OR IGNORE INTO BILLING..tbBillDeptClearance (IdNum, DepartmentID, ClearDate, ClearedBy) VALUES "
+    "('2612010', 'DT', '2026-12-12 08:40:00', 'DIETARY'), ('2612010', 'LB', '2026-12-12 08:55:00', 'LABORATORY'), "
+    "('2612010', 'PH', NULL, NULL)",
+    "INSERT INTO STATION..tbNurseMaintainedRoom (IDNum, OldRoomID, DateMaintained, UserID, RecordStatus) "
+    "SELECT '2612011', 'NB-201', '2026-12-11 03:00:00', 'NURSE', 'A' "
+    "WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurseMaintainedRoom WHERE IDNum = '2612011')",
+    "INSERT INTO STATION..tbRoomTransferRequest (IDNUM, RoomID, TransferDate, UserID, RoomRate, TransferFlag, "
+    "recordstatus, RequestDate) "
+    "SELECT '2612011', 'NB-201', '2026-12-12 10:00:00', 'NURSE', 2500, '0', 'P', '2026-12-12 08:00:00' "
+    "WHERE NOT EXISTS (SELECT 1 FROM STATION..tbRoomTransferRequest WHERE IDNUM = '2612011')",
+};
+
+}  // namespace
+
+void seedPatientDemo(db::Connection& conn) {
+  for (const char* sql : kScript) conn.execute(QString::fromUtf8(sql));
+}
+
+}  // namespace hospitaldb

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QString>
+
+#include "db/Value.h"
+#include "ui/Form.h"
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// "New Born Admission Requests": the requests the ward has sent
+// (STATION..tbNewBornRegistration), found by the baby's or the mother's
+// name or by birth date, sorted by any column, and revoked while the
+// admitting department has not yet acted on them. Opened modally from the
+// main menu (see NewbornCommands.h).
+class frmNewBornRequests : public ui::Form {
+  Q_OBJECT
+
+ public:
+  explicit frmNewBornRequests(QWidget* parent = nullptr);
+
+  // List modes: 1 baby's name, 2 mother's name, 3 today, 4 yesterday (both
+  // by the server's clock), 5 one birth date (key "yyyy-MM-dd").
+  enum Mode { kByName = 1, kByMother = 2, kToday = 3, kYesterday = 4, kByDate = 5 };
+
+  // The sort mark a header shows: "down" after an ascending sort by its
+  // column, "up" after a descending one, empty otherwise. Columns 1 to 8.
+  QString SortMark(int column) const;
+
+  QLabel* Label1;
+  QLineEdit* txtSearch;
+  QRadioButton* Option1;
+  QRadioButton* Option2;
+  QPushButton* cmdSearch;
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QDateEdit* dtDate;
+  QPushButton* cmdSearchBydate;
+  QLabel* lblSortHint;
+  QTreeWidget* lvwAdmRequests;
+  QPushButton* cmdRevoke;
+  QPushButton* cmdClose;
+  QPushButton* cmdPrintAll;
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
+
+ private:
+  struct RequestQuery {
+    QString sql;
+    db::Params params;
+  };
+  static RequestQuery BuildRequestQuery(int mode, const QString& key);
+  void LoadRequestList(const QString& key, int mode);
+  void ResetColumnHeaders(int column);
+  void SetSortMark(int column, const QString& mark);
+
+  void cmdSearch_Click();
+  void lvwAdmRequests_ColumnClick(int column);
+  void cmdRevoke_Click();
+  void RefuseRevoke(const QString& status);
+
+  QHash<QString, QIcon> ImgSorted;  // "up" and "down"
+};

@@ -1,0 +1,262 @@
+#include "patients/frmPatientIndex.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "components/KeyPress.h"
+#include "components/clsPatientSearch.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "patients/PatientLookup.h"
+#include "patients/modPatientRecord.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+#include "ui/MessageBox.h"
+#include "ui/TabFocus.h"
+
+namespace {
+
+const QString kGuideline = QStringLiteral(
+    "Guideline: Enter hospital # or type in the name of the patient (Lastname, FirstName, MiddleName) then press "
+    "enter to continue...");
+
+// Widths of the procedure list's columns; the seventh is for the program only.
+constexpr int kProcedureWidths[] = {1000, 2000, 1000, 1000, 4000, 2000, 0};
+
+// The department whose posted procedures the logbook lists.
+const QString kProcedureDepartment = QStringLiteral("DR");
+
+QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
+  auto* box = ui::make<QLineEdit>(parent, name);
+  box->setReadOnly(true);
+  return box;
+}
+
+}  // namespace
+
+frmPatientIndex::frmPatientIndex(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmPatientIndex"));
+  setCaption(QStringLiteral("Update Patient Operating Procedure"));
+  setKeyPreview(true);
+
+  txtHospNum = ui::make<QLineEdit>(this, QStringLiteral("txtHospNum"));
+  txtHospNum->installEventFilter(this);
+  txtPatientName = readOnlyBox(this, QStringLiteral("txtPatientName"));
+  for (int i = 0; i < 3; ++i) {
+    txtAddress[i] = ui::makeElement<QLineEdit>(this, QStringLiteral("txtAddress"), i);
+    txtAddress[i]->setReadOnly(true);
+  }
+  txtBirthDate = readOnlyBox(this, QStringLiteral("txtBirthDate"));
+  txtAge = readOnlyBox(this, QStringLiteral("txtAge"));
+  txtBloodType = readOnlyBox(this, QStringLiteral("txtBloodType"));
+  txtSex = readOnlyBox(this, QStringLiteral("txtSex"));
+  txtFileNumber = readOnlyBox(this, QStringLiteral("txtFileNumber"));
+  Label3 = ui::make<QLabel>(this, QStringLiteral("Label3"));
+  Label3->setWordWrap(true);
+
+  tabAdmissions = ui::make<QTabWidget>(this, QStringLiteral("tabAdmissions"));
+  grdAdmissionList = ui::make<ui::FlexGrid>(nullptr, QStringLiteral("grdAdmissionList"));
+  grdAdmissionList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdUpdates = ui::make<ui::FlexGrid>(nullptr, QStringLiteral("grdUpdates"));
+  tabAdmissions->addTab(grdAdmissionList, QStringLiteral("Operating Procedures"));
+  tabAdmissions->addTab(grdUpdates, QStringLiteral("Updates"));
+
+  cmdRefresh = ui::make<QPushButton>(this, QStringLiteral("cmdRefresh"), QStringLiteral("&Refresh"));
+  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  Command1 = ui::make<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("..."));
+  Command1->hide();
+
+  auto* header = new QFormLayout;
+  header->addRow(QStringLiteral("Hospital No."), txtHospNum);
+  header->addRow(QStringLiteral("Patient Name"), txtPatientName);
+  header->addRow(QStringLiteral("House/Stree#"), txtAddress[0]);
+  header->addRow(QStringLiteral("Barangay"), txtAddress[1]);
+  header->addRow(QStringLiteral("Town/Province"), txtAddress[2]);
+  auto* facts = new QHBoxLayout;
+  const std::pair<const char*, QLineEdit*> factBoxes[] = {{"Birth Date", txtBirthDate},
+                                                          {"Age", txtAge},
+                                                          {"B.T.", txtBloodType},
+                                                          {"Sex", txtSex},
+                                                          {"File No.", txtFileNumber}};
+  for (const auto& [caption, box] : factBoxes) {
+    facts->addWidget(new QLabel(QString::fromLatin1(caption), this));
+    facts->addWidget(box);
+  }
+  header->addRow(facts);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Label3, 1);
+  buttons->addWidget(Command1);
+  buttons->addWidget(cmdRefresh);
+  buttons->addWidget(cmdClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(header);
+  layout->addWidget(tabAdmissions, 1);
+  layout->addLayout(buttons);
+  resize(960, 560);
+
+  // The buttons leave the box without a lookup, as a nurse closing the
+  // window or refreshing expects.
+  cmdRefresh->setFocusPolicy(Qt::TabFocus);
+  cmdClose->setFocusPolicy(Qt::TabFocus);
+  connect(txtHospNum, &QLineEdit::textEdited, this, [this] { lookedUp_ = false; });
+  connect(cmdRefresh, &QPushButton::clicked, this, &frmPatientIndex::cmdRefresh_Click);
+  connect(cmdClose, &QPushButton::clicked, this, &frmPatientIndex::cmdClose_Click);
+  connect(Command1, &QPushButton::clicked, this, &frmPatientIndex::Command1_Click);
+}
+
+void frmPatientIndex::Form_Load() {
+  move(90 / ui::FlexGrid::kTwipsPerPixel, 90 / ui::FlexGrid::kTwipsPerPixel);
+  tabAdmissions->setTabVisible(1, false);
+  tabAdmissions->setTabEnabled(1, false);
+  tabAdmissions->setCurrentIndex(0);
+  grdAdmissionList->setEnabled(false);
+  txtHospNum->setFocus();
+}
+
+bool frmPatientIndex::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtHospNum) {
+    if (event->type() == QEvent::FocusIn) {
+      Label3->setText(kGuideline);
+    } else if (event->type() == QEvent::FocusOut) {
+      Label3->clear();
+      // Leaving the box for another control of the window looks the patient
+      // up, unless the box already shows the looked-up patient; losing the
+      // focus to another window, or to a button, does not.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      QWidget* next = QApplication::focusWidget();
+      const bool toButton = next == cmdClose || next == cmdRefresh;
+      if (!lookedUp_ && !toButton &&
+          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)) {
+        // The focus is still moving; it is taken back once it has arrived.
+        if (!txtHospNum_Validate()) QTimer::singleShot(0, txtHospNum, [box = txtHospNum] { box->setFocus(); });
+      }
+    }
+  }
+  return ui::Form::eventFilter(watched, event);
+}
+
+void frmPatientIndex::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
+  try {
+    if (qobject_cast<QAbstractButton*>(control)) return;
+    if (keyCode == Qt::Key_Escape) {
+      keyCode = 0;
+      Unload();
+    } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+      keyCode = 0;
+      if (control == txtHospNum) {
+        if (!txtHospNum_Validate() || !txtHospNum->hasFocus()) return;
+      }
+      ui::TabFrom(control);
+    }
+  } catch (const std::exception&) {
+    // A key that cannot be handled is dropped.
+  }
+}
+
+void frmPatientIndex::Form_KeyPress(QWidget* control, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+  if (control == txtHospNum && keyAscii > 0)
+    keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
+}
+
+bool frmPatientIndex::txtHospNum_Validate() {
+  try {
+    PatientHeaderBoxes boxes;
+    boxes.hospNum = txtHospNum;
+    boxes.patientName = txtPatientName;
+    for (int i = 0; i < 3; ++i) boxes.address[i] = txtAddress[i];
+    boxes.birthDate = txtBirthDate;
+    boxes.age = txtAge;
+    boxes.bloodType = txtBloodType;
+    boxes.sex = txtSex;
+    lookedUp_ = LookupPatientHeader(boxes);
+    if (!lookedUp_) return false;
+    LoadPostedProcedures(txtHospNum->text());
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return false;
+  }
+}
+
+void frmPatientIndex::LoadPostedProcedures(const QString& hospNum) {
+  const db::Recordset rs =
+      sqlConnection().call(QStringLiteral("Station..sp_Get_Patient_PostedProcedure"), {hospNum, kProcedureDepartment});
+  grdAdmissionList->setEnabled(!rs.empty());
+  grdAdmissionList->bindRecordset(rs, false);
+  if (rs.empty()) {
+    ui::MessageBox::show(QStringLiteral("This patient has no operating procedure record on file."), ui::Buttons::OKOnly,
+                         ui::Icon::Critical, QStringLiteral("Notification"));
+    return;
+  }
+  for (int c = 0; c < grdAdmissionList->Cols() && c < int(std::size(kProcedureWidths)); ++c)
+    grdAdmissionList->setColWidth(c, kProcedureWidths[c]);
+  grdAdmissionList->setFocus();
+}
+
+void frmPatientIndex::cmdRefresh_Click() {
+  try {
+    if (gPatientSearch) gPatientSearch->PatientMaster().Refresh();
+    if (!txtHospNum_Validate()) txtHospNum->setFocus();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmPatientIndex::cmdClose_Click() {
+  try {
+    Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmPatientIndex::Command1_Click() {
+  try {
+    if (!txtHospNum->isVisible() || !txtHospNum->isEnabled()) return;
+    txtHospNum->setFocus();
+    if (!txtHospNum_Validate()) return;
+    ui::TabFrom(txtHospNum);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmPatientIndex::Form_Unload(bool&) {
+  // The window closes whatever happens here.
+  try {
+    RestoreCurrentPatient();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+// Points the component back at the patient chosen in the patient list: the
+// patient master and the admission (or the out-patient visit).
+void frmPatientIndex::RestoreCurrentPatient() {
+  const QString hospNum = gHospNum.trimmed();
+  const QString idNum = gIdNum.trimmed();
+  if (hospNum.isEmpty() || idNum.isEmpty() || !gPatientSearch) return;
+  gPatientSearch->ValidatePatient(hospNum);
+  bool found = false;
+  if (!IsOutPatientNumber(idNum)) {
+    found = gPatientSearch->ValidateAdmission(idNum);
+    if (found) gPatientSearch->Admission().Refresh();
+  } else {
+    clsOutPatient& visit = gPatientSearch->PatientClass().clsOutPatient;
+    found = visit.OpenOutPatient(idNum, hospNum);
+    if (found) visit.Refresh();
+  }
+  if (!found)
+    ui::MessageBox::show(QStringLiteral("No records found."), ui::Buttons::OKOnly, ui::Icon::Information,
+                         QStringLiteral("Notification"));
+}

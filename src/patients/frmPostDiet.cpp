@@ -1,0 +1,181 @@
+#include "patients/frmPostDiet.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "components/KeyPress.h"
+#include "components/clsCodeSearch.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/clsParameters.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "patients/modPatientRecord.h"
+#include "ui/Controls.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+constexpr int kSave = 0;
+constexpr int kClose = 1;
+
+clsCodeSearch& codeSearch() {
+  if (!gCodeSearch) throw db::Error(QStringLiteral("The code search component is not available."));
+  return *gCodeSearch;
+}
+
+QString flagOf(const QCheckBox* box) {
+  return box->isChecked() ? QStringLiteral("Y") : QString();
+}
+
+}  // namespace
+
+frmPostDiet::frmPostDiet(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmPostDiet"));
+  setCaption(QStringLiteral("Post New Diet"));
+  setKeyPreview(true);
+
+  txtOldDiet = ui::make<QLineEdit>(this, QStringLiteral("txtOldDiet"));
+  txtOldDiet->setReadOnly(true);
+  txtOldDiet->setFocusPolicy(Qt::NoFocus);
+  txtNewDiet = ui::make<QLineEdit>(this, QStringLiteral("txtNewDiet"));
+  cmdSearchDiet = ui::make<QToolButton>(this, QStringLiteral("cmdSearchDiet"));
+  cmdSearchDiet->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  cmdSearchDiet->setToolTip(QStringLiteral("Search diet"));
+  txtDietCode = ui::make<QLineEdit>(this, QStringLiteral("txtDietCode"));
+  txtDietCode->hide();
+  txtRemarks = ui::make<QLineEdit>(this, QStringLiteral("txtRemarks"));
+  chkExtraMeal = ui::make<QCheckBox>(this, QStringLiteral("chkExtraMeal"), QStringLiteral("Extra Meal"));
+  chkCouncel = ui::make<QCheckBox>(this, QStringLiteral("chkCouncel"), QStringLiteral("for Counceling"));
+  Command1[kSave] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kSave, QStringLiteral("&Save"));
+  Command1[kClose] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kClose, QStringLiteral("&Close"));
+
+  auto* newDiet = new QHBoxLayout;
+  newDiet->addWidget(txtNewDiet, 1);
+  newDiet->addWidget(cmdSearchDiet);
+  auto* fields = new QFormLayout;
+  fields->addRow(QStringLiteral("Old Diet"), txtOldDiet);
+  fields->addRow(QStringLiteral("New Diet"), newDiet);
+  fields->addRow(QStringLiteral("Remarks"), txtRemarks);
+  auto* flags = new QHBoxLayout;
+  flags->addWidget(chkExtraMeal);
+  flags->addWidget(chkCouncel);
+  flags->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Command1[kSave]);
+  buttons->addWidget(Command1[kClose]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addLayout(flags);
+  layout->addWidget(txtDietCode);
+  layout->addLayout(buttons);
+  resize(480, 200);
+
+  connect(cmdSearchDiet, &QToolButton::clicked, this, &frmPostDiet::cmdSearchDiet_Click);
+  connect(txtNewDiet, &QLineEdit::returnPressed, this, &frmPostDiet::txtNewDiet_Enter);
+  for (int i : {kSave, kClose}) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+}
+
+void frmPostDiet::Form_Load() {
+  chkExtraMeal->setVisible(!Parameters().HideExtraMeal());
+  txtOldDiet->setText(ChartDiet());
+  if (!LoadCurrentDiet(ChartAdmissionNumber().trimmed())) {
+    txtDietCode->clear();
+    txtRemarks->clear();
+  }
+  oldRemarks_ = txtRemarks->text();
+}
+
+bool frmPostDiet::LoadCurrentDiet(const QString& idNum) {
+  const db::Recordset rs = sqlConnection().query(
+      QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"), {idNum});
+  if (rs.empty()) return false;
+  txtDietCode->setText(rs.first()["DietID"].toString());
+  txtRemarks->setText(rs.first()["DietRemarks"].toString());
+  return true;
+}
+
+void frmPostDiet::Form_KeyPress(QWidget* control, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+  if (control == txtNewDiet && keyAscii != 13 && keyAscii != 0)
+    keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
+}
+
+void frmPostDiet::PickDiet(const QString& searchText) {
+  clsCodeSearch& search = codeSearch();
+  if (!search.SearchListing(searchText, clsCodeSearch::kDiets)) return;
+  txtNewDiet->setText(search.DietRecord().Diet);
+  txtDietCode->setText(search.DietRecord().ResultCode);
+  txtRemarks->setText(search.DietRecord().Remarks);
+}
+
+void frmPostDiet::cmdSearchDiet_Click() {
+  try {
+    PickDiet(QString());
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmPostDiet::txtNewDiet_Enter() {
+  try {
+    PickDiet(txtNewDiet->text());
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmPostDiet::Command1_Click(int index) {
+  try {
+    if (index == kClose)
+      Unload();
+    else
+      SaveDiet();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmPostDiet::SaveDiet() {
+  // Nothing to post yet: the nurse picks a diet first.
+  if (txtDietCode->text().isEmpty()) {
+    PickDiet(QString());
+    return;
+  }
+  const QString extraMeal = flagOf(chkExtraMeal);
+  const QString counselling = flagOf(chkCouncel);
+
+  ui::Forms::get<frmTransaction_UserValidation>().showModal();
+  if (gValidatedUserID.trimmed().isEmpty()) return;
+
+  GetServerDateTime();
+  const QString idNum = ChartAdmissionNumber();
+  const QString logText =
+      BacktickApostrophes(QStringLiteral("OLDDIET:") + txtOldDiet->text() + QLatin1Char(' ') +
+                          QStringLiteral("OLDREMARKS:") + oldRemarks_ + QLatin1Char(' ') + QStringLiteral("NEWDIET:") +
+                          txtNewDiet->text() + QLatin1Char(' ') + QStringLiteral("NEWREMARKS:") + txtRemarks->text());
+  db::Connection& conn = sqlConnection();
+  {
+    db::Transaction tx(conn);
+    conn.call(QStringLiteral("STATION..Nurse_AppendDiet"),
+              {idNum, ChartHospitalNumber(), txtDietCode->text(), FormatDateTime(gServerTime),
+               BacktickApostrophes(txtRemarks->text()), gValidatedUserName, extraMeal, counselling});
+    conn.call(QStringLiteral("STATION..sp_Save_Station_Logs"),
+              {idNum.trimmed(), logText, gValidatedUserID, gStationID});
+    tx.commit();
+  }
+  SetChartDiet(txtNewDiet->text());
+  ui::MessageBox::show(QStringLiteral("Successfully updated patient's diet."), ui::Buttons::OKOnly,
+                       ui::Icon::Information, QStringLiteral("Notification"));
+  Unload();
+}

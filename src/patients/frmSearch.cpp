@@ -1,0 +1,595 @@
+#include "patients/frmSearch.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "chart/frmFinal.h"
+#include "components/KeyPress.h"
+#include "components/clsPatientSearch.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/clsParameters.h"
+#include "core/modMouseWheel.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "patients/modPatientStatus.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+const QColor frmSearch::kBilledColor = QColor(0, 0, 255);
+const QColor frmSearch::kCashBasisColor = QColor(255, 0, 0);
+const QColor frmSearch::kEvenRowColor = QColor(197, 226, 254);
+
+namespace {
+
+// "<" makes a column left-aligned; columns 7 and 8 carry the cash-basis
+// flag and note and are never seen.
+const QString kListFormat = QStringLiteral(
+    "  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     |<Discharged Date    "
+    "|<Billing Date       |||<Room ID   |Birthdate      ");
+const int kColumnTwips[frmSearch::kColumns] = {1, 960, 960, 3840, 2160, 2160, 2160, 1, 1, 960, 2160};
+
+// The main window's menus, found by name so that the list works with or
+// without it (tests, or a list shown before the main window is up).
+QWidget* mainWindow() {
+  QWidget* first = ui::Forms::loaded().value(0);
+  return first && first->objectName() == QLatin1String("mdiOrMenu") ? first : nullptr;
+}
+
+QAction* mainMenu(const char* name) {
+  QWidget* main = mainWindow();
+  if (!main) return nullptr;
+  const QString objectName = QString::fromLatin1(name);
+  if (auto* action = main->findChild<QAction*>(objectName)) return action;
+  if (auto* menu = main->findChild<QMenu*>(objectName)) return menu->menuAction();
+  return nullptr;
+}
+
+void setMenuEnabled(const char* name, bool on) {
+  if (QAction* a = mainMenu(name)) a->setEnabled(on);
+}
+
+void setMenuVisible(const char* name, bool on) {
+  if (QAction* a = mainMenu(name)) a->setVisible(on);
+}
+
+// The numeric value of a cell as the old grid code read it: a number, or 0.
+double numericValue(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok ? v : 0;
+}
+
+// Switches painting off for a batch of cell changes and back on however
+// the batch ends.
+class NoRedraw {
+ public:
+  explicit NoRedraw(QWidget* w) : w_(w), was_(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
+  ~NoRedraw() { w_->setUpdatesEnabled(was_); }
+  NoRedraw(const NoRedraw&) = delete;
+  NoRedraw& operator=(const NoRedraw&) = delete;
+
+ private:
+  QWidget* w_;
+  bool was_;
+};
+
+void setAllReloadFlags() {
+  for (bool* flag :
+       {&gReloadXray, &gReloadUltrasound, &gReloadCT, &gReloadVitalSigns, &gReloadClinicalHistory, &gReloadLaboratory,
+        &gReloadHeartStation, &gReloadPT, &gReloadNuclear, &gReloadPulmonary, &gReloadORSchedule, &gReloadNeuro})
+    *flag = true;
+}
+
+clsPatientSearch& patientSearch() {
+  if (!gPatientSearch) throw db::Error(QStringLiteral("The patient search component is not available."));
+  return *gPatientSearch;
+}
+
+}  // namespace
+
+frmSearch::frmSearch(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmSearch"));
+  setCaption(QStringLiteral("Patient List"));
+  setKeyPreview(true);
+
+  optSearchType[kStationPatients] = ui::makeElement<QRadioButton>(this, QStringLiteral("optSearchType"),
+                                                                  kStationPatients, QStringLiteral("TAVO Patients"));
+  optSearchType[kAllPatients] = ui::makeElement<QRadioButton>(this, QStringLiteral("optSearchType"), kAllPatients,
+                                                              QStringLiteral("All Patients"));
+  optSearchType[kStationPatients]->setChecked(true);
+
+  const char* const prompts[] = {"Enter Lastname :", "Enter Hospital Number :", "Enter Admission Number :"};
+  auto* category = new QGroupBox(QStringLiteral("Search Category"));
+  auto* categoryLayout = new QVBoxLayout(category);
+  for (int i = 0; i < int(txtSearch.size()); ++i) {
+    txtSearch[i] = ui::makeElement<QLineEdit>(this, QStringLiteral("txtSearch"), i);
+    txtSearch[i]->installEventFilter(this);
+    categoryLayout->addWidget(new QLabel(QString::fromLatin1(prompts[i])));
+    categoryLayout->addWidget(txtSearch[i]);
+  }
+  Command1 = ui::make<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Search"));
+  Command2 = ui::make<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("&Refresh"));
+  Command1->setEnabled(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  categoryLayout->addLayout(buttons);
+
+  MSHFlexList = ui::make<ui::FlexGrid>(this, QStringLiteral("MSHFlexList"));
+  MSHFlexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  MSHFlexList->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));  // no focus rectangle
+  MSHFlexList->viewport()->installEventFilter(this);
+
+  lblLegend[0] = ui::makeElement<QLabel>(this, QStringLiteral("lblLegend"), 0, QStringLiteral("LEGEND:"));
+  lblLegend[1] = ui::makeElement<QLabel>(this, QStringLiteral("lblLegend"), 1);
+  lblLegend[1]->setWordWrap(true);
+  lblLegend[1]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  lblRecNum = ui::make<QLabel>(this, QStringLiteral("lblRecNum"));
+
+  const char* const links[] = {"Send Requests / Post charges", "View Clinical Results", "Clinical Summary"};
+  for (int i = 0; i < int(lblProcedures.size()); ++i) {
+    lblProcedures[i] =
+        ui::makeElement<QPushButton>(this, QStringLiteral("lblProcedures"), i, QString::fromLatin1(links[i]));
+    lblProcedures[i]->setFlat(true);
+    lblProcedures[i]->setCursor(Qt::PointingHandCursor);
+    lblProcedures[i]->setStyleSheet(QStringLiteral("text-align: left; color: rgb(0, 0, 255);"));
+    lblProcedures[i]->installEventFilter(this);
+  }
+
+  // Left panel: title, mode, search boxes, legend, counter and links; the
+  // grid takes the rest of the window.
+  auto* searchType = new QGroupBox(QStringLiteral("Search Type"));
+  auto* typeLayout = new QVBoxLayout(searchType);
+  typeLayout->addWidget(optSearchType[kStationPatients]);
+  typeLayout->addWidget(optSearchType[kAllPatients]);
+
+  const auto swatch = [](const QColor& color, const QString& text) {
+    auto* row = new QHBoxLayout;
+    auto* box = new QLabel;
+    box->setFixedSize(14, 14);
+    box->setStyleSheet(QStringLiteral("background: %1;").arg(color.name()));
+    auto* caption = new QLabel(text);
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    row->addWidget(box);
+    row->addWidget(caption, 1);
+    return row;
+  };
+  auto* legend = new QVBoxLayout;
+  legend->addWidget(lblLegend[0]);
+  legend->addLayout(swatch(kBilledColor, QStringLiteral("Billed Patient")));
+  legend->addLayout(swatch(kCashBasisColor, QStringLiteral("Cash Basis Patient")));
+  legend->addWidget(lblLegend[1]);
+  auto* counter = new QHBoxLayout;
+  counter->addWidget(new QLabel(QStringLiteral("Rec. No.")));
+  counter->addWidget(lblRecNum, 1);
+
+  auto* procedures = new QGroupBox(QStringLiteral("Clinical Procedures"));
+  auto* procedureLayout = new QVBoxLayout(procedures);
+  for (QPushButton* link : lblProcedures) procedureLayout->addWidget(link);
+
+  auto* title = new QLabel(QStringLiteral("Patient Searching"));
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  title->setFont(titleFont);
+
+  auto* panel = new QVBoxLayout;
+  panel->addWidget(title);
+  panel->addWidget(searchType);
+  panel->addWidget(category);
+  panel->addLayout(legend);
+  panel->addLayout(counter);
+  panel->addWidget(procedures);
+  panel->addStretch();
+  auto* panelWidget = new QWidget;
+  panelWidget->setLayout(panel);
+  panelWidget->setFixedWidth(250);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(panelWidget);
+  layout->addWidget(MSHFlexList, 1);
+  resize(1100, 600);
+
+  for (int i = 0; i < int(optSearchType.size()); ++i)
+    connect(optSearchType[i], &QRadioButton::clicked, this, [this, i] { optSearchType_Click(i); });
+  for (int i = 0; i < int(txtSearch.size()); ++i)
+    connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
+  for (int i = 0; i < int(lblProcedures.size()); ++i)
+    connect(lblProcedures[i], &QPushButton::clicked, this, [this, i] { lblProcedures_Click(i); });
+  connect(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
+  connect(MSHFlexList, &ui::FlexGrid::EnterCell, this, &frmSearch::MSHFlexList_EnterCell);
+  connect(MSHFlexList, &ui::FlexGrid::Click, this, &frmSearch::MSHFlexList_Click);
+  connect(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmSearch::MSHFlexList_DblClick);
+  connect(MSHFlexList, &ui::FlexGrid::KeyPress, this, &frmSearch::MSHFlexList_KeyPress);
+  MouseWheelSetup();
+}
+
+// ---- load and search ------------------------------------------------------
+
+void frmSearch::Form_Load() {
+  try {
+    LoadWindow();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmSearch::LoadWindow() {
+  gSelectedRow = 0;
+  lblLegend[1]->hide();
+  for (QPushButton* link : lblProcedures) link->setEnabled(false);
+  MSHFlexList->Clear();
+  MSHFlexList->setEnabled(false);
+  Search();
+}
+
+void frmSearch::Search() {
+  gHospNum.clear();
+  gIdNum.clear();
+  LoadPatientList();
+  gSelectedRow = 1;
+  setMenuEnabled("mnuInquiry", false);
+  setMenuEnabled("mnuRS", false);
+}
+
+QString frmSearch::ModeLetter() const {
+  return optSearchType[kStationPatients]->isChecked() ? QStringLiteral("C") : QStringLiteral("A");
+}
+
+void frmSearch::SetListLayout() {
+  MSHFlexList->setFormatString(kListFormat);
+  MSHFlexList->setCols(kColumns);
+  for (int c = 0; c < kColumns; ++c) MSHFlexList->setColWidth(c, kColumnTwips[c]);
+}
+
+// Binding puts the field names into the header row; the list shows its own
+// headings there.
+void frmSearch::SetListHeadings() {
+  const QStringList columns = kListFormat.split(QLatin1Char('|'));
+  for (int c = 0; c < kColumns && c < columns.size(); ++c) {
+    QString heading = columns[c];
+    if (heading.startsWith(QLatin1Char('<'))) heading.remove(0, 1);
+    MSHFlexList->setTextMatrix(0, c, heading.trimmed());
+    MSHFlexList->setColWidth(c, kColumnTwips[c]);
+  }
+}
+
+void frmSearch::LoadPatientList() {
+  gHospNum.clear();
+  gIdNum.clear();
+  lblRecNum->clear();
+  MSHFlexList->setEnabled(true);
+  {
+    NoRedraw noRedraw(MSHFlexList);
+    MSHFlexList->Clear();
+    MSHFlexList->setRows(2);
+    SetListLayout();
+
+    db::Connection& conn = sqlConnection();
+    conn.CursorLocation = 3;  // client-side cursors
+    gPatientType = QStringLiteral("I");
+    // The search texts go as typed; the procedure compares them as the
+    // server does.
+    const db::Recordset rs = conn.call(QStringLiteral("STATION..sp_Get_NUR_PatientList"),
+                                       {ModeLetter(), txtSearch[kLastName]->text(), txtSearch[kHospitalNumber]->text(),
+                                        txtSearch[kAdmissionNumber]->text()});
+    if (!rs.empty()) {
+      MSHFlexList->bindRecordset(rs, true);
+      SetListHeadings();
+      if (MSHFlexList->Rows() < 2) MSHFlexList->setRows(2);
+      if (rs.RecordCount() > 1 || !MSHFlexList->TextMatrix(1, kHospNumCol).trimmed().isEmpty()) {
+        MSHFlexList->setEnabled(true);
+        ColorPatientGrid();
+        MSHFlexList->setRow(1);
+        if (MSHFlexList->isVisible()) {
+          MSHFlexList->setFocus();
+          MSHFlexList_EnterCell();
+        }
+      } else {
+        MSHFlexList->setRows(2);
+        MSHFlexList->setEnabled(false);
+      }
+    }
+  }
+  if (QWidget* main = mainWindow())
+    for (QProgressBar* bar : main->findChildren<QProgressBar*>()) bar->hide();
+}
+
+void frmSearch::ColorPatientGrid() {
+  NoRedraw noRedraw(MSHFlexList);
+  const QColor windowText = MSHFlexList->palette().color(QPalette::Text);
+  const QColor white(255, 255, 255);
+  const int rows = MSHFlexList->Rows(), cols = MSHFlexList->Cols();
+  {
+    // One repaint for the whole grid, not one change notice per cell.
+    QSignalBlocker quiet(MSHFlexList->model());
+    for (int r = 1; r < rows; ++r) {
+      QColor fore = windowText;
+      if (!MSHFlexList->TextMatrix(r, kBilledCol).trimmed().isEmpty()) {
+        // A billed account is no longer on cash basis.
+        fore = kBilledColor;
+        MSHFlexList->setTextMatrix(r, kCashBasisCol, QStringLiteral("0"));
+      } else if (numericValue(MSHFlexList->TextMatrix(r, kCashBasisCol)) == 1) {
+        fore = kCashBasisColor;
+      }
+      const QColor back = r % 2 == 1 ? white : kEvenRowColor;
+      for (int c = 1; c < cols; ++c) {
+        MSHFlexList->setCellForeColor(r, c, fore);
+        MSHFlexList->setCellBackColor(r, c, back);
+      }
+    }
+  }
+  if (rows > 1 && cols > 1)
+    emit MSHFlexList->model()->dataChanged(MSHFlexList->model()->index(1, 0),
+                                           MSHFlexList->model()->index(rows - 1, cols - 1));
+}
+
+void frmSearch::Command1_Click() {
+  try {
+    Search();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmSearch::Command2_Click() {
+  Command1_Click();
+}
+
+void frmSearch::optSearchType_Click(int /*index*/) {
+  try {
+    gHospNum.clear();
+    gIdNum.clear();
+    lblRecNum->clear();
+    LoadWindow();
+    txtSearch[kLastName]->setFocus();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+// ---- search boxes -----------------------------------------------------------
+
+// Only one criterion at a time: entering a box empties the other two.
+void frmSearch::txtSearch_GotFocus(int index) {
+  for (int i = 0; i < int(txtSearch.size()); ++i)
+    if (i != index) txtSearch[i]->clear();
+}
+
+void frmSearch::txtSearch_Change(int index) {
+  Command1->setEnabled(!txtSearch[index]->text().isEmpty());
+}
+
+void frmSearch::Form_KeyPress(QWidget* control, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+  if (keyAscii == 0) return;
+  const int box = static_cast<int>(std::find(txtSearch.begin(), txtSearch.end(), control) - txtSearch.begin());
+  if (box >= int(txtSearch.size())) return;
+  if (keyAscii == 13) {
+    keyAscii = 0;
+    Command1_Click();  // even while "&Search" is disabled
+    return;
+  }
+  if (box == kLastName) {
+    // The key filter is stateless; the list works before start-up made one.
+    const KeyPress keys = gKeyPress ? *gKeyPress : KeyPress();
+    keyAscii = keys.IsNumber(keyAscii) ? 0 : keys.AllUppers(keyAscii);
+  }
+}
+
+bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (int i = 0; i < int(txtSearch.size()); ++i)
+      if (watched == txtSearch[i]) txtSearch_GotFocus(i);
+  } else if (event->type() == QEvent::Enter) {
+    for (int i = 0; i < int(lblProcedures.size()); ++i)
+      if (watched == lblProcedures[i]) lblProcedures_MouseMove(i);
+  } else if (event->type() == QEvent::MouseButtonPress && watched == MSHFlexList->viewport()) {
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      MSHFlexList_RightButton();
+      return true;
+    }
+  }
+  return ui::Form::eventFilter(watched, event);
+}
+
+// ---- the grid -----------------------------------------------------------------
+
+void frmSearch::MSHFlexList_EnterCell() {
+  // Each step on its own: one that fails leaves the others to run.
+  const auto step = [](auto&& work) {
+    try {
+      work();
+    } catch (...) {
+    }
+  };
+  const int row = MSHFlexList->Row();
+  step([&] {
+    gHospNum = MSHFlexList->TextMatrix(row, kHospNumCol);
+    gIdNum = MSHFlexList->TextMatrix(row, kIdNumCol);
+    gPatientRow = gSelectedRow = static_cast<qint16>(row);
+  });
+  step([&] {
+    if (MSHFlexList->Col() != kHospNumCol) {
+      const QSignalBlocker quiet(MSHFlexList);
+      MSHFlexList->setCol(kHospNumCol);
+    }
+    const QColor fore = MSHFlexList->CellForeColor(row, kHospNumCol);
+    if (fore == MSHFlexList->palette().color(QPalette::Text) || fore == kCashBasisColor || fore == kBilledColor) {
+      QPalette p = MSHFlexList->palette();
+      p.setColor(QPalette::HighlightedText, fore);
+      MSHFlexList->setPalette(p);
+    }
+  });
+  step([&] {
+    lblLegend[1]->clear();
+    if (numericValue(MSHFlexList->TextMatrix(row, kCashBasisCol)) == 1) {
+      lblLegend[1]->setText(MSHFlexList->TextMatrix(row, kCashNoteCol).trimmed().chopped(1));
+      lblLegend[1]->show();
+    } else {
+      lblLegend[1]->hide();
+    }
+  });
+  step([&] {
+    lblRecNum->setText(QString::number(row) + QStringLiteral("  out of  ") + QString::number(MSHFlexList->Rows() - 1));
+  });
+}
+
+void frmSearch::MSHFlexList_Click() {
+  try {
+    ChoosePatient();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmSearch::ChoosePatient() {
+  for (QPushButton* link : lblProcedures) link->setEnabled(true);
+  gHospNum.clear();
+  gIdNum.clear();
+  const int row = MSHFlexList->Row();
+  gHospNum = MSHFlexList->TextMatrix(row, kHospNumCol);
+  gIdNum = MSHFlexList->TextMatrix(row, kIdNumCol);
+  gPatientRow = gSelectedRow = static_cast<qint16>(row);
+
+  clsPatientSearch& search = patientSearch();
+  if (search.ValidatePatient(gHospNum.trimmed())) {
+    const clsPatient& patient = search.PatientMaster();
+    gPatientName = patient.Lastname.trimmed() + QStringLiteral(", ") + patient.FirstName.trimmed() + QLatin1Char(' ') +
+                   patient.MiddleName.trimmed();
+    gCompleteAddress = patient.Address.CompleteAddress;
+  }
+  if (!search.ValidateAdmission(gIdNum)) {
+    ui::MessageBox::information(QStringLiteral("No records found."));
+    return;
+  }
+  const clsAdmission& admission = search.Admission();
+  gRoomClassID = admission.Room().RoomClassID;
+  gRoomID = admission.Room().RoomID;
+  gRoomRate = QString::number(admission.Room().RoomRate);
+  gAdmissionDate = FormatDateTime(admission.AdmissionDate());
+  gDischargeDate = admission.DischargeDate().isValid() ? FormatDateTime(admission.DischargeDate()) : QString();
+  const QString account = admission.Account().AccountNumber.trimmed();
+  gAccountNumber = account.isEmpty() ? gHospNum.trimmed() : account;
+  gAccountCompany = gAccountNumber.compare(gHospNum.trimmed(), Qt::CaseInsensitive) == 0 ? QStringLiteral("PERSONAL")
+                                                                                         : admission.Account().Company;
+
+  // Mothers are found in "All Patients"; only they can have a newborn added.
+  const bool allPatients = optSearchType[kAllPatients]->isChecked();
+  setMenuVisible("mnuNewBorn", allPatients && GetPatientMasterField(gHospNum, QStringLiteral("SEX"))
+                                                      .trimmed()
+                                                      .compare(QLatin1String("F"), Qt::CaseInsensitive) == 0);
+  setMenuEnabled("mnuInquiry", true);
+  if (Parameters().DisableRoomTransferNotice() && HasPendingRoomTransfer(MSHFlexList->TextMatrix(row, kIdNumCol)))
+    setMenuEnabled("mnuInquiry", false);
+  for (const char* menu : {"mnuRS", "mnuInfo", "mnuLedger", "mnuCrib"}) setMenuEnabled(menu, true);
+  setMenuEnabled("mnuMaintained", HasMaintainedRoom(gIdNum));
+}
+
+bool frmSearch::PassesRoomTransferCheck() {
+  if (!Parameters().DisableRoomTransferNotice()) return true;
+  if (!HasPendingRoomTransfer(MSHFlexList->TextMatrix(MSHFlexList->Row(), kIdNumCol))) return true;
+  ui::MessageBox::information(QStringLiteral("Patient has a pending request for room transfer.") +
+                              QStringLiteral("\r\n\r\n") +
+                              QStringLiteral("Please call Admitting department to process or cancel it."));
+  return false;
+}
+
+void frmSearch::OpenChart(int row, int tab) {
+  const QString hospNum = MSHFlexList->TextMatrix(row, kHospNumCol);
+  const QString idNum = MSHFlexList->TextMatrix(row, kIdNumCol);
+  frmFinal& chart = ui::Forms::get<frmFinal>();
+  chart.txtPno->setText(hospNum);
+  chart.txtId->setText(idNum);
+  chart.tabSSTab1->setCurrentIndex(tab);
+  chart.showChild();
+}
+
+void frmSearch::OpenChartFromClickedRow() {
+  setAllReloadFlags();
+  if (!PassesRoomTransferCheck()) return;
+  OpenChart(gPatientRow, frmFinal::kOrders);
+}
+
+void frmSearch::MSHFlexList_DblClick() {
+  try {
+    OpenChartFromClickedRow();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmSearch::MSHFlexList_KeyPress(int& keyAscii) {
+  if (keyAscii != 13) return;
+  keyAscii = 0;
+  // A patient not found is reported by the click; the chart still opens
+  // with the row's numbers.
+  MSHFlexList_Click();
+  MSHFlexList_DblClick();
+}
+
+void frmSearch::MSHFlexList_RightButton() {
+  try {
+    if (!PassesRoomTransferCheck()) return;
+    QWidget* main = mainWindow();
+    QMenu* inquiry = main ? main->findChild<QMenu*>(QStringLiteral("mnuInquiry")) : nullptr;
+    if (!inquiry)
+      if (QAction* action = mainMenu("mnuInquiry")) inquiry = action->menu();
+    if (inquiry) inquiry->popup(QCursor::pos());
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+// ---- links ----------------------------------------------------------------------
+
+void frmSearch::lblProcedures_Click(int index) {
+  static constexpr int kTabs[] = {frmFinal::kOrders, frmFinal::kResults, frmFinal::kClinicalHistory};
+  try {
+    if (!PassesRoomTransferCheck()) return;
+    setAllReloadFlags();
+    OpenChart(MSHFlexList->Row(), kTabs[index]);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmSearch::lblProcedures_MouseMove(int index) {
+  for (int i = 0; i < int(lblProcedures.size()); ++i) {
+    QFont f = lblProcedures[i]->font();
+    f.setUnderline(i == index);
+    lblProcedures[i]->setFont(f);
+  }
+}
+
+// ---- closing and the wheel --------------------------------------------------------
+
+void frmSearch::Form_Unload(bool& /*cancel*/) {
+  for (const char* menu : {"mnuInquiry", "mnuMaintained", "mnuInfo", "mnuLedger", "mnuRS", "mnuCrib"})
+    setMenuEnabled(menu, false);
+}
+
+void frmSearch::MousewheelUnload() {
+  UnhookMouseWheel(this);
+}
+
+void frmSearch::MouseWheel(int mouseKeys, int rotation, int x, int y) {
+  for (ui::FlexGrid* grid : findChildren<ui::FlexGrid*>())
+    if (IsPointInWindow(grid, x, y)) ScrollFlexGrid(*grid, mouseKeys, rotation, x, y);
+}

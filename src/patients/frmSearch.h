@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QColor>
+#include <array>
+
+#include "ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace ui {
+class FlexGrid;
+}
+
+// "Patient List": the station's own patients or every patient in the
+// house, searched by last name, hospital number or admission number. A
+// click on a row makes that patient the current patient (the g... current-
+// patient variables and gPatientSearch) and enables the main window's
+// patient menus; a double click, Enter or one of the three links opens the
+// chart on the orders, results or clinical-history tab. One child window
+// of the main window; other windows read its grid's current row.
+class frmSearch : public ui::Form {
+  Q_OBJECT
+
+ public:
+  // optSearchType
+  static constexpr int kStationPatients = 0;  // "TAVO Patients", mode 'C'
+  static constexpr int kAllPatients = 1;      // "All Patients", mode 'A'
+  // txtSearch
+  static constexpr int kLastName = 0;
+  static constexpr int kHospitalNumber = 1;
+  static constexpr int kAdmissionNumber = 2;
+  // Grid columns (column 0 is the hidden leading column).
+  enum Column {
+    kHospNumCol = 1,
+    kIdNumCol,
+    kNameCol,
+    kAdmittedCol,
+    kDischargedCol,
+    kBilledCol,
+    kCashBasisCol,
+    kCashNoteCol,
+    kRoomCol,
+    kBirthdateCol,
+    kColumns
+  };
+
+  static const QColor kBilledColor;     // blue
+  static const QColor kCashBasisColor;  // red
+  static const QColor kEvenRowColor;    // light blue; odd rows are white
+
+  explicit frmSearch(QWidget* parent = nullptr);
+
+  std::array<QRadioButton*, 2> optSearchType;
+  std::array<QLineEdit*, 3> txtSearch;
+  QPushButton* Command1;  // "&Search"
+  QPushButton* Command2;  // "&Refresh"
+  ui::FlexGrid* MSHFlexList;
+  std::array<QLabel*, 2> lblLegend;  // "LEGEND:" and the current row's cash-basis note
+  QLabel* lblRecNum;
+  std::array<QPushButton*, 3> lblProcedures;  // links to the chart's orders, results and clinical summary
+
+  // Fills the grid from STATION..sp_Get_NUR_PatientList for the mode and
+  // the search boxes. Errors reach the caller.
+  void LoadPatientList();
+  // Row colours: white and light blue by turns, billed rows blue, cash-basis
+  // rows red.
+  void ColorPatientGrid();
+
+  // The shared mouse-wheel members: no hook is installed, MouseWheel
+  // scrolls the grid under the pointer by one row.
+  void MouseWheelSetup() {}
+  void MousewheelUnload();
+  void MouseWheel(int mouseKeys, int rotation, int x, int y);
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload(bool& cancel) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The load steps, run again by a change of mode.
+  void LoadWindow();
+  void Search();
+  void Command1_Click();
+  void Command2_Click();
+  void optSearchType_Click(int index);
+  void txtSearch_GotFocus(int index);
+  void txtSearch_Change(int index);
+  void MSHFlexList_EnterCell();
+  void MSHFlexList_Click();
+  void MSHFlexList_DblClick();
+  void MSHFlexList_KeyPress(int& keyAscii);
+  void MSHFlexList_RightButton();
+  void lblProcedures_Click(int index);
+  void lblProcedures_MouseMove(int index);
+
+  // The row-click processing, with its errors going to the caller.
+  void ChoosePatient();
+  // The double-click processing: the chart for the row of the last click.
+  void OpenChartFromClickedRow();
+  // False (after telling the nurse) when the station refuses to open the
+  // chart of a patient whose room transfer waits for admitting.
+  bool PassesRoomTransferCheck();
+  void OpenChart(int row, int tab);
+  void SetListLayout();
+  void SetListHeadings();
+  QString ModeLetter() const;
+};

@@ -1,0 +1,103 @@
+#include "patients/frmXray.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+
+namespace {
+
+constexpr int kPrint = 0;
+constexpr int kExit = 1;
+constexpr int kInterpretationColumn = 8;
+
+// Widths of columns 1 to 8, added to the width of the fixed column 0.
+constexpr int kColumnAddends[] = {1000, 3000, 2000, 2000, 1500, 1500, 1500, 1500};
+
+// The procedure of each inquiry mode; the server runs names without a
+// database in STATION.
+QString procedureOf(const QString& mode) {
+  if (mode == QLatin1String("XR")) return QStringLiteral("Nurse_GetXray");
+  if (mode == QLatin1String("US")) return QStringLiteral("Nurse_GetUltra");
+  if (mode == QLatin1String("CT")) return QStringLiteral("Nurse_GetCT");
+  return QString();
+}
+
+}  // namespace
+
+frmXray::frmXray(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmXray"));
+  setCaption(QStringLiteral("Xray Examination Inquiry"));
+
+  fraList = ui::make<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("List of Examinations with Results"));
+  mshflexXray = ui::make<ui::FlexGrid>(fraList, QStringLiteral("mshflexXray"));
+  mshflexXray->setSelectionBehavior(QAbstractItemView::SelectRows);
+  (new QVBoxLayout(fraList))->addWidget(mshflexXray);
+
+  fraInterp = ui::make<QGroupBox>(this, QStringLiteral("fraInterp"), QStringLiteral("INTERPRETATIONS"));
+  txtXrayInterp = ui::make<QPlainTextEdit>(fraInterp, QStringLiteral("txtXrayInterp"));
+  txtXrayInterp->setReadOnly(true);
+  (new QVBoxLayout(fraInterp))->addWidget(txtXrayInterp);
+
+  cmdOption[kPrint] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kPrint, QStringLiteral("&Print"));
+  cmdOption[kPrint]->hide();
+  cmdOption[kExit] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kExit, QStringLiteral("&Exit"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOption[kPrint]);
+  buttons->addWidget(cmdOption[kExit]);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(fraList, 3);
+  layout->addWidget(fraInterp, 2);
+  layout->addLayout(buttons);
+  resize(900, 560);
+
+  connect(mshflexXray, &ui::FlexGrid::Click, this, &frmXray::mshflexXray_Click);
+  connect(cmdOption[kExit], &QPushButton::clicked, this, [this] { cmdOption_Click(kExit); });
+}
+
+void frmXray::Form_Load() {
+  try {
+    cmdOption[kPrint]->setEnabled(false);
+    LoadExaminations();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmXray::LoadExaminations() {
+  mshflexXray->Clear();
+  mshflexXray->setCols(9);
+  mshflexXray->setRows(2);
+  mshflexXray->setColWidth(0, 1);
+  for (int c = 1; c <= 8; ++c) mshflexXray->setColWidth(c, mshflexXray->ColWidth(0) + kColumnAddends[c - 1]);
+  const QString procedure = procedureOf(gXrayInquiryMode);
+  if (procedure.isEmpty()) return;
+  mshflexXray->bindRecordset(sqlConnection().call(procedure, {gHospNum}));
+}
+
+void frmXray::mshflexXray_Click() {
+  try {
+    if (mshflexXray->Rows() <= 1 || mshflexXray->Cols() <= kInterpretationColumn) return;
+    txtXrayInterp->setPlainText(mshflexXray->TextMatrix(mshflexXray->Row(), kInterpretationColumn));
+    cmdOption[kPrint]->setEnabled(true);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmXray::cmdOption_Click(int index) {
+  try {
+    if (index == kExit) Unload();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

@@ -1,0 +1,51 @@
+#include "requests/frmReprintLabForm.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+
+frmReprintLabForm::frmReprintLabForm(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmReprintLabForm"));
+  setCaption(QStringLiteral("List of Requested Laboratory Exams - "));
+  mshRequests = ui::make<ui::FlexGrid>(this, QStringLiteral("mshRequests"));
+  mshRequests->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(mshRequests, 1);
+  layout->addWidget(cmdClose, 0, Qt::AlignRight);
+  resize(720, 360);
+  connect(cmdClose, &QPushButton::clicked, this, [this] {
+    try {
+      Unload();
+    } catch (const std::exception& e) {
+      ShowError(e);
+    }
+  });
+}
+
+void frmReprintLabForm::setPxName(const QString& name) {
+  setCaption(QStringLiteral("List of Requested Laboratory Exams - ") + name);
+}
+
+void frmReprintLabForm::setSetIDNum(const QString& idNum) {
+  idNum_ = idNum;
+  try {
+    LoadRequests();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void frmReprintLabForm::LoadRequests() {
+  mshRequests->Clear();
+  mshRequests->setRows(2);
+  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..Get_LaboratoryRequests"),
+                                                {idNum_, gStationID, QString(), QStringLiteral("0")});
+  mshRequests->setEnabled(!rs.empty());
+  if (!rs.empty()) mshRequests->bindRecordset(rs);
+}

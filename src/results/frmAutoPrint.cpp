@@ -1,0 +1,46 @@
+#include "results/frmAutoPrint.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+
+frmAutoPrint::frmAutoPrint(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmAutoPrint"));
+  setCaption(QStringLiteral("Verified Results"));
+  grdResults = ui::make<ui::FlexGrid>(this, QStringLiteral("grdResults"));
+  grdResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(grdResults, 1);
+  layout->addWidget(cmdClose, 0, Qt::AlignRight);
+  resize(720, 360);
+  connect(cmdClose, &QPushButton::clicked, this, [this] {
+    try {
+      Unload();
+    } catch (const std::exception& e) {
+      ShowError(e);
+    }
+  });
+}
+
+void frmAutoPrint::Form_Load() {
+  try {
+    grdResults->Clear();
+    grdResults->setRows(2);
+    const db::Recordset rs =
+        sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {gStationID.trimmed()});
+    grdResults->setEnabled(!rs.empty());
+    if (!rs.empty()) grdResults->bindRecordset(rs);
+    grdResults->setColWidth(0, 300);
+    grdResults->setColWidth(1, 3000);
+    grdResults->setColWidth(2, 4000);
+    grdResults->setColWidth(3, 2000);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}

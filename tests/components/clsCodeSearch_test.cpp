@@ -1,0 +1,90 @@
+#include <QLineEdit>
+
+#include "components/clsCodeSearch.h"
+#include "db/Connection.h"
+#include "hospitaldb/HospitalDb.h"
+#include "support/UiTest.h"
+#include "ui/FlexGrid.h"
+#include "ui/Modal.h"
+
+namespace {
+
+class CodeSearch : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    conn_ = hospitaldb::openInMemory();
+    search_.Connection = conn_.get();
+    search_.SearchMode = true;
+  }
+
+  static QStringList codes(QWidget& w) {
+    auto* grid = child<ui::FlexGrid>(w, "grdList");
+    QStringList texts;
+    for (int r = 1; r < grid->Rows(); ++r) texts.append(grid->TextMatrix(r, 1));
+    return texts;
+  }
+
+  std::unique_ptr<db::Connection> conn_;
+  clsCodeSearch search_;
+};
+
+TEST_F(CodeSearch, AnExactCodeIsTakenAtOnceInSearchMode) {
+  EXPECT_TRUE(search_.SearchListing(" d002 ", clsCodeSearch::kDoctors));
+  EXPECT_EQ(search_.DoctorRecord().ResultCode, "D002");
+  EXPECT_EQ(search_.DoctorRecord().Lastname, "LIM");
+  EXPECT_EQ(search_.DoctorRecord().FirstName, "GRACE");
+  EXPECT_EQ(search_.DoctorRecord().MiddleName, "TAN");
+  EXPECT_TRUE(search_.SearchListing("I0001", clsCodeSearch::kCompanies));
+  EXPECT_EQ(search_.CompanyRecord().AccountNumber, "I0001");
+  EXPECT_EQ(search_.CompanyRecord().CompanyName, "LIWANAG HEALTH PLAN");
+  EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+}
+
+TEST_F(CodeSearch, SeveralMatchesOpenThePickerWhichCanSearchAgain) {
+  ui::Modal::onNext("frmCodeSearch", [this](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Doctors");
+    EXPECT_EQ(child<QLineEdit>(w, "txtSearch")->text(), "REYES");
+    EXPECT_EQ(codes(w), QStringList({"D005", "D001"}));
+    auto* box = child<QLineEdit>(w, "txtSearch");
+    box->clear();
+    QTest::keyClicks(box, "gr");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(codes(w), QStringList({"D002"})) << "by first name too";
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(child<QWidget>(w, "grdList"), Qt::Key_Return);
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_TRUE(search_.SearchListing("REYES", clsCodeSearch::kDoctors));
+  EXPECT_EQ(search_.DoctorRecord().ResultCode, "D002");
+}
+
+TEST_F(CodeSearch, OutsideSearchModeThePickerOpensEvenForAnExactCode) {
+  search_.SearchMode = false;
+  ui::Modal::onNext("frmCodeSearch", [](QWidget& w) {
+    EXPECT_EQ(codes(w), QStringList({"C0001"}));
+    clickButton(w, "cmdSelect");
+  });
+  EXPECT_TRUE(search_.SearchListing("C0001", clsCodeSearch::kCompanies));
+  EXPECT_EQ(search_.CompanyRecord().CompanyName, "SAMPAGUITA FOODS CORPORATION");
+}
+
+TEST_F(CodeSearch, NoPickLeavesTheRecordAsItWas) {
+  ASSERT_TRUE(search_.SearchListing("D004", clsCodeSearch::kDoctors));
+  ui::Modal::onNext("frmCodeSearch",
+                    [](QWidget& w) { QTest::keyClick(child<QWidget>(w, "txtSearch"), Qt::Key_Escape); });
+  EXPECT_FALSE(search_.SearchListing("", clsCodeSearch::kDoctors));
+  EXPECT_FALSE(search_.SearchListing("NOBODY'S", clsCodeSearch::kDoctors)) << "nothing matches: no picker";
+  EXPECT_EQ(search_.DoctorRecord().ResultCode, "D004");
+  search_.Initialize_Classes();
+  EXPECT_EQ(search_.DoctorRecord().ResultCode, "");
+}
+
+TEST_F(CodeSearch, AnUnknownListingOrAMissingConnectionIsAnError) {
+  EXPECT_THROW(search_.SearchListing("", 99), db::Error);
+  EXPECT_EQ(clsCodeSearch::listing(99), nullptr);
+  clsCodeSearch unconnected;
+  EXPECT_THROW(unconnected.SearchListing("D001", clsCodeSearch::kDoctors), db::Error);
+}
+
+}  // namespace

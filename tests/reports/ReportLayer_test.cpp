@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <tuple>
+
+#include "ReportTest.h"
+#include "pharmacy/frmReportMedicationsheet.h"
+#include "reports/Report.h"
+#include "reports/ReportView.h"
+#include "reports/frmReportViewer.h"
+#include "reports/modReport.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+namespace {
+
+// Five fields of every kind; one table of the demo ward's patients.
+const char* kFiveFields = R"(
+[report]
+title: Test Report {?Heading}
+
+[parameters]
+Heading: text
+From: date
+Count: number
+ShowAmount: boolean
+Station: text
+
+[query Patients]
+SELECT p.IdNum, p.RoomID FROM PATIENT_DATA..tbPatient p
+  JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID
+ WHERE r.StationID = {?Station} ORDER BY p.IdNum
+
+[table Patients]
+count: Patients
+column: Adm. No. | {IdNum} | 10
+column: Room | {RoomID} | 10
+)";
+
+const char* kThreeFields = R"(
+[parameters]
+A: text
+B: text
+C: text
+
+[text]
+{?A}/{?B}/{?C}
+)";
+
+class ReportLayer : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+  }
+
+  // Writes a template into the test's own reports folder and returns the
+  // path a window would pass for it.
+  QString write(const QString& name, const char* text) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return dir.path() + QStringLiteral("\\") + name;
+  }
+
+  QList<frmReportViewer*> viewers() const {
+    QList<frmReportViewer*> list;
+    for (QWidget* w : ui::Forms::loaded())
+      if (auto* v = qobject_cast<frmReportViewer*>(w)) list.append(v);
+    return list;
+  }
+
+  QTemporaryDir dir;
+};
+
+// ---- values by position -------------------------------------------------
+
+TEST_F(ReportLayer, ValuesGoToTheFieldsByPositionFewerAndMoreThanFields) {
+  const QString five = write(QStringLiteral("Five.rpt"), kFiveFields);
+  const QString three = write(QStringLiteral("Three.rpt"), kThreeFields);
+  struct Case {
+    QString path;
+    QVariantList values;
+    QStringList expected;  // the printed value of each field, "" when unset
+    QList<bool> set;
+  };
+  const Case cases[] = {
+      {five, {}, {"", "", "", "", ""}, {false, false, false, false, false}},
+      {five, {"X", "12/01/2026", 3}, {"X", "12/01/2026", "3", "", ""}, {true, true, true, false, false}},
+      {three, {"a", "b", "c", "d", "e"}, {"a", "b", "c"}, {true, true, true}},
+      {five,
+       {"Y", QDate(2026, 12, 2), "7", true, "TAV"},
+       {"Y", "12/02/2026", "7", "True", "TAV"},
+       {true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    OpenReport(c.path, c.values);
+    ASSERT_TRUE(gReport);
+    ASSERT_EQ(gReport->parameterFieldCount(), c.expected.size());
+    for (int i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(gReport->hasValue(i), c.set[i]) << c.path.toStdString() << " field " << i;
+      EXPECT_EQ(gReport->valueText(i), c.expected[i]) << c.path.toStdString() << " field " << i;
+    }
+  }
+}
+
+TEST_F(ReportLayer, OpenReportGivesTheHospitalTextsAndRecordsTheLogOnOfEveryTable) {
+  OpenReport(write(QStringLiteral("Five.rpt"), kFiveFields), {});
+  EXPECT_EQ(gReport->hospitalName(), gCompany);
+  EXPECT_EQ(gReport->hospitalAddress(), gAddress1);
+  ASSERT_EQ(gReport->tableCount(), 1);
+  const auto logOn = gReport->tableLogOnInfo(0);
+  ASSERT_TRUE(logOn.has_value());
+  EXPECT_EQ(logOn->database.toString(), QStringLiteral("STATION"));
+  EXPECT_EQ(logOn->user.toString(), QStringLiteral("NURSE"));
+
+  // A report without tables opens without any log-on.
+  OpenReport(write(QStringLiteral("Three.rpt"), kThreeFields), {"a"});
+  EXPECT_EQ(gReport->tableCount(), 0);
+}
+
+TEST_F(ReportLayer, FileNameLetterCaseAndSeparatorsDoNotMatter) {
+  write(QStringLiteral("Three.rpt"), kThreeFields);
+  OpenReport(dir.path() + QStringLiteral("\\THREE.RPT"), {"a"});
+  EXPECT_EQ(gReport->fileName(), QStringLiteral("Three.rpt"));
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\diet_list.RPT"), {});
+  EXPECT_EQ(gReport->fileName(), QStringLiteral("Diet_List.Rpt"));
+}
+
+TEST_F(ReportLayer, OpenFailuresReachTheCaller) {
+  // A missing file: the open report is left as it was.
+  EXPECT_THROW(OpenReport(dir.path() + QStringLiteral("\\Nothing.rpt"), {}), reports::Error);
+  EXPECT_FALSE(gReport);
+
+  // A value the field cannot take: the fields before it keep their values
+  // and the half-prepared report stays open.
+  const QString five = write(QStringLiteral("Five.rpt"), kFiveFields);
+  try {
+    OpenReport(five, {"X", "not a date", 3});
+    ADD_FAILURE() << "a text that is no date was taken";
+  } catch (const reports::Error& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("From"))) << e.message().toStdString();
+  }
+  ASSERT_TRUE(gReport);
+  EXPECT_TRUE(gReport->hasValue(0));
+  EXPECT_FALSE(gReport->hasValue(1));
+
+  // A subreport the report does not have.
+  EXPECT_THROW(OpenSubreport(QStringLiteral("NCVDataReport"), {"1"}), reports::Error);
+}
+
+TEST_F(ReportLayer, MalformedTemplatesAreRefusedWithTheLine) {
+  const char* bad[] = {
+      "[report]\ntitle: x\n[nonsense]\n",
+      "[parameters]\nA: colour\n",
+      "[table Missing]\ncolumn: A | {A}\n",
+      "[query Q]\nSELECT 1 AS A\n[table Q]\ncolumn: A\n",
+      "stray text\n",
+  };
+  for (const char* text : bad)
+    EXPECT_THROW(reports::Template::parse(QString::fromUtf8(text), "x.rpt"), reports::Error) << text;
+}
+
+TEST_F(ReportLayer, SubreportsTakeTheirOwnLogOnAndValuesAndPrintAfterTheMainReport) {
+  const QString path = write(QStringLiteral("Main.rpt"), R"(
+[parameters]
+Id: text
+[text]
+Main {?Id}
+[subreport HospitalBill]
+title: Hospital Bill
+[parameters]
+Id: text
+[query Bill]
+SELECT Description FROM BILLING..tbBillDailyBill WHERE IdNum = {?Id} ORDER BY Description
+[table Bill]
+column: Item | {Description}
+)");
+  OpenReport(path, {"2612001"});
+  OpenSubreport(QStringLiteral("hospitalbill"), {"2612001", "ignored"});
+  reports::Report& bill = gReport->subreport(QStringLiteral("HospitalBill"));
+  EXPECT_TRUE(bill.tableLogOnInfo(0).has_value());
+  EXPECT_EQ(bill.valueText(0), QStringLiteral("2612001"));
+  const QString text = gReport->document(conn()).text();
+  EXPECT_LT(text.indexOf(QStringLiteral("Main 2612001")), text.indexOf(QStringLiteral("Hospital Bill")));
+  EXPECT_TRUE(text.contains(QStringLiteral("NEWBORN SCREENING")));
+}
+
+TEST_F(ReportLayer, ValuesReachTheQueriesBoundNeverAsStatementText) {
+  const QString path = write(QStringLiteral("Bound.rpt"), R"(
+[parameters]
+Name: text
+[query Q]
+SELECT COUNT(*) AS N, {?Name} AS Echo FROM PATIENT_DATA..tbMaster WHERE LastName = {?Name}
+[record Q]
+Found | {N} {Echo}
+)");
+  OpenReport(path, {"O'BRIEN' OR '1'='1"});
+  EXPECT_TRUE(gReport->document(conn()).text().contains(QStringLiteral("Found\t0 O'BRIEN' OR '1'='1")));
+
+  // A template may only read.
+  OpenReport(write(QStringLiteral("Writes.rpt"), "[query Q]\nDELETE FROM PATIENT_DATA..tbMaster\n[record Q]\nx\n"), {});
+  EXPECT_THROW(gReport->document(conn()), reports::Error);
+  EXPECT_FALSE(conn().query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster")).empty());
+}
+
+TEST_F(ReportLayer, GroupsTotalsAndHiddenColumnsPrintAsTheTemplateSays) {
+  conn().executeScript(QStringLiteral("CREATE TABLE main.tbCharges (IdNum TEXT, Description TEXT, Amount REAL)"));
+  for (const auto& [id, item, amount] : {std::tuple{"A1", "DIAPER NEWBORN", 144.0}, std::tuple{"A1", "VITAMIN K", 95.0},
+                                         std::tuple{"A2", "PHOTOTHERAPY", 2400.0}, std::tuple{"A2", "CBC", 350.5}})
+    conn().execute(QStringLiteral("INSERT INTO main.tbCharges VALUES (?, ?, ?)"), {id, item, amount});
+  const QString path = write(QStringLiteral("Income.rpt"), R"(
+[parameters]
+ShowAmount: boolean
+[query Q]
+SELECT IdNum, Description, Amount FROM main.tbCharges ORDER BY IdNum, Description
+[table Q]
+group: Admission {IdNum}
+column: Item | {Description} | 30
+column: Amount | {Amount:money} | 10 | right | sum | if ?ShowAmount
+)");
+  OpenReport(path, {true});
+  const reports::Document& doc = gReport->document(conn());
+  const QString text = doc.text();
+  EXPECT_TRUE(text.contains(QStringLiteral("Admission A1\nDIAPER NEWBORN\t144.00\nVITAMIN K\t95.00\nSubtotal\t239.00")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Admission A2\nCBC\t350.50\nPHOTOTHERAPY\t2,400.00\nSubtotal\t2,750.50")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Total\t2,989.50")));
+  ASSERT_EQ(doc.groups().size(), 2);
+  EXPECT_EQ(doc.groups()[1].label, QStringLiteral("Admission A2"));
+
+  OpenReport(path, {false});
+  EXPECT_FALSE(gReport->document(conn()).text().contains(QStringLiteral("144.00")));
+}
+
+TEST_F(ReportLayer, LongReportsBreakIntoPagesWithTheColumnHeadsRepeated) {
+  conn().executeScript(QStringLiteral("CREATE TABLE main.tbMany (N INTEGER)"));
+  for (int i = 0; i < 300; ++i) conn().execute(QStringLiteral("INSERT INTO tbMany (N) VALUES (?)"), {i});
+  OpenReport(write(QStringLiteral("Many.rpt"),
+                   "[query Q]\nSELECT N FROM main.tbMany ORDER BY N\n[table Q]\ncolumn: Number | {N}\n"),
+             {});
+  const reports::Document& doc = gReport->document(conn());
+  ASSERT_GT(doc.pageCount(), 2);
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    EXPECT_TRUE(doc.page(p).lines.contains(QStringLiteral("Number"))) << "page " << p;
+    EXPECT_TRUE(doc.page(p).lines.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(doc.pageCount())));
+  }
+  EXPECT_TRUE(doc.text().contains(QStringLiteral("\n299\n")));
+}
+
+// ---- showing --------------------------------------------------------------
+
+TEST_F(ReportLayer, DirectPrintPrintsReleasesTheReportAndOpensNoWindow) {
+  const QString path = write(QStringLiteral("Five.rpt"), kFiveFields);
+  for (bool medicationSheet : {false, true}) {
+    reports::clearPrintedReports();
+    OpenReport(path, {"Direct", "12/12/2026", 1, false, "TAV"});
+    ShowReport(true, QStringLiteral("not shown"), true, medicationSheet);
+    EXPECT_FALSE(gReport);
+    EXPECT_TRUE(viewers().isEmpty());
+    EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+    ASSERT_EQ(reports::printedReports().size(), 1);
+    const reports::PrintedReport& printed = reports::printedReports().first();
+    EXPECT_EQ(printed.title, QStringLiteral("Test Report Direct"));
+    EXPECT_EQ(printed.values, (QStringList{"Direct", "12/12/2026", "1", "False", "TAV"}));
+    EXPECT_TRUE(printed.text.contains(QStringLiteral("2612001\tNB-101")));
+    QFile pdf(printed.destination);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << printed.destination.toStdString();
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+  }
+  EXPECT_EQ(spooled().size(), 2);
+}
+
+TEST_F(ReportLayer, TwoViewersOpenAtOnceEachKeepsItsReport) {
+  const QString five = write(QStringLiteral("Five.rpt"), kFiveFields);
+  OpenReport(five, {"First", {}, {}, {}, "TAV"});
+  ShowReport(false, QStringLiteral("First"), false, false);
+  OpenReport(five, {"Second", {}, {}, {}, "TAV"});
+  ShowReport(true, QStringLiteral("Second"), false, false);
+  QList<frmReportViewer*> open = viewers();
+  ASSERT_EQ(open.size(), 2);
+  EXPECT_EQ(open[0]->Caption(), QStringLiteral("First"));
+  EXPECT_EQ(open[1]->Caption(), QStringLiteral("Second"));
+  EXPECT_EQ(open[1]->report(), gReport);
+
+  // Closing the first releases gReport, newer as it is; the second viewer
+  // goes on showing its own report.
+  open[0]->Unload();
+  EXPECT_FALSE(gReport);
+  open = viewers();
+  ASSERT_EQ(open.size(), 1);
+  ASSERT_TRUE(open[0]->report());
+  EXPECT_EQ(open[0]->report()->title(), QStringLiteral("Test Report Second"));
+  ASSERT_TRUE(open[0]->CRViewer1->document());
+  EXPECT_GE(open[0]->CRViewer1->document()->pageCount(), 1);
+}
+
+TEST_F(ReportLayer, ViewerFollowsThePrintPermissionTheGroupTreeAndZooms) {
+  const QString five = write(QStringLiteral("Five.rpt"), kFiveFields);
+  for (bool allowed : {true, false}) {
+    gAllowReportPrint = allowed;
+    OpenReport(five, {"Z", {}, {}, {}, "TAV"});
+    ShowReport(allowed, QString(), false, false);
+    frmReportViewer* viewer = viewers().last();
+    EXPECT_EQ(viewer->CRViewer1->enablePrintButton(), allowed);
+    EXPECT_EQ(child<QToolButton>(*viewer, "cmdPrint")->isVisibleTo(viewer), allowed);
+    EXPECT_EQ(viewer->CRViewer1->displayGroupTree(), allowed);
+    EXPECT_EQ(viewer->CRViewer1->zoom(), 125);
+    EXPECT_FALSE(viewer->pctGenerate->isVisibleTo(viewer));
+  }
+}
+
+TEST_F(ReportLayer, PrintingFromTheViewerSpoolsThePagesWithoutAPrinter) {
+  OpenReport(write(QStringLiteral("Five.rpt"), kFiveFields), {"Viewer", {}, {}, {}, "TAV"});
+  ShowReport(false, QString(), false, false);
+  clickButton(*viewers().last(), "cmdPrint");
+  ASSERT_EQ(reports::printedReports().size(), 1);
+  EXPECT_EQ(spooled().size(), 1);
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+TEST_F(ReportLayer, MedicationSheetViewerIsModalAndReleasesTheReport) {
+  OpenReport(write(QStringLiteral("Five.rpt"), kFiveFields), {"Sheet", {}, {}, {}, "TAV"});
+  QString seen;
+  bool printable = false;
+  ui::Modal::onNext("frmReportMedicationsheet", [&](QWidget& w) {
+    auto& sheet = static_cast<frmReportMedicationsheet&>(w);
+    seen = sheet.Caption() + QLatin1Char('|') + sheet.report()->title();
+    printable = sheet.CRViewer1->enablePrintButton();
+  });
+  gAllowReportPrint = false;  // the medication sheet always offers printing
+  ShowReport(false, QStringLiteral("Medication Sheet"), false, true);
+  EXPECT_EQ(seen, QStringLiteral("Medication Sheet|Test Report Sheet"));
+  EXPECT_TRUE(printable);
+  EXPECT_FALSE(gReport);
+}
+
+TEST_F(ReportLayer, AReportThatCannotBeFilledLeavesNoViewer) {
+  OpenReport(write(QStringLiteral("Broken.rpt"), "[query Q]\nSELECT * FROM STATION..tbNoSuchTable\n[record Q]\nx\n"),
+             {});
+  EXPECT_THROW(ShowReport(false, QString(), false, false), db::Error);
+  EXPECT_TRUE(viewers().isEmpty());
+  EXPECT_THROW(ShowReport(false, QString(), false, true), db::Error);
+  EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+}
+
+// ---- export -----------------------------------------------------------------
+
+TEST_F(ReportLayer, ExportDeclinedOrCancelledLeavesTheReportOpen) {
+  OpenReport(write(QStringLiteral("Five.rpt"), kFiveFields), {"X", {}, {}, {}, "TAV"});
+  ui::MessageBox::setNextAnswer(ui::Answer::No);
+  EXPECT_FALSE(AskExportReport(QStringLiteral("Income")));
+  EXPECT_TRUE(gReport);
+  EXPECT_EQ(
+      ui::MessageBox::last().text,
+      QStringLiteral("Do you want to export the file into excel format? Click YES to export, NO to view report."));
+  EXPECT_EQ(ui::MessageBox::last().title, QStringLiteral("Export report?"));
+  EXPECT_EQ(ui::MessageBox::last().buttons, ui::Buttons::YesNo);
+  EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  QStringList filters;
+  ui::Modal::onNext("dlgopen", [&](QWidget& w) {
+    filters = static_cast<QFileDialog&>(w).nameFilters();
+    static_cast<QFileDialog&>(w).reject();
+  });
+  EXPECT_FALSE(AskExportReport(QStringLiteral("Income")));
+  EXPECT_TRUE(gReport);
+  EXPECT_EQ(filters, QStringList{QStringLiteral("Microsof Excel (*.xlsx)")});
+}
+
+TEST_F(ReportLayer, ExportAcceptedWritesASpreadsheetAndReleasesTheReport) {
+  const QString five = write(QStringLiteral("Five.rpt"), kFiveFields);
+  OpenReport(five, {"X", {}, {}, {}, "TAV"});
+  const QString file = dir.filePath(QStringLiteral("income"));
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  ui::Modal::onNext("dlgopen", [&](QWidget& w) {
+    auto& d = static_cast<QFileDialog&>(w);
+    d.selectFile(file);
+    static_cast<QDialog&>(d).accept();
+  });
+  EXPECT_TRUE(AskExportReport(QStringLiteral("Nursery Station Income Summary - 12/01/2026 - 12/12/2026")));
+  EXPECT_FALSE(gReport);
+  EXPECT_EQ(ui::MessageBox::last().text,
+            QStringLiteral("Successfully exported report: Nursery Station Income Summary - 12/01/2026 - 12/12/2026"));
+  EXPECT_EQ(ui::MessageBox::last().icon, ui::Icon::Information);
+
+  // A real workbook: a zip holding the worksheet and the patients' rows.
+  QFile xlsx(file + QStringLiteral(".xlsx"));
+  ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly));
+  const QByteArray bytes = xlsx.readAll();
+  EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+  EXPECT_TRUE(bytes.contains("xl/worksheets/sheet1.xml"));
+
+  // The next export offers the same file name again.
+  OpenReport(five, {"X", {}, {}, {}, "TAV"});
+  QStringList offered;
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  ui::Modal::onNext("dlgopen", [&](QWidget& w) {
+    offered = static_cast<QFileDialog&>(w).selectedFiles();
+    static_cast<QFileDialog&>(w).reject();
+  });
+  EXPECT_FALSE(AskExportReport(QStringLiteral("again")));
+  ASSERT_FALSE(offered.isEmpty());
+  EXPECT_EQ(offered.first(), file + QStringLiteral(".xlsx"));
+}
+
+}  // namespace
