@@ -13,7 +13,9 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "patients/PatientRecordCommands.h"
 #include "patients/frmSearch.h"
+#include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -73,10 +75,21 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   tabSSTab1->setEnabled(false);  // until the header has loaded
 
   cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Back to Patient List"));
+  cmdPrecautions = ui::make<QPushButton>(this, QStringLiteral("cmdPrecautions"), QStringLiteral("Precautions"));
+  cmdPrecautions->setAutoFillBackground(true);
+  cmdPrecautions->hide();
+  cmdNextPatient[kChangeDiet] =
+      ui::makeElement<QPushButton>(this, QStringLiteral("cmdNextPatient"), kChangeDiet, QStringLiteral("Change &Diet"));
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(1);
+  tmrPrecautions = new QTimer(this);
+  tmrPrecautions->setObjectName(QStringLiteral("tmrPrecautions"));
+  tmrPrecautions->setInterval(60000);
+  tmrBlinkPrecautions = new QTimer(this);
+  tmrBlinkPrecautions->setObjectName(QStringLiteral("tmrBlinkPrecautions"));
+  tmrBlinkPrecautions->setInterval(50);
 
   auto* header = new QFormLayout;
   header->addRow(QStringLiteral("Patient Name"), txtPatient);
@@ -89,6 +102,8 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   numbers->addWidget(new QLabel(QStringLiteral("Adm. #")));
   numbers->addWidget(txtId);
   numbers->addStretch();
+  numbers->addWidget(cmdPrecautions);
+  numbers->addWidget(cmdNextPatient[kChangeDiet]);
   numbers->addWidget(cmdExit);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(numbers);
@@ -100,6 +115,10 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
   connect(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
   connect(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
+  connect(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
+  connect(cmdNextPatient[kChangeDiet], &QPushButton::clicked, this, [this] { cmdNextPatient_Click(kChangeDiet); });
+  connect(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
+  connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
 }
 
 void frmFinal::Form_Load() {
@@ -129,6 +148,11 @@ void frmFinal::Timer1_Timer() {
     tabSSTab2->setCurrentIndex(kXray);
   } catch (const std::exception& e) {
     ShowError(e);
+  }
+  if (gShowPrecautions) {
+    cmdPrecautions->show();
+    tmrPrecautions_Timer();
+    tmrPrecautions->start();
   }
   tabSSTab1->setEnabled(true);
 }
@@ -202,4 +226,36 @@ void frmFinal::cmdExit_Click() {
   } catch (const std::exception& e) {
     ShowError(e);
   }
+}
+
+void frmFinal::cmdPrecautions_Click() {
+  OpenPrecautions();
+  tmrPrecautions_Timer();
+}
+
+void frmFinal::cmdNextPatient_Click(int index) {
+  if (index == kChangeDiet) OpenPostDiet();
+}
+
+// GetPrecautions shows its own errors and then answers empty text, which
+// stops the blinking.
+void frmFinal::tmrPrecautions_Timer() {
+  if (!GetPrecautions(txtId->text()).trimmed().isEmpty()) {
+    if (!tmrBlinkPrecautions->isActive()) tmrBlinkPrecautions->start();
+    return;
+  }
+  tmrBlinkPrecautions->stop();
+  blinkStep_ = 0;
+  cmdPrecautions->setPalette(QPalette());
+}
+
+// One cycle of twelve steps from pale to dark yellow and back, 600 ms.
+void frmFinal::tmrBlinkPrecautions_Timer() {
+  static const QColor kSteps[] = {QColor(255, 255, 192), QColor(255, 255, 128), QColor(255, 255, 0),
+                                  QColor(192, 192, 0),   QColor(128, 128, 0),   QColor(64, 64, 0)};
+  const int step = blinkStep_ < 6 ? blinkStep_ : 11 - blinkStep_;
+  QPalette p = cmdPrecautions->palette();
+  p.setColor(QPalette::Button, kSteps[step]);
+  cmdPrecautions->setPalette(p);
+  blinkStep_ = (blinkStep_ + 1) % 12;
 }

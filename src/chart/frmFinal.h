@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <array>
 
 #include "ui/Form.h"
 
@@ -43,7 +44,19 @@ class frmFinal : public ui::Form {
   QTabWidget* tabSSTab1;
   QTabWidget* tabSSTab2;
   QPushButton* cmdExit;
+  QPushButton* cmdPrecautions;  // shown when the ward keeps precautions (gShowPrecautions)
+  // The chart's action bar; of its doors only "Change &Diet" (3) is here
+  // yet, the other elements are null.
+  std::array<QPushButton*, 13> cmdNextPatient{};
   QTimer* Timer1;
+  QTimer* tmrPrecautions;       // re-reads the precautions every minute
+  QTimer* tmrBlinkPrecautions;  // blinks the button while there are precautions
+
+  static constexpr int kChangeDiet = 3;
+
+  // Blinks the "Precautions" button while the admission has precautions on
+  // record, else gives it its normal face.
+  void tmrPrecautions_Timer();
 
  protected:
   void Form_Load() override;
@@ -57,4 +70,9 @@ class frmFinal : public ui::Form {
   void tabSSTab1_Click(int tab);
   void tabSSTab2_Click(int tab);
   void cmdExit_Click();
+  void cmdPrecautions_Click();
+  void cmdNextPatient_Click(int index);
+  void tmrBlinkPrecautions_Timer();
+
+  int blinkStep_ = 0;
 };

@@ -154,7 +154,7 @@ class clsAdmission {
   std::optional<bool> OkeyNU() const { return okey_[9]; }
   std::optional<bool> OkeyAU() const { return okey_[10]; }
 
-  // Kept for the callers written against the first form of this record.
+  // The same numbers under their short names.
   QString IdNum() const { return idNum_; }
   QString HospNum() const { return hospNum_; }
 
