@@ -17,19 +17,12 @@ frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Form
   big.setBold(true);
   big.setPointSize(big.pointSize() + 4);
   lblChargeSlip->setFont(big);
-  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  cmdClose = MakeCloseButton(this);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Next Charge Slip #"), lblChargeSlip);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
-  connect(cmdClose, &QPushButton::clicked, this, [this] {
-    try {
-      Unload();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
-  });
 }
 
 void frmChargeSlipVerification::Form_Load() {

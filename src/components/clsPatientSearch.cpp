@@ -59,12 +59,7 @@ QString ageText(const QDate& born, const QDate& at) {
 }
 
 QDateTime parseDischargeDate(const QString& text) {
-  const QLocale c = QLocale::c();
-  for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"}) {
-    const QDateTime dt = c.toDateTime(text.trimmed(), QLatin1String(form));
-    if (dt.isValid()) return dt;
-  }
-  throw db::Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+  return db::convertClientDateTime(text);
 }
 
 // One admission with everything the callers read of it, in one statement;

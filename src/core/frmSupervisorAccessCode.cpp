@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/SignInFields.h"
 #include "core/modShared.h"
 #include "core/modValidation.h"
 #include "ui/Controls.h"
@@ -25,16 +26,10 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : ui::Form(par
   setCaption(QStringLiteral("Supervisor Access"));
   setKeyPreview(true);
 
-  auto* lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("Supervisor Access"));
-  QFont bold = lblTitle->font();
-  bold.setBold(true);
-  bold.setPointSize(bold.pointSize() + 2);
-  lblTitle->setFont(bold);
-  auto* lblSubTitle =
-      ui::make<QLabel>(this, QStringLiteral("lblSubTitle"), QStringLiteral("Please sign in to validate user."));
-  txtUserID = ui::make<QLineEdit>(this, QStringLiteral("txtUserID"));
-  txtAccessCode = ui::make<QLineEdit>(this, QStringLiteral("txtAccessCode"));
-  txtAccessCode->setEchoMode(QLineEdit::Password);
+  const SignInFields signIn =
+      MakeSignInFields(this, QStringLiteral("Supervisor Access"), QStringLiteral("Please sign in to validate user."));
+  txtUserID = signIn.userId;
+  txtAccessCode = signIn.accessCode;
   cmdOption[kOK] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kOK, QStringLiteral("OK"));
   cmdOption[kClose] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kClose, QStringLiteral("Close"));
 
@@ -47,8 +42,8 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : ui::Form(par
   buttons->addWidget(cmdOption[kOK]);
   buttons->addWidget(cmdOption[kClose]);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lblTitle);
-  layout->addWidget(lblSubTitle);
+  layout->addWidget(signIn.title);
+  layout->addWidget(signIn.subTitle);
   layout->addLayout(fields);
   layout->addLayout(buttons);
   setFixedSize(360, 190);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/SignInFields.h"
 #include "core/modShared.h"
 #include "core/modValidation.h"
 #include "receivables/frmCMRemarks.h"
@@ -66,16 +67,10 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
   setCaption(QStringLiteral("Access Code Entry"));
   setKeyPreview(true);
 
-  auto* lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("Access Code Entry"));
-  QFont bold = lblTitle->font();
-  bold.setBold(true);
-  bold.setPointSize(bold.pointSize() + 2);
-  lblTitle->setFont(bold);
-  auto* lblSubTitle =
-      ui::make<QLabel>(this, QStringLiteral("lblSubTitle"), QStringLiteral("Please sign in to validate user..."));
-  txtUserID = ui::make<QLineEdit>(this, QStringLiteral("txtUserID"));
-  txtAccessCode = ui::make<QLineEdit>(this, QStringLiteral("txtAccessCode"));
-  txtAccessCode->setEchoMode(QLineEdit::Password);
+  const SignInFields signIn =
+      MakeSignInFields(this, QStringLiteral("Access Code Entry"), QStringLiteral("Please sign in to validate user..."));
+  txtUserID = signIn.userId;
+  txtAccessCode = signIn.accessCode;
   fraRemarks = ui::make<QGroupBox>(this, QStringLiteral("fraRemarks"), QStringLiteral("Reason of Cancellation/Return"));
   txtRemarks = ui::make<QPlainTextEdit>(fraRemarks, QStringLiteral("txtRemarks"));
   txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -96,8 +91,8 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
   buttons->addStretch();
   buttons->addWidget(cmdOK);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lblTitle);
-  layout->addWidget(lblSubTitle);
+  layout->addWidget(signIn.title);
+  layout->addWidget(signIn.subTitle);
   layout->addLayout(fields);
   layout->addWidget(fraRemarks, 1);
   layout->addLayout(buttons);

@@ -1,11 +1,14 @@
 #include "core/modShared.h"
 
+#include <QPushButton>
 #include <QStringList>
 
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 #include "ui/MessageBox.h"
 
 db::Connection& sqlConnection() {
@@ -32,6 +35,18 @@ void ShowError(const std::exception& error) {
     return;
   }
   ShowError(QString::fromUtf8(error.what()));
+}
+
+QPushButton* MakeCloseButton(ui::Form* form) {
+  auto* button = ui::make<QPushButton>(form, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  QObject::connect(button, &QPushButton::clicked, form, [form] {
+    try {
+      form->Unload();
+    } catch (const std::exception& e) {
+      ShowError(e);
+    }
+  });
+  return button;
 }
 
 void WriteStationLog(const QString& idNumber, const QString& remarks, const QString& userId, const QString& stationId) {

@@ -6,8 +6,12 @@
 #include "db/Recordset.h"
 #include "db/Value.h"
 
+class QPushButton;
 namespace db {
 class Connection;
+}
+namespace ui {
+class Form;
 }
 
 // The small shared procedures every window calls: the server clock, the
@@ -26,6 +30,10 @@ void GetServerDateTime();
 // IT department.", information icon, title "Notification".
 void ShowError(const QString& description);
 void ShowError(const std::exception& error);
+
+// The window's "&Close" button (object name cmdClose): a click unloads the
+// window, and an error from unloading goes to the error box.
+QPushButton* MakeCloseButton(ui::Form* form);
 
 // One row of STATION..tbStationLogs stamped with the server's date and the
 // workstation's host name. Never fails its caller: a row that cannot be

@@ -1,6 +1,9 @@
 #include "db/Value.h"
 
+#include <QLocale>
 #include <cmath>
+
+#include "db/Error.h"
 
 namespace db {
 
@@ -116,7 +119,9 @@ QDateTime Value::toDateTime() const {
   return parseDateTime(toString());
 }
 
-QDate Value::toDate() const { return toDateTime().date(); }
+QDate Value::toDate() const {
+  return toDateTime().date();
+}
 
 QVariant Value::toVariant() const {
   switch (type()) {
@@ -131,6 +136,18 @@ QVariant Value::toVariant() const {
   }
 }
 
-bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+bool operator==(const Value& a, const Value& b) {
+  return a.v_ == b.v_;
+}
+
+QDateTime convertClientDateTime(const QString& text) {
+  const QString trimmed = text.trimmed();
+  const QLocale c = QLocale::c();
+  for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"}) {
+    const QDateTime dt = c.toDateTime(trimmed, QLatin1String(form));
+    if (dt.isValid()) return dt;
+  }
+  throw Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+}
 
 }  // namespace db

@@ -63,4 +63,9 @@ inline constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 inline constexpr const char* kDateFormat = "yyyy-MM-dd";
 QDateTime parseDateTime(const QString& text);
 
+// A date and time as the windows send it to the server, "12/05/2026 02:05:09
+// PM" (leading zeros optional), or ISO text. Throws db::Error with the
+// server's conversion message when it is neither.
+QDateTime convertClientDateTime(const QString& text);
+
 }  // namespace db

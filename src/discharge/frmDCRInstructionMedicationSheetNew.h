@@ -2,20 +2,14 @@
 
 #include <QString>
 
-#include "ui/Form.h"
-
-class QPushButton;
-class QTabWidget;
-namespace ui {
-class FlexGrid;
-}
+#include "discharge/DischargeSheetForm.h"
 
 // The discharge instructions and medications sheet with a structured
 // medication grid, used when the station setup's NewDischargeMedication is
 // on. Opened modally; with gOpenDischargeSheetForPatient off it starts from
 // its list of patients due for the sheet (the main window's button), else
 // on the admission given in SetIDNo.
-class frmDCRInstructionMedicationSheetNew : public ui::Form {
+class frmDCRInstructionMedicationSheetNew : public DischargeSheetForm {
   Q_OBJECT
 
  public:
@@ -24,14 +18,6 @@ class frmDCRInstructionMedicationSheetNew : public ui::Form {
   // The admission the sheet opens on when gOpenDischargeSheetForPatient is on.
   QString SetIDNo() const { return idNo_; }
   void setSetIDNo(const QString& idNum) { idNo_ = idNum; }
-  QTabWidget* tabDcr;
-  ui::FlexGrid* mshFlexDcrList;
-  QPushButton* cmdClose;
-
-  void LoadInstructionList();
-
- protected:
-  void Form_Load() override;
 
  private:
   QString idNo_;

@@ -15,4 +15,11 @@ void addColumnIfMissing(db::Connection& conn, const QString& database, const QSt
   conn.executeScript(QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 %4").arg(database, table, column, declaration));
 }
 
+void addColumnsIfMissing(db::Connection& conn, const char* database, const char* table,
+                         std::initializer_list<ColumnDecl> columns) {
+  for (const ColumnDecl& c : columns)
+    addColumnIfMissing(conn, QString::fromLatin1(database), QString::fromLatin1(table), QString::fromLatin1(c.name),
+                       QString::fromLatin1(c.declaration));
+}
+
 }  // namespace hospitaldb

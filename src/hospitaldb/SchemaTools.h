@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 #include "db/Connection.h"
 
@@ -14,5 +15,14 @@ bool hasColumn(db::Connection& conn, const QString& database, const QString& tab
 // The names are our own constants, never values from outside.
 void addColumnIfMissing(db::Connection& conn, const QString& database, const QString& table, const QString& column,
                         const QString& declaration);
+
+struct ColumnDecl {
+  const char* name;
+  const char* declaration;
+};
+
+// addColumnIfMissing for each of the columns, in order.
+void addColumnsIfMissing(db::Connection& conn, const char* database, const char* table,
+                         std::initializer_list<ColumnDecl> columns);
 
 }  // namespace hospitaldb

@@ -1,4 +1,5 @@
 #include "hospitaldb/SchemaTools.h"
+#include "hospitaldb/SharedTables.h"
 #include "hospitaldb/Subsystems.h"
 
 namespace hospitaldb {
@@ -15,24 +16,7 @@ struct SharedColumn {
 // subsystems own; each is added when the table lacks it, whichever step
 // made the table first.
 const SharedColumn kPolledColumns[] = {
-    {"BUILD_FILE", "tbCoRoom", "StationID", "TEXT COLLATE NOCASE"},
     {"PATIENT_DATA", "tbPatient", "AttendingDr1", "TEXT COLLATE NOCASE"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "RecordStatus", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "OrderedDate", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "BillUpTo", "TEXT"},
-    // Set by Billing with status "P" when it prints the processing sheet:
-    // the bill is good up to that moment, and the patient may go.
-    {"STATION", "TBNURSEDISCHARGENOTICE", "ProcessedDate", "TEXT"},
-    {"LABORATORY", "tbLabResult", "IdNum", "TEXT COLLATE NOCASE"},
-    {"LABORATORY", "tbLabResult", "RequestNum", "TEXT"},
-    {"LABORATORY", "tbLabResult", "ExamName", "TEXT"},
-    {"LABORATORY", "tbLabResult", "ResultDate", "TEXT"},
-    {"LABORATORY", "tbLabResult", "VerifiedBy", "TEXT"},
-    // Set when the ward has printed the verified result.
-    {"LABORATORY", "tbLabResult", "PrintedDate", "TEXT"},
-    {"BUILD_FILE", "tbCoADmPackage", "Package", "TEXT"},
-    {"BUILD_FILE", "tbCoADmPackage", "GrossAmount", "REAL"},
-    {"BUILD_FILE", "tbCoADmPackage", "Status", "TEXT"},
 };
 
 }  // namespace
@@ -42,19 +26,11 @@ const SharedColumn kPolledColumns[] = {
 // notices addressed to the ward, verified laboratory results, and the
 // admission packages.
 void createMainWindowTables(db::Connection& conn) {
+  ensureRoomTable(conn);
+  ensureDischargeOrderTable(conn);
+  ensureLabResultTable(conn);
+  ensureAdmPackageTable(conn);
   conn.executeScript(QStringLiteral(R"sql(
-CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoRoom (
-  RoomID TEXT PRIMARY KEY COLLATE NOCASE
-);
-
-CREATE TABLE IF NOT EXISTS STATION.TBNURSEDISCHARGENOTICE (
-  IDNUM TEXT PRIMARY KEY COLLATE NOCASE
-);
-
-CREATE TABLE IF NOT EXISTS LABORATORY.tbLabResult (
-  IdNum TEXT COLLATE NOCASE
-);
-
 -- Bill claim slips made by Billing for the ward to print; status 'P' once
 -- printed, NurseID the nurse who printed it.
 CREATE TABLE IF NOT EXISTS BILLING.tbBillClaimSlip (
@@ -81,10 +57,6 @@ CREATE TABLE IF NOT EXISTS STATION.tbDischargeNotice (
   ClearRemarks TEXT
 );
 CREATE INDEX IF NOT EXISTS STATION.ixDischargeNoticeIdNum ON tbDischargeNotice(IdNum);
-
-CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoADmPackage (
-  PackageID TEXT PRIMARY KEY COLLATE NOCASE
-);
 
 CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoADmPackageItems (
   PackageID TEXT COLLATE NOCASE,

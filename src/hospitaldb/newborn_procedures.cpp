@@ -6,18 +6,6 @@
 namespace hospitaldb {
 namespace {
 
-// The birth date and time as the entry window sends it, "12/05/2026
-// 02:05:09 PM"; ISO text is taken too.
-QDateTime birthDateTime(const db::Value& v) {
-  const QString text = v.toString().trimmed();
-  const QLocale c = QLocale::c();
-  for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"}) {
-    const QDateTime dt = c.toDateTime(text, QLatin1String(form));
-    if (dt.isValid()) return dt;
-  }
-  throw db::Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
-}
-
 // An empty weight is stored as NULL: the station may leave the weight out.
 db::Value weightValue(const db::Value& v) {
   const QString text = v.toString().trimmed();
@@ -56,7 +44,7 @@ const char* kSameBaby =
 // refused here too, inside the caller's transaction, so two workstations
 // saving at once cannot both store it.
 db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& a) {
-  const QDateTime born = birthDateTime(a[6]);
+  const QDateTime born = db::convertClientDateTime(a[6].toString());
   const QString lastName = a[1].toString();
   const QString firstName = a[2].toString();
   const QString mother = a[10].toString();

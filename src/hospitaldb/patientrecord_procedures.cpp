@@ -12,18 +12,6 @@ bool isOutPatient(const QString& idNum) {
   return idNum.endsWith(QLatin1Char('B'));
 }
 
-// The order date as the diet window sends it, "12/05/2026 02:05:09 PM";
-// ISO text is taken too.
-QDateTime orderDateTime(const db::Value& v) {
-  const QString text = v.toString().trimmed();
-  const QLocale c = QLocale::c();
-  for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"}) {
-    const QDateTime dt = c.toDateTime(text, QLatin1String(form));
-    if (dt.isValid()) return dt;
-  }
-  throw db::Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
-}
-
 QString requiredKey(const db::Value& v, const char* what) {
   const QString key = v.toString().trimmed();
   if (key.isEmpty()) throw db::Error(QStringLiteral("%1 is required.").arg(QLatin1String(what)));
@@ -51,7 +39,7 @@ db::Recordset appendDiet(db::Connection& conn, const db::Params& a) {
   const QString idNum = requiredKey(a[0], "The admission number");
   const QString hospNum = a[1].toString().trimmed();
   const QString dietId = requiredKey(a[2], "The diet code");
-  const QDateTime ordered = orderDateTime(a[3]);
+  const QDateTime ordered = db::convertClientDateTime(a[3].toString());
   conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseDietOrder (IdNum, HospNum, DietID, OrderDate, Remarks, "
                               "OrderedBy, ExtraMeal, Counseling) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {idNum, hospNum, dietId, ordered, a[4], a[5], a[6], a[7]});

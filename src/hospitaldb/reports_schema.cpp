@@ -1,4 +1,5 @@
 #include "hospitaldb/SchemaTools.h"
+#include "hospitaldb/SharedTables.h"
 #include "hospitaldb/Subsystems.h"
 
 namespace hospitaldb {
@@ -14,13 +15,6 @@ struct SharedColumn {
 // The columns the reports read from tables that other subsystems own; a
 // table one of them made first gets those it lacks.
 const SharedColumn kSharedColumns[] = {
-    {"BUILD_FILE", "tbCoRoom", "StationID", "TEXT COLLATE NOCASE"},
-    {"BUILD_FILE", "tbCoRoom", "RoomClassID", "TEXT"},
-    {"BUILD_FILE", "tbCoRoom", "RoomRate", "REAL"},
-    {"BUILD_FILE", "tbCoRoom", "Beds", "INTEGER NOT NULL DEFAULT 1"},
-    {"BUILD_FILE", "tbCoDiet", "Diet", "TEXT"},
-    {"PATIENT_DATA", "tbPatient2", "DietID", "TEXT COLLATE NOCASE"},
-    {"PATIENT_DATA", "tbPatient2", "DietRemarks", "TEXT"},
     {"BUILD_FILE", "TBCOOTHERREVENUE", "OtherRevenue", "TEXT"},
     {"BUILD_FILE", "TBCOOTHERREVENUE", "RevenueID", "TEXT COLLATE NOCASE"},
     {"BUILD_FILE", "TBCOOTHERREVENUE", "DepartmentID", "TEXT COLLATE NOCASE"},
@@ -42,26 +36,6 @@ const SharedColumn kSharedColumns[] = {
     {"INVENTORY", "tbInvStockCard", "HomeMeds", "REAL"},
     {"INVENTORY", "tbInvStockCard", "PackageID", "TEXT"},
     {"INVENTORY", "tbInvStockCard", "UserID", "TEXT COLLATE NOCASE"},
-    {"BILLING", "tbBillDailyBill", "IdNum", "TEXT COLLATE NOCASE"},
-    {"BILLING", "tbBillDailyBill", "RefNum", "TEXT COLLATE NOCASE"},
-    {"BILLING", "tbBillDailyBill", "RevenueID", "TEXT COLLATE NOCASE"},
-    {"BILLING", "tbBillDailyBill", "ItemID", "TEXT COLLATE NOCASE"},
-    {"BILLING", "tbBillDailyBill", "Description", "TEXT"},
-    {"BILLING", "tbBillDailyBill", "Quantity", "REAL"},
-    {"BILLING", "tbBillDailyBill", "Amount", "REAL"},
-    {"BILLING", "tbBillDailyBill", "TransDate", "TEXT"},
-    {"BILLING", "tbBillDailyBill", "UserID", "TEXT COLLATE NOCASE"},
-    {"BILLING", "tbBillDailyBill", "StationID", "TEXT COLLATE NOCASE"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "RecordStatus", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "OrderedDate", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "BillUpTo", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "OperationDate", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "procedures", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "FinalDiagnosis", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "medicalfees", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "Remarks", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "Noticedate", "TEXT"},
-    {"STATION", "TBNURSEDISCHARGENOTICE", "UserID", "TEXT COLLATE NOCASE"},
     {"STATION", "tbNurseCommunicationFile", "IDNum", "TEXT COLLATE NOCASE"},
     {"STATION", "tbNurseCommunicationFile", "RevenueID", "TEXT COLLATE NOCASE"},
     {"STATION", "tbNurseCommunicationFile", "ItemID", "TEXT COLLATE NOCASE"},
@@ -71,15 +45,6 @@ const SharedColumn kSharedColumns[] = {
     {"STATION", "tbNurseCommunicationFile", "RecordStatus", "TEXT"},
     {"STATION", "tbNurseCommunicationFile", "PRINTGROUP", "TEXT"},
     {"STATION", "tbNurseCommunicationFile", "UserID", "TEXT COLLATE NOCASE"},
-    {"LABORATORY", "tbLabResult", "IdNum", "TEXT COLLATE NOCASE"},
-    {"LABORATORY", "tbLabResult", "RequestNum", "TEXT"},
-    {"LABORATORY", "tbLabResult", "SectionID", "TEXT COLLATE NOCASE"},
-    {"LABORATORY", "tbLabResult", "ExamName", "TEXT"},
-    {"LABORATORY", "tbLabResult", "Result", "TEXT"},
-    {"LABORATORY", "tbLabResult", "Unit", "TEXT"},
-    {"LABORATORY", "tbLabResult", "NormalValues", "TEXT"},
-    {"LABORATORY", "tbLabResult", "ResultDate", "TEXT"},
-    {"LABORATORY", "tbLabResult", "VerifiedBy", "TEXT"},
 };
 
 }  // namespace
@@ -97,26 +62,13 @@ const SharedColumn kSharedColumns[] = {
 // staged it (Hostname), so two stations printing at once never see each
 // other's rows.
 void createReportTables(db::Connection& conn) {
+  ensureRoomTable(conn);
+  ensureDietTable(conn);
+  ensurePatient2Table(conn);
+  ensureDailyBillTable(conn);
+  ensureDischargeOrderTable(conn);
+  ensureLabResultTable(conn);
   conn.executeScript(QStringLiteral(R"sql(
-CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoRoom (
-  RoomID TEXT PRIMARY KEY COLLATE NOCASE,
-  StationID TEXT COLLATE NOCASE,
-  RoomClassID TEXT,
-  RoomRate REAL,
-  Beds INTEGER NOT NULL DEFAULT 1
-);
-
-CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoDiet (
-  DietID TEXT PRIMARY KEY COLLATE NOCASE,
-  Diet TEXT
-);
-
-CREATE TABLE IF NOT EXISTS PATIENT_DATA.tbPatient2 (
-  IdNum TEXT PRIMARY KEY COLLATE NOCASE,
-  DietID TEXT COLLATE NOCASE,
-  DietRemarks TEXT
-);
-
 CREATE TABLE IF NOT EXISTS BUILD_FILE.TBCOOTHERREVENUE (
   OtherRevenueID TEXT PRIMARY KEY COLLATE NOCASE,
   OtherRevenue TEXT,
@@ -153,35 +105,8 @@ CREATE TABLE IF NOT EXISTS INVENTORY.tbInvStockCard (
 );
 CREATE INDEX IF NOT EXISTS INVENTORY.ixStockCardItem ON tbInvStockCard(ItemId, TransDate);
 
--- The patient's daily bill: one row per charge posted to the account.
-CREATE TABLE IF NOT EXISTS BILLING.tbBillDailyBill (
-  IdNum TEXT COLLATE NOCASE,
-  RefNum TEXT COLLATE NOCASE,
-  RevenueID TEXT COLLATE NOCASE,
-  ItemID TEXT COLLATE NOCASE,
-  Description TEXT,
-  Quantity REAL,
-  Amount REAL,
-  TransDate TEXT,
-  UserID TEXT COLLATE NOCASE,
-  StationID TEXT COLLATE NOCASE
-);
 CREATE INDEX IF NOT EXISTS BILLING.ixDailyBillDate ON tbBillDailyBill(TransDate);
 CREATE INDEX IF NOT EXISTS BILLING.ixDailyBillIdNum ON tbBillDailyBill(IdNum);
-
-CREATE TABLE IF NOT EXISTS STATION.TBNURSEDISCHARGENOTICE (
-  IDNUM TEXT PRIMARY KEY COLLATE NOCASE,
-  RecordStatus TEXT,
-  OrderedDate TEXT,
-  BillUpTo TEXT,
-  OperationDate TEXT,
-  procedures TEXT,
-  FinalDiagnosis TEXT,
-  medicalfees TEXT,
-  Remarks TEXT,
-  Noticedate TEXT,
-  UserID TEXT COLLATE NOCASE
-);
 
 -- The request log: one row per requested item, numbered by the server.
 CREATE TABLE IF NOT EXISTS STATION.tbNurseCommunicationFile (
@@ -198,17 +123,6 @@ CREATE TABLE IF NOT EXISTS STATION.tbNurseCommunicationFile (
 );
 CREATE INDEX IF NOT EXISTS STATION.ixCommunicationIdNum ON tbNurseCommunicationFile(IDNum);
 
-CREATE TABLE IF NOT EXISTS LABORATORY.tbLabResult (
-  IdNum TEXT COLLATE NOCASE,
-  RequestNum TEXT,
-  SectionID TEXT COLLATE NOCASE,
-  ExamName TEXT,
-  Result TEXT,
-  Unit TEXT,
-  NormalValues TEXT,
-  ResultDate TEXT,
-  VerifiedBy TEXT
-);
 CREATE INDEX IF NOT EXISTS LABORATORY.ixLabResultIdNum ON tbLabResult(IdNum, SectionID);
 
 CREATE TABLE PATIENT_DATA.tbAdmCensusByStation (

@@ -36,6 +36,22 @@ struct PatientHeaderBoxes {
   QLineEdit* sex = nullptr;
 };
 
+// The boxes of a window with the header's usual controls (txtHospNum,
+// txtPatientName, txtAddress(0 to 2), txtBirthDate, txtAge, txtBloodType and
+// txtSex).
+template <class Window>
+PatientHeaderBoxes HeaderBoxesOf(const Window& window) {
+  PatientHeaderBoxes boxes;
+  boxes.hospNum = window.txtHospNum;
+  boxes.patientName = window.txtPatientName;
+  for (int i = 0; i < 3; ++i) boxes.address[i] = window.txtAddress[i];
+  boxes.birthDate = window.txtBirthDate;
+  boxes.age = window.txtAge;
+  boxes.bloodType = window.txtBloodType;
+  boxes.sex = window.txtSex;
+  return boxes;
+}
+
 // Looks up the text of boxes.hospNum: an empty box finds nothing; else the
 // text is split at its first two commas and handed to the component's
 // ValidatePatient. Found: the boxes show the patient (the age at the

@@ -146,15 +146,7 @@ void frmChart::Form_KeyPress(QWidget* control, int& keyAscii) {
 
 bool frmChart::txtHospNum_Validate() {
   try {
-    PatientHeaderBoxes boxes;
-    boxes.hospNum = txtHospNum;
-    boxes.patientName = txtPatientName;
-    for (int i = 0; i < 3; ++i) boxes.address[i] = txtAddress[i];
-    boxes.birthDate = txtBirthDate;
-    boxes.age = txtAge;
-    boxes.bloodType = txtBloodType;
-    boxes.sex = txtSex;
-    lookedUp_ = LookupPatientHeader(boxes);
+    lookedUp_ = LookupPatientHeader(HeaderBoxesOf(*this));
     return lookedUp_;
   } catch (const std::exception& e) {
     ShowError(e);

@@ -170,15 +170,7 @@ void frmPatientIndex::Form_KeyPress(QWidget* control, int& keyAscii) {
 
 bool frmPatientIndex::txtHospNum_Validate() {
   try {
-    PatientHeaderBoxes boxes;
-    boxes.hospNum = txtHospNum;
-    boxes.patientName = txtPatientName;
-    for (int i = 0; i < 3; ++i) boxes.address[i] = txtAddress[i];
-    boxes.birthDate = txtBirthDate;
-    boxes.age = txtAge;
-    boxes.bloodType = txtBloodType;
-    boxes.sex = txtSex;
-    lookedUp_ = LookupPatientHeader(boxes);
+    lookedUp_ = LookupPatientHeader(HeaderBoxesOf(*this));
     if (!lookedUp_) return false;
     LoadPostedProcedures(txtHospNum->text());
     return true;

@@ -14,18 +14,11 @@ frmReprintLabForm::frmReprintLabForm(QWidget* parent) : ui::Form(parent) {
   setCaption(QStringLiteral("List of Requested Laboratory Exams - "));
   mshRequests = ui::make<ui::FlexGrid>(this, QStringLiteral("mshRequests"));
   mshRequests->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  cmdClose = MakeCloseButton(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mshRequests, 1);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
   resize(720, 360);
-  connect(cmdClose, &QPushButton::clicked, this, [this] {
-    try {
-      Unload();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
-  });
 }
 
 void frmReprintLabForm::setPxName(const QString& name) {

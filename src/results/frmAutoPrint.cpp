@@ -14,18 +14,11 @@ frmAutoPrint::frmAutoPrint(QWidget* parent) : ui::Form(parent) {
   setCaption(QStringLiteral("Verified Results"));
   grdResults = ui::make<ui::FlexGrid>(this, QStringLiteral("grdResults"));
   grdResults->setSelectionBehavior(QAbstractItemView::SelectRows);
-  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  cmdClose = MakeCloseButton(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grdResults, 1);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
   resize(720, 360);
-  connect(cmdClose, &QPushButton::clicked, this, [this] {
-    try {
-      Unload();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
-  });
 }
 
 void frmAutoPrint::Form_Load() {

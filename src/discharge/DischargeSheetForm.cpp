@@ -1,0 +1,61 @@
+#include "discharge/DischargeSheetForm.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "ui/Controls.h"
+#include "ui/FlexGrid.h"
+
+namespace {
+
+// Columns 4 to 6 of the list are date-times; 7 and 8 are not shown.
+constexpr int kColumnWidths[] = {0, 1000, 0, 2800, 2000, 2000, 2000, 0, 0};
+
+}  // namespace
+
+DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* parent) : ui::Form(parent) {
+  setObjectName(objectName);
+  setCaption(QStringLiteral("Discharge Instructions and Medications Sheet"));
+  tabDcr = ui::make<QTabWidget>(this, QStringLiteral("tabDcr"));
+  mshFlexDcrList = ui::make<ui::FlexGrid>(nullptr, QStringLiteral("mshFlexDcrList"));
+  mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabDcr->addTab(mshFlexDcrList, QStringLiteral("List of Patients"));
+  cmdClose = MakeCloseButton(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabDcr, 1);
+  layout->addWidget(cmdClose, 0, Qt::AlignRight);
+  resize(720, 400);
+}
+
+void DischargeSheetForm::Form_Load() {
+  try {
+    if (!gOpenDischargeSheetForPatient) LoadInstructionList();
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void DischargeSheetForm::LoadInstructionList() {
+  mshFlexDcrList->Clear();
+  mshFlexDcrList->setRows(2);
+  mshFlexDcrList->setCols(9);
+  const db::Recordset rs = sqlConnection().call(
+      QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {gStationID.trimmed()});
+  if (rs.empty()) {
+    mshFlexDcrList->setEnabled(false);
+  } else {
+    mshFlexDcrList->bindRecordset(rs);
+    for (int row = 1; row < mshFlexDcrList->Rows(); ++row)
+      for (int col = 4; col <= 6 && col < mshFlexDcrList->Cols(); ++col)
+        mshFlexDcrList->setTextMatrix(row, col,
+                                      FormatDateTime(db::parseDateTime(mshFlexDcrList->TextMatrix(row, col))));
+    mshFlexDcrList->setEnabled(true);
+  }
+  for (int col = 0; col < int(std::size(kColumnWidths)) && col < mshFlexDcrList->Cols(); ++col)
+    mshFlexDcrList->setColWidth(col, kColumnWidths[col]);
+}

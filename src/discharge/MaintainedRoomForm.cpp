@@ -1,0 +1,31 @@
+#include "discharge/MaintainedRoomForm.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "components/clsPatientSearch.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "ui/Controls.h"
+
+MaintainedRoomForm::MaintainedRoomForm(const QString& objectName, const QString& caption, QWidget* parent)
+    : ui::Form(parent) {
+  setObjectName(objectName);
+  setCaption(caption);
+  lblPatient = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
+  lblIdNum = ui::make<QLabel>(this, QStringLiteral("lblIdNum"));
+  cmdClose = MakeCloseButton(this);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Patient:"), lblPatient);
+  form->addRow(QStringLiteral("Admission No.:"), lblIdNum);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(cmdClose, 0, Qt::AlignRight);
+}
+
+void MaintainedRoomForm::Form_Load() {
+  lblPatient->setText(gPatientName);
+  lblIdNum->setText(gPatientSearch ? gPatientSearch->Admission().IdNum() : QString());
+}
