@@ -74,9 +74,8 @@ void BM_Query_BareStepLoop(benchmark::State& state) {
 
 void BM_Call_TrivialProcedure(benchmark::State& state) {
   auto c = db::Connection::openInMemory();
-  c->procedures().add("STATION..sp_Nothing", {"@a"}, [](db::Connection&, const db::Params&) {
-    return db::Recordset();
-  });
+  c->procedures().add("STATION..sp_Nothing", {"@a"},
+                      [](db::Connection&, const db::Params&) { return db::Recordset(); });
   for (auto _ : state) benchmark::DoNotOptimize(c->call("STATION..sp_Nothing", {1}).RecordCount());
 }
 

@@ -9,17 +9,19 @@
 #include "components/clsCodeSearch.h"
 #include "components/clsConfinement.h"
 #include "components/clsConfinementResults.h"
+#include "components/clsCurrentuser.h"
 #include "components/clsDrug.h"
 #include "components/clsIssuedMedicines.h"
 #include "components/clsListDrugs.h"
+#include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
 #include "components/clsResults.h"
-#include "components/clsCurrentuser.h"
-#include "components/clsPatientSearch.h"
 #include "core/clsParameters.h"
 
 SharedGlobals::SharedGlobals() = default;
 SharedGlobals::~SharedGlobals() = default;
 SharedGlobals& SharedGlobals::operator=(SharedGlobals&&) = default;
 
-void resetGlobals() { gShared = SharedGlobals(); }
+void resetGlobals() {
+  gShared = SharedGlobals();
+}

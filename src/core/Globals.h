@@ -140,7 +140,7 @@ struct SharedGlobals {
   QString gRoomClassID;
   QString gRoomRate;
   QString gPatientType;
-  qint16 gPatientRow = 0;   // grid row of the last click or cell entry
+  qint16 gPatientRow = 0;  // grid row of the last click or cell entry
   qint16 gSelectedRow = 0;
   // Set by the patient list when it opens the chart; each tab of the chart
   // loads its records on its next view while its flag is set, then clears it.

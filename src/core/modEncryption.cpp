@@ -8,7 +8,9 @@ int keyCode(const QByteArray& key, int position) {
   return static_cast<unsigned char>(key[position % key.size()]);
 }
 
-QString twoHex(int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char(' ')); }
+QString twoHex(int v) {
+  return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char(' '));
+}
 
 }  // namespace
 

@@ -11,10 +11,15 @@ class Clock {
   QDateTime now() const;
   void set(const QDateTime& fixed) { fixed_ = fixed; }
   void advance(qint64 seconds) {
-    if (fixed_.isValid()) fixed_ = fixed_.addSecs(seconds);
-    else offsetSeconds_ += seconds;
+    if (fixed_.isValid())
+      fixed_ = fixed_.addSecs(seconds);
+    else
+      offsetSeconds_ += seconds;
   }
-  void useSystemTime() { fixed_ = QDateTime(); offsetSeconds_ = 0; }
+  void useSystemTime() {
+    fixed_ = QDateTime();
+    offsetSeconds_ = 0;
+  }
   bool isFixed() const { return fixed_.isValid(); }
 
  private:

@@ -27,7 +27,7 @@ void hostNameFunction(sqlite3_context* ctx, int, sqlite3_value**) {
 }  // namespace
 
 const QStringList& Connection::databaseNames() {
-  static const QStringList names = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "BILLING",   "INVENTORY",
+  static const QStringList names = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "BILLING",    "INVENTORY",
                                     "MEDICARE", "SCHEDULE",     "RADIOLOGY",  "LABORATORY", "HEMODIALYSIS"};
   return names;
 }
@@ -105,7 +105,9 @@ void Connection::exec(const char* sql) {
   }
 }
 
-void Connection::executeScript(const QString& sql) { exec(translateSql(sql).toUtf8().constData()); }
+void Connection::executeScript(const QString& sql) {
+  exec(translateSql(sql).toUtf8().constData());
+}
 
 sqlite3_stmt* Connection::prepare(const QString& sql) {
   auto it = cache_.constFind(sql);
@@ -271,6 +273,8 @@ void Connection::rollbackTrans() {
   }
 }
 
-qint64 Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+qint64 Connection::lastInsertRowId() const {
+  return sqlite3_last_insert_rowid(db_);
+}
 
 }  // namespace db

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QByteArray>
 #include <memory>
 #include <vector>
 

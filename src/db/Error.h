@@ -9,8 +9,7 @@ namespace db {
 // shows it to the nurse.
 class Error : public std::runtime_error {
  public:
-  explicit Error(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
+  explicit Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
   const QString& message() const { return message_; }
 
  private:

@@ -4,8 +4,12 @@
 
 namespace db {
 
-const Value& Row::operator[](int col) const { return rs_->at(index_, col); }
-const Value& Row::operator[](const QString& name) const { return rs_->at(index_, name); }
+const Value& Row::operator[](int col) const {
+  return rs_->at(index_, col);
+}
+const Value& Row::operator[](const QString& name) const {
+  return rs_->at(index_, name);
+}
 
 int Recordset::fieldIndex(const QString& name) const {
   for (int i = 0; i < names_.size(); ++i)
@@ -29,8 +33,7 @@ const Value& Recordset::at(int row, const QString& name) const {
 }
 
 Row Recordset::first() const {
-  if (empty())
-    throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+  if (empty()) throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
   return Row(this, 0);
 }
 

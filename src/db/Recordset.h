@@ -63,7 +63,10 @@ class Recordset {
    public:
     const_iterator(const Recordset* rs, int i) : rs_(rs), i_(i) {}
     Row operator*() const { return Row(rs_, i_); }
-    const_iterator& operator++() { ++i_; return *this; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
     bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
 
    private:

@@ -6,12 +6,14 @@ namespace db {
 namespace {
 
 const QStringList& databases() {
-  static const QStringList names = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "BILLING",   "INVENTORY",
+  static const QStringList names = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "BILLING",    "INVENTORY",
                                     "MEDICARE", "SCHEDULE",     "RADIOLOGY",  "LABORATORY", "HEMODIALYSIS"};
   return names;
 }
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isWordChar(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 // Length of "..", ".dbo." or ". dbo ." style separators at i, 0 when none.
 int qualifierLength(const QString& s, int i) {

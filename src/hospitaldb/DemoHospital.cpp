@@ -13,8 +13,8 @@ const QList<User>& users() {
       {"SUPER", "super123", "REYES", "ANGELA", "LIM", "ALR", "Nurse Supervisor",
        "|1|2|3|4|5|6|9|10|11|12|13|16|17|18|19|20|21|22|28|29|38", false},
       {"CLERK", "clerk123", "DELA CRUZ", "JOSE", "MANALO", "JMD", "Ward Clerk", "|3|10", false},
-      {"ADMIN", "admin123", "VILLANUEVA", "ROSARIO", "BAUTISTA", "RBV", "Nursing Systems Administrator",
-       "|18|20|21|28", true},
+      {"ADMIN", "admin123", "VILLANUEVA", "ROSARIO", "BAUTISTA", "RBV", "Nursing Systems Administrator", "|18|20|21|28",
+       true},
   };
   return list;
 }

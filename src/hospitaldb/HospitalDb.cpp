@@ -9,40 +9,27 @@ using Step = void (*)(db::Connection&);
 
 // Append new steps at the end; a database records how many it has applied.
 const Step kSchemaSteps[] = {
-    createCoreTables,
-    createPatientTables,
-    createRevalidationTables,
-    createReportTables,
-    createNewbornTables,
-    createMainWindowTables,
-    createPatientListTables,
-    createPatientRecordTables,
+    createCoreTables,    createPatientTables,    createRevalidationTables, createReportTables,
+    createNewbornTables, createMainWindowTables, createPatientListTables,  createPatientRecordTables,
 };
 
 using Registrar = void (*)(db::ProcedureRegistry&);
 const Registrar kProcedures[] = {
-    registerCoreProcedures,
-    registerRevalidationProcedures,
-    registerReportProcedures,
-    registerNewbornProcedures,
-    registerMainWindowProcedures,
-    registerPatientProcedures,
+    registerCoreProcedures,          registerRevalidationProcedures, registerReportProcedures,
+    registerNewbornProcedures,       registerMainWindowProcedures,   registerPatientProcedures,
     registerPatientRecordProcedures,
 };
 
 const Step kDemo[] = {
-    seedCoreDemo,
-    seedRevalidationDemo,
-    seedReportDemo,
-    seedNewbornDemo,
-    seedMainWindowDemo,
-    seedPatientDemo,
-    seedPatientRecordDemo,
+    seedCoreDemo,       seedRevalidationDemo, seedReportDemo,        seedNewbornDemo,
+    seedMainWindowDemo, seedPatientDemo,      seedPatientRecordDemo,
 };
 
 }  // namespace
 
-int schemaVersion() { return static_cast<int>(std::size(kSchemaSteps)); }
+int schemaVersion() {
+  return static_cast<int>(std::size(kSchemaSteps));
+}
 
 void prepare(db::Connection& conn) {
   const int applied = static_cast<int>(conn.query(QStringLiteral("PRAGMA main.user_version")).at(0, 0).toInt());

@@ -16,7 +16,9 @@ class ConnectionTest : public ::testing::Test {
         "CREATE TABLE STATION.tbNote (Id INTEGER PRIMARY KEY, IdNum TEXT COLLATE NOCASE, Remarks TEXT, Amount REAL);"
         "CREATE TABLE PATIENT_DATA.tbAudit (Id INTEGER PRIMARY KEY, IdNum TEXT, What TEXT);");
   }
-  int count(const QString& table) { return static_cast<int>(c->query("SELECT COUNT(*) FROM " + table).at(0, 0).toInt()); }
+  int count(const QString& table) {
+    return static_cast<int>(c->query("SELECT COUNT(*) FROM " + table).at(0, 0).toInt());
+  }
   std::unique_ptr<db::Connection> c;
 };
 
@@ -43,8 +45,8 @@ TEST_F(ConnectionTest, ObjectsAreNamedAsTheServerNamesThemInAnyLetterCase) {
 }
 
 TEST_F(ConnectionTest, ValuesAreStoredExactlyAsTyped) {
-  const QStringList texts = {"O'Brien", "He said \"stat\"", "'); DROP TABLE STATION..tbNote; --", "  padded  ",
-                             "Ñino", ""};
+  const QStringList texts = {"O'Brien", "He said \"stat\"", "'); DROP TABLE STATION..tbNote; --", "  padded  ", "Ñino",
+                             ""};
   for (const QString& t : texts) c->execute("INSERT INTO STATION..tbNote (Remarks) VALUES (?)", {t});
   const db::Recordset rs = c->query("SELECT Remarks FROM STATION..tbNote ORDER BY Id");
   ASSERT_EQ(rs.RecordCount(), texts.size());

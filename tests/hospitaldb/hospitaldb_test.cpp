@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <ctime>
 #include <QTemporaryDir>
+#include <ctime>
 
 #include "core/modEncryption.h"
 #include "hospitaldb/DemoHospital.h"
