@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <initializer_list>
 
 #include "db/Connection.h"
@@ -24,5 +25,19 @@ struct ColumnDecl {
 // addColumnIfMissing for each of the columns, in order.
 void addColumnsIfMissing(db::Connection& conn, const char* database, const char* table,
                          std::initializer_list<ColumnDecl> columns);
+
+// A column one subsystem reads in a table another may have made first.
+struct SharedColumn {
+  const char* database;
+  const char* table;
+  const char* column;
+  const char* declaration;
+};
+
+// addColumnIfMissing for each shared column, in order.
+template <size_t N>
+void addSharedColumns(db::Connection& conn, const SharedColumn (&columns)[N]) {
+  for (const SharedColumn& c : columns) addColumnIfMissing(conn, c.database, c.table, c.column, c.declaration);
+}
 
 }  // namespace hospitaldb

@@ -5,13 +5,6 @@
 namespace hospitaldb {
 namespace {
 
-struct SharedColumn {
-  const char* database;
-  const char* table;
-  const char* column;
-  const char* declaration;
-};
-
 // Columns the main window's polls read in tables that other departments and
 // subsystems own; each is added when the table lacks it, whichever step
 // made the table first.
@@ -69,9 +62,7 @@ CREATE TABLE IF NOT EXISTS BUILD_FILE.tbCoADmPackageItems (
 );
 CREATE INDEX IF NOT EXISTS BUILD_FILE.ixADmPackageItems ON tbCoADmPackageItems(PackageID);
 )sql"));
-  for (const SharedColumn& c : kPolledColumns)
-    addColumnIfMissing(conn, QString::fromLatin1(c.database), QString::fromLatin1(c.table),
-                       QString::fromLatin1(c.column), QString::fromLatin1(c.declaration));
+  addSharedColumns(conn, kPolledColumns);
 }
 
 }  // namespace hospitaldb

@@ -5,13 +5,6 @@
 namespace hospitaldb {
 namespace {
 
-struct SharedColumn {
-  const char* database;
-  const char* table;
-  const char* column;
-  const char* declaration;
-};
-
 // The columns the reports read from tables that other subsystems own; a
 // table one of them made first gets those it lacks.
 const SharedColumn kSharedColumns[] = {
@@ -195,9 +188,7 @@ CREATE TABLE PATIENT_DATA.tbAdmPatientData (
   DietRemarks TEXT
 );
 )sql"));
-  for (const SharedColumn& c : kSharedColumns)
-    addColumnIfMissing(conn, QLatin1String(c.database), QLatin1String(c.table), QLatin1String(c.column),
-                       QLatin1String(c.declaration));
+  addSharedColumns(conn, kSharedColumns);
 }
 
 }  // namespace hospitaldb
