@@ -1,6 +1,10 @@
 #include "ui/Form.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,8 +32,12 @@ class Form::Events : public QObject {
         if (auto* child = static_cast<QChildEvent*>(e)->child(); child->isWidgetType())
           form_->watch(static_cast<QWidget*>(child));
         return false;
-      case QEvent::KeyPress:
-        return form_->previewKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(e));
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (form_->previewKey(static_cast<QWidget*>(watched), key)) return true;
+        // A key no control took has come up to the window itself.
+        return watched == form_ && form_->windowKey(key);
+      }
       case QEvent::KeyRelease:
         form_->lastKey_ = nullptr;
         return false;
@@ -107,14 +115,26 @@ Form::~Form() {
 }
 
 void Form::watch(QWidget* w) {
-  if (w != this && qobject_cast<Form*>(w)) return;  // a window inside previews its own keys
+  // A window inside (a form of its own, a message box parented to this one)
+  // handles its own keys.
+  if (w != this && (qobject_cast<Form*>(w) || w->isWindow())) return;
   w->installEventFilter(events_);
   for (QObject* child : w->children())
     if (child->isWidgetType()) watch(static_cast<QWidget*>(child));
 }
 
+// True when the receiver sits in another window opened over this one: a
+// message box parented to this window is its child, but Esc on it must not
+// reach this window's key handlers (they could unload the window from under
+// its own box).
+bool Form::inOtherWindow(const QWidget* receiver) const {
+  for (const QWidget* w = receiver; w && w != this; w = w->parentWidget())
+    if (w->isWindow()) return true;
+  return false;
+}
+
 bool Form::previewKey(QWidget* receiver, QKeyEvent* event) {
-  if (!keyPreview_ || retyping_) return false;
+  if (!keyPreview_ || retyping_ || inOtherWindow(receiver)) return false;
   // An ignored key goes on to the parents of its control; preview it once.
   if (event == lastKey_ && lastKeyTarget_ && receiver != lastKeyTarget_ && receiver->isAncestorOf(lastKeyTarget_))
     return false;
@@ -137,6 +157,55 @@ bool Form::previewKey(QWidget* receiver, QKeyEvent* event) {
     QCoreApplication::sendEvent(receiver, &changed);
   }
   return true;
+}
+
+QAbstractButton* Form::defaultButton() const {
+  if (defaultButton_) return defaultButton_;
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->isDefault() && b->window() == window()) return b;
+  return nullptr;
+}
+
+namespace {
+
+bool usable(const QAbstractButton* b) {
+  return b && b->isVisible() && b->isEnabled();
+}
+
+}  // namespace
+
+bool Form::windowKey(QKeyEvent* event) {
+  const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (mods != Qt::NoModifier) return false;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      QWidget* focus = QApplication::focusWidget();
+      if (qobject_cast<QAbstractItemView*>(focus)) return false;  // a list answers its own Enter
+      if (auto* button = qobject_cast<QAbstractButton*>(focus);
+          button && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))) {
+        if (!usable(button)) return false;
+        button->click();
+        return true;
+      }
+      QAbstractButton* b = defaultButton();
+      if (!usable(b)) return false;
+      b->click();
+      return true;
+    }
+    case Qt::Key_Escape:
+      if (usable(cancelButton_)) {
+        cancelButton_->click();
+        return true;
+      }
+      if (shownModal_) {
+        close();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }
 
 // Form_Activate runs when the window becomes the active one of ours; the one

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,6 +60,16 @@ class Form : public QWidget {
   void setKeyPreview(bool on) { keyPreview_ = on; }
   QMdiSubWindow* subWindow() const;  // the MDI subwindow, once shown as a child
 
+  // Keys every window answers alike, unless its own key handlers took the key
+  // first: Enter clicks the focused push button, else the default button
+  // (the one given here, or a QPushButton made with setDefault(true)); Esc
+  // clicks the cancel button, or closes a window shown modally. Enter in a
+  // list or grid is left to the list.
+  void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+  void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+  QAbstractButton* defaultButton() const;
+  QAbstractButton* cancelButton() const { return cancelButton_; }
+
  signals:
   void unloaded();
 
@@ -86,6 +97,8 @@ class Form : public QWidget {
 
   void watch(QWidget* w);
   bool previewKey(QWidget* receiver, QKeyEvent* event);
+  bool inOtherWindow(const QWidget* receiver) const;
+  bool windowKey(QKeyEvent* event);
   bool closeRequested();
   void finishUnload();
   void activate();
@@ -94,6 +107,8 @@ class Form : public QWidget {
 
   Events* events_;
   QPointer<QMdiSubWindow> sub_;
+  QPointer<QAbstractButton> defaultButton_;
+  QPointer<QAbstractButton> cancelButton_;
   bool keyPreview_ = false;
   bool shownModal_ = false;
   bool unloaded_ = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQueue>
 #include <QtDebug>
 
@@ -70,16 +71,23 @@ Answer answerInTest(const ShownMessage& m) {
 }
 
 Answer answerOfRealBox(const ShownMessage& m) {
-  QMessageBox box(messageIcon(m.icon), m.title, m.text, QMessageBox::NoButton,
-                  QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow());
+  // On the heap and guarded: should the window under the box go away while
+  // the box is open, the box goes with it instead of being freed twice.
+  QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QPointer<QMessageBox> box = new QMessageBox(messageIcon(m.icon), m.title, m.text, QMessageBox::NoButton, owner);
   const QList<Answer> answers = MessageBox::answersOf(m.buttons);
-  for (Answer a : answers) box.addButton(standardButton(a));
-  box.setDefaultButton(standardButton(defaultAnswer(m)));
-  const int clicked = box.exec();
+  for (Answer a : answers) box->addButton(standardButton(a));
+  box->setDefaultButton(standardButton(defaultAnswer(m)));
+  // Esc answers as the box's Cancel (or No, or its only button) would.
+  const Answer escape = answers.contains(Answer::Cancel) ? Answer::Cancel
+                        : answers.contains(Answer::No)   ? Answer::No
+                                                         : answers.last();
+  box->setEscapeButton(standardButton(escape));
+  const int clicked = box->exec();
+  delete box.data();
   for (Answer a : answers)
     if (standardButton(a) == clicked) return a;
-  // Closed without a button (only possible where the box has an escape button).
-  return answers.contains(Answer::Cancel) ? Answer::Cancel : answers.last();
+  return escape;
 }
 
 }  // namespace

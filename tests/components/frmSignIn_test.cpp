@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -8,6 +9,7 @@
 #include "components/frmSignIn.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/RealBoxes.h"
 #include "support/UiTest.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -115,6 +117,26 @@ TEST_F(SignInDialogTest, AWrongCodeIsToldAndTheSecondAttemptMaySucceed) {
   EXPECT_TRUE(user->Connected());
   EXPECT_EQ(user->EmployeeCode(), "NURSE");
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
+}
+
+// A real box, answered by a key pressed on it: neither Esc nor Enter on the
+// refusal may reach the dialog under it (Esc there means Cancel).
+TEST_F(SignInDialogTest, EscOrEnterOnTheRealRefusalLeavesTheDialogForTheNextAttempt) {
+  for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+    SCOPED_TRACE(key);
+    RealMessageBoxes boxes;
+    auto user = showSignIn([&](QWidget& w) {
+      QPointer<QWidget> dialog(&w);
+      boxes.pressOnNext(key);
+      attempt(w, "NURSE", "nurse124");
+      ASSERT_TRUE(dialog) << "the dialog went away under its own message box";
+      EXPECT_TRUE(w.isVisible());
+      EXPECT_EQ(boxes.answered(), QStringList{kInvalid.text});
+      typeInto(w, "txtAccessCode", "nurse123");
+      QTest::keyClick(child<QWidget>(w, "txtAccessCode"), Qt::Key_Return);
+    });
+    EXPECT_TRUE(user->Connected());
+  }
 }
 
 TEST_F(SignInDialogTest, ThreeRefusedAttemptsCloseTheDialogUnconnected) {
