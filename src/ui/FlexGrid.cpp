@@ -1,9 +1,11 @@
 #include "ui/FlexGrid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <stdexcept>
 
 #include "db/Recordset.h"
@@ -125,6 +127,28 @@ void FlexGrid::setColWidth(int col, int twips) {
   if (twips != 0)
     setColumnWidth(col, twips < 0 ? horizontalHeader()->defaultSectionSize()
                                   : qMax(1, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel));
+}
+
+int FlexGrid::neededWidth(int col) const {
+  checkCell(0, col);
+  // The cell's text margins and the grid line, as the item delegate draws them.
+  const int margin = 2 * (QWidget::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  int widest = 0;
+  for (int r = 0; r < rowCount(); ++r) {
+    const QTableWidgetItem* it = item(r, col);
+    if (!it || it->text().isEmpty()) continue;
+    const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
+    widest = qMax(widest, QFontMetrics(f).horizontalAdvance(it->text()));
+  }
+  return widest + margin;
+}
+
+void FlexGrid::fitColumns() {
+  for (int c = 0; c < columnCount(); ++c) {
+    if (isColumnHidden(c)) continue;
+    const int needed = neededWidth(c);
+    if (columnWidth(c) < needed) setColumnWidth(c, needed);
+  }
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int col) const {

@@ -49,6 +49,12 @@ class FlexGrid : public QTableWidget {
 
   int ColWidth(int col) const;           // in twips; 0 when hidden
   void setColWidth(int col, int twips);  // col -1: every column; 0 hides; negative: default width
+  // Pixels column col needs to show its heading and its widest text uncut.
+  int neededWidth(int col) const;
+  // Widens every shown column that is narrower than its heading or widest
+  // text (hidden columns stay hidden; wider columns keep their width). Call
+  // after filling the grid.
+  void fitColumns();
   Qt::Alignment ColAlignment(int col) const;
   void setColAlignment(int col, Qt::Alignment alignment);  // of the column's non-fixed cells
 
