@@ -38,7 +38,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder) {
   c->folder_ = QDir(folder).absolutePath();
   const QByteArray path = QDir(c->folder_).filePath(QStringLiteral("nursery.db")).toUtf8();
   if (sqlite3_open_v2(path.constData(), &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    c->fail(QStringLiteral("open"));
+    c->fail(QString());
   c->attachAll(false);
   return c;
 }
@@ -46,7 +46,7 @@ std::unique_ptr<Connection> Connection::open(const QString& folder) {
 std::unique_ptr<Connection> Connection::openInMemory() {
   std::unique_ptr<Connection> c(new Connection());
   if (sqlite3_open_v2(":memory:", &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    c->fail(QStringLiteral("open"));
+    c->fail(QString());
   c->attachAll(true);
   return c;
 }
@@ -65,12 +65,12 @@ void Connection::attachAll(bool inMemory) {
     // The file name is bound; the schema name is one of our ten constants.
     sqlite3_stmt* stmt = nullptr;
     const QByteArray sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(name).toUtf8();
-    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) fail(QStringLiteral("attach"));
+    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) fail(QString::fromUtf8(sql));
     const QByteArray f = file.toUtf8();
     sqlite3_bind_text(stmt, 1, f.constData(), static_cast<int>(f.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) fail(QStringLiteral("attach %1").arg(name));
+    if (rc != SQLITE_DONE) fail(QString::fromUtf8(sql));
   }
   // Rollback journal with full syncs: a commit that spans several of the
   // attached files stays atomic through a power loss.
@@ -90,10 +90,9 @@ QString Connection::ConnectionString() const {
   return QStringLiteral("Provider=SQLite;Data Source=%1").arg(folder_.isEmpty() ? QStringLiteral(":memory:") : folder_);
 }
 
-void Connection::fail(const QString& context) {
+void Connection::fail(const QString& statement) {
   const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
-  Q_UNUSED(context);
-  throw Error(message);
+  throw Error(message, statement);
 }
 
 void Connection::exec(const char* sql) {
@@ -101,7 +100,7 @@ void Connection::exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
     const QString message = QString::fromUtf8(err ? err : "error");
     sqlite3_free(err);
-    throw Error(message);
+    throw Error(message, QString::fromUtf8(sql));
   }
 }
 
@@ -121,8 +120,8 @@ sqlite3_stmt* Connection::prepare(const QString& sql) {
   const char* tail = nullptr;
   if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                          &tail) != SQLITE_OK)
-    fail(QStringLiteral("prepare"));
-  if (!stmt) throw Error(QStringLiteral("Command text was not set for the command object."));
+    fail(sql);
+  if (!stmt) throw Error(QStringLiteral("Command text was not set for the command object."), sql);
   cache_.insert(sql, stmt);
   return stmt;
 }
@@ -130,7 +129,8 @@ sqlite3_stmt* Connection::prepare(const QString& sql) {
 void Connection::bind(sqlite3_stmt* stmt, const Params& params, const QString& sql) {
   const int expected = sqlite3_bind_parameter_count(stmt);
   if (expected != static_cast<int>(params.size()))
-    throw Error(QStringLiteral("Statement expects %1 values, %2 given: %3").arg(expected).arg(params.size()).arg(sql));
+    throw Error(QStringLiteral("Statement expects %1 values, %2 given: %3").arg(expected).arg(params.size()).arg(sql),
+                sql);
   for (int i = 0; i < expected; ++i) {
     const Value& v = params[static_cast<size_t>(i)];
     int rc = SQLITE_OK;
@@ -148,12 +148,13 @@ void Connection::bind(sqlite3_stmt* stmt, const Params& params, const QString& s
         rc = sqlite3_bind_text(stmt, i + 1, v.rawText().data(), static_cast<int>(v.rawText().size()), SQLITE_STATIC);
         break;
     }
-    if (rc != SQLITE_OK) fail(QStringLiteral("bind"));
+    if (rc != SQLITE_OK) fail(sql);
   }
 }
 
-void Connection::countStatement() {
-  if (failIn_ > 0 && --failIn_ == 0) throw Error(QStringLiteral("Injected failure: the connection was lost."));
+void Connection::countStatement(const QString& statement) {
+  if (failIn_ > 0 && --failIn_ == 0)
+    throw Error(QStringLiteral("Injected failure: the connection was lost."), statement);
 }
 
 namespace {
@@ -168,7 +169,7 @@ struct StatementUse {
 }  // namespace
 
 Recordset Connection::query(const QString& sql, const Params& params) {
-  countStatement();
+  countStatement(sql);
   sqlite3_stmt* stmt = prepare(sql);
   StatementUse use{stmt};
   bind(stmt, params, sql);
@@ -197,28 +198,29 @@ Recordset Connection::query(const QString& sql, const Params& params) {
       }
     }
   }
-  if (rc != SQLITE_DONE) fail(QStringLiteral("step"));
+  if (rc != SQLITE_DONE) fail(sql);
   return rs;
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
-  countStatement();
+  countStatement(sql);
   sqlite3_stmt* stmt = prepare(sql);
   StatementUse use{stmt};
   bind(stmt, params, sql);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
   }
-  if (rc != SQLITE_DONE) fail(QStringLiteral("step"));
+  if (rc != SQLITE_DONE) fail(sql);
   return static_cast<int>(sqlite3_changes64(db_));
 }
 
 Recordset Connection::call(const QString& procedure, const Params& args) {
-  countStatement();
+  countStatement(procedure.trimmed());
   const Procedure* p = procedures_.find(procedure);
-  if (!p) throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()));
+  if (!p)
+    throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()), procedure.trimmed());
   if (args.size() > static_cast<size_t>(p->parameters.size()))
-    throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->name));
+    throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->name), p->name);
   Params padded = args;
   padded.resize(static_cast<size_t>(p->parameters.size()));
   // The body's statements succeed or fail together, inside whatever
@@ -230,13 +232,20 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     Recordset rs = body(*this, padded);
     exec(("RELEASE " + sp).constData());
     return rs;
+  } catch (const Error& e) {
+    undoProcedure(sp);
+    throw e.inProcedure(procedure.trimmed());
   } catch (...) {
-    try {
-      exec(("ROLLBACK TO " + sp).constData());
-      exec(("RELEASE " + sp).constData());
-    } catch (...) {
-    }
+    undoProcedure(sp);
     throw;
+  }
+}
+
+void Connection::undoProcedure(const QByteArray& savepoint) {
+  try {
+    exec(("ROLLBACK TO " + savepoint).constData());
+    exec(("RELEASE " + savepoint).constData());
+  } catch (...) {
   }
 }
 

@@ -58,6 +58,8 @@ class Connection {
   // an error, as a lost connection or a constraint would. A procedure call
   // counts as one statement. 0 switches it off.
   void failStatement(int n) { failIn_ = n; }
+  // True while an injected failure has not been reached yet.
+  bool failurePending() const { return failIn_ > 0; }
 
   // Values the start-up sets on the shared connection; kept for the
   // components that read them (the engine's busy wait stands for the
@@ -74,9 +76,10 @@ class Connection {
   void registerFunctions();
   sqlite3_stmt* prepare(const QString& sql);
   void bind(sqlite3_stmt* stmt, const Params& params, const QString& sql);
-  void countStatement();
+  void countStatement(const QString& statement);
+  void undoProcedure(const QByteArray& savepoint);
   void exec(const char* sql);
-  [[noreturn]] void fail(const QString& context);
+  [[noreturn]] void fail(const QString& statement);
 
   sqlite3* db_ = nullptr;
   QString folder_;

@@ -2,9 +2,16 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
 
 #include "db/Connection.h"
 #include "db/SqlText.h"
+#include "support/FaultSweep.h"
+#include "support/QtPrinters.h"
 
 namespace {
 
@@ -196,6 +203,98 @@ TEST(ConnectionFiles, TenDatabasesAreFilesThatKeepTheirRows) {
   auto again = db::Connection::open(dir.path());
   EXPECT_EQ(again->query("SELECT COUNT(*) FROM BILLING..tbBill").at(0, 0).toInt(), 1);
   EXPECT_EQ(again->query("SELECT COUNT(*) FROM STATION..tbNote").at(0, 0).toInt(), 1);
+}
+
+
+TEST_F(ConnectionTest, AFailureNamesTheStatementOrProcedureButNeverAValue) {
+  c->procedures().add("STATION..sp_Broken", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbMissing (IdNum) VALUES (?)", {a[0]});
+    return db::Recordset();
+  });
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    QString statement;
+  } cases[] = {
+      {"engine error", [&] { c->query("SELECT Secret FROM STATION..tbNote WHERE IdNum = ?", {"2612001"}); },
+       "SELECT Secret FROM STATION..tbNote WHERE IdNum = ?"},
+      {"inside a procedure", [&] { c->call("STATION..sp_Broken", {"2612001"}); },
+       "STATION..sp_Broken: INSERT INTO STATION..tbMissing (IdNum) VALUES (?)"},
+      {"injected", [&] {
+         c->failStatement(1);
+         c->execute("UPDATE STATION..tbNote SET Remarks = ? WHERE IdNum = ?", {"x", "2612001"});
+       },
+       "UPDATE STATION..tbNote SET Remarks = ? WHERE IdNum = ?"},
+      {"unknown procedure", [&] { c->call("STATION..sp_Nowhere", {"2612001"}); }, "STATION..sp_Nowhere"},
+  };
+  for (const Case& k : cases) {
+    try {
+      k.run();
+      ADD_FAILURE() << k.what << ": expected an error";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.statement(), k.statement) << k.what;
+      EXPECT_FALSE(e.statement().contains("2612001")) << k.what;
+    }
+  }
+}
+
+TEST_F(ConnectionTest, AFaultSweepFindsEveryStatementOfASaveAndAHalfSave) {
+  c->execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES ('A1', 'before')");
+  auto save = [&](bool atomic) {
+    return [&, atomic] {
+      try {
+        std::optional<db::Transaction> tx;
+        if (atomic) tx.emplace(*c);
+        c->execute("UPDATE STATION..tbNote SET Remarks = 'after'");
+        c->execute("INSERT INTO PATIENT_DATA..tbAudit (IdNum, What) VALUES ('A1', 'changed')");
+        if (tx) tx->commit();
+      } catch (const db::Error&) {
+      }
+    };
+  };
+  int failedRuns = 0;
+  const FaultSweepResult sound = sweepFaults(*c, [] {}, save(true), [&](int) { ++failedRuns; });
+  EXPECT_EQ(sound.statements, 2);
+  EXPECT_EQ(failedRuns, 2);
+  EXPECT_TRUE(sound.failures.isEmpty()) << sound.failures.join("; ").toStdString();
+
+  c->execute("UPDATE STATION..tbNote SET Remarks = 'before'");
+  c->execute("DELETE FROM PATIENT_DATA..tbAudit");
+  const FaultSweepResult half = sweepFaults(*c, [] {}, save(false), [](int) {});
+  EXPECT_EQ(half.failures, QStringList{"statement 2 failed and the database was changed"});
+}
+
+// Two workstations on one database folder: the second save waits for the
+// first to commit, then runs whole; their rows never interleave.
+TEST(TwoConnections, ASecondSaveWaitsForTheFirstAndNothingInterleaves) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto first = db::Connection::open(dir.path());
+  auto second = db::Connection::open(dir.path());
+  first->executeScript("CREATE TABLE STATION.tbLog (Id INTEGER PRIMARY KEY, Station TEXT, Seen INTEGER)");
+
+  db::Transaction tx(*first);
+  first->execute("INSERT INTO STATION..tbLog (Station, Seen) VALUES ('first', 0)");
+  std::atomic<bool> secondDone = false;
+  std::thread other([&] {
+    db::Transaction tx2(*second);  // waits here for the first save
+    const auto seen = second->query("SELECT COUNT(*) FROM STATION..tbLog").at(0, 0).toInt();
+    second->execute("INSERT INTO STATION..tbLog (Station, Seen) VALUES ('second', ?)", {seen});
+    second->execute("INSERT INTO STATION..tbLog (Station, Seen) VALUES ('second', ?)", {seen});
+    tx2.commit();
+    secondDone = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_FALSE(secondDone) << "the second save did not wait";
+  first->execute("INSERT INTO STATION..tbLog (Station, Seen) VALUES ('first', 0)");
+  tx.commit();
+  other.join();
+  const db::Recordset rs = first->query("SELECT Station, Seen FROM STATION..tbLog ORDER BY Id");
+  ASSERT_EQ(rs.RecordCount(), 4);
+  const QStringList order = {rs.at(0, 0).toString(), rs.at(1, 0).toString(), rs.at(2, 0).toString(),
+                             rs.at(3, 0).toString()};
+  EXPECT_EQ(order, (QStringList{"first", "first", "second", "second"}));
+  EXPECT_EQ(rs.at(2, 1).toInt(), 2) << "the second save saw the whole first one";
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "support/FaultSweep.h"
+
+#include "db/Connection.h"
+
+QStringList snapshotDatabase(db::Connection& c) {
+  QStringList out;
+  for (const QString& database : db::Connection::databaseNames()) {
+    // The schema names are our ten constants; each table name comes from the
+    // engine's own catalogue.
+    const db::Recordset tables = c.query(
+        QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' ORDER BY name").arg(database));
+    for (int t = 0; t < tables.RecordCount(); ++t) {
+      const QString table = database + QLatin1Char('.') + tables.at(t, 0).toString();
+      const db::Recordset rows = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table));
+      QStringList lines;
+      for (int r = 0; r < rows.RecordCount(); ++r) {
+        QStringList cells;
+        for (int f = 0; f < rows.FieldCount(); ++f) {
+          const db::Value v = rows.at(r, f);
+          cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        }
+        lines << table + QStringLiteral(": ") + cells.join(QLatin1Char('|'));
+      }
+      lines.sort();
+      out << lines;
+    }
+  }
+  return out;
+}
+
+FaultSweepResult sweepFaults(db::Connection& c, const std::function<void()>& prepare,
+                             const std::function<void()>& save, const std::function<void(int n)>& afterFailure,
+                             int limit) {
+  FaultSweepResult result;
+  for (int n = 1; n <= limit; ++n) {
+    prepare();
+    const QStringList before = snapshotDatabase(c);
+    c.failStatement(n);
+    save();
+    if (c.failurePending()) {
+      c.failStatement(0);
+      result.statements = n - 1;
+      return result;
+    }
+    if (snapshotDatabase(c) != before)
+      result.failures << QStringLiteral("statement %1 failed and the database was changed").arg(n);
+    if (c.transactionDepth() != 0)
+      result.failures << QStringLiteral("statement %1 failed and a transaction was left open").arg(n);
+    afterFailure(n);
+  }
+  c.failStatement(0);
+  result.failures << QStringLiteral("the save ran more than %1 statements").arg(limit);
+  return result;
+}
