@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/Startup.h"
+#include "core/WindowList.h"
 #include "core/mdiOrMenu.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
                                     QStringLiteral("DIR"));
   parser.addOption(database);
   parser.process(app);
+  registerAllWindows();
 
   int rc = 1;
   {

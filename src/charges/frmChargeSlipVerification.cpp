@@ -8,6 +8,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "ui/Controls.h"
+#include "ui/WindowPlacement.h"
 
 frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmChargeSlipVerification"));
@@ -18,11 +19,15 @@ frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Form
   big.setPointSize(big.pointSize() + 4);
   lblChargeSlip->setFont(big);
   cmdClose = MakeCloseButton(this);
+  // Only a number to read: Enter and Esc both close it.
+  cmdClose->setDefault(true);
+  setCancelButton(cmdClose);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Next Charge Slip #"), lblChargeSlip);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
+  setMinimumWidth(ui::titleBarWidth(*this));
 }
 
 void frmChargeSlipVerification::Form_Load() {

@@ -9,6 +9,7 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::Form(parent) {
   setCaption(QStringLiteral("Bill Claim Slip"));
   mshflexClaimBillSlip = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexClaimBillSlip"));
   mshflexClaimBillSlip->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshflexClaimBillSlip->setTabKeyNavigation(false);  // Tab leaves the list for Close
   lblNote = ui::make<QLabel>(this, QStringLiteral("lblNote"),
                              QStringLiteral("Note :  Double-click the item to print the bill claim slip."));
   lblExit[0] = ui::makeElement<QPushButton>(this, QStringLiteral("lblExit"), 0, QStringLiteral("Close"));
+  setCancelButton(lblExit[0]);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mshflexClaimBillSlip, 1);
   layout->addWidget(lblNote);
@@ -54,6 +57,7 @@ void frmClaimBillSLip::LoadClaimSlips() {
   }
   for (int col = 0; col < int(std::size(kColumnWidths)) && col < mshflexClaimBillSlip->Cols(); ++col)
     mshflexClaimBillSlip->setColWidth(col, kColumnWidths[col]);
+  ui::fitGridToColumns(*mshflexClaimBillSlip);
 }
 
 void frmClaimBillSLip::lblExit_Click(int index) {

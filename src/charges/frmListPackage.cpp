@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -21,10 +22,14 @@ frmListPackage::frmListPackage(QWidget* parent) : ui::Form(parent) {
   setCaption(QStringLiteral("LIST OF PACKAGES"));
   mshflexPackage = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexPackage"));
   mshflexPackage->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshflexPackage->setTabKeyNavigation(false);  // Tab goes on to the items
   mshflexPackageItems = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexPackageItems"));
+  mshflexPackageItems->setTabKeyNavigation(false);
   cmdOption[0] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 0, QStringLiteral("Close"));
   cmdOption[1] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 1, QStringLiteral("Accept "));
   cmdOption[1]->setEnabled(false);
+  setDefaultButton(cmdOption[1]);
+  setCancelButton(cmdOption[0]);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdOption[1]);
@@ -34,7 +39,17 @@ frmListPackage::frmListPackage(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(mshflexPackageItems, 1);
   layout->addLayout(buttons);
   resize(640, 480);
+  setTabOrder(mshflexPackage, mshflexPackageItems);
+  setTabOrder(mshflexPackageItems, cmdOption[1]);
+  setTabOrder(cmdOption[1], cmdOption[0]);
   connect(mshflexPackage, &ui::FlexGrid::RowColChange, this, &frmListPackage::LoadPackageItems);
+  // Enter shows the items of the package the keyboard is on, as a click does.
+  connect(mshflexPackage, &ui::FlexGrid::Click, this, &frmListPackage::LoadPackageItems);
+  connect(mshflexPackage, &ui::FlexGrid::KeyPress, this, [this](int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    LoadPackageItems();
+  });
   for (int i = 0; i < 2; ++i) connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
 }
 
@@ -56,6 +71,7 @@ void frmListPackage::LoadPackages() {
   mshflexPackage->setColWidth(1, 1000);
   mshflexPackage->setColWidth(2, 4000);
   mshflexPackage->setColWidth(3, 1400);
+  ui::fitGridToColumns(*mshflexPackage);
 }
 
 void frmListPackage::LoadPackageItems() {
@@ -70,6 +86,7 @@ void frmListPackage::LoadPackageItems() {
     cmdOption[1]->setEnabled(!rs.empty());
     if (!rs.empty()) mshflexPackageItems->bindRecordset(rs);
     mshflexPackageItems->setColWidth(1, 0);  // the package's own code
+    ui::fitGridToColumns(*mshflexPackageItems);
   } catch (const std::exception& e) {
     ShowError(e);
   }

@@ -11,7 +11,8 @@ class FlexGrid;
 // 5) and the items of the chosen one (STATION..sp_Get_ADMPackage_Items).
 // cmdOption 0 "Close", 1 "Accept ": accept copies the package's items into
 // the caller's grid SourceGrid; with that button hidden the window only
-// shows the packages.
+// shows the packages. The arrow keys, Enter or a click on a package show its
+// items.
 class frmListPackage : public ui::Form {
   Q_OBJECT
 

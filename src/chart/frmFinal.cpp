@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -111,6 +112,13 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(tabSSTab1, 1);
   resize(900, 620);
 
+  // Reading order: the numbers and the buttons beside them, the header, then
+  // the tabs.
+  QWidget* const order[] = {txtPno,   txtId,      cmdPrecautions, cmdNextPatient[kChangeDiet],
+                            cmdExit,  txtPatient, txtRoom,        txtDiagnosis,
+                            txtAdiet, tabSSTab1};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
   connect(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
   connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
   connect(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
@@ -134,6 +142,15 @@ void frmFinal::SetBaseCaption() {
   const QString package = GetAdmissionPackage(txtId->text(), QStringLiteral("I"));
   setCaption(package.trimmed().isEmpty() ? QStringLiteral("Clinical Procedure")
                                          : QStringLiteral("Package Type : ") + package);
+}
+
+// The chart is the nurse's work surface: the first time it shows as a child
+// window it fills the main window's area, once its subwindow has finished
+// showing.
+void frmFinal::Form_Activate() {
+  if (maximised_ || !subWindow()) return;
+  maximised_ = true;
+  QTimer::singleShot(0, subWindow(), &QMdiSubWindow::showMaximized);
 }
 
 // The deferred load: it runs once the opener has written the patient's

@@ -10,10 +10,10 @@
 class QTimer;
 
 // "Clinical Procedure": the patient's chart, one child window of the main
-// window. The opener writes txtPno and txtId (and picks the tab) before
-// showing it; a one-shot timer then loads the patient's header and banner.
-// Each tab loads its records the first time it is viewed after an opening
-// (while its reload flag, set by the opener, is on).
+// window, opened maximised. The opener writes txtPno and txtId (and picks
+// the tab) before showing it; a one-shot timer then loads the patient's
+// header and banner. Each tab loads its records the first time it is viewed
+// after an opening (while its reload flag, set by the opener, is on).
 class frmFinal : public ui::Form {
   Q_OBJECT
 
@@ -60,6 +60,7 @@ class frmFinal : public ui::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Activate() override;
 
  private:
   // The title before the banner: the admission package, or "Clinical
@@ -75,4 +76,5 @@ class frmFinal : public ui::Form {
   void tmrBlinkPrecautions_Timer();
 
   int blinkStep_ = 0;
+  bool maximised_ = false;
 };

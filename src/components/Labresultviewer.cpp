@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Form.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -20,14 +21,18 @@ class frmLabResultViewer : public ui::Form {
         ui::make<QLabel>(this, QStringLiteral("lblPatient"),
                          QStringLiteral("%1  %2  %3").arg(viewer.HospitalNumber, viewer.IDNumber, viewer.RoomNumber));
     auto* grid = ui::make<ui::FlexGrid>(this, QStringLiteral("grdResults"));
+    grid->setTabKeyNavigation(false);  // Tab leaves the grid for Close
     grid->bindRecordset(viewer.Recordset);
     auto* close = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    close->setDefault(true);
+    setCancelButton(close);
     connect(close, &QPushButton::clicked, this, [this] { Unload(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(patient);
     layout->addWidget(grid);
     layout->addWidget(close, 0, Qt::AlignRight);
     resize(700, 400);
+    ui::fitGridToColumns(*grid);
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -26,10 +27,14 @@ class frmCF4Entry : public ui::Form {
                  ui::make<QLabel>(this, QStringLiteral("lblHospital"),
                                   cf4.HospitalName + QLatin1Char('\n') + cf4.HospitalAddress));
     auto* close = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    close->setDefault(true);
+    setCancelButton(close);
     connect(close, &QPushButton::clicked, this, [this] { Unload(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(close, 0, Qt::AlignRight);
+    // The caption names the patient; the window is wide enough to show it.
+    setMinimumWidth(qMin(ui::titleBarWidth(*this), ui::largestClientSize(this).width()));
   }
 };
 

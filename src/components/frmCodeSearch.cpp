@@ -9,6 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 frmCodeSearch::frmCodeSearch(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmCodeSearch"));
@@ -23,6 +24,7 @@ frmCodeSearch::frmCodeSearch(QWidget* parent) : ui::Form(parent) {
   txtSearch = ui::make<QLineEdit>(this, QStringLiteral("txtSearch"));
   grdList = ui::make<ui::FlexGrid>(this, QStringLiteral("grdList"));
   grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdList->setTabKeyNavigation(false);  // Tab leaves the list for the buttons
   cmdSelect = ui::make<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
   cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
   cmdSelect->setEnabled(false);
@@ -75,6 +77,7 @@ void frmCodeSearch::Fill(const db::Recordset& rows) {
   }
   grdList->bindRecordset(shown);
   for (int c = 0; c < columns_.size(); ++c) grdList->setColWidth(c + 1, columns_[c].widthTwips);
+  ui::fitGridToColumns(*grdList);
   cmdSelect->setEnabled(rows.RecordCount() > 0);
 }
 

@@ -75,13 +75,14 @@ void frmSignIn::Form_KeyPress(QWidget* control, int& keyAscii) {
   if (keyAscii == 27) {
     keyAscii = 0;
     cmdCancel_Click();
-  } else if (keyAscii == 13) {
+  } else if (keyAscii == 13 && control == txtUserID) {
     keyAscii = 0;
-    if (control == txtUserID)
-      txtAccessCode->setFocus();
-    else if (control == txtAccessCode || control == txtDatabase)
-      cmdOK_Click();
+    txtAccessCode->setFocus();
+  } else if (keyAscii == 13 && (control == txtAccessCode || control == txtDatabase)) {
+    keyAscii = 0;
+    cmdOK_Click();
   }
+  // Enter on a focused button is that button's.
 }
 
 void frmSignIn::cmdOK_Click() {

@@ -10,6 +10,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "ui/Controls.h"
+#include "ui/WindowPlacement.h"
 
 frmLocation::frmLocation(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmLocation"));
@@ -32,7 +33,9 @@ frmLocation::frmLocation(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(lblSelectLocation);
   layout->addWidget(cboLocation);
   layout->addLayout(buttons);
-  setFixedSize(340, 130);
+  cmdCommand[kSelect]->setDefault(true);  // Enter picks the location shown
+  setCancelButton(cmdCommand[kCancel]);
+  FitToContents();
 
   setTabOrder(cboLocation, cmdCommand[kSelect]);
   setTabOrder(cmdCommand[kSelect], cmdCommand[kCancel]);
@@ -68,6 +71,16 @@ void frmLocation::LoadLocations() {
     locationNames_.append(r["LocationName"].toString());
     cboLocation->addItem(r["LocationName"].toString());
   }
+  FitToContents();
+}
+
+// Wide enough for the longest location name and the caption.
+void frmLocation::FitToContents() {
+  int widest = 0;
+  for (int i = 0; i < cboLocation->count(); ++i)
+    widest = qMax(widest, cboLocation->fontMetrics().horizontalAdvance(cboLocation->itemText(i)));
+  cboLocation->setMinimumWidth(qMin(widest + 48, ui::largestClientSize(this).width() - 24));
+  setFixedSize(QSize(340, 130).expandedTo(sizeHint()).expandedTo(QSize(ui::titleBarWidth(*this), 0)));
 }
 
 int frmLocation::ChosenLocation() const {

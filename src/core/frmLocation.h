@@ -13,7 +13,8 @@ class QPushButton;
 // stock from. Shown modally; afterwards gInventoryLocationID and
 // gInventoryLocationName hold the chosen location, both empty when the
 // picker was cancelled or closed. "Select" works only once a location of
-// the list is chosen.
+// the list is chosen. The arrows go along the list, Enter selects, Esc
+// cancels.
 class frmLocation : public ui::Form {
   Q_OBJECT
 
@@ -32,6 +33,7 @@ class frmLocation : public ui::Form {
 
  private:
   void LoadLocations();
+  void FitToContents();
   // The list position of the location shown in the box; -1 when the box
   // holds no location of the list.
   int ChosenLocation() const;

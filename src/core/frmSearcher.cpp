@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/TabFocus.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Form(parent) {
   fraDispWinFrame = ui::make<QGroupBox>(this, QStringLiteral("fraDispWinFrame"), QStringLiteral("Records List"));
   grdDispWindow = ui::make<ui::FlexGrid>(fraDispWinFrame, QStringLiteral("grdDispWindow"));
   grdDispWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdDispWindow->setTabKeyNavigation(false);  // Tab leaves the grid for the buttons
   (new QVBoxLayout(fraDispWinFrame))->addWidget(grdDispWindow);
   cmdSelect = ui::make<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("SELECT"));
   cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("CANCEL"));
@@ -94,6 +96,7 @@ void frmSearcher::LoadSearch() {
     header.setBold(true);
     for (int c = 1; c < grdDispWindow->Cols(); ++c)
       if (QTableWidgetItem* cell = grdDispWindow->item(0, c)) cell->setFont(header);
+    ui::fitGridToColumns(*grdDispWindow);  // the bold headings are wider
     if (grdDispWindow->Rows() > 1) grdDispWindow->setRow(1);
     if (grdDispWindow->Cols() > kDescriptionColumn) grdDispWindow->setCol(kDescriptionColumn);
   } catch (const std::exception& e) {
@@ -111,6 +114,7 @@ void frmSearcher::RunSearch(const QString& text) {
   grdDispWindow->bindRecordset(rs);
   for (int c = 0; c < int(std::size(kWidths)) && c < grdDispWindow->Cols(); ++c)
     grdDispWindow->setColWidth(c, kWidths[c]);
+  ui::fitGridToColumns(*grdDispWindow);
   cmdSelect->setEnabled(grdDispWindow->Rows() > 1);
 }
 

@@ -12,6 +12,7 @@
 #include "reports/modReport.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 frmStockMonitoring::frmStockMonitoring(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmStockMonitoring"));
@@ -35,7 +36,13 @@ frmStockMonitoring::frmStockMonitoring(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(optLocations[0]);
   layout->addWidget(optLocations[1]);
   layout->addLayout(buttons);
-  setFixedSize(280, 150);
+  cmdBtn[kView]->setDefault(true);
+  setCancelButton(cmdBtn[kClose]);
+  setFixedSize(QSize(280, 150).expandedTo(sizeHint()).expandedTo(QSize(ui::titleBarWidth(*this), 0)));
+
+  setTabOrder(optLocations[0], optLocations[1]);
+  setTabOrder(optLocations[1], cmdBtn[kView]);
+  setTabOrder(cmdBtn[kView], cmdBtn[kClose]);
 
   for (int i = 0; i < int(cmdBtn.size()); ++i)
     connect(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });

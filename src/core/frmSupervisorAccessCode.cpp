@@ -14,6 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : ui::Form(par
   layout->addWidget(signIn.subTitle);
   layout->addLayout(fields);
   layout->addLayout(buttons);
-  setFixedSize(360, 190);
+  setFixedSize(QSize(360, 190).expandedTo(sizeHint()).expandedTo(QSize(ui::titleBarWidth(*this), 0)));
 
   setTabOrder(txtUserID, txtAccessCode);
   setTabOrder(txtAccessCode, cmdOption[kOK]);

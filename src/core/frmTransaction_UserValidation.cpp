@@ -22,6 +22,7 @@
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -117,7 +118,11 @@ void frmTransaction_UserValidation::ApplyMode() {
   const bool cancellation = postOrCancel_ != 0;
   fraRemarks->setVisible(cancellation);
   cmdOK->setVisible(cancellation);
-  setFixedSize(pixels(kWidthTwips), pixels(cancellation ? kCancellationHeightTwips : kNormalHeightTwips));
+  // The designed size, or more where the fonts need it.
+  const QSize designed(pixels(kWidthTwips), pixels(cancellation ? kCancellationHeightTwips : kNormalHeightTwips));
+  QSize size = designed.expandedTo(minimumSizeHint());
+  size.setWidth(qMax(size.width(), ui::titleBarWidth(*this)));
+  setFixedSize(size);
 }
 
 void frmTransaction_UserValidation::Form_Activate() {

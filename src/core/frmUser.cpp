@@ -14,6 +14,7 @@
 #include "core/modUserSearch.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 frmUser::frmUser(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmUser"));
@@ -35,9 +36,12 @@ frmUser::frmUser(QWidget* parent) : ui::Form(parent) {
   fmeUsers = ui::make<QGroupBox>(this, QStringLiteral("fmeUsers"));
   grdUsers = ui::make<ui::FlexGrid>(fmeUsers, QStringLiteral("grdUsers"));
   grdUsers->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdUsers->setTabKeyNavigation(false);  // Tab leaves the grid for Close
   FormatUserGrid(*grdUsers);
+  ui::fitGridToColumns(*grdUsers);
   (new QVBoxLayout(fmeUsers))->addWidget(grdUsers);
   cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  setCancelButton(cmdClose);
 
   auto* search = new QHBoxLayout;
   search->addWidget(txtEmployeeID, 1);
@@ -99,6 +103,7 @@ void frmUser::cmdSearch_Click() {
 
 void frmUser::SearchUsers() {
   const bool found = SearchNurseUsersInto(*grdUsers, txtEmployeeID->text());
+  ui::fitGridToColumns(*grdUsers);
   grdUsers->setEnabled(found);
   if (!found) return;
   fmeUsers->setEnabled(true);

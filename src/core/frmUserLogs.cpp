@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -19,9 +20,9 @@
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/Controls.h"
-#include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -46,8 +47,6 @@ const struct {
     {"G", "NEW BORN ENTRY"},           {"H", "REVOKE NEW BORN ADMISSION REQUEST"},
 };
 
-constexpr int kHiddenLeft = 4710 / ui::FlexGrid::kTwipsPerPixel;  // right of the visible width
-
 QPushButton* makeLink(QWidget* parent, const QString& name, const QString& text) {
   auto* link = ui::make<QPushButton>(parent, name, text);
   link->setFlat(true);
@@ -58,8 +57,18 @@ QPushButton* makeLink(QWidget* parent, const QString& name, const QString& text)
   return link;
 }
 
+// Tab goes on to the next control, as it leaves the old date picker; Left
+// and Right move between month, day and year.
+class DatePicker : public QDateEdit {
+ public:
+  using QDateEdit::QDateEdit;
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QDateEdit* makeDate(QWidget* parent, const QString& name) {
-  auto* d = ui::make<QDateEdit>(parent, name);
+  auto* d = ui::make<DatePicker>(parent, name);
   d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
   d->setCalendarPopup(true);
   return d;
@@ -70,24 +79,20 @@ QDateEdit* makeDate(QWidget* parent, const QString& name) {
 frmUserLogs::frmUserLogs(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmUserLogs"));
   setCaption(QStringLiteral("User Logs"));
-  setFixedSize(300, 300);
 
   lblTitle = ui::make<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("User Logs -  Search Options"));
   QFont bold = lblTitle->font();
   bold.setBold(true);
   lblTitle->setFont(bold);
-  lblTitle->setGeometry(10, 6, 280, 20);
   Option1[kTransaction] =
       ui::makeElement<QRadioButton>(this, QStringLiteral("Option1"), kTransaction, QStringLiteral("Transaction"));
   Option1[kUser] = ui::makeElement<QRadioButton>(this, QStringLiteral("Option1"), kUser, QStringLiteral("User"));
-  Option1[kTransaction]->setGeometry(10, 32, 120, 22);
-  Option1[kUser]->setGeometry(140, 32, 120, 22);
   Option1[kTransaction]->setChecked(true);
 
   fTransactions = ui::make<QGroupBox>(this, QStringLiteral("fTransactions"), QStringLiteral("Search by Transaction"));
-  fTransactions->setGeometry(10, 60, 280, 190);
   cboTransactions = ui::make<QComboBox>(fTransactions, QStringLiteral("cboTransactions"));
   cboTransactions->setEditable(true);
+  cboTransactions->setInsertPolicy(QComboBox::NoInsert);  // Enter views; it adds no type
   for (const char* type : kTransactionTypes) cboTransactions->addItem(QLatin1String(type));
   cboTransactions->setCurrentIndex(-1);
   cboTransactions->setEditText(QString());
@@ -101,9 +106,9 @@ frmUserLogs::frmUserLogs(QWidget* parent) : ui::Form(parent) {
   tForm->addRow(QString(), lblSearch);
 
   fUser = ui::make<QGroupBox>(this, QStringLiteral("fUser"), QStringLiteral("Search by User"));
-  fUser->setGeometry(10, 60, 280, 190);
   txtEmployee = ui::make<QLineEdit>(fUser, QStringLiteral("txtEmployee"));
   txtEmployee->setReadOnly(true);
+  txtEmployee->setFocusPolicy(Qt::NoFocus);  // filled by the picker only
   txtCode = ui::make<QLineEdit>(fUser, QStringLiteral("txtCode"));
   txtCode->setVisible(false);
   cmdSearch = ui::make<QToolButton>(fUser, QStringLiteral("cmdSearch"));
@@ -122,7 +127,19 @@ frmUserLogs::frmUserLogs(QWidget* parent) : ui::Form(parent) {
   uForm->addRow(QString(), lblViewUser);
 
   lblClose = makeLink(this, QStringLiteral("lblClose"), QStringLiteral("Close"));
-  lblClose->setGeometry(220, 262, 70, 26);
+  setCancelButton(lblClose);
+  Arrange();
+
+  setTabOrder(Option1[kTransaction], Option1[kUser]);
+  setTabOrder(Option1[kUser], cboTransactions);
+  setTabOrder(cboTransactions, dtpStartDate);
+  setTabOrder(dtpStartDate, dtpEndDate);
+  setTabOrder(dtpEndDate, lblSearch);
+  setTabOrder(lblSearch, cmdSearch);
+  setTabOrder(cmdSearch, dtpStartUser);
+  setTabOrder(dtpStartUser, dtpEndUser);
+  setTabOrder(dtpEndUser, lblViewUser);
+  setTabOrder(lblViewUser, lblClose);
 
   for (int i = 0; i < int(Option1.size()); ++i)
     connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
@@ -130,6 +147,34 @@ frmUserLogs::frmUserLogs(QWidget* parent) : ui::Form(parent) {
   connect(lblSearch, &QPushButton::clicked, this, [this] { lblSearch_Click(); });
   connect(lblViewUser, &QPushButton::clicked, this, [this] { lblViewUser_Click(); });
   connect(lblClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+// The two frames share one place below the mode buttons, as large as the
+// larger of them needs; the window is sized to hold it and its texts whole.
+void frmUserLogs::Arrange() {
+  constexpr int kMargin = 10;
+  constexpr int kGap = 8;
+  ensurePolished();
+  const QSize title = lblTitle->sizeHint();
+  const QSize transaction = Option1[kTransaction]->sizeHint();
+  const QSize user = Option1[kUser]->sizeHint();
+  const QSize frame = fTransactions->sizeHint().expandedTo(fUser->sizeHint());
+  const QSize close = lblClose->sizeHint();
+  const int width = std::max({title.width(), transaction.width() + 3 * kGap + user.width(), frame.width(),
+                              ui::titleBarWidth(*this) - 2 * kMargin});
+
+  int y = kMargin;
+  lblTitle->setGeometry(kMargin, y, width, title.height());
+  y += title.height() + kGap;
+  const int options = qMax(transaction.height(), user.height());
+  Option1[kTransaction]->setGeometry(kMargin, y, transaction.width(), options);
+  Option1[kUser]->setGeometry(kMargin + transaction.width() + 3 * kGap, y, user.width(), options);
+  y += options + kGap;
+  fTransactions->setGeometry(kMargin, y, width, frame.height());
+  fUser->setGeometry(kMargin, y, width, frame.height());
+  y += frame.height() + kGap;
+  lblClose->setGeometry(kMargin + width - close.width(), y, close.width(), close.height());
+  setFixedSize(width + 2 * kMargin, y + close.height() + kMargin);
 }
 
 QString frmUserLogs::TransactionLetter(const QString& type) {
@@ -147,15 +192,21 @@ void frmUserLogs::Form_Load() {
 }
 
 // Both frames share one place in the window; only one is ever visible.
+// The user frame waits, hidden, right of the visible width; Enter views in
+// the mode shown.
 void frmUserLogs::Option1_Click(int index) {
   if (index == kTransaction) {
     fTransactions->setVisible(true);
-    fUser->move(kHiddenLeft, fUser->y());
+    fUser->move(width(), fUser->y());
     fUser->setEnabled(false);
+    fUser->setVisible(false);
+    setDefaultButton(lblSearch);
   } else {
     fTransactions->setVisible(false);
     fUser->move(fTransactions->x(), fUser->y());
     fUser->setEnabled(true);
+    fUser->setVisible(true);
+    setDefaultButton(lblViewUser);
   }
 }
 

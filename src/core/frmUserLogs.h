@@ -49,6 +49,7 @@ class frmUserLogs : public ui::Form {
   void Form_Load() override;
 
  private:
+  void Arrange();
   void Option1_Click(int index);
   void cmdSearch_Click();
   void lblSearch_Click();

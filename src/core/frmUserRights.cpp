@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -63,7 +65,9 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::Form(parent) {
   fmeUsers = ui::make<QGroupBox>(this, QStringLiteral("fmeUsers"));
   grdUsers = ui::make<ui::FlexGrid>(fmeUsers, QStringLiteral("grdUsers"));
   grdUsers->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdUsers->setTabKeyNavigation(false);  // Tab leaves the grid for the rights
   FormatUserGrid(*grdUsers);
+  ui::fitGridToColumns(*grdUsers);
   (new QVBoxLayout(fmeUsers))->addWidget(grdUsers);
   fmeUsers->hide();
 
@@ -79,6 +83,8 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::Form(parent) {
 
   cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
   cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  cmdSave->setDefault(true);
+  setCancelButton(cmdClose);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdSave);
@@ -126,6 +132,24 @@ void frmUserRights::LoadRightsList() {
     line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     line->setCheckState(Qt::Unchecked);
   }
+  FitRightsList();
+}
+
+// Wide enough for every description; the code beyond it stays out of sight.
+void frmUserRights::FitRightsList() {
+  const QFontMetrics metrics(lstRights->font());
+  int widest = 0;
+  const QString gap(kCodeGap, QLatin1Char(' '));
+  for (int i = 0; i < lstRights->count(); ++i) {
+    const QString line = lstRights->item(i)->text();
+    widest = qMax(widest, metrics.horizontalAdvance(line.left(line.indexOf(gap))));
+  }
+  const int check = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lstRights);
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstRights);
+  constexpr int kAround = 48;  // the window's margins and the frame the list sits in
+  lstRights->setMinimumWidth(qMin(widest + check + scrollBar + 2 * lstRights->frameWidth() + 24,
+                                  ui::largestClientSize(this).width() - kAround));
+  resize(size().expandedTo(sizeHint()));
 }
 
 void frmUserRights::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
@@ -159,6 +183,7 @@ void frmUserRights::cmdSearch_Click() {
 
 void frmUserRights::SearchUsers() {
   const bool found = SearchNurseUsersInto(*grdUsers, txtEmployeeID->text());
+  ui::fitGridToColumns(*grdUsers);
   grdUsers->setEnabled(found);
   fmeUsers->setEnabled(found);
   fmeUsers->show();
@@ -184,6 +209,9 @@ void frmUserRights::ChooseUser() {
     fmeUsers->hide();
     fraRights->setEnabled(true);
     cmdSave->setEnabled(true);
+    // On to the rights: arrows move, Space ticks.
+    lstRights->setFocus();
+    if (lstRights->count() > 0 && lstRights->currentRow() < 0) lstRights->setCurrentRow(0);
   } catch (const std::exception& e) {
     ShowError(e);
   }

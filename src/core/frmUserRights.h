@@ -44,6 +44,7 @@ class frmUserRights : public ui::Form {
 
  private:
   void LoadRightsList();
+  void FitRightsList();
   void SearchUsers();
   void LoadUserRights(const QString& employeeId);
   void ChooseUser();

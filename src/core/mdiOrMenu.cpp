@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "charges/frmChargeSlipVerification.h"
 #include "charges/frmClaimBillSLip.h"
@@ -167,7 +168,7 @@ mdiOrMenu::mdiOrMenu(const QString& databaseFolder, QWidget* parent)
   if (QScreen* screen = QGuiApplication::primaryScreen())
     connect(screen, &QScreen::availableGeometryChanged, this, &mdiOrMenu::SysInfo1_DisplayChanged);
 
-  resize(1100, 720);
+  resize(1100, 680);  // whole on a 1366x768 screen with its taskbar when not maximised
 }
 
 mdiOrMenu::~mdiOrMenu() = default;
@@ -329,6 +330,14 @@ void mdiOrMenu::BuildMenus() {
   ConnectPatientRecordActions(*this);
 }
 
+// A window's own caption names it in the list; its frame's title is only
+// a copy made when it was first shown.
+QString mdiOrMenu::WindowListTitle(const QMdiSubWindow& child) {
+  const QWidget* window = child.widget();
+  const QString own = window ? window->windowTitle() : QString();
+  return own.isEmpty() ? child.windowTitle() : own;
+}
+
 void mdiOrMenu::RefreshWindowList() {
   QMenu* windows = findChild<QMenu*>(QStringLiteral("mnuWindow"));
   for (QAction* a : windows->actions())
@@ -336,11 +345,10 @@ void mdiOrMenu::RefreshWindowList() {
       windows->removeAction(a);
       a->deleteLater();
     }
-  const QList<QMdiSubWindow*> children = MDIArea->subWindowList();
-  for (qsizetype i = 0; i < children.size(); ++i) {
-    QMdiSubWindow* child = children[i];
-    if (!child->isVisible()) continue;
-    auto* a = windows->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+  int number = 0;
+  for (QMdiSubWindow* child : MDIArea->subWindowList()) {
+    if (!child->isVisible()) continue;  // an unloaded window on its way out
+    auto* a = windows->addAction(QStringLiteral("&%1 %2").arg(++number).arg(WindowListTitle(*child)));
     a->setCheckable(true);
     a->setChecked(child == MDIArea->activeSubWindow());
     QPointer<QMdiSubWindow> guard(child);
@@ -412,12 +420,20 @@ void mdiOrMenu::BuildToolbar() {
   };
   addEntries(reportMenu, reportEntries);
   addEntries(exitMenu, exitEntries);
-  for (const auto& [name, menu] : {std::pair{"tbrReport", reportMenu}, std::pair{"tbrExit", exitMenu}}) {
+  // "Report" has no command of its own: the whole button opens its list.
+  // "Exit" asks before it closes; its arrow offers the closing without the
+  // question.
+  const std::tuple<const char*, QMenu*, QToolButton::ToolButtonPopupMode> dropDowns[] = {
+      {"tbrReport", reportMenu, QToolButton::InstantPopup}, {"tbrExit", exitMenu, QToolButton::MenuButtonPopup}};
+  for (const auto& [name, menu, mode] : dropDowns) {
     QAction* a = menuAction(name);
     a->setMenu(menu);
-    if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)))
-      button->setPopupMode(QToolButton::MenuButtonPopup);
+    if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a))) button->setPopupMode(mode);
   }
+  // "Build" has neither a command nor a list (its menu item is hidden and
+  // disabled too): it is shown greyed rather than as a button that does
+  // nothing.
+  menuAction("tbrBuild")->setEnabled(false);
 }
 
 void mdiOrMenu::BuildNotifyButtons() {

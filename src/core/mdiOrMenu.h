@@ -8,6 +8,7 @@ class QAction;
 class QLabel;
 class QLockFile;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -31,6 +32,10 @@ class AgentCharacter;
 // for the ward and show it on four hidden blinking toolbar buttons and
 // through two assistant characters ("genie": discharges; "merlin":
 // discharge notices).
+//
+// The toolbar's "View Reports" opens its list wherever it is clicked;
+// "Build Nursery Packages", which has no command, is greyed. The "&Window"
+// menu lists the open child windows by their captions.
 //
 // Menu items are QActions named as the menu design names them
 // (mnuFile ... mnuLogbook); a sub-menu's QMenu and its menu action carry
@@ -157,6 +162,7 @@ class mdiOrMenu : public QMainWindow {
   void MDIForm_Unload();
   void PlacePicture2();
   void RefreshWindowList();
+  static QString WindowListTitle(const QMdiSubWindow& child);
 
   // Commands.
   void mnuOpen_Click();

@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
   tabDcr = ui::make<QTabWidget>(this, QStringLiteral("tabDcr"));
   mshFlexDcrList = ui::make<ui::FlexGrid>(nullptr, QStringLiteral("mshFlexDcrList"));
   mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshFlexDcrList->setTabKeyNavigation(false);  // Tab leaves the list for Close
   tabDcr->addTab(mshFlexDcrList, QStringLiteral("List of Patients"));
   cmdClose = MakeCloseButton(this);
+  setCancelButton(cmdClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabDcr, 1);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
@@ -58,4 +61,5 @@ void DischargeSheetForm::LoadInstructionList() {
   }
   for (int col = 0; col < int(std::size(kColumnWidths)) && col < mshFlexDcrList->Cols(); ++col)
     mshFlexDcrList->setColWidth(col, kColumnWidths[col]);
+  ui::fitGridToColumns(*mshFlexDcrList);
 }

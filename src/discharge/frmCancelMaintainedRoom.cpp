@@ -1,4 +1,4 @@
 #include "discharge/frmCancelMaintainedRoom.h"
 
 frmCancelMaintainedRoom::frmCancelMaintainedRoom(QWidget* parent)
-    : MaintainedRoomForm(QStringLiteral("frmCancelMaintainedRoom"), QStringLiteral("Cancel Maintained Room"), parent) {}
+    : MaintainedRoomForm(QStringLiteral("frmCancelMaintainedRoom"), QStringLiteral("Revoke Maintained Room"), parent) {}

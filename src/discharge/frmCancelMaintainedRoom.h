@@ -2,9 +2,9 @@
 
 #include "discharge/MaintainedRoomForm.h"
 
-// "Cancel Maintained Room": releases the room kept for the current patient
+// "Revoke Maintained Room": releases the room kept for the current patient
 // (gPatientName and the admission of gPatientSearch). Opened modally from
-// the main menu; nothing is passed or returned.
+// the main menu's "Cancel Maintained Room"; nothing is passed or returned.
 class frmCancelMaintainedRoom : public MaintainedRoomForm {
   Q_OBJECT
 

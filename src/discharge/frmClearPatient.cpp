@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
@@ -26,10 +28,14 @@ QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0) {
   return edit;
 }
 
+// Three lines high; Tab moves on instead of typing a tab.
 QPlainTextEdit* multiLine(QWidget* parent, const char* name) {
+  constexpr int kLines = 3;
   auto* edit = ui::make<QPlainTextEdit>(parent, QString::fromLatin1(name));
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  edit->setFixedHeight(54);
+  edit->setTabChangesFocus(true);
+  const int margins = 2 * (edit->frameWidth() + qCeil(edit->document()->documentMargin()));
+  edit->setFixedHeight(kLines * edit->fontMetrics().lineSpacing() + margins);
   return edit;
 }
 
@@ -94,6 +100,8 @@ frmClearPatient::frmClearPatient(QWidget* parent) : ui::Form(parent) {
 
   cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
   cmdIgnore = ui::make<QPushButton>(this, QStringLiteral("cmdIgnore"), QStringLiteral("&Ignore"));
+  setDefaultButton(cmdSave);
+  setCancelButton(cmdIgnore);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdSave);
@@ -134,6 +142,11 @@ void frmClearPatient::Form_Activate() {
   } catch (const std::exception& e) {
     ShowError(e);
   }
+  // The one box the nurse writes in, or Close for a notice already cleared.
+  if (txtClearRemarks->isReadOnly())
+    cmdIgnore->setFocus();
+  else
+    txtClearRemarks->setFocus();
 }
 
 void frmClearPatient::LoadNotice() {
@@ -151,7 +164,9 @@ void frmClearPatient::LoadNotice() {
   fill(txtNoticeDate, GeneralDate(r["Noticedate"]));
   fill(txtOrderDate, GeneralDate(r["OrderedDate"]));
   fill(txtDischargeNurse, r["dischargenurse"].toString());
-  txtRemarks->setPlainText(r["Remarks"].toString().left(kRemarksLength));
+  // The notice's own remarks are shown whole; the 30-character limit is the
+  // ward's, on its clearing remarks.
+  txtRemarks->setPlainText(r["Remarks"].toString());
   const QString clearedBy = r["UserID"].toString();
   fill(txtClearedBy, clearedBy.isEmpty() ? QStringLiteral("(") + gCurrentUser->EmployeeCode() + QStringLiteral(") ") +
                                                gCurrentUser->EmployeeName()
@@ -163,6 +178,7 @@ void frmClearPatient::LoadNotice() {
     txtClearRemarks->setReadOnly(true);
     cmdSave->setEnabled(false);
     cmdIgnore->setText(QStringLiteral("&Close"));
+    setDefaultButton(cmdIgnore);
   }
 }
 

@@ -12,12 +12,14 @@ class QPushButton;
 // "Clear Patient": the notice of one admission (IdNum, set before the window
 // is shown modally) with the patient's particulars; "&Save" clears the
 // patient for discharge in the signed-in user's name with the ward's
-// remarks. A notice already cleared opens read-only.
+// remarks. A notice already cleared opens read-only. The window opens in the
+// ward's remarks (Enter there starts a new line); elsewhere Enter saves, and
+// Esc ignores the notice.
 class frmClearPatient : public ui::Form {
   Q_OBJECT
 
  public:
-  static constexpr int kRemarksLength = 30;
+  static constexpr int kRemarksLength = 30;  // of the ward's clearing remarks
 
   explicit frmClearPatient(QWidget* parent = nullptr);
 

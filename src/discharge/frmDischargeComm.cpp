@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -24,9 +25,12 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::Form(parent) {
   setCaption(QStringLiteral("List of Patients for Discharge"));
   mshFlexDcrList = ui::make<ui::FlexGrid>(this, QStringLiteral("mshFlexDcrList"));
   mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshFlexDcrList->setTabKeyNavigation(false);  // Tab leaves the list for the buttons
   lblExit[0] = ui::makeElement<QPushButton>(this, QStringLiteral("lblExit"), 0, QStringLiteral("Close"));
   lblExit[1] = ui::makeElement<QPushButton>(this, QStringLiteral("lblExit"), 1, QStringLiteral("Discharge"));
   lblExit[1]->setEnabled(false);  // a patient must be chosen first
+  setDefaultButton(lblExit[1]);
+  setCancelButton(lblExit[0]);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(lblExit[1]);
@@ -35,6 +39,8 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(mshFlexDcrList, 1);
   layout->addLayout(buttons);
   resize(640, 360);
+  setTabOrder(mshFlexDcrList, lblExit[1]);
+  setTabOrder(lblExit[1], lblExit[0]);
   for (int i = 0; i < 2; ++i) connect(lblExit[i], &QPushButton::clicked, this, [this, i] { lblExit_Click(i); });
 }
 
@@ -65,6 +71,7 @@ void frmDischargeComm::LoadDischargeList() {
   }
   for (int col = 0; col < int(std::size(kColumnWidths)) && col < mshFlexDcrList->Cols(); ++col)
     mshFlexDcrList->setColWidth(col, kColumnWidths[col]);
+  ui::fitGridToColumns(*mshFlexDcrList);
 }
 
 void frmDischargeComm::lblExit_Click(int index) {

@@ -11,11 +11,24 @@
 #include "db/Connection.h"
 #include "discharge/DischargeText.h"
 #include "ui/Controls.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
 enum Column { kPatient, kRoom, kAdmission, kNurse, kNoticeTime };
 constexpr int kTwipsPerPixel = 15;
+// The list's own widths, in twips; each column widens to show its heading
+// and its longest text.
+constexpr int kColumnTwips[] = {3000, 1440, 1440, 1440, 2100};
+
+// Widens each column to its heading and its texts, never below its own width.
+void fitColumns(QTreeWidget& list) {
+  QHeaderView& header = *list.header();
+  for (int col = 0; col < list.columnCount(); ++col) {
+    list.resizeColumnToContents(col);
+    header.resizeSection(col, qMax(kColumnTwips[col] / kTwipsPerPixel, header.sectionSize(col)));
+  }
+}
 
 }  // namespace
 
@@ -38,6 +51,9 @@ frmDischargeNotice::frmDischargeNotice(QWidget* parent) : ui::Form(parent) {
   lblOpen = ui::make<QLabel>(this, QStringLiteral("lblOpen"), QStringLiteral("Not Cleared"));
   cmdSelect = ui::make<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
   cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  setDefaultButton(cmdSelect);
+  setCancelButton(cmdClose);
+  setKeyPreview(true);  // Enter on a line chooses it
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(lblTitle, 0, 0, 1, 7);
@@ -72,8 +88,6 @@ void frmDischargeNotice::LoadNotices() {
   lvwRequest->clear();
   lvwRequest->setHeaderLabels({QStringLiteral("Patient"), QStringLiteral("Room"), QStringLiteral("Adm. #"),
                                QStringLiteral("Discharge Nurse"), QStringLiteral("Notice Time")});
-  lvwRequest->header()->resizeSection(kPatient, 3000 / kTwipsPerPixel);
-  lvwRequest->header()->resizeSection(kNoticeTime, 2100 / kTwipsPerPixel);
   const QIcon open = NoticeIcon(false, *style());
   const QIcon clear = NoticeIcon(true, *style());
   for (const db::Row r : rs) {
@@ -89,6 +103,21 @@ void frmDischargeNotice::LoadNotices() {
   }
   imgClear->setPixmap(clear.pixmap(16, 16));
   imgOpen->setPixmap(open.pixmap(16, 16));
+  fitColumns(*lvwRequest);
+  // Room for every column: the window widens as far as the screen allows.
+  int columns = 2 * lvwRequest->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int col = 0; col < lvwRequest->columnCount(); ++col) columns += lvwRequest->header()->sectionSize(col);
+  const QMargins margins = layout()->contentsMargins();
+  lvwRequest->setMinimumWidth(qMin(columns, ui::largestClientSize(this).width() - margins.left() - margins.right()));
+}
+
+void frmDischargeNotice::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
+  if (control != lvwRequest || (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)) return;
+  keyCode = 0;
+  // The line the keyboard is on is the one chosen, as a double click chooses
+  // the line under the pointer.
+  if (QTreeWidgetItem* item = lvwRequest->currentItem()) item->setSelected(true);
+  cmdSelect_Click();
 }
 
 void frmDischargeNotice::cmdSelect_Click() {

@@ -12,7 +12,8 @@ class QTreeWidget;
 // cleared (STATION..spTAVO_LoadDischargeNotice). Shown modally by the main
 // window's "&List Discharge Notices"; afterwards the caller reads Valid and
 // IdNum: "&Select" with a line chosen answers that notice's admission,
-// anything else answers no notice.
+// anything else answers no notice. Enter on a line of the list chooses it
+// as a double click does.
 class frmDischargeNotice : public ui::Form {
   Q_OBJECT
 
@@ -34,6 +35,7 @@ class frmDischargeNotice : public ui::Form {
 
  protected:
   void Form_Load() override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
 
  private:
   void LoadNotices();

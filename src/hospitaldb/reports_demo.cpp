@@ -33,6 +33,10 @@ const char* const kScript[] = {
     "INSERT OR IGNORE INTO PATIENT_DATA..tbPatient2 (IdNum, DietID, DietRemarks) VALUES "
     "('2612001', 'BF', 'Every 2 to 3 hours'), ('2612002', 'MF', 'Formula 30 ml after feeding'), "
     "('2612003', 'NPO', 'On IV fluids'), ('2612004', 'BF', NULL)",
+    // The departments the ward charges and requests under that the
+    // revenue codes of another part of the demo do not name.
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, RecordStatus) VALUES "
+    "('NC', 'WARD CHARGES', 'A'), ('XR', 'X-RAY', 'A')",
     "INSERT OR IGNORE INTO BUILD_FILE..TBCOOTHERREVENUE (OtherRevenueID, OtherRevenue, RevenueID, DepartmentID, "
     "Unrestricted, RateA) VALUES "
     "('NC001', 'NURSERY CARE PER DAY', 'NC', 'TAVO', 1, 850), ('NC002', 'PHOTOTHERAPY PER DAY', 'NC', 'TAVO', 1, "

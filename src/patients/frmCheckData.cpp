@@ -62,6 +62,8 @@ frmCheckData::frmCheckData(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(fraDiet);
   layout->addLayout(buttons);
   resize(460, 260);
+  setDefaultButton(cmdOption[kSave]);
+  setCancelButton(cmdOption[kClose]);
 
   for (int i : {kSave, kClose}) connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
@@ -35,8 +36,23 @@ frmInfo::frmInfo(QWidget* parent) : ui::Form(parent) {
     layout->addWidget(lblHopital[i], i + 1, 0);
     layout->addWidget(lblInfo[i], i + 1, 1);
   }
+  // Room for the longest value, a date and time, uncut.
+  lblInfo[2]->setMinimumWidth(lblInfo[2]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00 AM")) +
+                              2 * lblInfo[2]->frameWidth() + 8);
   layout->setColumnStretch(1, 1);
-  resize(420, 180);
+
+  cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  layout->addWidget(cmdClose, 5, 1, Qt::AlignRight);
+  setDefaultButton(cmdClose);
+  setCancelButton(cmdClose);
+  connect(cmdClose, &QPushButton::clicked, this, [this] {
+    try {
+      Unload();
+    } catch (const std::exception& e) {
+      ShowError(e);
+    }
+  });
+  resize(qMax(420, sizeHint().width()), sizeHint().height());
 }
 
 void frmInfo::Form_Load() {

@@ -3,6 +3,7 @@
 #include "ui/Form.h"
 
 class QLabel;
+class QPushButton;
 
 // "Patient Information" (menu "Personal Info"): the hospital number,
 // admission number, name and admission date of the patient chosen in the
@@ -18,6 +19,7 @@ class frmInfo : public ui::Form {
   QLabel* lblHopital[4];  // captions beside the values
   QLabel* lblInfo[4];     // (0) hospital number, (1) admission number, (2) admission date, (3) room
   QLabel* lblPatient;
+  QPushButton* cmdClose;  // Enter or Esc closes the window, as this button does
 
  protected:
   void Form_Load() override;

@@ -35,6 +35,7 @@
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ const QColor kDarkBlue(0x00, 0x00, 0xC0);  // the labels of what a request must 
 const QColor kBlack(0x00, 0x00, 0x00);
 const QString kPlanLetters = QStringLiteral("PCIO");  // by option index: Self-Pay, Company, Insurance/HMO, Others
 constexpr int kSelfPay = 0;
+constexpr int kTab = 9;
 constexpr int kEnter = 13;
 
 bool IsZUV() {
@@ -213,6 +215,10 @@ void frmNewBornEntry::BuildLayout() {
 
   cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
   cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+  // Enter in a box without a search of its own saves (the checks say what
+  // is missing); Esc is the window's own (Form_KeyDown).
+  cmdSave->setDefault(true);
+  setDefaultButton(cmdSave);
 
   for (QLineEdit* size : {txtLength, txtHeight, txtHeadCircumference, txtChestCircum, txtAbdomenCircum}) {
     size->setMaxLength(10);
@@ -228,47 +234,58 @@ void frmNewBornEntry::BuildLayout() {
   // Height is the length's box at one client site only (see Form_Load).
   for (QWidget* w : std::initializer_list<QWidget*>{lblHt, txtHeight, lblHtUnit}) w->setVisible(false);
 
-  // Layout.
+  // Layout, in two columns so that the whole entry fits a 1366x768 screen:
+  // the parents beside each other, the baby's names, birth and weight
+  // beside its sizes, doctor and diagnosis, then the admission type with
+  // the buttons. Each frame reads top to bottom, left column first: the
+  // order the controls were made in, so Tab follows what the nurse reads.
   auto* mother = new QHBoxLayout(fraMother);
   mother->setContentsMargins(0, 0, 0, 0);
   mother->addWidget(txtMother, 1);
   mother->addWidget(cmdMother);
-  auto* parents = new QGridLayout(fraParents);
-  parents->addWidget(lblMother, 0, 0);
-  parents->addWidget(fraMother, 0, 1, 1, 2);
-  parents->addWidget(lblFather, 1, 0);
-  parents->addWidget(txtFather, 1, 1, 1, 2);
-  parents->addWidget(lblObstetrician, 2, 0);
-  parents->addWidget(txtAttnDrID, 2, 1);
-  parents->addWidget(txtAttnDr, 2, 2);
   auto* room = new QHBoxLayout(fraRoom);
   room->addWidget(Label1);
   room->addWidget(txtRoom[0]);
   room->addWidget(cmdSearch);
   room->addWidget(txtRoom[1], 1);
-  parents->addWidget(fraRoom, 3, 0, 1, 3);
+  auto* parents = new QGridLayout(fraParents);
+  parents->addWidget(lblMother, 0, 0);
+  parents->addWidget(fraMother, 0, 1, 1, 2);
+  parents->addWidget(lblFather, 1, 0);
+  parents->addWidget(txtFather, 1, 1, 1, 2);
+  parents->addWidget(lblObstetrician, 0, 3);
+  parents->addWidget(txtAttnDrID, 0, 4);
+  parents->addWidget(txtAttnDr, 0, 5);
+  parents->addWidget(fraRoom, 1, 3, 1, 3);
   parents->setColumnStretch(2, 1);
+  parents->setColumnStretch(5, 1);
 
   auto* gender = new QHBoxLayout(fraGender);
+  gender->setContentsMargins(6, 2, 6, 2);
   gender->addWidget(optMale);
   gender->addWidget(optFemale);
+  gender->addStretch(1);
   auto* weight = new QGridLayout(fraWeight);
+  weight->setContentsMargins(6, 2, 6, 4);
   weight->addWidget(lblPounds, 0, 0);
   weight->addWidget(lblGrams, 0, 1);
   weight->addWidget(txtLbs, 1, 0);
   weight->addWidget(txtGms, 1, 1);
   weight->addWidget(cmdconvert, 1, 2);
   auto* pediatrician = new QHBoxLayout(fraPediatrician);
+  pediatrician->setContentsMargins(6, 2, 6, 2);
   pediatrician->addWidget(lblPediatrician);
   pediatrician->addWidget(txtAdmDRID);
   pediatrician->addWidget(txtAdmDR, 1);
 
   auto* baby = new QGridLayout(fraBabyInfo);
+  baby->setHorizontalSpacing(8);
   int row = 0;
+  int column = 0;  // 0: names, birth and weight; 4: sizes, doctor and diagnosis
   const auto line = [&](QLabel* l, QWidget* w, QWidget* unit = nullptr) {
-    baby->addWidget(l, row, 0);
-    baby->addWidget(w, row, 1);
-    if (unit) baby->addWidget(unit, row, 2);
+    baby->addWidget(l, row, column);
+    baby->addWidget(w, row, column + 1);
+    if (unit) baby->addWidget(unit, row, column + 2);
     ++row;
   };
   line(lblLName, txtLName);
@@ -278,37 +295,60 @@ void frmNewBornEntry::BuildLayout() {
   line(lblDOB, dtpAdmDate);
   line(lblTOB, dtpAdmTime);
   line(lblWt, fraWeight);
+  row = 0;
+  column = 4;
+  // Length and height share a line: one client site types the length into
+  // the height's box, and only one of the two is ever shown.
   line(lblLength, txtLength, lblLengthUnit);
+  --row;
   line(lblHt, txtHeight, lblHtUnit);
   line(lblHeadCircum, txtHeadCircumference, lblHeadUnit);
   line(lblChestCircum, txtChestCircum, lblChestUnit);
   line(lblAbCircum, txtAbdomenCircum, lblAbUnit);
-  baby->addWidget(fraPediatrician, row++, 0, 1, 3);
-  baby->addWidget(lblProvDiagnosis, row++, 0, 1, 3);
-  baby->addWidget(txtRemarks, row++, 0, 1, 3);
+  baby->addWidget(fraPediatrician, row++, column, 1, 3);
+  baby->addWidget(lblProvDiagnosis, row, column, Qt::AlignTop);
+  baby->addWidget(txtRemarks, row, column + 1, 7 - row, 2);
+  baby->setColumnMinimumWidth(3, 12);  // between the two halves
+  baby->setColumnStretch(1, 1);
+  baby->setColumnStretch(5, 1);
+  // The diagnosis takes the height its half leaves, at least three lines.
+  txtRemarks->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  txtRemarks->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
+  const int digits = fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 16;
+  txtLbs->setMinimumWidth(digits);
+  txtGms->setMinimumWidth(digits);
 
   auto* planLayout = new QHBoxLayout(planBox);
   planLayout->setContentsMargins(0, 0, 0, 0);
   for (QRadioButton* o : optHospPlan) planLayout->addWidget(o);
+  planLayout->addStretch(1);
   auto* admType = new QGridLayout(fraAdmType);
   admType->addWidget(txtAdmissionType[0], 0, 0);
   admType->addWidget(cmdSearchAdmissionType, 0, 1);
-  admType->addWidget(txtAdmissionType[1], 0, 2);
-  admType->addWidget(planBox, 1, 0, 1, 3);
-  admType->addWidget(lblAcctNo, 2, 0);
-  admType->addWidget(txtAccount, 2, 1);
-  admType->addWidget(lblAccount, 2, 2);
-  admType->setColumnStretch(2, 1);
+  admType->addWidget(txtAdmissionType[1], 0, 2, 1, 3);
+  admType->addWidget(planBox, 1, 0, 1, 2);
+  admType->addWidget(lblAcctNo, 1, 2);
+  admType->addWidget(txtAccount, 1, 3);
+  admType->addWidget(lblAccount, 1, 4);
+  admType->setColumnStretch(4, 1);
+  const int code = fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")) + 12;
+  for (QLineEdit* b : {txtAdmissionType[0], txtAccount, txtRoom[0], txtAttnDrID, txtAdmDRID}) b->setMinimumWidth(code);
+  lblAccount->setMinimumWidth(2 * code);
+  for (QPushButton* dots : {cmdSearchAdmissionType, cmdSearch})
+    dots->setMaximumWidth(fontMetrics().horizontalAdvance(dots->text()) + 24);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
+  auto* buttons = new QVBoxLayout;
+  buttons->addStretch(1);
   buttons->addWidget(cmdSave);
   buttons->addWidget(cmdClose);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(fraAdmType, 1);
+  bottom->addLayout(buttons);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fraParents);
   layout->addWidget(fraBabyInfo);
-  layout->addWidget(fraAdmType);
-  layout->addLayout(buttons);
+  layout->addStretch(1);
+  layout->addLayout(bottom);
 }
 
 // --- opening, birth time and closing ------------------------------------
@@ -329,6 +369,8 @@ void frmNewBornEntry::Form_Load() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblHt, txtHeight, lblHtUnit}) w->setVisible(true);
     for (QWidget* w : std::initializer_list<QWidget*>{lblLength, txtLength, lblLengthUnit}) w->setVisible(false);
   }
+  // Whole on the ward's screens, with the room frame or without it.
+  resize(sizeHint().boundedTo(ui::largestClientSize(this)));
   txtMother->setFocus();
 }
 
@@ -390,6 +432,9 @@ void frmNewBornEntry::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers
 }
 
 void frmNewBornEntry::Form_KeyPress(QWidget* control, int& keyAscii) {
+  // Tab only moves on: it is no character of any box, and no box's filter
+  // may keep it (the nurse could not leave the box) or take it as a change.
+  if (keyAscii == kTab) return;
   if (control == txtMother) {
     if (keyAscii == kEnter) {
       keyAscii = 0;
@@ -408,7 +453,7 @@ void frmNewBornEntry::Form_KeyPress(QWidget* control, int& keyAscii) {
              control == txtRemarks) {
     keyAscii = AllUppers(keyAscii);
   } else if (control == txtLbs || control == txtGms) {
-    FilterDecimalKey(keyAscii);
+    if (keyAscii != kEnter) FilterDecimalKey(keyAscii);  // Enter is the window's, as in every plain box
   } else if (control == txtAccount) {
     txtAccount_KeyPress(keyAscii);
   } else if (control == txtRoom[0]) {
@@ -559,6 +604,8 @@ void frmNewBornEntry::txtAdmissionType_Validate() {
   validating_ = false;
 }
 
+// Enter searches the doctor and stays in the box, picked or not: it never
+// reaches the window's Save.
 void frmNewBornEntry::DoctorKeyPress(QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii) {
   try {
     keyAscii = AllUppers(keyAscii);
@@ -566,6 +613,7 @@ void frmNewBornEntry::DoctorKeyPress(QLineEdit* codeBox, QLineEdit* nameBox, int
       nameBox->clear();  // a changed code needs a new search
       return;
     }
+    keyAscii = 0;
     clsCodeSearch& search = CodeSearch();
     search.SearchMode = true;
     if (!search.SearchListing(codeBox->text(), clsCodeSearch::kDoctors)) return;
@@ -573,7 +621,6 @@ void frmNewBornEntry::DoctorKeyPress(QLineEdit* codeBox, QLineEdit* nameBox, int
     nameBox->setText(doctor.Lastname.trimmed() + QStringLiteral(" ,") + doctor.FirstName.trimmed());
     codeBox->setText(doctor.ResultCode);
     ui::TabFrom(codeBox);
-    keyAscii = 0;
   } catch (const std::exception& e) {
     ShowError(e);
   }
@@ -585,11 +632,13 @@ void frmNewBornEntry::optHospPlan_Click(int index) {
   lblAccount->clear();
 }
 
+// Enter looks the account up and, like the doctors' Enter, stays here.
 void frmNewBornEntry::txtAccount_KeyPress(int& keyAscii) {
   if (keyAscii != kEnter) {
     lblAccount->clear();  // the company named belongs to the account confirmed, not to one being typed
     return;
   }
+  keyAscii = 0;
   try {
     clsCodeSearch& search = CodeSearch();
     if (!search.SearchListing(txtAccount->text(), clsCodeSearch::kCompanies)) {
@@ -607,7 +656,6 @@ void frmNewBornEntry::txtAccount_KeyPress(int& keyAscii) {
     txtAccount->setText(company.AccountNumber);
     lblAccount->setText(company.CompanyName);
     ui::TabFrom(txtAccount);
-    keyAscii = 0;
   } catch (const std::exception& e) {
     ShowError(e);
   }

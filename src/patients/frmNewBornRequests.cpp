@@ -10,6 +10,7 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -102,6 +103,7 @@ frmNewBornRequests::frmNewBornRequests(QWidget* parent) : ui::Form(parent) {
   const int widths[] = {220, 170, 200, 160, 40, 80, 50};
   for (int c = 0; c < int(std::size(widths)); ++c) lvwAdmRequests->setColumnWidth(c, widths[c]);
   lvwAdmRequests->setColumnHidden(kIdColumn - 1, true);
+  WidenColumnsToTexts();  // the headings, before any row
   cmdRevoke = ui::make<QPushButton>(this, QStringLiteral("cmdRevoke"), QStringLiteral("Revoke"));
   cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
   cmdPrintAll =
@@ -148,6 +150,10 @@ frmNewBornRequests::frmNewBornRequests(QWidget* parent) : ui::Form(parent) {
           [this](int section) { lvwAdmRequests_ColumnClick(section + 1); });
   connect(cmdRevoke, &QPushButton::clicked, this, &frmNewBornRequests::cmdRevoke_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmNewBornRequests::Unload);
+  // Enter in the search box searches (Form_KeyDown), and so does Enter on
+  // the search options; Esc closes.
+  setDefaultButton(cmdSearch);
+  setCancelButton(cmdClose);
 }
 
 void frmNewBornRequests::Form_Load() {
@@ -160,9 +166,13 @@ void frmNewBornRequests::Form_Load() {
 }
 
 void frmNewBornRequests::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
-  if (control == txtSearch && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)) {
+  if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+  if (control == txtSearch) {
     keyCode = 0;
     cmdSearch_Click();
+  } else if (control == dtDate) {
+    keyCode = 0;  // a date picked is searched by that date
+    cmdSearchBydate->click();
   }
 }
 
@@ -216,8 +226,26 @@ void frmNewBornRequests::LoadRequestList(const QString& key, int mode) {
       const QBrush color(StatusColor(status));
       for (int c = 0; c < cells.size(); ++c) item->setForeground(c, color);
     }
+    WidenColumnsToTexts();
   } catch (const std::exception& e) {
+    WidenColumnsToTexts();  // the rows filled before the error
     ShowError(e);
+  }
+}
+
+// Every shown column at least as wide as its heading, with room for the
+// sort mark, and as its widest text; the list scrolls when they are wider
+// than the window.
+void frmNewBornRequests::WidenColumnsToTexts() {
+  QHeaderView* header = lvwAdmRequests->header();
+  const int mark = header->iconSize().width() + 6;
+  for (int c = 0; c < lvwAdmRequests->columnCount(); ++c) {
+    if (lvwAdmRequests->isColumnHidden(c)) continue;
+    const int heading = header->fontMetrics().horizontalAdvance(lvwAdmRequests->headerItem()->text(c)) + mark +
+                        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    const int widest = static_cast<const QAbstractItemView*>(lvwAdmRequests)->sizeHintForColumn(c);
+    const int needed = qMax(heading, widest);
+    if (lvwAdmRequests->columnWidth(c) < needed) lvwAdmRequests->setColumnWidth(c, needed);
   }
 }
 

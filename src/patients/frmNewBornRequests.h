@@ -61,6 +61,7 @@ class frmNewBornRequests : public ui::Form {
   static RequestQuery BuildRequestQuery(int mode, const QString& key);
   void LoadRequestList(const QString& key, int mode);
   void ResetColumnHeaders(int column);
+  void WidenColumnsToTexts();
   void SetSortMark(int column, const QString& mark);
 
   void cmdSearch_Click();

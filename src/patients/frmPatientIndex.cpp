@@ -22,6 +22,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ frmPatientIndex::frmPatientIndex(QWidget* parent) : ui::Form(parent) {
   tabAdmissions = ui::make<QTabWidget>(this, QStringLiteral("tabAdmissions"));
   grdAdmissionList = ui::make<ui::FlexGrid>(nullptr, QStringLiteral("grdAdmissionList"));
   grdAdmissionList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdAdmissionList->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
   grdUpdates = ui::make<ui::FlexGrid>(nullptr, QStringLiteral("grdUpdates"));
   tabAdmissions->addTab(grdAdmissionList, QStringLiteral("Operating Procedures"));
   tabAdmissions->addTab(grdUpdates, QStringLiteral("Updates"));
@@ -113,8 +115,9 @@ frmPatientIndex::frmPatientIndex(QWidget* parent) : ui::Form(parent) {
   connect(Command1, &QPushButton::clicked, this, &frmPatientIndex::Command1_Click);
 }
 
+// The window opens centred over the main window (not in the screen's
+// corner), where the nurse is looking.
 void frmPatientIndex::Form_Load() {
-  move(90 / ui::FlexGrid::kTwipsPerPixel, 90 / ui::FlexGrid::kTwipsPerPixel);
   tabAdmissions->setTabVisible(1, false);
   tabAdmissions->setTabEnabled(1, false);
   tabAdmissions->setCurrentIndex(0);
@@ -192,6 +195,7 @@ void frmPatientIndex::LoadPostedProcedures(const QString& hospNum) {
   }
   for (int c = 0; c < grdAdmissionList->Cols() && c < int(std::size(kProcedureWidths)); ++c)
     grdAdmissionList->setColWidth(c, kProcedureWidths[c]);
+  ui::fitGridToColumns(*grdAdmissionList);  // no description or date cut short
   grdAdmissionList->setFocus();
 }
 

@@ -78,11 +78,15 @@ frmPostDiet::frmPostDiet(QWidget* parent) : ui::Form(parent) {
   layout->addLayout(fields);
   layout->addLayout(flags);
   layout->addWidget(txtDietCode);
+  layout->addStretch(1);
   layout->addLayout(buttons);
   resize(480, 200);
 
   connect(cmdSearchDiet, &QToolButton::clicked, this, &frmPostDiet::cmdSearchDiet_Click);
-  connect(txtNewDiet, &QLineEdit::returnPressed, this, &frmPostDiet::txtNewDiet_Enter);
+  // Enter in the new diet searches (Form_KeyDown); elsewhere it saves, and
+  // Esc closes.
+  setDefaultButton(Command1[kSave]);
+  setCancelButton(Command1[kClose]);
   for (int i : {kSave, kClose}) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 }
 
@@ -103,6 +107,13 @@ bool frmPostDiet::LoadCurrentDiet(const QString& idNum) {
   txtDietCode->setText(rs.first()["DietID"].toString());
   txtRemarks->setText(rs.first()["DietRemarks"].toString());
   return true;
+}
+
+void frmPostDiet::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
+  if (control == txtNewDiet && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)) {
+    keyCode = 0;  // the search's, not the window's Save
+    txtNewDiet_Enter();
+  }
 }
 
 void frmPostDiet::Form_KeyPress(QWidget* control, int& keyAscii) {

@@ -40,6 +40,7 @@ class frmPostDiet : public ui::Form {
 
  protected:
   void Form_Load() override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:

@@ -49,6 +49,11 @@ frmPrecautions::frmPrecautions(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(txtPrecautions, 1);
   layout->addLayout(buttons);
   resize(460, 300);
+  // Esc closes without saving, as "Close" does; Enter outside the text is
+  // "Edit" or "Save".
+  setCancelButton(cmdBtn[kClose]);
+  setDefaultButton(cmdBtn[kEditSave]);
+  setTabOrder(cmdBtn[kEditSave], cmdBtn[kClose]);  // as they stand, left to right
 
   for (int i : {kClose, kEditSave}) connect(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });
 }

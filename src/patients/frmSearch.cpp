@@ -7,12 +7,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +33,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 const QColor frmSearch::kBilledColor = QColor(0, 0, 255);
 const QColor frmSearch::kCashBasisColor = QColor(255, 0, 0);
@@ -37,11 +42,12 @@ const QColor frmSearch::kEvenRowColor = QColor(197, 226, 254);
 namespace {
 
 // "<" makes a column left-aligned; columns 7 and 8 carry the cash-basis
-// flag and note and are never seen.
+// flag and note and are never seen (hidden, so that widening the columns to
+// their texts never shows them).
 const QString kListFormat = QStringLiteral(
     "  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     |<Discharged Date    "
     "|<Billing Date       |||<Room ID   |Birthdate      ");
-const int kColumnTwips[frmSearch::kColumns] = {1, 960, 960, 3840, 2160, 2160, 2160, 1, 1, 960, 2160};
+const int kColumnTwips[frmSearch::kColumns] = {1, 960, 960, 3840, 2160, 2160, 2160, 0, 0, 960, 2160};
 
 // The main window's menus, found by name so that the list works with or
 // without it (tests, or a list shown before the main window is up).
@@ -132,6 +138,7 @@ frmSearch::frmSearch(QWidget* parent) : ui::Form(parent) {
 
   MSHFlexList = ui::make<ui::FlexGrid>(this, QStringLiteral("MSHFlexList"));
   MSHFlexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  MSHFlexList->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
   MSHFlexList->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));  // no focus rectangle
   MSHFlexList->viewport()->installEventFilter(this);
 
@@ -220,6 +227,52 @@ frmSearch::frmSearch(QWidget* parent) : ui::Form(parent) {
   MouseWheelSetup();
 }
 
+// ---- size ---------------------------------------------------------------------
+
+QSize frmSearch::sizeHint() const {
+  int columns = 0;
+  for (int c = 0; c < MSHFlexList->columnCount(); ++c)
+    if (!MSHFlexList->isColumnHidden(c)) columns += MSHFlexList->columnWidth(c);
+  const int grid = columns + 2 * MSHFlexList->frameWidth() +
+                   MSHFlexList->QWidget::style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MSHFlexList);
+  const QSize laidOut = ui::Form::sizeHint();
+  const QSize wanted(laidOut.width() - MSHFlexList->sizeHint().width() + grid, qMax(laidOut.height(), 600));
+  QSize room = ui::largestClientSize(this);  // a window of its own
+  if (const QMdiArea* area = ui::Forms::mdiArea()) {
+    // Less the frame and title of the window inside the area: its own once
+    // it has them, else as the style draws them.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    QSize frame(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    if (const QMdiSubWindow* sub = subWindow(); sub && sub->isVisible()) frame = sub->size() - size();
+    room = area->viewport()->size() - frame;
+  }
+  return wanted.boundedTo(room).expandedTo(minimumSizeHint());
+}
+
+// Inside the main window the list follows its area: shown whole when the
+// area shrinks, widened again to its columns when the area grows, unless
+// the nurse has maximised or minimised it.
+void frmSearch::FitToArea() {
+  QMdiSubWindow* sub = subWindow();
+  QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+  if (!area || sub->isMaximized() || sub->isMinimized()) return;
+  const QSize frame = sub->size() - size();  // its title bar and borders
+  QRect placed(sub->pos(), sizeHint() + frame);
+  const QRect room = area->viewport()->rect();
+  if (placed.right() > room.right()) placed.moveRight(room.right());
+  if (placed.bottom() > room.bottom()) placed.moveBottom(room.bottom());
+  if (placed.left() < room.left()) placed.moveLeft(room.left());
+  if (placed.top() < room.top()) placed.moveTop(room.top());
+  sub->setGeometry(placed);
+}
+
+void frmSearch::Form_Activate() {
+  QMdiSubWindow* sub = subWindow();
+  if (!sub || !sub->mdiArea() || watchingArea_) return;
+  watchingArea_ = true;
+  sub->mdiArea()->viewport()->installEventFilter(this);
+}
+
 // ---- load and search ------------------------------------------------------
 
 void frmSearch::Form_Load() {
@@ -306,6 +359,9 @@ void frmSearch::LoadPatientList() {
         MSHFlexList->setEnabled(false);
       }
     }
+    // No number, name or date cut short; the grid scrolls when the window
+    // is narrower than its columns.
+    MSHFlexList->fitColumns();
   }
   if (QWidget* main = mainWindow())
     for (QProgressBar* bar : main->findChildren<QProgressBar*>()) bar->hide();
@@ -359,6 +415,9 @@ void frmSearch::optSearchType_Click(int /*index*/) {
     lblRecNum->clear();
     LoadWindow();
     txtSearch[kLastName]->setFocus();
+    // An arrow key that chose the mode puts the focus on the option once
+    // this click is over; the box takes it back then.
+    QTimer::singleShot(0, txtSearch[kLastName], [box = txtSearch[kLastName]] { box->setFocus(); });
   } catch (const std::exception& e) {
     ShowError(e);
   }
@@ -394,6 +453,11 @@ void frmSearch::Form_KeyPress(QWidget* control, int& keyAscii) {
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && subWindow() && subWindow()->mdiArea() &&
+      watched == subWindow()->mdiArea()->viewport()) {
+    FitToArea();
+    return false;
+  }
   if (event->type() == QEvent::FocusIn) {
     for (int i = 0; i < int(txtSearch.size()); ++i)
       if (watched == txtSearch[i]) txtSearch_GotFocus(i);

@@ -74,13 +74,20 @@ class frmSearch : public ui::Form {
   void MousewheelUnload();
   void MouseWheel(int mouseKeys, int rotation, int x, int y);
 
+  // As wide as the list's columns need, as far as the main window's area
+  // (or the screen) allows: the size the window opens at, and keeps while
+  // the main window's area changes (FitToArea).
+  QSize sizeHint() const override;
+
  protected:
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_Unload(bool& cancel) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FitToArea();
   // The load steps, run again by a change of mode.
   void LoadWindow();
   void Search();
@@ -108,4 +115,6 @@ class frmSearch : public ui::Form {
   void SetListLayout();
   void SetListHeadings();
   QString ModeLetter() const;
+
+  bool watchingArea_ = false;  // FitToArea follows the main window's area
 };

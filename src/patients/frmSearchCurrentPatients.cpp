@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ constexpr int kLastNameColumn = 6;
 
 frmSearchCurrentPatients::frmSearchCurrentPatients(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmSearchCurrentPatients"));
+  // The window's heading names it; its title bar says the same.
+  setCaption(QStringLiteral("Search Mother"));
   setKeyPreview(true);
 
   Label6[0] = ui::makeElement<QLabel>(this, QStringLiteral("Label6"), 0, QStringLiteral("Search Mother"));
@@ -46,6 +49,7 @@ frmSearchCurrentPatients::frmSearchCurrentPatients(QWidget* parent) : ui::Form(p
   Command1 = ui::make<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Search"));
   MSHFlexList = ui::make<ui::FlexGrid>(this, QStringLiteral("MSHFlexList"));
   MSHFlexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  MSHFlexList->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
 
   auto* search = new QHBoxLayout;
   search->addWidget(Label3);
@@ -60,6 +64,12 @@ frmSearchCurrentPatients::frmSearchCurrentPatients(QWidget* parent) : ui::Form(p
   connect(txtSearch[0], &QLineEdit::textChanged, this, &frmSearchCurrentPatients::LoadMotherList);
   connect(Command1, &QPushButton::clicked, this, &frmSearchCurrentPatients::Command1_Click);
   connect(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmSearchCurrentPatients::MSHFlexList_DblClick);
+  // Enter on a patient picks her, as a double click does.
+  connect(MSHFlexList, &ui::FlexGrid::KeyPress, this, [this](int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    MSHFlexList_DblClick();
+  });
 }
 
 void frmSearchCurrentPatients::Form_Load() {
@@ -105,6 +115,7 @@ void frmSearchCurrentPatients::LoadMotherList() {
     if (MSHFlexList->Rows() < 2) MSHFlexList->setRows(2);
     for (int c = 0; c < int(std::size(kListWidths)) && c < MSHFlexList->Cols(); ++c)
       MSHFlexList->setColWidth(c, kListWidths[c]);
+    ui::fitGridToColumns(*MSHFlexList);  // no name or date cut short
   } catch (const std::exception& e) {
     ShowError(e);
   }
@@ -117,9 +128,15 @@ void frmSearchCurrentPatients::Command1_Click() {
 }
 
 void frmSearchCurrentPatients::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
-  if (control == txtSearch[0] && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)) {
+  if (control != txtSearch[0]) return;
+  if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
     keyCode = 0;
     LoadMotherList();
+  } else if (keyCode == Qt::Key_Down && MSHFlexList->isEnabled() && MSHFlexList->Rows() > 1) {
+    // Down from the search goes on to the first patient listed.
+    keyCode = 0;
+    MSHFlexList->setRow(1);
+    MSHFlexList->setFocus(Qt::TabFocusReason);
   }
 }
 

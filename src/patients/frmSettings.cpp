@@ -44,6 +44,8 @@ frmSettings::frmSettings(QWidget* parent) : ui::Form(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fraSettings);
   layout->addLayout(buttons);
+  setDefaultButton(cmdSave);
+  setCancelButton(cmdClose);
 
   connect(cmdSave, &QPushButton::clicked, this, &frmSettings::cmdSave_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmSettings::cmdClose_Click);

@@ -11,6 +11,7 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -39,11 +40,13 @@ frmXray::frmXray(QWidget* parent) : ui::Form(parent) {
   fraList = ui::make<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("List of Examinations with Results"));
   mshflexXray = ui::make<ui::FlexGrid>(fraList, QStringLiteral("mshflexXray"));
   mshflexXray->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshflexXray->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
   (new QVBoxLayout(fraList))->addWidget(mshflexXray);
 
   fraInterp = ui::make<QGroupBox>(this, QStringLiteral("fraInterp"), QStringLiteral("INTERPRETATIONS"));
   txtXrayInterp = ui::make<QPlainTextEdit>(fraInterp, QStringLiteral("txtXrayInterp"));
   txtXrayInterp->setReadOnly(true);
+  txtXrayInterp->setTabChangesFocus(true);
   (new QVBoxLayout(fraInterp))->addWidget(txtXrayInterp);
 
   cmdOption[kPrint] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kPrint, QStringLiteral("&Print"));
@@ -59,6 +62,8 @@ frmXray::frmXray(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(fraInterp, 2);
   layout->addLayout(buttons);
   resize(900, 560);
+  setDefaultButton(cmdOption[kExit]);  // the list keeps its own Enter
+  setCancelButton(cmdOption[kExit]);
 
   connect(mshflexXray, &ui::FlexGrid::Click, this, &frmXray::mshflexXray_Click);
   connect(cmdOption[kExit], &QPushButton::clicked, this, [this] { cmdOption_Click(kExit); });
@@ -82,6 +87,7 @@ void frmXray::LoadExaminations() {
   const QString procedure = procedureOf(gXrayInquiryMode);
   if (procedure.isEmpty()) return;
   mshflexXray->bindRecordset(sqlConnection().call(procedure, {gHospNum}));
+  ui::fitGridToColumns(*mshflexXray);  // the examinations as the procedure gives them, uncut
 }
 
 void frmXray::mshflexXray_Click() {

@@ -1,14 +1,19 @@
 #include "pharmacy/frmReportMedicationsheet.h"
 
+#include <QVBoxLayout>
+
 #include "core/Globals.h"
 #include "reports/Report.h"
 #include "reports/ReportView.h"
 #include "ui/Controls.h"
+#include "ui/WindowPlacement.h"
 
 frmReportMedicationsheet::frmReportMedicationsheet(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReportMedicationsheet"));
-  resize(900, 650);
   CRViewer1 = ui::make<reports::ReportView>(this, QStringLiteral("CRViewer1"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(CRViewer1);
 }
 
 void frmReportMedicationsheet::setShowGroupTree(bool on) {
@@ -28,13 +33,11 @@ void frmReportMedicationsheet::Form_Load() {
   CRViewer1->setEnablePrintButton(true);
   CRViewer1->ViewReport();
   CRViewer1->setZoom(100);
+  // As large as a page needs, whole on the screen; shown centred.
+  resize(CRViewer1->sizeHint().boundedTo(ui::largestClientSize(this)));
+  CRViewer1->focusPages();
 }
 
 void frmReportMedicationsheet::Form_Unload(bool&) {
   gReport.reset();
-}
-
-void frmReportMedicationsheet::resizeEvent(QResizeEvent* event) {
-  ui::Form::resizeEvent(event);
-  CRViewer1->setGeometry(contentsRect());
 }

@@ -10,7 +10,8 @@ class ReportView;
 }  // namespace reports
 
 // The medication-sheet viewer: shows the open report modally, always with
-// printing offered, at full size. Closing it releases gReport.
+// printing offered, as large as a page needs within the screen. Esc or
+// closing it releases gReport.
 class frmReportMedicationsheet : public ui::Form {
   Q_OBJECT
 
@@ -25,7 +26,6 @@ class frmReportMedicationsheet : public ui::Form {
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool showGroupTree_ = false;

@@ -10,6 +10,7 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ frmCMRemarks::frmCMRemarks(QWidget* parent) : ui::Form(parent) {
   imgLegend->setToolTip(QStringLiteral("Exit"));
   mshFlexCMRemarks = ui::make<ui::FlexGrid>(this, QStringLiteral("mshFlexCMRemarks"));
   mshFlexCMRemarks->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshFlexCMRemarks->setTabKeyNavigation(false);  // Tab leaves the list for the legend
   fraMessage = ui::make<QGroupBox>(this, QStringLiteral("fraMessage"), QStringLiteral("Important Message"));
   lblMsg = ui::make<QLabel>(fraMessage, QStringLiteral("lblMsg"),
                             QStringLiteral("Double-click the list to select the CM Remark(s) or use the arrow keys "
@@ -51,6 +53,9 @@ frmCMRemarks::frmCMRemarks(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(mshFlexCMRemarks, 1);
   layout->addWidget(fraMessage);
   resize(3600 / ui::FlexGrid::kTwipsPerPixel + 40, 360);
+  // The list first: the arrow keys and Enter pick from it as soon as it opens.
+  setTabOrder(mshFlexCMRemarks, imgLegend);
+  mshFlexCMRemarks->setFocus();
 
   connect(mshFlexCMRemarks, &ui::FlexGrid::DblClick, this, &frmCMRemarks::PickCurrentRemark);
   connect(imgLegend, &QToolButton::clicked, this, &frmCMRemarks::imgLegend_Click);
@@ -76,6 +81,7 @@ void frmCMRemarks::LoadCMRemarks() {
     mshFlexCMRemarks->setColWidth(0, 0);
     mshFlexCMRemarks->setColWidth(1, 800);
     mshFlexCMRemarks->setColWidth(2, 2500);
+    ui::fitGridToColumns(*mshFlexCMRemarks);
     lblDoctor->setText(QStringLiteral("List of CM Remarks"));
   } catch (const std::exception& e) {
     ShowError(e);

@@ -1,6 +1,8 @@
 #include "receivables/frmRecievable.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/Controls.h"
@@ -13,4 +15,12 @@ frmRecievable::frmRecievable(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(lblTitle);
   layout->addStretch();
   resize(640, 420);
+}
+
+// A work window like the chart: the first time it shows as a child window it
+// fills the main window's area, once its subwindow has finished showing.
+void frmRecievable::Form_Activate() {
+  if (maximised_ || !subWindow()) return;
+  maximised_ = true;
+  QTimer::singleShot(0, subWindow(), &QMdiSubWindow::showMaximized);
 }

@@ -14,4 +14,10 @@ class frmRecievable : public ui::Form {
   explicit frmRecievable(QWidget* parent = nullptr);
 
   QLabel* lblTitle;
+
+ protected:
+  void Form_Activate() override;
+
+ private:
+  bool maximised_ = false;
 };

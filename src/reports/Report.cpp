@@ -72,12 +72,14 @@ QString formatText(const QString& text, const QString& fmt) {
     if (f == QLatin1String("month")) return QLocale(QLocale::English).toString(dt.date(), QStringLiteral("MMMM yyyy"));
     return FormatTime12(dt);
   }
-  if (f == QLatin1String("money") || f == QLatin1String("int") || f == QLatin1String("number")) {
+  if (f == QLatin1String("money") || f == QLatin1String("int") || f == QLatin1String("number") ||
+      f == QLatin1String("decimal")) {
     if (text.trimmed().isEmpty()) return text;
     const std::optional<double> d = toNumber(text);
     if (!d) return text;
     if (f == QLatin1String("money")) return FormatMoney(*d);
     if (f == QLatin1String("int")) return QString::number(qRound64(*d));
+    if (f == QLatin1String("decimal")) return QString::number(*d, 'f', 2);
     return QString::number(*d, 'g', 12);
   }
   return text;
@@ -86,6 +88,14 @@ QString formatText(const QString& text, const QString& fmt) {
 QString fieldText(const db::Value& v) {
   if (v.type() == db::Value::Type::Real) return QString::number(v.toDouble(), 'f', 2);
   return v.toString();
+}
+
+// A column's total prints in the format of the column's own numbers.
+QString totalText(const QString& expr, double sum) {
+  for (const char* fmt : {"money", "decimal", "int"})
+    if (expr.contains(QLatin1Char(':') + QLatin1String(fmt) + QLatin1Char('}'), Qt::CaseInsensitive))
+      return formatText(QString::number(sum, 'f', 6), QLatin1String(fmt));
+  return QString::number(sum, 'g', 12);
 }
 
 bool isSelect(const QString& sql) {
@@ -319,6 +329,8 @@ void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
     return *results.insert(key, conn.query(sql, params));
   };
 
+  if (!body_.records.isEmpty()) noRecords_ = rowsOf(body_.records).empty();
+
   bool hasHeader = false;
   for (const Section& s : body_.sections) hasHeader = hasHeader || s.kind == Section::Kind::Header;
   auto addTitle = [&] {
@@ -390,9 +402,7 @@ void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
           Block::Row r{Block::Row::Kind::Total, {}};
           for (int c = 0; c < cols.size(); ++c) {
             if (cols[c].sum)
-              r.cells.append(cols[c].expr.contains(QLatin1String(":money"), Qt::CaseInsensitive)
-                                 ? FormatMoney(sums[c])
-                                 : QString::number(sums[c], 'g', 12));
+              r.cells.append(totalText(cols[c].expr, sums[c]));
             else
               r.cells.append(c == 0 ? label : QString());
           }
@@ -458,8 +468,14 @@ void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
   if (!titled) addTitle();
 }
 
+bool Report::hasRecords(db::Connection& conn) {
+  document(conn);
+  return !noRecords_;
+}
+
 const Document& Report::document(db::Connection& conn) {
   if (document_) return *document_;
+  noRecords_ = false;
   printDate_ = FormatDateTime(conn.clock().now());
   QList<Block> blocks;
   fill(conn, blocks, true);

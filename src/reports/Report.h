@@ -81,6 +81,10 @@ class Report {
   // sections. Throws db::Error or reports::Error.
   const Document& document(db::Connection& conn);
   bool isFilled() const { return document_ != nullptr; }
+  // False when the report's records query (the template's "records:")
+  // finds no row: the admission or patient it is about is not there, and
+  // the report has nothing to print. Fills the report when it is not yet.
+  bool hasRecords(db::Connection& conn);
 
  private:
   Report(std::shared_ptr<const Template> tpl, const Body& body, Report* parent);
@@ -104,6 +108,7 @@ class Report {
   std::vector<std::unique_ptr<Report>> subreports_;
   bool printPrompt_ = true;
   std::unique_ptr<Document> document_;
+  bool noRecords_ = false;
 };
 
 // A date as the windows pass it: "mm/dd/yyyy" (the short date form),

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <array>
+#include <cmath>
 
 #include "reports/ReportTemplate.h"
 
@@ -50,6 +51,65 @@ constexpr double kCellPad = 2;
 double textHeight(int fontId, double width, int flags, const QString& text) {
   if (text.isEmpty()) return metrics(fontId).height();
   return metrics(fontId).boundingRect(QRectF(0, 0, width, 1e6), flags | Qt::TextWordWrap, text).height();
+}
+
+// The width a column's texts take on one line: its data and total cells
+// whole, its caption by its longest word (a caption may wrap between words).
+double oneLineWidth(const Block& t, int c) {
+  double w = 0;
+  for (const QString& word : t.captions.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    w = std::max(w, metrics(kTableBold).horizontalAdvance(word));
+  for (const Block::Row& row : t.rows) {
+    if (row.kind != Block::Row::Kind::Data && row.kind != Block::Row::Kind::Total) continue;
+    const int f = row.kind == Block::Row::Kind::Total ? kTableBold : kTable;
+    w = std::max(w, metrics(f).horizontalAdvance(row.cells.value(c)));
+  }
+  return std::ceil(w) + 2 * kCellPad + 1;
+}
+
+// The columns share the width as the template's widths say, except that a
+// column of short texts (dates and times, codes, amounts) is widened to
+// keep each of them on one line; the room comes from the columns that wrap
+// anyway (names, descriptions). When the short columns alone need more than
+// the page, the template's shares stand.
+QList<double> columnWidths(const Block& t, double available) {
+  const int n = static_cast<int>(t.widths.size());
+  double totalShare = 0;
+  for (double w : t.widths) totalShare += w;
+  QList<double> widths(n, 0.0);
+  if (n == 0 || totalShare <= 0) return widths;
+  for (int c = 0; c < n; ++c) widths[c] = available * t.widths[c] / totalShare;
+
+  // A text this wide or less is short: kept on one line.
+  const double shortLimit = available / 4;
+  QList<double> need(n);
+  for (int c = 0; c < n; ++c) need[c] = oneLineWidth(t, c);
+  QList<bool> fixed(n, false);
+  for (bool changed = true; changed;) {
+    changed = false;
+    double fixedWidth = 0, freeShare = 0;
+    for (int c = 0; c < n; ++c) {
+      if (!fixed[c] && need[c] > widths[c] && need[c] <= shortLimit) {
+        fixed[c] = true;
+        changed = true;
+      }
+      if (fixed[c])
+        fixedWidth += need[c];
+      else
+        freeShare += t.widths[c];
+    }
+    if (!changed) break;
+    if (fixedWidth > available) {
+      for (int c = 0; c < n; ++c) widths[c] = available * t.widths[c] / totalShare;
+      return widths;
+    }
+    if (freeShare <= 0) {  // every column is short: the room left goes to all
+      for (int c = 0; c < n; ++c) widths[c] = need[c] + (available - fixedWidth) * t.widths[c] / totalShare;
+      return widths;
+    }
+    for (int c = 0; c < n; ++c) widths[c] = fixed[c] ? need[c] : (available - fixedWidth) * t.widths[c] / freeShare;
+  }
+  return widths;
 }
 
 class Layout {
@@ -96,16 +156,12 @@ class Layout {
   }
 
   void table(const Block& t) {
-    double total = 0;
-    for (double w : t.widths) total += w;
     xs_.clear();
-    ws_.clear();
+    ws_ = columnWidths(t, width());
     double x = kMargin;
-    for (double w : t.widths) {
-      const double cw = total > 0 ? width() * w / total : 0;
+    for (double w : ws_) {
       xs_.append(x);
-      ws_.append(cw);
-      x += cw;
+      x += w;
     }
     table_ = &t;
     columnHeads();
@@ -254,6 +310,13 @@ void Document::layout() {
     }
   }
   l.finish(footer_);
+}
+
+int Document::lineCount(const Item& item) {
+  if (item.text.isEmpty()) return 1;
+  const QRectF r =
+      metrics(item.font).boundingRect(QRectF(0, 0, item.rect.width(), 1e6), item.flags | Qt::TextWordWrap, item.text);
+  return std::max(1, qRound(r.height() / metrics(item.font).lineSpacing()));
 }
 
 QString Document::text() const {

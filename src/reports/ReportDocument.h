@@ -66,6 +66,8 @@ class Document {
 
   // Every page's text, pages separated by a form feed line.
   QString text() const;
+  // How many lines an item's text takes in its box when painted.
+  static int lineCount(const Item& item);
 
   // Paints one page; the painter's units are points.
   void paintPage(QPainter& painter, int page) const;

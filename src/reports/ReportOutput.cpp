@@ -35,14 +35,16 @@ QString safeFileName(const QString& name) {
   return s.isEmpty() ? QStringLiteral("report") : s;
 }
 
-void record(Report& report, const Document& doc, const QString& destination) {
+PrintedReport record(Report& report, const Document& doc, const QString& destination, bool spooled) {
   PrintedReport p;
   p.fileName = report.fileName();
   p.title = report.title();
   for (int i = 0; i < report.parameterFieldCount(); ++i) p.values.append(report.valueText(i));
   p.text = doc.text();
   p.destination = destination;
+  p.spooled = spooled;
   state().printed.append(p);
+  return p;
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ void clearPrintedReports() {
   state().printed.clear();
 }
 
-QString PrintReport(Report& report, db::Connection& conn) {
+PrintedReport PrintReport(Report& report, db::Connection& conn) {
   const Document& doc = report.document(conn);
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   QString destination;
@@ -96,8 +98,12 @@ QString PrintReport(Report& report, db::Connection& conn) {
         QDir(folder).filePath(safeFileName(report.fileName()) + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));
     doc.writePdf(destination, report.title());
   }
-  record(report, doc, destination);
-  return destination;
+  return record(report, doc, destination, info.isNull());
+}
+
+QString WherePrinted(const PrintedReport& printed) {
+  if (!printed.spooled) return QStringLiteral("Sent to the printer ") + printed.destination;
+  return QStringLiteral("No printer on this workstation: saved as ") + QDir::toNativeSeparators(printed.destination);
 }
 
 void ExportReportToExcel(Report& report, db::Connection& conn, const QString& path) {

@@ -32,15 +32,20 @@ struct PrintedReport {
   QStringList values;
   QString text;
   QString destination;
+  bool spooled = false;  // no printer: destination is a PDF file in the spool folder
 };
 const QList<PrintedReport>& printedReports();
 void clearPrintedReports();
 
 // Prints every page on the default printer without a dialog. Without a
-// printer the pages are written as a PDF file into the spool folder; the
-// nurse is told nothing different. Returns the destination. Throws
-// db::Error or reports::Error.
-QString PrintReport(Report& report, db::Connection& conn);
+// printer the pages are written as a PDF file into the spool folder.
+// Returns what was printed and where it went; telling the nurse is the
+// caller's (see WherePrinted). Throws db::Error or reports::Error.
+PrintedReport PrintReport(Report& report, db::Connection& conn);
+
+// Where a print went, in the nurse's words: the printer, or the PDF file
+// that stands in for it on a workstation without one.
+QString WherePrinted(const PrintedReport& printed);
 
 // Writes the report's header lines, title and tables into a spreadsheet
 // (.xlsx); throws reports::Error when the file cannot be written.

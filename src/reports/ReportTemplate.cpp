@@ -159,6 +159,8 @@ Template Template::parse(const QString& text, const QString& path) {
         if (!keyValue(trimmed, key, value)) malformed(path, n + 1, QStringLiteral("expected name: value"));
         if (key == QLatin1String("title"))
           body->title = value;
+        else if (key == QLatin1String("records") && block == Block::Report)
+          body->records = value;
         else if (key == QLatin1String("orientation") && block == Block::Report)
           t.landscape = value.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
         else
@@ -201,6 +203,10 @@ Template Template::parse(const QString& text, const QString& path) {
   finishBlock();
 
   auto checkBody = [&](const Body& b) {
+    if (!b.records.isEmpty() && std::none_of(b.queries.begin(), b.queries.end(), [&](const Query& q) {
+          return q.name.compare(b.records, Qt::CaseInsensitive) == 0;
+        }))
+      malformed(path, 0, QStringLiteral("records: no query named ") + b.records);
     for (const Section& s : b.sections) {
       if (s.query.isEmpty()) continue;
       const bool known = std::any_of(b.queries.begin(), b.queries.end(),

@@ -61,6 +61,9 @@ struct Query {
 struct Body {
   QString name;
   QString title;
+  // The query whose row the report is about (a patient, an admission): when
+  // it finds none the report has nothing to print. Empty: always printed.
+  QString records;
   QList<ParameterField> parameters;
   QList<Query> queries;
   QList<Section> sections;

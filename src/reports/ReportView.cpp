@@ -1,12 +1,14 @@
 #include "reports/ReportView.h"
 
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -70,40 +72,89 @@ class ReportView::Pages : public QWidget {
 };
 
 ReportView::ReportView(QWidget* parent) : QWidget(parent) {
-  cmdPrint_ = new QToolButton(this);
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName(QStringLiteral("tbrViewer"));
+  toolbar_->setFloatable(false);
+  toolbar_->setMovable(false);
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  cmdPrint_ = new QToolButton(toolbar_);
   cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint_->setText(QStringLiteral("Print"));
-  cmdPrint_->setToolTip(QStringLiteral("Print Report"));
-  lblPage_ = new QLabel(this);
+  cmdPrint_->setToolTip(QStringLiteral("Print Report (Ctrl+P)"));
+  cmdPrint_->setFocusPolicy(Qt::StrongFocus);
+  printItem_ = toolbar_->addWidget(cmdPrint_);
+  toolbar_->addSeparator();
+  lblPage_ = new QLabel(toolbar_);
   lblPage_->setObjectName(QStringLiteral("lblPage"));
+  lblPage_->setContentsMargins(6, 0, 6, 0);
+  toolbar_->addWidget(lblPage_);
+  toolbar_->addSeparator();
+  // Where the last print went: a workstation without a printer prints to a
+  // PDF file, and the nurse must know where to find it.
+  lblPrinted_ = new QLabel(toolbar_);
+  lblPrinted_->setObjectName(QStringLiteral("lblPrinted"));
+  lblPrinted_->setContentsMargins(6, 0, 6, 0);
+  lblPrinted_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  toolbar_->addWidget(lblPrinted_);
+
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("tvwGroupTree"));
   tree_->setHeaderHidden(true);
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("scrPages"));
-  scroll_->setAlignment(Qt::AlignHCenter);
+  scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  scroll_->setFocusPolicy(Qt::StrongFocus);
   pages_ = new Pages(scroll_);
   scroll_->setWidget(pages_);
   scroll_->setBackgroundRole(QPalette::Dark);
 
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(cmdPrint_);
-  bar->addStretch();
-  bar->addWidget(lblPage_);
   auto* split = new QSplitter(this);
+  split->setObjectName(QStringLiteral("splViewer"));
+  split->setChildrenCollapsible(false);
   split->addWidget(tree_);
   split->addWidget(scroll_);
+  split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 1);
   split->setSizes({180, 800});
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addLayout(bar);
-  layout->addWidget(split);
+  layout->setSpacing(0);
+  layout->addWidget(toolbar_);
+  layout->addWidget(split, 1);
+
+  setTabOrder(cmdPrint_, tree_);
+  setTabOrder(tree_, scroll_);
 
   connect(cmdPrint_, &QToolButton::clicked, this, &ReportView::PrintReport);
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (item) showPage(item->data(0, Qt::UserRole).toInt());
   });
+  connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    if (item) showPage(item->data(0, Qt::UserRole).toInt());
+  });
+}
+
+QSize ReportView::sizeHint() const {
+  // A whole page's width at the zoom, the group tree beside it when shown.
+  const double scale = zoom_ / 100.0 * logicalDpiX() / 72.0;
+  const double pageWidth = (document_ ? document_->pageSize().width() : 612) * scale;
+  int width = qRound(pageWidth) + 2 * kGap + 2 * scroll_->frameWidth() +
+              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) + 4;
+  if (displayGroupTree_) width += 180 + 6;
+  return {width, 4 * width / 3};
+}
+
+void ReportView::focusPages() {
+  scroll_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Print) && printEnabled_) {
+    PrintReport();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 ReportView::~ReportView() = default;
@@ -126,7 +177,7 @@ void ReportView::setEnableGroupTree(bool on) {
 
 void ReportView::setEnablePrintButton(bool on) {
   printEnabled_ = on;
-  cmdPrint_->setVisible(on);
+  printItem_->setVisible(on);
   cmdPrint_->setEnabled(on);
 }
 
@@ -160,7 +211,9 @@ void ReportView::showPage(int page) {
 void ReportView::PrintReport() {
   try {
     if (!report_ || !printEnabled_) return;
-    reports::PrintReport(*report_, sqlConnection());
+    const QString where = WherePrinted(reports::PrintReport(*report_, sqlConnection()));
+    lblPrinted_->setText(where);
+    lblPrinted_->setToolTip(where);  // whole, should a narrow toolbar tuck the label away
   } catch (const std::exception& e) {
     ShowError(e);
   }

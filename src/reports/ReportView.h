@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <memory>
 
+class QAction;
 class QScrollArea;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -14,9 +16,11 @@ namespace reports {
 class Report;
 class Document;
 
-// The report viewer control: the pages of one report, a group tree beside
-// them and a print button above. It keeps its own reference to the report,
-// so the report lives as long as the viewer shows it.
+// The report viewer control: a toolbar (print, page count) above the pages
+// of one report, a group tree beside them. It keeps its own reference to
+// the report, so the report lives as long as the viewer shows it. Ctrl+P
+// prints; the toolbar then says where the print went (a PDF file on a
+// workstation without a printer).
 class ReportView : public QWidget {
   Q_OBJECT
 
@@ -39,9 +43,15 @@ class ReportView : public QWidget {
   void ViewReport();
   const Document* document() const { return document_; }
   void showPage(int page);  // 0-based
+  // The keyboard goes to the pages: arrows and Page Up/Down scroll them.
+  void focusPages();
+  QSize sizeHint() const override;
 
  signals:
   void DownloadFinished();  // the pages are ready to be seen
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PrintReport();
@@ -50,11 +60,14 @@ class ReportView : public QWidget {
   class Pages;
   std::shared_ptr<Report> report_;
   const Document* document_ = nullptr;
+  QToolBar* toolbar_;
+  QAction* printItem_;
   QTreeWidget* tree_;
   QScrollArea* scroll_;
   Pages* pages_;
   QToolButton* cmdPrint_;
   QLabel* lblPage_;
+  QLabel* lblPrinted_;
   bool displayGroupTree_ = true;
   bool printEnabled_ = true;
   int zoom_ = 100;

@@ -1,18 +1,22 @@
 #include "reports/frmReport.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
+#include "reports/DateBox.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 frmReport::frmReport(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReport"));
@@ -20,8 +24,8 @@ frmReport::frmReport(QWidget* parent) : ui::Form(parent) {
   fraFrom = ui::make<QGroupBox>(this, QStringLiteral("fraFrom"));
   lblFrom = ui::make<QLabel>(fraFrom, QStringLiteral("lblFrom"), QStringLiteral("FROM"));
   lblTo = ui::make<QLabel>(fraFrom, QStringLiteral("lblTo"), QStringLiteral("TO"));
-  dtpFrom = ui::make<QDateEdit>(fraFrom, QStringLiteral("dtpFrom"));
-  dtpTo = ui::make<QDateEdit>(fraFrom, QStringLiteral("dtpTo"));
+  dtpFrom = ui::make<reports::DateBox>(fraFrom, QStringLiteral("dtpFrom"));
+  dtpTo = ui::make<reports::DateBox>(fraFrom, QStringLiteral("dtpTo"));
   for (QDateEdit* d : {dtpFrom, dtpTo}) {
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setCalendarPopup(true);
@@ -41,10 +45,31 @@ frmReport::frmReport(QWidget* parent) : ui::Form(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fraFrom);
   layout->addLayout(buttons);
-  setFixedSize(320, 170);
+
+  // Enter views, Esc closes; Tab goes From, To, View, Close.
+  setDefaultButton(cmdOption[kView]);
+  setCancelButton(cmdOption[kClose]);
+  setTabOrder(dtpFrom, dtpTo);
+  setTabOrder(dtpTo, cmdOption[kView]);
+  setTabOrder(cmdOption[kView], cmdOption[kClose]);
+  fitToCaption();
 
   for (int i = 0; i < int(cmdOption.size()); ++i)
     connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+}
+
+// Every caller sets its own caption ("Enter Report Date for Drug
+// Consumption Report"): the dialog widens to show it whole.
+void frmReport::changeEvent(QEvent* event) {
+  ui::Form::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) fitToCaption();
+}
+
+void frmReport::fitToCaption() {
+  if (!layout()) return;  // the caption set while the dialog is being made
+  layout()->activate();
+  const QSize content = layout()->totalSizeHint();
+  setFixedSize(std::max(content.width(), ui::titleBarWidth(*this)), content.height());
 }
 
 void frmReport::Form_Load() {
@@ -58,6 +83,7 @@ void frmReport::Form_Load() {
     d->setMaximumDate(today);
     d->setDate(today);
   }
+  dtpFrom->setFocus();
 }
 
 void frmReport::cmdOption_Click(int index) {

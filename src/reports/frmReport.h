@@ -12,6 +12,7 @@ class QPushButton;
 // The date-range dialog shown before a report: From and To, neither later
 // than the server's date. Shown modally; the caller reads gReportDateFrom
 // and gReportDateTo afterwards, both empty unless "&View" accepted a range.
+// Enter views, Esc closes; the dialog is as wide as its caption.
 class frmReport : public ui::Form {
   Q_OBJECT
 
@@ -30,7 +31,9 @@ class frmReport : public ui::Form {
 
  protected:
   void Form_Load() override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void cmdOption_Click(int index);
+  void fitToCaption();
 };

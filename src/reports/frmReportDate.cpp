@@ -5,17 +5,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
+#include "reports/DateBox.h"
 #include "ui/Controls.h"
+#include "ui/WindowPlacement.h"
 
 frmReportDate::frmReportDate(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReportDate"));
   setCaption(QStringLiteral("Report Date"));
   Label1 = ui::make<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Report Date"));
-  dtpDate = ui::make<QDateEdit>(this, QStringLiteral("dtpDate"));
+  dtpDate = ui::make<reports::DateBox>(this, QStringLiteral("dtpDate"));
   dtpDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
   dtpDate->setCalendarPopup(true);
   cmdOption[kOK] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kOK, QStringLiteral("OK"));
@@ -32,7 +35,15 @@ frmReportDate::frmReportDate(QWidget* parent) : ui::Form(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
   layout->addLayout(buttons);
-  setFixedSize(280, 110);
+
+  // Enter is OK, Esc cancels; Tab goes date, OK, Cancel.
+  setDefaultButton(cmdOption[kOK]);
+  setCancelButton(cmdOption[kCancel]);
+  setTabOrder(dtpDate, cmdOption[kOK]);
+  setTabOrder(cmdOption[kOK], cmdOption[kCancel]);
+  layout->activate();
+  const QSize content = layout->totalSizeHint();
+  setFixedSize(std::max(content.width(), ui::titleBarWidth(*this)), content.height());
 
   for (int i = 0; i < int(cmdOption.size()); ++i)
     connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
@@ -60,6 +71,7 @@ void frmReportDate::Form_Load() {
   gReportDateTo.clear();
   GetServerDateTime();
   dtpDate->setDate(gServerTime.date());
+  dtpDate->setFocus();
 }
 
 void frmReportDate::cmdOption_Click(int index) {

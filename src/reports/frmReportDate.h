@@ -11,7 +11,8 @@ class QPushButton;
 // The single-date dialog (the occupancy report's month). setMode chooses
 // what the picker shows: 1 month and year, 2 year, 3 year and month, any
 // other value a full date; the answer is always the full date, in both
-// gReportDateFrom and gReportDateTo, empty when cancelled.
+// gReportDateFrom and gReportDateTo, empty when cancelled. Enter is OK,
+// Esc cancels.
 class frmReportDate : public ui::Form {
   Q_OBJECT
 

@@ -1,19 +1,36 @@
 #include "reports/frmReportViewer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
 
 #include "core/Globals.h"
 #include "reports/Report.h"
 #include "reports/ReportView.h"
 #include "ui/Controls.h"
+#include "ui/WindowPlacement.h"
+
+QString ReportWindowTitle(const QString& caption, const reports::Report* report) {
+  if (!caption.trimmed().isEmpty() || !report) return caption;
+  const QString title = report->title().trimmed();
+  return title.isEmpty() ? report->fileName() : title;
+}
 
 frmReportViewer::frmReportViewer(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReportViewer"));
-  resize(900, 650);
+  setKeyPreview(true);
   CRViewer1 = ui::make<reports::ReportView>(this, QStringLiteral("CRViewer1"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(CRViewer1);
+
+  // Floats over the pages while they are made; not part of the layout.
   pctGenerate = ui::make<QFrame>(this, QStringLiteral("pctGenerate"));
   pctGenerate->setFrameShape(QFrame::Box);
   pctGenerate->setAutoFillBackground(true);
@@ -21,7 +38,7 @@ frmReportViewer::frmReportViewer(QWidget* parent) : ui::Form(parent) {
   Label1->setFont(QFont(QStringLiteral("Arial"), 12));
   auto* box = new QHBoxLayout(pctGenerate);
   box->addWidget(Label1);
-  pctGenerate->resize(220, 60);
+  pctGenerate->resize(pctGenerate->sizeHint().expandedTo(QSize(220, 60)));
   connect(CRViewer1, &reports::ReportView::DownloadFinished, pctGenerate, &QWidget::hide);
 }
 
@@ -35,6 +52,11 @@ std::shared_ptr<reports::Report> frmReportViewer::report() const {
   return CRViewer1->reportSource();
 }
 
+void frmReportViewer::setCaption(const QString& caption) {
+  caption_ = caption;
+  ui::Form::setCaption(ReportWindowTitle(caption, report().get()));
+}
+
 void frmReportViewer::Form_Load() {
   if (!gReport) throw reports::Error(QStringLiteral("There is no open report to show."));
   CRViewer1->setReportSource(gReport);
@@ -45,11 +67,38 @@ void frmReportViewer::Form_Load() {
   QCoreApplication::processEvents();
   CRViewer1->ViewReport();
   CRViewer1->setZoom(125);
+  setCaption(caption_);
 }
 
 // Whatever report gReport holds by now is released with this window.
 void frmReportViewer::Form_Unload(bool&) {
   gReport.reset();
+}
+
+// Esc closes the viewer, as it closes every window the nurse only reads.
+void frmReportViewer::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers shift) {
+  if (keyCode != Qt::Key_Escape || (shift & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+  keyCode = 0;
+  Unload();
+}
+
+QSize frmReportViewer::sizeHint() const {
+  return CRViewer1->sizeHint();
+}
+
+void frmReportViewer::fitIntoArea() {
+  QMdiSubWindow* sub = subWindow();
+  QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+  if (!area) {
+    resize(sizeHint().boundedTo(ui::largestClientSize(this)));
+    ui::placeWindow(*this, QApplication::activeWindow());
+    return;
+  }
+  const QRect room = area->viewport()->rect();
+  QRect frame(QPoint(), sub->sizeHint().boundedTo(room.size()));
+  frame.moveCenter(room.center());
+  frame.moveTop(room.top());
+  sub->setGeometry(frame);
 }
 
 void frmReportViewer::resizeEvent(QResizeEvent* event) {
@@ -59,6 +108,5 @@ void frmReportViewer::resizeEvent(QResizeEvent* event) {
 
 void frmReportViewer::Form_Resize() {
   const QRect area = contentsRect();
-  CRViewer1->setGeometry(area);
   pctGenerate->move(area.width() / 2 - pctGenerate->width() / 2, area.height() / 2 - pctGenerate->height() / 2);
 }

@@ -8,6 +8,7 @@
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
+#include "reports/ReportView.h"
 #include "reports/frmReportViewer.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -54,17 +55,23 @@ void OpenSubreport(const QString& subreportName, const QVariantList& values) {
 
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet) {
   reports::Report& report = openReport();
+  // A report about an admission that is not there would print its labels
+  // with every field empty: the nurse is told instead, and nothing prints.
+  if (!report.hasRecords(sqlConnection())) {
+    gReport.reset();
+    ui::MessageBox::information(QStringLiteral("No records found."));
+    return;
+  }
   if (directPrint) {
     report.setPrintPrompt(false);
     reports::PrintReport(report, sqlConnection());
     gReport.reset();
     return;
   }
-  report.document(sqlConnection());
   if (medicationSheet) {
     auto& sheet = ui::Forms::create<frmReportMedicationsheet>();
     sheet.setShowGroupTree(showGroupTree);
-    sheet.setCaption(caption);
+    sheet.setCaption(ReportWindowTitle(caption, &report));
     sheet.showModal();
     return;
   }
@@ -72,6 +79,8 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
   viewer.setShowGroupTree(showGroupTree);
   viewer.setCaption(caption);
   viewer.showChild();
+  viewer.fitIntoArea();
+  viewer.CRViewer1->focusPages();
 }
 
 bool AskExportReport(const QString& reportName) {

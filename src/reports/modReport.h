@@ -20,10 +20,13 @@ void OpenReport(const QString& filePath, const QVariantList& values);
 void OpenSubreport(const QString& subreportName, const QVariantList& values);
 
 // directPrint: prints gReport on the default printer without a dialog and
-// releases it. Otherwise shows it, titled caption, in the modal
-// medication-sheet viewer (medicationSheet) or in a new modeless report
-// viewer. The report is filled before any window opens, so a report that
-// cannot be filled leaves no window behind.
+// releases it. Otherwise shows it, titled caption (or, when that is empty,
+// the report's own title), in the modal medication-sheet viewer
+// (medicationSheet) or in a new modeless report viewer. The report is
+// filled before any window opens, so a report that cannot be filled leaves
+// no window behind. A report whose records query finds nothing (an
+// admission that is not there) prints nothing: "No records found." is
+// shown and gReport released.
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet);
 
 // Offers to save gReport as a spreadsheet instead of showing it. True when

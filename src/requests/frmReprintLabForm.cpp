@@ -8,13 +8,16 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 frmReprintLabForm::frmReprintLabForm(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReprintLabForm"));
   setCaption(QStringLiteral("List of Requested Laboratory Exams - "));
   mshRequests = ui::make<ui::FlexGrid>(this, QStringLiteral("mshRequests"));
   mshRequests->setSelectionBehavior(QAbstractItemView::SelectRows);
+  mshRequests->setTabKeyNavigation(false);  // Tab leaves the list for Close
   cmdClose = MakeCloseButton(this);
+  setCancelButton(cmdClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(mshRequests, 1);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
@@ -23,6 +26,7 @@ frmReprintLabForm::frmReprintLabForm(QWidget* parent) : ui::Form(parent) {
 
 void frmReprintLabForm::setPxName(const QString& name) {
   setCaption(QStringLiteral("List of Requested Laboratory Exams - ") + name);
+  setMinimumWidth(qMin(ui::titleBarWidth(*this), ui::largestClientSize(this).width()));
 }
 
 void frmReprintLabForm::setSetIDNum(const QString& idNum) {
@@ -41,4 +45,5 @@ void frmReprintLabForm::LoadRequests() {
                                                 {idNum_, gStationID, QString(), QStringLiteral("0")});
   mshRequests->setEnabled(!rs.empty());
   if (!rs.empty()) mshRequests->bindRecordset(rs);
+  ui::fitGridToColumns(*mshRequests);
 }

@@ -8,13 +8,16 @@
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/WindowPlacement.h"
 
 frmAutoPrint::frmAutoPrint(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmAutoPrint"));
   setCaption(QStringLiteral("Verified Results"));
   grdResults = ui::make<ui::FlexGrid>(this, QStringLiteral("grdResults"));
   grdResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdResults->setTabKeyNavigation(false);  // Tab leaves the list for Close
   cmdClose = MakeCloseButton(this);
+  setCancelButton(cmdClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grdResults, 1);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
@@ -33,6 +36,7 @@ void frmAutoPrint::Form_Load() {
     grdResults->setColWidth(1, 3000);
     grdResults->setColWidth(2, 4000);
     grdResults->setColWidth(3, 2000);
+    ui::fitGridToColumns(*grdResults);
   } catch (const std::exception& e) {
     ShowError(e);
   }

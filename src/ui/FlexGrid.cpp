@@ -129,18 +129,19 @@ void FlexGrid::setColWidth(int col, int twips) {
                                   : qMax(1, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel));
 }
 
+int FlexGrid::cellWidth(const QTableWidgetItem* it) const {
+  // The cell's text margins and the grid line, as the item delegate draws them.
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  if (!it || it->text().isEmpty()) return margin;
+  const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
+  return QFontMetrics(f).horizontalAdvance(it->text()) + margin;
+}
+
 int FlexGrid::neededWidth(int col) const {
   checkCell(0, col);
-  // The cell's text margins and the grid line, as the item delegate draws them.
-  const int margin = 2 * (QWidget::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-  int widest = 0;
-  for (int r = 0; r < rowCount(); ++r) {
-    const QTableWidgetItem* it = item(r, col);
-    if (!it || it->text().isEmpty()) continue;
-    const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
-    widest = qMax(widest, QFontMetrics(f).horizontalAdvance(it->text()));
-  }
-  return widest + margin;
+  int widest = cellWidth(nullptr);
+  for (int r = 0; r < rowCount(); ++r) widest = qMax(widest, cellWidth(item(r, col)));
+  return widest;
 }
 
 void FlexGrid::fitColumns() {
@@ -222,12 +223,15 @@ void FlexGrid::setFormatString(const QString& format) {
       text.remove(0, 1);
     }
     setTextMatrix(0, c, text.trimmed());
-    setColumnWidth(c, fontMetrics().horizontalAdvance(text) + kFormatPadding);
+    setColumnWidth(c, qMax(fontMetrics().horizontalAdvance(text) + kFormatPadding, cellWidth(item(0, c))));
   }
   if (semicolon < 0) return;
   const QStringList rows = format.mid(semicolon + 1).split(QLatin1Char('|'));
   if (rowCount() < rows.size()) setRows(int(rows.size()));
-  for (int r = 1; r < rows.size(); ++r) setTextMatrix(r, 0, rows[r].trimmed());
+  for (int r = 1; r < rows.size(); ++r) {
+    setTextMatrix(r, 0, rows[r].trimmed());
+    setColumnWidth(0, qMax(columnWidth(0), cellWidth(item(r, 0))));  // the row titles are never cut
+  }
 }
 
 void FlexGrid::bindRecordset(const db::Recordset& rs, bool leadingFixedColumn) {
@@ -250,16 +254,19 @@ void FlexGrid::bindRecordset(const db::Recordset& rs, bool leadingFixedColumn) {
   if (records > 0 && fields > 0)
     emit model()->dataChanged(model()->index(0, 0), model()->index(records, fields + first - 1));
   if (leadingFixedColumn) setColumnWidth(0, kFixedColumnPixels);
+  // A field name is never cut; the window sets wider columns as it needs.
+  for (int c = first; c < fields + first; ++c)
+    if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(item(0, c))));
   if (records > 0) setCurrentCell(1, first);
 }
 
 QTableWidgetItem* FlexGrid::newItem(int row, int col, const QString& text) const {
   auto* it = new QTableWidgetItem(text);
-  style(it, row, col);
+  styleItem(it, row, col);
   return it;
 }
 
-void FlexGrid::style(QTableWidgetItem* it, int row, int col) const {
+void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) const {
   if (isFixed(row, col)) {
     it->setFlags(Qt::ItemIsEnabled);
     it->setBackground(palette().brush(QPalette::Button));
@@ -296,7 +303,7 @@ void FlexGrid::restyleBand(int rows, int cols) {
   for (int r = 0; r < rowCount(); ++r)
     for (int c = 0; c < columnCount(); ++c)
       if (r < rows || c < cols)
-        if (QTableWidgetItem* it = item(r, c)) style(it, r, c);
+        if (QTableWidgetItem* it = item(r, c)) styleItem(it, r, c);
   makeFixedCells(0, 0);
 }
 

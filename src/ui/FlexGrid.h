@@ -73,13 +73,16 @@ class FlexGrid : public QTableWidget {
   void RemoveItem(int row);
   // Old-style header format: "|" separates the columns of row 0 and sets
   // Cols; a leading "<", "^" or ">" aligns the column left, centre or right;
-  // each column is made as wide as its text, blanks included; the texts are
-  // stored without the blanks. After ";" come the texts of column 0 from
-  // row 1 on (the part before the first "|" is the corner, already set).
+  // each column is made as wide as its text, blanks included, and at least
+  // as wide as the text needs to show whole; the texts are stored without
+  // the blanks.
+  // After ";" come the texts of column 0 from row 1 on (the part before the
+  // first "|" is the corner, already set); column 0 widens to show them.
   void setFormatString(const QString& format);
   // Binds query results: row 0 holds the field names and one row follows
   // per record. With leadingFixedColumn the fields start at column 1 and
   // column 0 is the narrow fixed column; otherwise there is no fixed column.
+  // Each field's column is at least as wide as its name.
   void bindRecordset(const db::Recordset& rs, bool leadingFixedColumn = true);
 
  signals:
@@ -106,8 +109,9 @@ class FlexGrid : public QTableWidget {
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void checkCell(int row, int col) const;
   QTableWidgetItem* newItem(int row, int col, const QString& text) const;
-  void style(QTableWidgetItem* item, int row, int col) const;
-  QTableWidgetItem* cell(int row, int col);  // made on first use
+  void styleItem(QTableWidgetItem* item, int row, int col) const;  // a fixed or a plain cell's look
+  int cellWidth(const QTableWidgetItem* item) const;               // pixels to show its text uncut
+  QTableWidgetItem* cell(int row, int col);                        // made on first use
   void makeFixedCells(int fromRow, int fromCol);
   void restyleBand(int rows, int cols);
 

@@ -3,20 +3,21 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QPushButton>
-#include <QToolButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScopedValueRollback>
+#include <QToolButton>
 #include <QtDebug>
 #include <stdexcept>
 
 #include "ui/Forms.h"
 #include "ui/Modal.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 
@@ -243,6 +244,7 @@ void Form::showModal() {
   QPointer<Form> self(this);
   QPointer<Form> opener = activeForm;
   shownModal_ = true;
+  placeWindow(*this, opener ? static_cast<QWidget*>(opener.data()) : QApplication::activeWindow());
   Modal::exec(*this);
   if (self) shownModal_ = false;
   // The window that opened this one is active again, in tests too (where no

@@ -37,8 +37,10 @@ class Form : public QWidget {
   explicit Form(QWidget* parent = nullptr);
   ~Form() override;
 
-  // Shows the window modally through ui::Modal; returns once it is hidden,
-  // closed or unloaded. Throws std::logic_error for an MDI child window.
+  // Shows the window modally through ui::Modal, centred over the window it
+  // was opened from (ui::placeWindow) the first time; returns once it is
+  // hidden, closed or unloaded. Throws std::logic_error for an MDI child
+  // window.
   void showModal();
   // Shows the window as a child of the main window's MDI area when
   // Forms::mdiArea() is set (one QMdiSubWindow, reused), else as a top-level

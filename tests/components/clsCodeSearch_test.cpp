@@ -3,6 +3,7 @@
 #include "components/clsCodeSearch.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/KeyWalk.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Modal.h"
@@ -57,6 +58,42 @@ TEST_F(CodeSearch, SeveralMatchesOpenThePickerWhichCanSearchAgain) {
   });
   EXPECT_TRUE(search_.SearchListing("REYES", clsCodeSearch::kDoctors));
   EXPECT_EQ(search_.DoctorRecord().ResultCode, "D002");
+}
+
+// The doctors and diets pickers by keys alone: Down from the search box
+// into the list, the arrows along it, Enter picks; Tab goes round the
+// window without sticking in the list; every column shows its heading and
+// texts whole.
+TEST_F(CodeSearch, ThePickersWorkByKeysAloneAndShowTheirColumnsWhole) {
+  const struct {
+    int kind;
+    const char* caption;
+    int downs;  // presses of Down once in the list
+  } cases[] = {{clsCodeSearch::kDoctors, "Doctors", 2}, {clsCodeSearch::kDiets, "Diets", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ui::Modal::onNext("frmCodeSearch", [&](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), c.caption);
+      EXPECT_EQ(tabWalk(w, child<QWidget>(w, "txtSearch")),
+                QStringList({"txtSearch", "grdList", "cmdSelect", "cmdCancel"}));
+      auto* grid = child<ui::FlexGrid>(w, "grdList");
+      for (int col = 1; col < grid->Cols(); ++col)
+        EXPECT_GE(grid->columnWidth(col), grid->neededWidth(col)) << grid->TextMatrix(0, col).toStdString();
+      EXPECT_LE(w.width(), 1350);
+      EXPECT_LE(w.height(), 700);
+
+      child<QWidget>(w, "txtSearch")->setFocus();
+      pressKey(w, Qt::Key_Down);
+      EXPECT_EQ(focused(w), grid);
+      EXPECT_EQ(grid->Row(), 1);
+      for (int i = 0; i < c.downs; ++i) pressKey(w, Qt::Key_Down);
+      pressKey(w, Qt::Key_Return);
+      EXPECT_TRUE(w.isHidden());
+    });
+    EXPECT_TRUE(search_.SearchListing("", c.kind));
+  }
+  EXPECT_EQ(search_.DoctorRecord().ResultCode, "D006") << "the third doctor by name";
+  EXPECT_EQ(search_.DietRecord().ResultCode, "EBM") << "the second diet by name";
 }
 
 TEST_F(CodeSearch, OutsideSearchModeThePickerOpensEvenForAnExactCode) {

@@ -9,6 +9,7 @@
 #include "components/frmSignIn.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
 #include "support/UiTest.h"
 #include "ui/MessageBox.h"
@@ -101,6 +102,29 @@ TEST_F(SignInDialogTest, EnterMovesFromTheUserIdToTheCodeAndConfirmsThere) {
     EXPECT_TRUE(w.isHidden());
   });
   EXPECT_TRUE(user->Connected());
+}
+
+// By keys alone: Tab walks the boxes and buttons in reading order, and
+// Enter on a button the nurse tabbed to is that button's.
+TEST_F(SignInDialogTest, TabWalksTheDialogAndEnterOnAButtonPressesIt) {
+  const struct {
+    const char* button;
+    bool connected;
+  } cases[] = {{"cmdOK", true}, {"cmdCancel", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto user = showSignIn([&](QWidget& w) {
+      EXPECT_EQ(tabWalk(w, child<QWidget>(w, "txtUserID")),
+                QStringList({"txtUserID", "txtAccessCode", "txtDatabase", "cmdOK", "cmdCancel"}));
+      typeInto(w, "txtUserID", "NURSE");
+      typeInto(w, "txtAccessCode", "nurse123");
+      child<QWidget>(w, c.button)->setFocus(Qt::TabFocusReason);
+      pressKey(w, Qt::Key_Return);
+      EXPECT_TRUE(w.isHidden());
+    });
+    EXPECT_EQ(user->Connected(), c.connected);
+  }
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
 TEST_F(SignInDialogTest, AWrongCodeIsToldAndTheSecondAttemptMaySucceed) {

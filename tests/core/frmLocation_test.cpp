@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/frmLocation.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -33,6 +34,32 @@ TEST_F(LocationPicker, ListsTheWardsActiveStockLocationsAndAnswersTheChosenOne) 
   show();
   EXPECT_EQ(gInventoryLocationID, "21");
   EXPECT_EQ(gInventoryLocationName, "CENTRAL SUPPLY");
+}
+
+// By keys alone: the arrows go along the locations, Enter selects the one
+// shown, Esc cancels; Tab goes round the box and the two buttons.
+TEST_F(LocationPicker, ArrowsChooseEnterSelectsEscCancels) {
+  ui::Modal::onNext("frmLocation", [](QWidget& w) {
+    EXPECT_EQ(tabWalk(w, child<QWidget>(w, "cboLocation")),
+              QStringList({"cboLocation", "cmdCommand_1", "cmdCommand_0"}));
+    child<QWidget>(w, "cboLocation")->setFocus();
+    pressKey(w, Qt::Key_Down);
+    pressKey(w, Qt::Key_Down);
+    EXPECT_EQ(child<QComboBox>(w, "cboLocation")->currentText(), "NURSERY STOCK ROOM");
+    pressKey(w, Qt::Key_Up);
+    pressKey(w, Qt::Key_Return);
+    EXPECT_TRUE(w.isHidden());
+  });
+  show();
+  EXPECT_EQ(gInventoryLocationName, "CENTRAL SUPPLY");
+  EXPECT_EQ(gInventoryLocationID, "21");
+
+  ui::Modal::onNext("frmLocation", [](QWidget& w) {
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isHidden());
+  });
+  show();
+  EXPECT_EQ(gInventoryLocationID, QString());
 }
 
 TEST_F(LocationPicker, ATypedNameMustBeOneOfTheList) {

@@ -9,6 +9,7 @@
 #include "core/clssearcher.h"
 #include "core/frmSearcher.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -92,6 +93,21 @@ TEST_F(LookupDialog, TypingSearchesAgainInCapitalsAndEnterOnTheListChooses) {
   EXPECT_TRUE(a.valid);
   EXPECT_EQ(a.code, "H004");
   EXPECT_EQ(a.description, "NATIONAL CHILDREN'S HOSPITAL");
+}
+
+// Tab goes on from the list to the buttons (it does not go from cell to
+// cell), and every column shows its heading and names whole.
+TEST_F(LookupDialog, TabLeavesTheListAndTheColumnsShowWhole) {
+  ui::Modal::onNext("frmSearcher", [](QWidget& w) {
+    auto* grid = child<ui::FlexGrid>(w, "grdDispWindow");
+    for (int col = 1; col < grid->Cols(); ++col)
+      EXPECT_GE(grid->columnWidth(col), grid->neededWidth(col)) << grid->TextMatrix(0, col).toStdString();
+    EXPECT_LE(w.width(), 1350);
+    EXPECT_EQ(tabWalk(w, child<QWidget>(w, "txtSearchStr")),
+              QStringList({"txtSearchStr", "grdDispWindow", "cmdSelect", "cmdCancel"}));
+    pressKey(w, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(search("Hospitals", "", kHospitals).valid);
 }
 
 // A name copied from the list may hold an apostrophe; it is searched as it is.

@@ -6,6 +6,8 @@
 #include "core/Startup.h"
 #include "core/frmSupervisorAccessCode.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
+#include "support/RealBoxes.h"
 #include "support/Revalidate.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -92,6 +94,39 @@ TEST_F(SupervisorApproval, AWrongCodeIsToldTheDepartment) {
   EXPECT_EQ(gSupervisorID, QString());
   EXPECT_EQ(gValidationRemarks, QString());
   EXPECT_EQ(gValidatedUserName, QString());
+}
+
+// A real box answered by Esc or Enter on the box: the key answers the box
+// only, the dialog closes after its one attempt, and the next showing takes
+// the supervisor's typing by keys alone.
+TEST_F(SupervisorApproval, EscOrEnterOnTheRealRefusalReachesOnlyTheBox) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(key);
+    RealMessageBoxes boxes;
+    boxes.pressOnNext(key);
+    ui::Modal::onNext("frmSupervisorAccessCode", [](QWidget& w) {
+      typeHere(w, "SUPER");
+      pressKey(w, Qt::Key_Return);
+      typeHere(w, "super124");
+      pressKey(w, Qt::Key_Return);
+      EXPECT_TRUE(w.isHidden());
+    });
+    show();
+    EXPECT_EQ(boxes.answered(), QStringList{kUnauthorized.text});
+    EXPECT_EQ(gSupervisorID, QString());
+
+    ui::Modal::onNext("frmSupervisorAccessCode", [](QWidget& w) {
+      EXPECT_EQ(tabWalk(w, child<QWidget>(w, "txtUserID")),
+                QStringList({"txtUserID", "txtAccessCode", "cmdOption_0", "cmdOption_1"}));
+      child<QWidget>(w, "txtUserID")->setFocus();
+      typeHere(w, "SUPER");
+      pressKey(w, Qt::Key_Return);
+      typeHere(w, "super123");
+      pressKey(w, Qt::Key_Return);
+    });
+    show();
+    EXPECT_EQ(gSupervisorID, "SUPER");
+  }
 }
 
 TEST_F(SupervisorApproval, ClosingInAnyWayApprovesNothing) {

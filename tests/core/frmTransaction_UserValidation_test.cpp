@@ -9,6 +9,8 @@
 #include "core/modEncryption.h"
 #include "hospitaldb/AccessCodes.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
+#include "support/RealBoxes.h"
 #include "support/Revalidate.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -160,6 +162,59 @@ TEST_F(Revalidation, ABlankReasonIsRefusedAndTheDialogWaitsForOne) {
     EXPECT_EQ(gValidatedUserID, "NURSE");
     EXPECT_EQ(gValidationRemarks, "Ordered twice");
     EXPECT_EQ(ui::MessageBox::shown().size(), 1);
+  }
+}
+
+// Real boxes answered by a key on the box: Esc or Enter there answers the
+// box only. After a wrong code the dialog closes as it always does (one
+// attempt per showing) and the next showing takes typing again; after a
+// missing reason it stays open for the reason.
+TEST_F(Revalidation, EscOrEnterOnTheRealBoxesReachOnlyTheBox) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(key);
+    RealMessageBoxes boxes;
+    boxes.pressOnNext(key);
+    ui::Modal::onNext("frmTransaction_UserValidation", [&](QWidget& w) {
+      typeHere(w, "NURSE");
+      pressKey(w, Qt::Key_Return);
+      typeHere(w, "nurse124");
+      pressKey(w, Qt::Key_Return);
+      EXPECT_TRUE(w.isHidden()) << "one attempt per showing";
+    });
+    show(0);
+    EXPECT_EQ(boxes.answered(), QStringList{kUnauthorized.text});
+    EXPECT_EQ(gValidatedUserID, QString());
+
+    boxes.pressOnNext(key);
+    ui::Modal::onNext("frmTransaction_UserValidation", [&](QWidget& w) {
+      typeHere(w, "NURSE");
+      pressKey(w, Qt::Key_Return);
+      typeHere(w, "nurse123");
+      pressKey(w, Qt::Key_Return);  // no reason yet
+      ASSERT_TRUE(w.isVisible()) << "the dialog waits for the reason";
+      EXPECT_EQ(focused(w)->objectName(), "txtRemarks");
+      typeHere(w, "Ordered twice");
+      clickButton(w, "cmdOK");
+      EXPECT_TRUE(w.isHidden());
+    });
+    show(1);
+    EXPECT_EQ(boxes.answered(), QStringList({kUnauthorized.text, kNoReason.text}));
+    EXPECT_EQ(gValidatedUserID, "NURSE");
+    EXPECT_EQ(gValidationRemarks, "Ordered twice");
+  }
+}
+
+TEST_F(Revalidation, TabGoesRoundTheControlsOfEachMode) {
+  const std::pair<int, QStringList> modes[] = {
+      {0, {"txtUserID", "txtAccessCode"}},
+      {1, {"txtUserID", "txtAccessCode", "txtRemarks", "Command1", "cmdOK"}},
+  };
+  for (const auto& [mode, walk] : modes) {
+    ui::Modal::onNext("frmTransaction_UserValidation", [&](QWidget& w) {
+      EXPECT_EQ(focused(w)->objectName(), "txtUserID");
+      EXPECT_EQ(tabWalk(w, child<QWidget>(w, "txtUserID")), walk) << "mode " << mode;
+    });
+    show(mode);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "core/Globals.h"
@@ -11,10 +12,12 @@
 #include "core/frmUserRights.h"
 #include "core/modShared.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -268,6 +271,67 @@ TEST_F(UserRightsEditor, KeysDownArrowEnterAndNoApostrophe) {
   show();
 }
 
+// Every column of the users' grid shows its heading and texts whole.
+void expectWholeColumns(QWidget& w) {
+  auto* grid = child<ui::FlexGrid>(w, "grdUsers");
+  for (int col = 1; col < grid->Cols(); ++col)
+    EXPECT_GE(grid->columnWidth(col), grid->neededWidth(col)) << grid->TextMatrix(0, col).toStdString();
+  EXPECT_LE(w.width(), 1350);
+  EXPECT_LE(w.height(), 700);
+}
+
+TEST_F(UserRightsEditor, ByKeysAloneAUserIsFoundTheirRightsTickedAndSaved) {
+  ui::Modal::onNext("frmUserRights", [](QWidget& w) {
+    EXPECT_EQ(focused(w)->objectName(), "txtEmployeeID");
+    typeHere(w, "CLERK");
+    pressKey(w, Qt::Key_Return);
+    EXPECT_EQ(focused(w)->objectName(), "grdUsers");
+    expectWholeColumns(w);
+    EXPECT_EQ(tabWalk(w, child<QWidget>(w, "txtEmployeeID")),
+              QStringList({"txtEmployeeID", "cmdSearch", "grdUsers", "cmdClose"}))
+        << "Tab leaves the grid; the rights wait for a user";
+    pressKey(w, Qt::Key_Down);
+    EXPECT_EQ(focused(w)->objectName(), "grdUsers");
+    pressKey(w, Qt::Key_Return);
+    EXPECT_EQ(child<QLineEdit>(w, "txtEmployee")->text(), "DELA CRUZ, JOSE MANALO");
+    ASSERT_EQ(focused(w), list(w)) << "on to the rights";
+    EXPECT_EQ(ticked(w), QStringList({"3", "10"}));
+    pressKey(w, Qt::Key_Space);  // the first right, "1"
+    EXPECT_EQ(ticked(w), QStringList({"1", "3", "10"}));
+    pressKey(w, Qt::Key_Tab);
+    EXPECT_EQ(focused(w)->objectName(), "cmdSave");
+    pressKey(w, Qt::Key_Return);
+    EXPECT_TRUE(w.isHidden());
+  });
+  show();
+  EXPECT_EQ(ui::MessageBox::shown(), QList<ui::ShownMessage>{kUpdated});
+  EXPECT_EQ(rightsOf("CLERK"), "|1|3|10");
+}
+
+TEST_F(UserRightsEditor, EscClosesWithoutSavingAndEveryRightShowsWhole) {
+  ui::Modal::onNext("frmUserRights", [](QWidget& w) {
+    choose(w, "CLERK", "CLERK");
+    tick(w, {"1"});
+    // Whole, unless the window is already as wide as the screen lets it be
+    // (the test screen is narrower than the ward's).
+    const QFontMetrics metrics(list(w)->font());
+    const int indicator = w.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list(w));
+    const bool atLargest = w.width() >= ui::largestClientSize(&w).width() - 48;
+    for (int i = 0; i < list(w)->count(); ++i) {
+      const QString line = list(w)->item(i)->text();
+      const QString description = line.left(line.indexOf(QStringLiteral("   ")));
+      const int needed = metrics.horizontalAdvance(description) + indicator;
+      if (atLargest && needed > list(w)->viewport()->width()) continue;
+      EXPECT_LE(needed, list(w)->viewport()->width()) << description.toStdString();
+    }
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isHidden());
+  });
+  show();
+  EXPECT_EQ(rightsOf("CLERK"), "|3|10");
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
 // The employee picker.
 class UserPicker : public UserRightsEditor {
  protected:
@@ -297,6 +361,33 @@ TEST_F(UserPicker, EnterInTheListPicksToo) {
   showPicker();
   EXPECT_EQ(gPickedEmployeeCode, "NURSE");
   EXPECT_EQ(gPickedEmployeeName, "SANTOS, MARIA CRUZ");
+}
+
+TEST_F(UserPicker, ByKeysAloneDownTakesTheNurseIntoTheListAndEscClosesIt) {
+  ui::Modal::onNext("frmUser", [](QWidget& w) {
+    EXPECT_EQ(focused(w)->objectName(), "txtEmployeeID");
+    typeHere(w, "R");
+    pressKey(w, Qt::Key_Return);
+    expectWholeColumns(w);
+    EXPECT_EQ(tabWalk(w, child<QWidget>(w, "txtEmployeeID")),
+              QStringList({"txtEmployeeID", "cmdSearch", "grdUsers", "cmdClose"}));
+    child<QWidget>(w, "txtEmployeeID")->setFocus();
+    pressKey(w, Qt::Key_Down);
+    EXPECT_EQ(focused(w)->objectName(), "grdUsers");
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isHidden());
+  });
+  showPicker();
+  EXPECT_EQ(gPickedEmployeeCode, QString());
+
+  ui::Modal::onNext("frmUser", [](QWidget& w) {
+    typeHere(w, "R");
+    pressKey(w, Qt::Key_Return);
+    pressKey(w, Qt::Key_Down);
+    pressKey(w, Qt::Key_Return);
+  });
+  showPicker();
+  EXPECT_EQ(gPickedEmployeeCode, "ADMIN") << "the second row found";
 }
 
 TEST_F(UserPicker, ClosingWithoutAChoiceLeavesBothEmpty) {

@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "core/MainWindowTest.h"
@@ -284,6 +287,62 @@ TEST_F(MainMenu, TheWindowMenuListsTheOpenWindows) {
   for (QAction* a : windows->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, QStringList({"&1 Patient List"}));
+}
+
+// Each window is listed by its own caption, also one given after it was
+// shown, and the windows on their way out are not counted.
+TEST_F(MainMenu, TheWindowMenuNamesEachWindowByItsCaptionNumberedInOrder) {
+  ui::Form& gone = ui::Forms::create<ui::Form>();
+  gone.setCaption("Audit Report");
+  gone.showChild();
+  ui::Form& viewer = ui::Forms::create<ui::Form>();
+  viewer.showChild();
+  viewer.setWindowTitle("Census Report");  // its caption, set once shown
+  gone.Unload();
+
+  QMenu* windows = w().findChild<QMenu*>("mnuWindow");
+  emit windows->aboutToShow();
+  QStringList texts;
+  for (QAction* a : windows->actions())
+    if (!a->isSeparator()) texts << a->text();
+  EXPECT_EQ(texts, QStringList({"&1 Patient List", "&2 Census Report"}));
+}
+
+// "View Reports" has no command of its own: a click anywhere on it opens
+// its list. "Build Nursery Packages" has neither and is shown greyed.
+TEST_F(MainMenu, TheViewReportsButtonOpensItsListAndBuildIsGreyed) {
+  auto* button = qobject_cast<QToolButton*>(w().Toolbar1->widgetForAction(action("tbrReport")));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
+  QString opened;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      opened = menu->objectName();
+      menu->close();
+    }
+  });
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));  // on the picture, away from the arrow
+  EXPECT_EQ(opened, "tbrReportMenu");
+  EXPECT_TRUE(ui::Modal::shownLog().filter("frmReport").isEmpty()) << "no report runs until one is chosen";
+
+  EXPECT_TRUE(w().Toolbar1->isEnabled());
+  EXPECT_FALSE(action("tbrBuild")->isEnabled());
+  auto* exitButton = qobject_cast<QToolButton*>(w().Toolbar1->widgetForAction(action("tbrExit")));
+  ASSERT_NE(exitButton, nullptr);
+  EXPECT_EQ(exitButton->popupMode(), QToolButton::MenuButtonPopup) << "Exit asks; its arrow offers the list";
+}
+
+// A window opened from the main window opens in its middle, wholly on the
+// screen.
+TEST_F(MainMenu, AWindowOpensCentredOverTheMainWindow) {
+  w().setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(20, 40, -20, -20));
+  QApplication::processEvents();
+  QRect shown;
+  ui::Modal::onNext("frmUserLogs", [&](QWidget& win) { shown = win.frameGeometry(); });
+  choose("mnuUserLog");
+  const QPoint offset = shown.center() - w().frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 40) << "window at " << shown.x() << "," << shown.y();
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(shown));
 }
 
 TEST_F(MainMenu, TheLaboratoryResultsViewerShowsThePatientsVerifiedResults) {

@@ -205,7 +205,6 @@ TEST(ConnectionFiles, TenDatabasesAreFilesThatKeepTheirRows) {
   EXPECT_EQ(again->query("SELECT COUNT(*) FROM STATION..tbNote").at(0, 0).toInt(), 1);
 }
 
-
 TEST_F(ConnectionTest, AFailureNamesTheStatementOrProcedureButNeverAValue) {
   c->procedures().add("STATION..sp_Broken", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
     conn.execute("INSERT INTO STATION..tbMissing (IdNum) VALUES (?)", {a[0]});
@@ -220,7 +219,8 @@ TEST_F(ConnectionTest, AFailureNamesTheStatementOrProcedureButNeverAValue) {
        "SELECT Secret FROM STATION..tbNote WHERE IdNum = ?"},
       {"inside a procedure", [&] { c->call("STATION..sp_Broken", {"2612001"}); },
        "STATION..sp_Broken: INSERT INTO STATION..tbMissing (IdNum) VALUES (?)"},
-      {"injected", [&] {
+      {"injected",
+       [&] {
          c->failStatement(1);
          c->execute("UPDATE STATION..tbNote SET Remarks = ? WHERE IdNum = ?", {"x", "2612001"});
        },
@@ -253,14 +253,16 @@ TEST_F(ConnectionTest, AFaultSweepFindsEveryStatementOfASaveAndAHalfSave) {
     };
   };
   int failedRuns = 0;
-  const FaultSweepResult sound = sweepFaults(*c, [] {}, save(true), [&](int) { ++failedRuns; });
+  const FaultSweepResult sound = sweepFaults(
+      *c, [] {}, save(true), [&](int) { ++failedRuns; });
   EXPECT_EQ(sound.statements, 2);
   EXPECT_EQ(failedRuns, 2);
   EXPECT_TRUE(sound.failures.isEmpty()) << sound.failures.join("; ").toStdString();
 
   c->execute("UPDATE STATION..tbNote SET Remarks = 'before'");
   c->execute("DELETE FROM PATIENT_DATA..tbAudit");
-  const FaultSweepResult half = sweepFaults(*c, [] {}, save(false), [](int) {});
+  const FaultSweepResult half = sweepFaults(
+      *c, [] {}, save(false), [](int) {});
   EXPECT_EQ(half.failures, QStringList{"statement 2 failed and the database was changed"});
 }
 

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QTimer>
@@ -10,6 +12,8 @@
 #include "patients/NewbornCommands.h"
 #include "patients/NewbornTest.h"
 #include "patients/frmNewBornEntry.h"
+#include "support/KeyWalk.h"
+#include "support/RealBoxes.h"
 #include "support/Revalidate.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -663,6 +667,226 @@ TEST_F(NewbornEntry, AddNewBornStartsFromTheCurrentPatientAsTheMother) {
     EXPECT_EQ(text(w, "txtLName"), "MORALES") << "her middle name, not her last name";
   });
   AddNewBorn();
+}
+
+// ---- keyboard and screen -------------------------------------------------
+
+TEST_F(NewbornEntry, TheWholeEntryFitsTheWardsScreenWithOrWithoutTheRoomAndAtEverySite) {
+  struct Case {
+    const char* what;
+    bool room;
+    const char* client;
+  } cases[] = {
+      {"station defaults", false, "ZEDEZU"}, {"room required", true, "ZEDEZU"}, {"ZUV with room", true, "ZUV"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setSetup("TAVOReqRoomNewBornEntry", c.room ? "1" : "0");
+    conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?", {QString(c.client)});
+    AfterSignIn();
+    withEntry([](QWidget& w) {
+      QApplication::processEvents();
+      EXPECT_LE(w.height(), 700);
+      EXPECT_LE(w.width(), 1350);
+      // Every control shown lies whole inside the window: the last ones too.
+      for (QWidget* control : w.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->isWindow()) continue;
+        const QRect inWindow(control->mapTo(&w, QPoint()), control->size());
+        EXPECT_TRUE(w.rect().contains(inWindow)) << control->objectName().toStdString() << " lies outside the window";
+      }
+      for (const char* last : {"cmdSave", "cmdClose", "optHospPlan_2", "txtAccount", "txtAdmissionType_0"})
+        EXPECT_TRUE(child<QWidget>(w, last)->isVisible()) << last;
+    });
+    ui::Forms::reset();
+  }
+}
+
+TEST_F(NewbornEntry, TabVisitsTheBoxesInReadingOrderAndLeavesTheWeightBoxes) {
+  withEntry([](QWidget& w) {
+    makeActive(w);
+    EXPECT_EQ(tabRound(w), QStringList({"txtMother",
+                                        "cmdMother",
+                                        "txtFather",
+                                        "txtAttnDrID",
+                                        "txtLName",
+                                        "txtFName",
+                                        "txtMName",
+                                        "optMale",
+                                        "dtpAdmDate",
+                                        "dtpAdmTime",
+                                        "txtLbs",
+                                        "txtGms",
+                                        "cmdconvert",
+                                        "txtLength",
+                                        "txtHeadCircumference",
+                                        "txtChestCircum",
+                                        "txtAbdomenCircum",
+                                        "txtAdmDRID",
+                                        "txtRemarks",
+                                        "txtAdmissionType_0",
+                                        "cmdSearchAdmissionType",
+                                        "optHospPlan_0",
+                                        "cmdSave",
+                                        "cmdClose"}));
+
+    tabTo(w, "txtLbs");
+    typeKeys(w, "177");
+    press(w, Qt::Key_Tab);
+    EXPECT_EQ(focusName(w), "txtGms") << "Tab leaves the pounds box";
+    typeKeys(w, "56");
+    press(w, Qt::Key_Tab);
+    EXPECT_EQ(focusName(w), "cmdconvert");
+    press(w, Qt::Key_Backtab);
+    EXPECT_EQ(focusName(w), "txtGms");
+    EXPECT_EQ(text(w, "txtLbs"), "177");
+    EXPECT_EQ(text(w, "txtGms"), "56");
+  });
+}
+
+TEST_F(NewbornEntry, EnterInAPlainBoxSavesWhileEnterInASearchingBoxStaysThere) {
+  withEntry([](QWidget& w) {
+    makeActive(w);
+    tabTo(w, "txtFather");
+    typeKeys(w, "dela cruz");
+    press(w, Qt::Key_Return);
+    EXPECT_EQ(ui::MessageBox::last().text, kIncomplete + "Please enter mother's name.") << "Enter is Save";
+    EXPECT_EQ(focusName(w), "txtMother");
+
+    // A doctor not picked, an account not found: the search answers, and
+    // Save is not run.
+    ui::MessageBox::clearShown();
+    ui::Modal::onNext("frmCodeSearch", [](QWidget& picker) { QTest::keyClick(&picker, Qt::Key_Escape); });
+    tabTo(w, "txtAdmDRID");
+    typeKeys(w, "REY");
+    press(w, Qt::Key_Return);
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+    EXPECT_EQ(focusName(w), "txtAdmDRID");
+    EXPECT_EQ(text(w, "txtAdmDRID"), "REY");
+
+    clickButton(w, "optHospPlan_1");
+    tabTo(w, "txtAccount");
+    typeKeys(w, "ZZZ9");
+    press(w, Qt::Key_Return);
+    ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+    EXPECT_EQ(ui::MessageBox::last().text, "Account number of mother does not exist.");
+    EXPECT_FALSE(w.isHidden());
+  });
+}
+
+// Esc or Enter on the real "incomplete" box answers the box only: the entry
+// (where Esc means "close at once") stays open with everything typed.
+TEST_F(NewbornEntry, EscOrEnterOnTheRealIncompleteBoxKeepsTheEntryAndEverythingTyped) {
+  for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+    SCOPED_TRACE(key);
+    RealMessageBoxes boxes;
+    withEntry([&](QWidget& w) {
+      QPointer<QWidget> entry(&w);
+      makeActive(w);
+      tabTo(w, "txtFather");
+      typeKeys(w, "dela cruz, juan");
+      tabTo(w, "txtLName");
+      typeKeys(w, "santos");
+      tabTo(w, "txtLbs");
+      typeKeys(w, "7.5");
+      boxes.pressOnNext(key);
+      press(w, Qt::Key_Return);
+      ASSERT_TRUE(entry) << "the entry went away under its own message box";
+      EXPECT_TRUE(w.isVisible());
+      EXPECT_EQ(boxes.answered(), QStringList{kIncomplete + "Please enter mother's name."});
+      EXPECT_EQ(text(w, "txtFather"), "DELA CRUZ, JUAN");
+      EXPECT_EQ(text(w, "txtLName"), "SANTOS");
+      EXPECT_EQ(text(w, "txtLbs"), "7.5");
+      EXPECT_EQ(focusName(w), "txtMother") << "the nurse goes on where the entry is incomplete";
+      typeKeys(w, "X");
+      EXPECT_EQ(text(w, "txtMother"), "X");
+    });
+    ui::Forms::reset();
+  }
+}
+
+TEST_F(NewbornEntry, NamesAreTypedInCapitalsInEveryAlphabet) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } names[] = {{"peña", "PEÑA"},          {"josé maría", "JOSÉ MARÍA"}, {"ñañez-müller", "ÑAÑEZ-MÜLLER"},
+               {"çelik ø", "ÇELIK Ø"},    {"straße", "STRAßE"},         {"дмитрий", "ДМИТРИЙ"},
+               {"o'brien 2", "O'BRIEN 2"}};
+  withEntry([&](QWidget& w) {
+    makeActive(w);
+    for (const char* box : {"txtLName", "txtFName", "txtMName", "txtFather", "txtRemarks"}) {
+      for (const auto& name : names) {
+        SCOPED_TRACE(std::string(box) + " " + name.typed);
+        clearBox(w, box);
+        child<QWidget>(w, box)->setFocus();
+        typeKeys(w, QString::fromUtf8(name.typed));
+        EXPECT_EQ(text(w, box), QString::fromUtf8(name.shown));
+      }
+    }
+  });
+}
+
+// A newborn registered without the mouse: every pick, plan and weight by keys.
+TEST_F(NewbornEntry, ANurseRegistersABabyByKeysAlone) {
+  withEntry([](QWidget& w) {
+    makeActive(w);
+    EXPECT_EQ(focusName(w), "txtMother");
+    typeKeys(w, "dela");
+    ui::Modal::onNext("frmSearchCurrentPatients", [](QWidget& search) {
+      QTest::keyClick(search.focusWidget(), Qt::Key_Down);  // from the search box into the list
+      EXPECT_EQ(search.focusWidget()->objectName(), "MSHFlexList");
+      QTest::keyClick(search.focusWidget(), Qt::Key_Return);
+    });
+    press(w, Qt::Key_Return);
+    EXPECT_EQ(text(w, "txtMother"), "DELA CRUZ, ANA SANTOS");
+    tabTo(w, "txtFather");
+    typeKeys(w, "dela cruz, juan");
+    press(w, Qt::Key_Tab);
+    typeKeys(w, "d001");
+    press(w, Qt::Key_Return);  // the obstetrician, found by code; the focus moves on
+    EXPECT_EQ(text(w, "txtAttnDr"), "REYES ,JOSE");
+    EXPECT_EQ(focusName(w), "txtLName");
+    tabTo(w, "optMale");
+    press(w, Qt::Key_Right);  // the other option of the frame ...
+    press(w, Qt::Key_Space);  // ... chosen
+    EXPECT_TRUE(child<QRadioButton>(w, "optFemale")->isChecked());
+    EXPECT_EQ(text(w, "txtFName"), "BABY GIRL");
+    tabTo(w, "txtLbs");
+    typeKeys(w, "7.5");
+    tabTo(w, "cmdconvert");
+    press(w, Qt::Key_Return);
+    EXPECT_EQ(text(w, "txtGms"), "3401.94");
+    for (const char* size : {"txtLength", "txtHeadCircumference", "txtChestCircum", "txtAbdomenCircum"}) {
+      tabTo(w, size);
+      typeKeys(w, "33");
+    }
+    press(w, Qt::Key_Tab);
+    typeKeys(w, "d002");
+    press(w, Qt::Key_Return);  // the pediatrician
+    EXPECT_EQ(text(w, "txtAdmDR"), "LIM ,GRACE");
+    EXPECT_EQ(focusName(w), "txtRemarks");
+    typeKeys(w, "term newborn");
+    press(w, Qt::Key_Tab);
+    typeKeys(w, "nbi");
+    press(w, Qt::Key_Tab);  // leaving the box checks the code
+    EXPECT_EQ(text(w, "txtAdmissionType_1"), "NEWBORN - INBORN");
+    tabTo(w, "optHospPlan_0");
+    press(w, Qt::Key_Right);
+    press(w, Qt::Key_Space);  // Company
+    press(w, Qt::Key_Tab);
+    EXPECT_EQ(focusName(w), "txtAccount");
+    typeKeys(w, "c0001");
+    press(w, Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>(w, "lblAccount")->text(), "SAMPAGUITA FOODS CORPORATION");
+    EXPECT_EQ(focusName(w), "cmdSave");
+    queueRevalidationAs("NURSE");
+    press(w, Qt::Key_Return);
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_EQ(ui::MessageBox::last(), (ui::ShownMessage{kSaved, "SUCCESSFUL.", ui::Icon::Information}));
+  const auto row = stored("SANTOS", "BABY GIRL");
+  EXPECT_EQ(row["Weight"], "3401.94");
+  EXPECT_EQ(row["WeightUnit"], "g");
+  EXPECT_EQ(row["NameOfFather"], "DELA CRUZ, JUAN");
+  EXPECT_EQ(row["AccountNum"], "C0001");
 }
 
 }  // namespace

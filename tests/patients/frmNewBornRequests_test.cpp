@@ -302,4 +302,26 @@ TEST_F(NewbornRequests, ARevokeWhoseLogRowFailsIsUndoneAndSaysSo) {
   EXPECT_EQ(revokeLogs(), logs);
 }
 
+// Headings (with room for the sort mark) and texts show whole, however long
+// the names; the request number stays out of sight.
+TEST_F(NewbornRequests, NoShownColumnIsNarrowerThanItsHeadingOrItsTexts) {
+  addRequest("L1", "VILLANUEVA-MAGSAYSAY DE LOS SANTOS", "BABY GIRL", "2026-12-12 08:10:00", "P",
+             "VILLANUEVA-MAGSAYSAY DE LOS SANTOS, ROSARIO DE GUZMAN");
+  withRequests([](QWidget& w) {
+    clickButton(w, "Command1");
+    ASSERT_EQ(column(w, 8), QStringList{"L1"});
+    clickHeader(w, 1);  // a sort mark beside the heading
+    QTreeWidget* l = list(w);
+    for (int c = 0; c < 7; ++c) {
+      SCOPED_TRACE(l->headerItem()->text(c).toStdString());
+      const int heading =
+          l->header()->fontMetrics().horizontalAdvance(l->headerItem()->text(c)) + l->header()->iconSize().width();
+      EXPECT_GE(l->columnWidth(c), heading);
+      const QTreeWidgetItem* row = l->topLevelItem(0);
+      EXPECT_GE(l->columnWidth(c), l->fontMetrics().horizontalAdvance(row->text(c)));
+    }
+    EXPECT_TRUE(l->isColumnHidden(7));
+  });
+}
+
 }  // namespace

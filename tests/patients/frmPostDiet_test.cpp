@@ -3,6 +3,7 @@
 
 #include "patients/PatientRecordCommands.h"
 #include "patients/PatientRecordTest.h"
+#include "support/KeyWalk.h"
 
 namespace {
 
@@ -207,6 +208,37 @@ TEST_F(DietChange, TheChartsDietCommandRefuses) {
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(takeMessages()[0].startsWith("The patient's account has already been closed."));
   EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+}
+
+// The whole change without the mouse, the diet listing included: Enter in
+// the diet box searches (it never saves), Down and Enter pick in the
+// listing, Space ticks, and Enter elsewhere saves.
+TEST_F(DietChange, ANewDietIsPostedByKeysAlone) {
+  frmFinal& chart = openChart("2612002");
+  withWindow([](QWidget& w) {
+    makeActive(w);
+    EXPECT_EQ(focusName(w), "txtNewDiet");
+    typeKeys(w, "expr");
+    ui::Modal::onNext("frmCodeSearch", [](QWidget& picker) {
+      makeActive(picker);
+      press(picker, Qt::Key_Down);  // from the listing's search box into its list
+      EXPECT_EQ(focusName(picker), "grdList");
+      press(picker, Qt::Key_Return);
+      EXPECT_TRUE(picker.isHidden()) << "Enter on the list picks";
+    });
+    press(w, Qt::Key_Return);
+    EXPECT_FALSE(w.isHidden());
+    EXPECT_EQ(text(w, "txtNewDiet"), "EXPRESSED BREAST MILK");
+    EXPECT_EQ(text(w, "txtDietCode"), "EBM");
+    tabTo(w, "chkCouncel");
+    press(w, Qt::Key_Space);
+    queueRevalidationAs("NURSE");
+    press(w, Qt::Key_Return);
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_EQ(orders("2612002"), QStringList{"EBM|2026-12-12 09:30:00|Mother`s milk by cup, 30 ml every 3 hours|SANTOS, "
+                                           "MARIA CRUZ||Y|26-0002"});
+  EXPECT_EQ(chart.txtAdiet->text(), "EXPRESSED BREAST MILK");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "patients/NewbornTest.h"
 #include "patients/frmNewBornEntry.h"
 #include "patients/frmSearchCurrentPatients.h"
+#include "support/KeyWalk.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 
@@ -132,6 +133,46 @@ TEST_F(MotherSearch, AFailingSearchShowsTheErrorBoxAndKeepsTheList) {
     clickButton(w, "Command1");
     EXPECT_TRUE(ui::MessageBox::last().text.startsWith("Injected failure"));
     EXPECT_EQ(names(w), QStringList({"GARCIA, LIZA MORALES"}));
+  });
+}
+
+// Enter in the search box searches; Down goes into the list, the arrows
+// move in it and Enter picks, as a double click does.
+TEST_F(MotherSearch, TheKeysSearchMoveAndPickWithoutTheMouse) {
+  frmNewBornEntry& entry = ui::Forms::get<frmNewBornEntry>();
+  const QString picked = search("", [](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Search Mother");
+    makeActive(w);
+    EXPECT_EQ(focusName(w), "txtSearch_0");
+    press(w, Qt::Key_Return);
+    EXPECT_FALSE(w.isHidden()) << "Enter in the box searches; it picks nobody";
+    ASSERT_GE(names(w).size(), 3);
+    EXPECT_EQ(names(w)[1], "DELA CRUZ, ANA SANTOS");
+    press(w, Qt::Key_Down);
+    EXPECT_EQ(focusName(w), "MSHFlexList");
+    EXPECT_EQ(child<ui::FlexGrid>(w, "MSHFlexList")->Row(), 1);
+    press(w, Qt::Key_Down);
+    EXPECT_EQ(child<ui::FlexGrid>(w, "MSHFlexList")->Row(), 2);
+    press(w, Qt::Key_Return);
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_EQ(picked, "DELA CRUZ, ANA SANTOS");
+  EXPECT_EQ(entry.txtMother->text(), "DELA CRUZ, ANA SANTOS");
+  EXPECT_EQ(entry.txtMotherIDnum->text(), "2612101");
+}
+
+TEST_F(MotherSearch, NoShownColumnIsNarrowerThanItsHeadingOrItsTexts) {
+  conn().execute(
+      "UPDATE PATIENT_DATA..tbMaster SET LastName = 'VILLANUEVA-MAGSAYSAY DE LOS SANTOS' "
+      "WHERE HospNum = '26-0103'");
+  search("", [](QWidget& w) {
+    auto* grid = child<ui::FlexGrid>(w, "MSHFlexList");
+    EXPECT_TRUE(names(w).contains("VILLANUEVA-MAGSAYSAY DE LOS SANTOS, ROSARIO DE GUZMAN"));
+    for (int c = 1; c < grid->Cols(); ++c) {
+      if (grid->isColumnHidden(c)) continue;
+      EXPECT_GE(grid->columnWidth(c), grid->neededWidth(c)) << grid->TextMatrix(0, c).toStdString();
+    }
+    EXPECT_EQ(grid->ColWidth(5), 0) << "the name parts stay out of sight";
   });
 }
 

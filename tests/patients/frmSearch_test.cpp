@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -18,6 +20,7 @@
 #include "patients/frmSearch.h"
 #include "patients/modPatientStatus.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -260,6 +263,22 @@ TEST_F(PatientList, TheLastNameBoxTakesCapitalsAndNoDigitsAndNoBoxTakesAnApostro
   EXPECT_EQ(w.txtSearch[2]->text(), "t001");
 }
 
+TEST_F(PatientList, TheLastNameBoxCapitalisesEveryAlphabet) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } names[] = {{"peña", "PEÑA"}, {"núñez2", "NÚÑEZ"}, {"müller-ç", "MÜLLER-Ç"}, {"дмитрий", "ДМИТРИЙ"}};
+  frmSearch& w = open();
+  makeActive(w);
+  for (const auto& name : names) {
+    SCOPED_TRACE(name.typed);
+    w.txtSearch[0]->clear();
+    w.txtSearch[0]->setFocus();
+    typeKeys(w, QString::fromUtf8(name.typed));
+    EXPECT_EQ(w.txtSearch[0]->text(), QString::fromUtf8(name.shown));
+  }
+}
+
 TEST_F(PatientList, EnteringABoxEmptiesTheOtherTwo) {
   frmSearch& w = open();
   w.activateWindow();
@@ -439,7 +458,83 @@ TEST_F(PatientList, AModeChangeForgetsTheCurrentRowAndReloads) {
   EXPECT_EQ(gHospNum, "H003") << "the reloaded list enters its first row";
 }
 
+TEST_F(PatientList, NoShownColumnIsCutAndTheCashBasisColumnsStayHidden) {
+  run("UPDATE PATIENT_DATA..tbPatient SET IdNum = '2612009B' WHERE IdNum = 'T001'");
+  run("UPDATE PATIENT_DATA..tbPatient2 SET IdNum = '2612009B' WHERE IdNum = 'T001'");
+  frmSearch& w = open();
+  w.optSearchType[frmSearch::kAllPatients]->click();
+  ui::FlexGrid* g = grid(w);
+  ASSERT_TRUE(column(w, frmSearch::kIdNumCol).contains("2612009B"));
+  for (int c = 1; c < g->Cols(); ++c) {
+    if (c == frmSearch::kCashBasisCol || c == frmSearch::kCashNoteCol) {
+      EXPECT_TRUE(g->isColumnHidden(c)) << "column " << c;
+      continue;
+    }
+    EXPECT_FALSE(g->isColumnHidden(c)) << "column " << c;
+    EXPECT_GE(g->columnWidth(c), g->neededWidth(c)) << g->TextMatrix(0, c).toStdString();
+  }
+}
+
+// Inside the main window the list opens wide enough for its columns and
+// stays whole in the window's area as that area shrinks and grows again.
+TEST_F(PatientList, InTheMainWindowTheListShowsItsColumnsAndFollowsTheArea) {
+  auto* area = new QMdiArea;
+  main_->setCentralWidget(area);
+  main_->resize(1600, 700);  // room for every column
+  main_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+  ui::Forms::setMdiArea(area);
+  frmSearch& w = open();
+  QMdiSubWindow* sub = w.subWindow();
+  ASSERT_NE(sub, nullptr);
+  const auto columns = [&] {
+    int width = 0;
+    for (int c = 0; c < grid(w)->columnCount(); ++c)
+      if (!grid(w)->isColumnHidden(c)) width += grid(w)->columnWidth(c);
+    return width;
+  };
+  const auto check = [&](const char* when, bool allColumns) {
+    SCOPED_TRACE(when);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry()))
+        << "the list lies inside the area: " << sub->geometry().width() << "x" << sub->geometry().height() << " in "
+        << area->viewport()->width() << "x" << area->viewport()->height();
+    if (allColumns) {
+      EXPECT_GE(grid(w)->viewport()->width(), columns()) << "every column in sight";
+    }
+  };
+  check("opened", true);
+  main_->resize(1000, 700);
+  check("the main window made narrower", false);
+  main_->resize(1600, 700);
+  check("and wider again", true);
+}
+
 // ---- opening the chart ----------------------------------------------------------
+
+// The nurse's way in without the mouse: the mode by the arrows, a name typed
+// and Enter, the arrows to the patient, Enter to open the chart.
+TEST_F(PatientList, APatientsChartOpensByKeysAlone) {
+  frmSearch& w = open();
+  makeActive(w);
+  tabTo(w, "optSearchType_0");
+  press(w, Qt::Key_Down);  // "All Patients": the list reloads and the last-name box takes the focus
+  EXPECT_TRUE(w.optSearchType[frmSearch::kAllPatients]->isChecked());
+  EXPECT_EQ(focusName(w), "txtSearch_0");
+  typeKeys(w, "r");
+  press(w, Qt::Key_Return);
+  EXPECT_EQ(focusName(w), "MSHFlexList") << "the search puts the nurse on its first patient";
+  const QStringList found = column(w, frmSearch::kIdNumCol);
+  ASSERT_GE(found.size(), 2);
+  EXPECT_EQ(grid(w)->Row(), 1);
+  press(w, Qt::Key_Down);
+  EXPECT_EQ(gIdNum, found[1]) << "the arrows make the row current";
+  press(w, Qt::Key_Return);
+  frmFinal* chart = loadedChart();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->txtId->text(), found[1]);
+  EXPECT_EQ(chart->tabSSTab1->currentIndex(), frmFinal::kOrders);
+}
 
 TEST_F(PatientList, ADoubleClickOpensTheChartOfThatPatientWithItsBanner) {
   run("UPDATE PATIENT_DATA..tbPatient2 SET VIP = 1 WHERE IdNum = 'T003'");
@@ -531,12 +626,7 @@ TEST_F(PatientList, APendingRoomTransferKeepsTheChartClosedWhenTheStationSaysSo)
   EXPECT_FALSE(main_->findChild<QMenu*>("mnuInquiry")->isVisible());
 
   clickRow(w, rowOf(w, "T003"));
-  std::cerr << "DBG pending T003=" << HasPendingRoomTransfer("T003") << " T001=" << HasPendingRoomTransfer("T001")
-            << " menuptr=" << menu("mnuInquiry") << " enabledRaw=" << menu("mnuInquiry")->isEnabled() << std::endl;
-  menu("mnuInquiry")->setEnabled(true);
-  std::cerr << "DBG after set " << menu("mnuInquiry")->isEnabled() << std::endl;
-  EXPECT_TRUE(menu("mnuInquiry")->isEnabled()) << "only the patient waiting for a transfer" << gIdNum.toStdString()
-                                               << " row " << grid(w)->Row() << " " << ui::MessageBox::shown().size();
+  EXPECT_TRUE(menu("mnuInquiry")->isEnabled()) << "only the patient waiting for a transfer";
 }
 
 TEST_F(PatientList, WithoutTheStationSwitchNoTransferIsLookedUp) {

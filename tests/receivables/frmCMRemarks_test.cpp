@@ -4,7 +4,10 @@
 #include <QToolButton>
 
 #include "receivables/frmCMRemarks.h"
+#include "support/GridColumns.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
+#include "support/RealBoxes.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -60,6 +63,22 @@ TEST_F(CMRemarksPicker, EnterPicksAsADoubleClickDoes) {
   EXPECT_EQ(picked, "PATIENT DISCHARGED");
 }
 
+TEST_F(CMRemarksPicker, ThePickerOpensOnItsListForTheArrowKeysAndEnter) {
+  conn().execute(
+      "INSERT INTO STATION..tbNurseCMRemarks (CMRemarksID, CMRemarks, ModuleID, Status) "
+      "VALUES ('05', 'RETURNED UNOPENED, STILL SEALED IN ITS ORIGINAL BOX', 6, 'A')");
+  const QString picked = pick([](QWidget& w) {
+    makeActive(w);
+    EXPECT_EQ(focusName(w), "mshFlexCMRemarks") << "not the legend, which Enter would click";
+    EXPECT_EQ(cutColumns(*child<ui::FlexGrid>(w, "mshFlexCMRemarks")), QStringList());
+    EXPECT_EQ(tabRound(w), QStringList({"mshFlexCMRemarks", "imgLegend"}));
+    press(w, Qt::Key_Down);
+    press(w, Qt::Key_Return);
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_EQ(picked, "PATIENT DISCHARGED");
+}
+
 TEST_F(CMRemarksPicker, TheLegendClosesWithoutAChoice) {
   EXPECT_EQ(pick([](QWidget& w) { clickButton(w, "imgLegend"); }), QString());
 }
@@ -88,6 +107,23 @@ TEST_F(CMRemarksPicker, AListThatCannotBeReadIsShownAndThePickerStaysOpen) {
     clickButton(w, "imgLegend");
   });
   EXPECT_EQ(picked, QString());
+}
+
+// The picker's own Esc closes it; Esc (or Enter) on its error box must not.
+TEST_F(CMRemarksPicker, AKeyOnTheErrorBoxLeavesThePickerOpen) {
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(key);
+    RealMessageBoxes boxes;
+    boxes.pressOnNext(key);
+    conn().failStatement(1);
+    pick([&](QWidget& w) {
+      EXPECT_EQ(boxes.answered().size(), 1);
+      EXPECT_TRUE(w.isVisible());
+      makeActive(w);
+      press(w, Qt::Key_Escape);
+      EXPECT_TRUE(w.isHidden());
+    });
+  }
 }
 
 }  // namespace

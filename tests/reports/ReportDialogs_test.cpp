@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QPointer>
 
 #include "ReportTest.h"
 #include "reports/frmReport.h"
 #include "reports/frmReportDate.h"
+#include "support/KeyWalk.h"
+#include "support/RealBoxes.h"
+#include "support/WholeTexts.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -24,6 +29,19 @@ class ReportDialogs : public ReportTest {
     return {gReportDateFrom, gReportDateTo};
   }
 };
+
+// The dialog as the nurse meets it: the active window, its first field
+// taking the keys.
+void activate(QWidget& w) {
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Types a date, "mm/dd/yyyy", into the date box the focus has just come
+// to (its month is selected then).
+void typeDate(QWidget& w, const char* date) {
+  typeHere(w, QLatin1String(date));
+}
 
 void setRange(QWidget& w, QDate from, QDate to) {
   child<QDateEdit>(w, "dtpFrom")->setDate(from);
@@ -108,6 +126,119 @@ TEST_F(ReportDialogs, SingleDateShowsItsModeButAnswersTheFullDate) {
   ui::Forms::get<frmReportDate>().showModal();
   EXPECT_TRUE(gReportDateFrom.isEmpty());
   EXPECT_TRUE(gReportDateTo.isEmpty());
+}
+
+// ---- keys and sizes ----------------------------------------------------------
+
+TEST_F(ReportDialogs, DateRangeByKeysTabsInReadingOrderEnterViewsEscCloses) {
+  struct Case {
+    Qt::Key key;
+    QStringList answer;
+  };
+  const Case cases[] = {{Qt::Key_Return, {"12/01/2026", "12/10/2026"}},
+                        {Qt::Key_Enter, {"12/01/2026", "12/10/2026"}},
+                        {Qt::Key_Escape, {"", ""}}};
+  for (const Case& c : cases) {
+    QStringList walk;
+    bool stillOpen = true;
+    const QStringList answer = askRange([&](QWidget& w) {
+      activate(w);
+      EXPECT_EQ(focused(w)->objectName(), QStringLiteral("dtpFrom"));
+      walk = tabWalk(w, child<QWidget>(w, "dtpFrom"));
+      typeDate(w, "12/01/2026");
+      pressKey(w, Qt::Key_Tab);
+      typeDate(w, "12/10/2026");
+      pressKey(w, c.key);
+      stillOpen = w.isVisible();
+    });
+    EXPECT_EQ(walk, (QStringList{"dtpFrom", "dtpTo", "cmdOption_0", "cmdOption_1"})) << c.key;
+    EXPECT_FALSE(stillOpen) << c.key;
+    EXPECT_EQ(answer, c.answer) << c.key;
+  }
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+TEST_F(ReportDialogs, EscOrEnterOnTheRealInvalidDatesBoxKeepsTheDialogAndItsDates) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    RealMessageBoxes boxes;
+    QDate keptFrom, keptTo;
+    const QStringList answer = askRange([&](QWidget& w) {
+      QPointer<QWidget> dialog(&w);
+      activate(w);
+      typeDate(w, "12/10/2026");
+      pressKey(w, Qt::Key_Tab);
+      typeDate(w, "12/09/2026");
+      boxes.pressOnNext(key);
+      pressKey(w, Qt::Key_Return);
+      ASSERT_TRUE(dialog) << "the dialog went away under its own box";
+      EXPECT_TRUE(w.isVisible());
+      keptFrom = child<QDateEdit>(w, "dtpFrom")->date();
+      keptTo = child<QDateEdit>(w, "dtpTo")->date();
+      // The nurse goes back into the To date and mends it.
+      EXPECT_EQ(focused(w)->objectName(), QStringLiteral("dtpTo"));
+      pressKey(w, Qt::Key_Backtab);
+      pressKey(w, Qt::Key_Tab);
+      typeDate(w, "12/11/2026");
+      pressKey(w, Qt::Key_Return);
+    });
+    EXPECT_EQ(boxes.answered(), QStringList{QStringLiteral("Invalid dates.")}) << key;
+    EXPECT_EQ(keptFrom, QDate(2026, 12, 10)) << key;
+    EXPECT_EQ(keptTo, QDate(2026, 12, 9)) << key;
+    EXPECT_EQ(answer, (QStringList{"12/10/2026", "12/11/2026"})) << key;
+  }
+}
+
+TEST_F(ReportDialogs, ADateTypedAsShownOrAsDigitsReplacesTheOneShown) {
+  const std::pair<const char*, QDate> cases[] = {
+      {"12/01/2026", {2026, 12, 1}}, {"12012026", {2026, 12, 1}},  {"1/3/2026", {2026, 1, 3}},
+      {"01/03/2026", {2026, 1, 3}},  {"11/3/2026", {2026, 11, 3}}, {"10/31/2025", {2025, 10, 31}},
+  };
+  for (const auto& [typed, date] : cases) {
+    QDate got;
+    askRange([&](QWidget& w) {
+      activate(w);
+      typeDate(w, typed);
+      got = child<QDateEdit>(w, "dtpFrom")->date();
+    });
+    EXPECT_EQ(got, date) << typed;
+  }
+}
+
+TEST_F(ReportDialogs, DateRangeShowsEveryCaptionTheReportsGiveItWhole) {
+  for (const char* caption : {"Enter Report Date for Audit Report", "Enter Report Date for Monthly Report",
+                              "Enter Report Date for Income Report", "Enter Report Date for Drug Consumption Report"}) {
+    askRange([&](QWidget& w) {
+      w.setWindowTitle(QLatin1String(caption));
+      EXPECT_GE(w.width(), ui::titleBarWidth(w)) << caption << ": the title bar cuts the caption";
+      expectTextsWhole(w);
+    });
+  }
+}
+
+TEST_F(ReportDialogs, SingleDateByKeysEnterIsOkEscCancels) {
+  struct Case {
+    Qt::Key key;
+    QString answer;
+  };
+  const Case cases[] = {{Qt::Key_Return, "11/03/2026"}, {Qt::Key_Escape, ""}};
+  for (const Case& c : cases) {
+    QStringList walk;
+    ui::Modal::onNext("frmReportDate", [&](QWidget& w) {
+      activate(w);
+      EXPECT_EQ(focused(w)->objectName(), QStringLiteral("dtpDate"));
+      walk = tabWalk(w, child<QWidget>(w, "dtpDate"));
+      typeDate(w, "11/03/2026");
+      pressKey(w, c.key);
+      EXPECT_FALSE(w.isVisible()) << c.key;
+      expectTextsWhole(w);
+    });
+    frmReportDate& dialog = ui::Forms::get<frmReportDate>();
+    dialog.setMode(0);
+    dialog.showModal();
+    EXPECT_EQ(walk, (QStringList{"dtpDate", "cmdOption_0", "cmdOption_1"}));
+    EXPECT_EQ(gReportDateFrom, c.answer) << c.key;
+    EXPECT_EQ(gReportDateTo, c.answer) << c.key;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <tuple>
@@ -13,6 +15,7 @@
 #include "reports/ReportView.h"
 #include "reports/frmReportViewer.h"
 #include "reports/modReport.h"
+#include "support/KeyWalk.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -51,6 +54,12 @@ C: text
 [text]
 {?A}/{?B}/{?C}
 )";
+
+// A date and time as the reports print it, "12/10/2026 11:00:00 AM".
+bool isDateTime(const QString& text) {
+  static const QRegularExpression re(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(:\\d\\d)? [AP]M$"));
+  return re.match(text).hasMatch();
+}
 
 class ReportLayer : public ReportTest {
  protected:
@@ -161,6 +170,7 @@ TEST_F(ReportLayer, MalformedTemplatesAreRefusedWithTheLine) {
       "[table Missing]\ncolumn: A | {A}\n",
       "[query Q]\nSELECT 1 AS A\n[table Q]\ncolumn: A\n",
       "stray text\n",
+      "[report]\nrecords: Missing\n[query Q]\nSELECT 1 AS A\n",
   };
   for (const char* text : bad)
     EXPECT_THROW(reports::Template::parse(QString::fromUtf8(text), "x.rpt"), reports::Error) << text;
@@ -322,6 +332,34 @@ TEST_F(ReportLayer, PrintingFromTheViewerSpoolsThePagesWithoutAPrinter) {
   ASSERT_EQ(reports::printedReports().size(), 1);
   EXPECT_EQ(spooled().size(), 1);
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+  // The toolbar tells the nurse where the pages went.
+  EXPECT_EQ(child<QLabel>(*viewers().last(), "lblPrinted")->text(),
+            QStringLiteral("No printer on this workstation: saved as ") +
+                QDir::toNativeSeparators(reports::printedReports()[0].destination));
+}
+
+TEST_F(ReportLayer, MedicationSheetTakesItsKeysAndOpensWholeOnTheScreen) {
+  OpenReport(write(QStringLiteral("Five.rpt"), kFiveFields), {"Sheet", {}, {}, {}, "TAV"});
+  bool closedByEsc = false;
+  QString where;
+  ui::Modal::onNext("frmReportMedicationsheet", [&](QWidget& w) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(focused(w)->objectName(), QStringLiteral("scrPages")) << "the pages take the keys";
+    EXPECT_LE(w.width(), 1350);
+    EXPECT_LE(w.height(), 700);
+    EXPECT_GE(w.width(), 600) << "a page's width shows";
+    pressKey(w, Qt::Key_P, Qt::ControlModifier);
+    where = child<QLabel>(w, "lblPrinted")->text();
+    pressKey(w, Qt::Key_Escape);
+    closedByEsc = !w.isVisible();
+  });
+  ShowReport(false, QStringLiteral("Medication Sheet"), false, true);
+  ASSERT_EQ(reports::printedReports().size(), 1);
+  EXPECT_TRUE(where.endsWith(QDir::toNativeSeparators(reports::printedReports()[0].destination)))
+      << where.toStdString();
+  EXPECT_TRUE(closedByEsc);
+  EXPECT_FALSE(gReport);
 }
 
 TEST_F(ReportLayer, MedicationSheetViewerIsModalAndReleasesTheReport) {
@@ -347,6 +385,170 @@ TEST_F(ReportLayer, AReportThatCannotBeFilledLeavesNoViewer) {
   EXPECT_TRUE(viewers().isEmpty());
   EXPECT_THROW(ShowReport(false, QString(), false, true), db::Error);
   EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+}
+
+TEST_F(ReportLayer, AnAdmissionWithNoRowSaysNoRecordsFoundAndPrintsNothing) {
+  const QString path = write(QStringLiteral("Tag.rpt"), R"(
+[report]
+title: TAG
+records: Baby
+[parameters]
+IdNum: text
+[query Baby]
+SELECT IdNum, RoomID FROM PATIENT_DATA..tbPatient WHERE IdNum = {?IdNum}
+[record Baby]
+Room | {RoomID}
+)");
+  struct Case {
+    const char* how;
+    bool directPrint;
+    bool medicationSheet;
+  };
+  const Case cases[] = {{"viewer", false, false}, {"medication sheet", false, true}, {"direct print", true, false}};
+  for (const Case& c : cases) {
+    ui::MessageBox::clearShown();
+    OpenReport(path, {"2612009B"});
+    ShowReport(false, QString(), c.directPrint, c.medicationSheet);
+    EXPECT_EQ(ui::MessageBox::shown(),
+              (QList<ui::ShownMessage>{
+                  {QStringLiteral("No records found."), QStringLiteral("Notification"), ui::Icon::Information}}))
+        << c.how;
+    EXPECT_FALSE(gReport) << c.how;
+    EXPECT_TRUE(viewers().isEmpty()) << c.how;
+  }
+  EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+  EXPECT_TRUE(reports::printedReports().isEmpty());
+  EXPECT_TRUE(spooled().isEmpty());
+
+  // An admission that is there prints as ever.
+  ui::MessageBox::clearShown();
+  OpenReport(path, {"2612001"});
+  ShowReport(false, QString(), true, false);
+  ASSERT_EQ(reports::printedReports().size(), 1);
+  EXPECT_TRUE(reports::printedReports()[0].text.contains(QStringLiteral("Room\tNB-101")));
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+TEST_F(ReportLayer, NumbersPrintInTheFormatTheirPlaceholderNames) {
+  const QString path = write(QStringLiteral("Formats.rpt"),
+                             "[parameters]\nN: number\n[text]\n{?N:decimal}|{?N:int}|{?N:money}|{?N:number}\n");
+  const std::pair<QVariant, const char*> cases[] = {
+      {50, "50.00|50|50.00|50"},
+      {83.3333, "83.33|83|83.33|83.3333"},
+      {1234.5, "1234.50|1235|1,234.50|1234.5"},
+      {0, "0.00|0|0.00|0"},
+  };
+  for (const auto& [value, printed] : cases) {
+    OpenReport(path, {value});
+    EXPECT_TRUE(gReport->document(conn()).text().contains(QLatin1String(printed)))
+        << printed << "\n"
+        << gReport->document(conn()).text().toStdString();
+  }
+}
+
+TEST_F(ReportLayer, ShortColumnsKeepTheirTextsOnOneLineWhileLongOnesWrap) {
+  conn().executeScript(QStringLiteral("CREATE TABLE main.tbNotes (At TEXT, Note TEXT, Amount REAL)"));
+  const QString note = QStringLiteral("Fed 30 ml of formula milk, burped well, slept after the feeding; ").repeated(3);
+  for (const char* at : {"2026-12-10 11:00:00", "2026-12-11 23:45:00"})
+    conn().execute(QStringLiteral("INSERT INTO main.tbNotes VALUES (?, ?, 1234567.5)"), {at, note});
+  // The shares would leave the date and the amount far too narrow.
+  const QString path = write(QStringLiteral("Notes.rpt"), R"(
+[query Q]
+SELECT At, Note, Amount FROM main.tbNotes ORDER BY At
+[table Q]
+column: Date and Time | {At:datetime} | 2
+column: Note | {Note} | 40
+column: Amount | {Amount:money} | 2 | right | sum
+)");
+  OpenReport(path, {});
+  const reports::Document& doc = gReport->document(conn());
+  int dates = 0, notes = 0, amounts = 0;
+  for (const reports::Document::Item& item : doc.page(0).items) {
+    if (isDateTime(item.text)) {
+      ++dates;
+      EXPECT_EQ(reports::Document::lineCount(item), 1) << item.text.toStdString();
+    } else if (item.text.contains(QStringLiteral(",234,567.50")) || item.text.contains(QStringLiteral("2,469,135"))) {
+      ++amounts;
+      EXPECT_EQ(reports::Document::lineCount(item), 1) << item.text.toStdString();
+    } else if (item.text == note) {
+      ++notes;
+      EXPECT_GT(reports::Document::lineCount(item), 1) << "the note wraps to make the room";
+    }
+  }
+  EXPECT_EQ(dates, 2);
+  EXPECT_EQ(amounts, 3);  // two rows and the total
+  EXPECT_EQ(notes, 2);
+}
+
+TEST_F(ReportLayer, TheWardsReportsPrintDatesAndTimesOnOneLine) {
+  conn().call(QStringLiteral("STATION..Nurse_dischargeList"), {QStringLiteral("TAV"), QStringLiteral("12/12/2026")});
+  conn().call(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
+              {QStringLiteral("2026/12/12"), QStringLiteral("TAV")});
+  const QString folder = reports::ProgramFolder() + QStringLiteral("\\Reports\\");
+  const std::pair<const char*, QVariantList> cases[] = {
+      {"Monthly_Report.RPT", {gCompany, gAddress1, "MONTHLY NURSERY REPORT", "12/01/2026", "12/12/2026"}},
+      {"NurseDischargeReport.rpt", {"NEONATAL ICU", gCompany, gAddress1}},
+      {"CensusByStation_GAX.rpt", {"12/12/2026"}},
+      {"Nurse_Station_Income_Detailed.RPT", {"12/01/2026", "12/12/2026", "TAV", true}},
+      {"PatientDischargeNoticeStatus.RPT", {"TAV"}},
+      {"List_of_RequestOrders.Rpt", {"2612001"}},
+      {"Patient_Ledger.RPT",
+       {gCompany, gAddress1, "", "PATIENT'S NURSERY LEDGER", "", "", "", "", "2612001", "26-0001", "", "", "",
+        "26-0001", "2612001", "TAV"}},
+  };
+  for (const auto& [file, values] : cases) {
+    OpenReport(folder + QLatin1String(file), values);
+    const reports::Document& doc = gReport->document(conn());
+    int seen = 0;
+    for (int p = 0; p < doc.pageCount(); ++p)
+      for (const reports::Document::Item& item : doc.page(p).items) {
+        if (!isDateTime(item.text)) continue;
+        ++seen;
+        EXPECT_EQ(reports::Document::lineCount(item), 1) << file << ": " << item.text.toStdString() << " wraps";
+      }
+    EXPECT_GT(seen, 0) << file << " printed no date and time";
+  }
+}
+
+TEST_F(ReportLayer, IncomeReportsHeadTheirDepartmentsByName) {
+  const QString folder = reports::ProgramFolder() + QStringLiteral("\\Reports\\");
+  const QVariantList period{"12/01/2026", "12/12/2026", "TAV", true};
+  for (const char* file : {"Nurse_Station_Income_Detailed.RPT", "Nurse_Station_Income_Summary.RPT",
+                           "ProcedureCountHOLQ.rpt", "IncomeReportHOLQ.rpt"}) {
+    OpenReport(folder + QLatin1String(file), period);
+    const reports::Document& doc = gReport->document(conn());
+    const QString text = doc.text();
+    EXPECT_TRUE(text.contains(QStringLiteral("WARD CHARGES"))) << file << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("PHARMACY"))) << file;
+    // Group headings and department cells: names, never the bare code.
+    for (const reports::Document::Group& g : doc.groups()) EXPECT_NE(g.label, QStringLiteral("NC")) << file;
+    for (const reports::Block& b : doc.blocks()) {
+      const int department = static_cast<int>(b.captions.indexOf(QStringLiteral("Department")));
+      if (department < 0) continue;
+      for (const reports::Block::Row& r : b.rows) {
+        if (r.kind == reports::Block::Row::Kind::Data) {
+          EXPECT_NE(r.cells.value(department), QStringLiteral("NC")) << file;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ReportLayer, OccupancyRatesPrintWithTwoDecimalsEach) {
+  conn().call(QStringLiteral("STATION..sp_Save_RoomOccupancy"), {QStringLiteral("12/12/2026")});
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\OccupancyReport.RPT"), {"TAV", "2026-12"});
+  const reports::Document& doc = gReport->document(conn());
+  static const QRegularExpression twoDecimals(QStringLiteral("^\\d+\\.\\d\\d$"));
+  int rooms = 0;
+  for (const reports::Block& b : doc.blocks()) {
+    if (b.kind != reports::Block::Kind::Table) continue;
+    for (const reports::Block::Row& r : b.rows) {
+      if (r.kind != reports::Block::Row::Kind::Data) continue;
+      ++rooms;
+      EXPECT_TRUE(twoDecimals.match(r.cells.last()).hasMatch()) << r.cells.join(QLatin1Char('|')).toStdString();
+    }
+  }
+  EXPECT_GE(rooms, 2);
 }
 
 // ---- export -----------------------------------------------------------------

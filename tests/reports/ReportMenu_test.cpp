@@ -297,6 +297,54 @@ TEST_F(ReportMenu, DataSheetStagesThePatientListRowAndShowsTheMedicationSheetVie
   EXPECT_TRUE(viewers().isEmpty());
 }
 
+TEST_F(ReportMenu, AnOutPatientVisitSaysNoRecordsFoundAndPrintsNothing) {
+  // The emergency visit on observation is current in the patient list; the
+  // patient reports print in-patient admissions, and it is none.
+  FakePatientList& list = ui::Forms::create<FakePatientList>();
+  list.grid->setTextMatrix(2, 2, QStringLiteral("2612009B"));
+  gIdNum = QStringLiteral("2612009B");
+  gHospNum = QStringLiteral("26-0008");
+  gPatientName = QStringLiteral("CRUZ, BABY BOY MATEO");
+  gRoomID = QStringLiteral("NB-OBS");
+  const ui::ShownMessage noRecords{QStringLiteral("No records found."), QStringLiteral("Notification"),
+                                   ui::Icon::Information};
+  struct Case {
+    const char* menu;
+    bool prints;  // the ledger prints the current patient's values and the visit's (no) charges
+  };
+  const Case cases[] = {
+      {"mnuApgar", false},
+      {"mnuNewBornClassification", false},
+      {"mnuLabChemistry", false},
+      {"mnuLabHematology", false},
+      {"mnuLabImmunoSerology", false},
+      {"mnuLabMicrobiology", false},
+      {"mnuLabMicroscopic", false},
+      {"mnuNewBornDiscInstructions", false},
+      {"mnuMaturity", false},
+      {"mnuScreening", false},
+      {"mnuCrib", false},
+      {"mnuRS", false},
+      {"mnuPrintDSheet", false},
+      {"mnuLedger", true},
+  };
+  for (const Case& c : cases) {
+    ui::MessageBox::clearShown();
+    const std::optional<Opened> opened = run(QLatin1String(c.menu));
+    if (c.prints) {
+      ASSERT_TRUE(opened.has_value()) << c.menu;
+      EXPECT_TRUE(opened->text.contains(QStringLiteral("CRUZ, BABY BOY MATEO"))) << c.menu;
+      EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << c.menu;
+      continue;
+    }
+    EXPECT_FALSE(opened.has_value()) << c.menu << " opened a viewer";
+    EXPECT_EQ(ui::MessageBox::shown(), QList<ui::ShownMessage>{noRecords}) << c.menu;
+    EXPECT_FALSE(gReport) << c.menu;
+  }
+  EXPECT_TRUE(ui::Modal::shownLog().isEmpty()) << "no medication-sheet viewer";
+  EXPECT_TRUE(reports::printedReports().isEmpty());
+}
+
 TEST_F(ReportMenu, IncomeCommandsRefuseWithoutTheirRights) {
   const QString detailed = QStringLiteral("Sorry, you don't have access right to view Detailed Income Report.");
   const QString summary = QStringLiteral("Sorry, you don't have access right to view Summary Income Report.");

@@ -7,8 +7,8 @@ QStringList snapshotDatabase(db::Connection& c) {
   for (const QString& database : db::Connection::databaseNames()) {
     // The schema names are our ten constants; each table name comes from the
     // engine's own catalogue.
-    const db::Recordset tables = c.query(
-        QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' ORDER BY name").arg(database));
+    const db::Recordset tables =
+        c.query(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' ORDER BY name").arg(database));
     for (int t = 0; t < tables.RecordCount(); ++t) {
       const QString table = database + QLatin1Char('.') + tables.at(t, 0).toString();
       const db::Recordset rows = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table));
@@ -28,9 +28,8 @@ QStringList snapshotDatabase(db::Connection& c) {
   return out;
 }
 
-FaultSweepResult sweepFaults(db::Connection& c, const std::function<void()>& prepare,
-                             const std::function<void()>& save, const std::function<void(int n)>& afterFailure,
-                             int limit) {
+FaultSweepResult sweepFaults(db::Connection& c, const std::function<void()>& prepare, const std::function<void()>& save,
+                             const std::function<void(int n)>& afterFailure, int limit) {
   FaultSweepResult result;
   for (int n = 1; n <= limit; ++n) {
     prepare();

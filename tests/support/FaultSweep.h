@@ -17,8 +17,8 @@ class Connection;
 QStringList snapshotDatabase(db::Connection& c);
 
 struct FaultSweepResult {
-  int statements = 0;     // statements the complete save ran
-  QStringList failures;   // what went wrong, one line per failing step
+  int statements = 0;    // statements the complete save ran
+  QStringList failures;  // what went wrong, one line per failing step
 };
 
 // Runs `save` with statement n failing, for n = 1, 2, …, until a run reaches
@@ -27,6 +27,5 @@ struct FaultSweepResult {
 // after each failed run the database must equal its snapshot from before
 // that run, and `afterFailure(n)` checks what the window showed. Stops after
 // `limit` statements, reporting that the save never completed.
-FaultSweepResult sweepFaults(db::Connection& c, const std::function<void()>& prepare,
-                             const std::function<void()>& save, const std::function<void(int n)>& afterFailure,
-                             int limit = 100);
+FaultSweepResult sweepFaults(db::Connection& c, const std::function<void()>& prepare, const std::function<void()>& save,
+                             const std::function<void(int n)>& afterFailure, int limit = 100);

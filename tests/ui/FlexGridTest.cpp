@@ -50,6 +50,21 @@ TEST_F(FlexGridTest, FormatStringAfterASemicolonNamesTheRows) {
   EXPECT_EQ(grid.TextMatrix(2, 0), "12 NN");
 }
 
+// Headings and row titles come out whole however short the blanks around
+// them, and binding never leaves a field name cut in the default width.
+TEST_F(FlexGridTest, FormatStringAndBindingNeverCutAHeadingOrARowTitle) {
+  grid.setFormatString("|Hospital Number|Qty;|Administered at 12 NN|4 PM");
+  for (int c = 0; c < grid.Cols(); ++c) EXPECT_GE(grid.columnWidth(c), grid.neededWidth(c)) << "column " << c;
+
+  FlexGrid bound;
+  bound.bindRecordset(db::Recordset({"HospitalNumberOfTheMother", "Qty"}));
+  EXPECT_GE(bound.columnWidth(1), bound.neededWidth(1));
+  EXPECT_EQ(bound.columnWidth(2), bound.horizontalHeader()->defaultSectionSize()) << "a short name keeps the default";
+  bound.setColWidth(1, 0);
+  bound.bindRecordset(db::Recordset({"HospitalNumberOfTheMother", "Qty"}));
+  EXPECT_EQ(bound.ColWidth(1), 0) << "a hidden column stays hidden";
+}
+
 TEST_F(FlexGridTest, TextMatrixReadsAndWritesCells) {
   grid.setRows(3);
   grid.setCols(3);

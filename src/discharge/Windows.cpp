@@ -1,0 +1,32 @@
+#include "discharge/Windows.h"
+
+#include "core/Globals.h"
+#include "discharge/frmCancelMaintainedRoom.h"
+#include "discharge/frmClearPatient.h"
+#include "discharge/frmDCRInstructionMedicationSheet.h"
+#include "discharge/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge/frmDischargeComm.h"
+#include "discharge/frmDischargeNotice.h"
+#include "discharge/frmMaintainedRoom.h"
+#include "ui/WindowRegistry.h"
+
+void registerDischargeWindows() {
+  using ui::registerWindow;
+  using ui::Shown;
+  registerWindow<frmDischargeComm>(QStringLiteral("frmDischargeComm"));
+  registerWindow<frmMaintainedRoom>(QStringLiteral("frmMaintainedRoom"));
+  registerWindow<frmCancelMaintainedRoom>(QStringLiteral("frmCancelMaintainedRoom"));
+  registerWindow<frmDischargeNotice>(QStringLiteral("frmDischargeNotice"));
+  registerWindow<frmClearPatient>(QStringLiteral("frmClearPatient"), Shown::Modal,
+                                  [](frmClearPatient& w) { w.setIdNum(gIdNum); });
+  // Both sheets as the main window's button opens them: on their list of
+  // patients due for the sheet.
+  registerWindow(QStringLiteral("frmDCRInstructionMedicationSheet"), Shown::Modal, [] {
+    gOpenDischargeSheetForPatient = false;
+    ui::Forms::get<frmDCRInstructionMedicationSheet>().showModal();
+  });
+  registerWindow(QStringLiteral("frmDCRInstructionMedicationSheetNew"), Shown::Modal, [] {
+    gOpenDischargeSheetForPatient = false;
+    ui::Forms::get<frmDCRInstructionMedicationSheetNew>().showModal();
+  });
+}

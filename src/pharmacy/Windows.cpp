@@ -1,0 +1,14 @@
+#include "pharmacy/Windows.h"
+
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
+#include "ui/WindowRegistry.h"
+
+void registerPharmacyWindows() {
+  // A new viewer per report: opened on the stock monitoring of the
+  // medicines, as the stock monitoring window opens it.
+  ui::registerWindow(QStringLiteral("frmReportMedicationsheet"), ui::Shown::Modal, [] {
+    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\StockMonitoring.RPT"), {QStringLiteral("FM")});
+    ShowReport(false, QStringLiteral("Stocks Monitoring"), false, true);
+  });
+}

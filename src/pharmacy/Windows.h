@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the medication-sheet viewer with ui::WindowRegistry.
+void registerPharmacyWindows();

@@ -1,0 +1,12 @@
+#include "receivables/Windows.h"
+
+#include "receivables/frmCMRemarks.h"
+#include "receivables/frmRecievable.h"
+#include "ui/WindowRegistry.h"
+
+void registerReceivableWindows() {
+  using ui::registerWindow;
+  using ui::Shown;
+  registerWindow<frmRecievable>(QStringLiteral("frmRecievable"), Shown::Child);
+  registerWindow<frmCMRemarks>(QStringLiteral("frmCMRemarks"));
+}

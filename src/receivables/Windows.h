@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the receivable window and the return-remarks picker with
+// ui::WindowRegistry.
+void registerReceivableWindows();

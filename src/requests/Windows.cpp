@@ -1,0 +1,13 @@
+#include "requests/Windows.h"
+
+#include "core/Globals.h"
+#include "requests/frmReprintLabForm.h"
+#include "ui/WindowRegistry.h"
+
+void registerRequestWindows() {
+  ui::registerWindow<frmReprintLabForm>(QStringLiteral("frmReprintLabForm"), ui::Shown::Modal,
+                                        [](frmReprintLabForm& w) {
+                                          w.setPxName(gPatientName);
+                                          w.setSetIDNum(gIdNum);
+                                        });
+}

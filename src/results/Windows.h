@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the verified-results window with ui::WindowRegistry.
+void registerResultWindows();

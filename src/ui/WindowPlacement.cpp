@@ -1,0 +1,105 @@
+#include "ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+
+#include "ui/FlexGrid.h"
+
+namespace ui {
+namespace {
+
+constexpr QSize kLargestClient(1350, 700);
+
+QScreen* screenOf(const QWidget* window) {
+  QScreen* screen = window ? window->screen() : nullptr;
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QRect workArea(const QWidget* window) {
+  QScreen* screen = screenOf(window);
+  return screen ? screen->availableGeometry() : QRect(QPoint(), kLargestClient);
+}
+
+// The title bar and borders a window manager adds; before a window is first
+// shown Qt does not know them yet.
+QSize frameAllowance(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  if (frame.size() != client.size()) return frame.size() - client.size();
+  if (window.windowFlags() & Qt::FramelessWindowHint) return {};
+  const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  return QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+}
+
+// Moves a frame of the given size, centred on `centre`, into the area as far
+// as it fits (the top-left corner wins when it does not).
+QPoint inside(const QRect& area, QSize frame, QPoint centre) {
+  QRect r(QPoint(), frame);
+  r.moveCenter(centre);
+  if (r.right() > area.right()) r.moveRight(area.right());
+  if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+  if (r.left() < area.left()) r.moveLeft(area.left());
+  if (r.top() < area.top()) r.moveTop(area.top());
+  return r.topLeft();
+}
+
+}  // namespace
+
+QSize largestClientSize(const QWidget* window) {
+  const QRect area = workArea(window);
+  const QSize frame = window ? frameAllowance(*window) : QSize(16, 40);
+  return kLargestClient.boundedTo(area.size() - frame);
+}
+
+void placeWindow(QWidget& window, const QWidget* over) {
+  if (!window.isWindow() || window.testAttribute(Qt::WA_Moved)) return;
+  // A window nothing has sized takes its layout's size when shown; take it
+  // now, so that it is centred at the size it shows.
+  window.ensurePolished();
+  if (!window.testAttribute(Qt::WA_Resized))
+    window.adjustSize();
+  else if (QLayout* layout = window.layout())
+    layout->activate();  // a minimum size its contents ask for widens it now
+  if (over) over = over->window();
+  const bool aroundOpener = over && over != &window && over->isVisible() && !over->isMinimized();
+  const QRect area = workArea(aroundOpener ? over : &window);
+  const QPoint centre = aroundOpener ? over->frameGeometry().center() : area.center();
+  const QSize frame = window.size() + frameAllowance(window);
+  // move() places the frame's top-left corner, where the title bar begins.
+  window.move(inside(area, frame, centre));
+}
+
+int titleBarWidth(const QWidget& window) {
+  QFont font = QApplication::font();
+  font.setBold(true);  // as some window managers draw the caption
+  const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  // The icon and the minimise, maximise and close buttons, each about a
+  // bar's height wide, and the caption's margins.
+  return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 4 * bar + 24;
+}
+
+void fitGridToColumns(FlexGrid& grid) {
+  grid.fitColumns();
+  int columns = 0;
+  for (int c = 0; c < grid.columnCount(); ++c)
+    if (!grid.isColumnHidden(c)) columns += grid.columnWidth(c);
+  const int needed =
+      columns + 2 * grid.frameWidth() + grid.QWidget::style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+
+  QWidget* window = grid.window();
+  // Room for the window's margins and the frame the grid sits in.
+  constexpr int kAround = 48;
+  grid.setMinimumWidth(qMin(needed, largestClientSize(window).width() - kAround));
+
+  if (window == &grid || !window->isVisible()) return;
+  const QPoint centre = window->frameGeometry().center();
+  if (QLayout* layout = window->layout()) layout->activate();
+  if (window->frameGeometry().center() != centre)
+    window->move(inside(workArea(window), window->frameGeometry().size(), centre));
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+// The verified results waiting to be printed, by the keyboard: every column
+// whole, Tab leaves the list for Close and Esc closes the window.
+#include "results/frmAutoPrint.h"
+#include "support/GridColumns.h"
+#include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/Modal.h"
+
+namespace {
+
+using VerifiedResults = HospitalTest;
+
+TEST_F(VerifiedResults, ShowsTheResultsWholeAndClosesOnEsc) {
+  gStationID = QStringLiteral("TAV");
+  conn().execute(
+      "UPDATE PATIENT_DATA..tbMaster SET FirstName = 'BABY BOY WITH A LONG GIVEN NAME' "
+      "WHERE HospNum = '26-0003'");
+  conn().execute("UPDATE LABORATORY..tbLabResult SET PrintedDate = NULL WHERE IdNum = '2612003'");
+  ui::Modal::onNext("frmAutoPrint", [](QWidget& w) {
+    auto* grid = child<ui::FlexGrid>(w, "grdResults");
+    ASSERT_GT(grid->Rows(), 1);
+    EXPECT_EQ(cutColumns(*grid), QStringList());
+    makeActive(w);
+    EXPECT_EQ(tabRound(w), QStringList({"grdResults", "cmdClose"}));
+    press(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isHidden());
+  });
+  ui::Forms::get<frmAutoPrint>().showModal();
+}
+
+}  // namespace
