@@ -7,23 +7,19 @@ namespace {
 
 using Step = void (*)(db::Connection&);
 
-// Append new steps at the end; a database records how many it has applied.
-const Step kSchemaSteps[] = {
-    createCoreTables,    createPatientTables,    createRevalidationTables, createReportTables,
-    createNewbornTables, createMainWindowTables, createPatientListTables,  createPatientRecordTables,
-};
+// One step per subsystem, each making its tables whole. A database records
+// in PRAGMA main.user_version how many steps it has applied. From now on a
+// released schema changes only by appended steps: a step a database may
+// have applied is never edited, and a later subsystem that must extend an
+// earlier table appends a step that alters it.
+const Step kSchemaSteps[] = {createCoreTables, createPatientTables};
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {
-    registerCoreProcedures,          registerRevalidationProcedures, registerReportProcedures,
-    registerNewbornProcedures,       registerMainWindowProcedures,   registerPatientProcedures,
-    registerPatientRecordProcedures,
-};
+const Registrar kProcedures[] = {registerCoreProcedures, registerPatientProcedures};
 
-const Step kDemo[] = {
-    seedCoreDemo,       seedRevalidationDemo, seedReportDemo,        seedNewbornDemo,
-    seedMainWindowDemo, seedPatientDemo,      seedPatientRecordDemo,
-};
+// Run in order inside one transaction on a new database; a later
+// subsystem's rows may build on an earlier one's.
+const Step kDemo[] = {seedCoreDemo, seedPatientDemo};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
+#include "hospitaldb/Subsystems.h"
 
 // The schema of a fresh hospital database, table by table, compared with the
 // committed listing: any change to a table, a column, a key, a collation or
@@ -209,6 +210,22 @@ TEST(SchemaListing, FreshDatabaseMatchesTheCommittedListing) {
   ADD_FAILURE() << "The schema differs from " << kListing << " (- committed, + now):\n"
                 << lineDiff(linesOf(expected), linesOf(listing)).toStdString() << "\nThe new listing is in "
                 << fresh.toStdString() << "; copy it over " << kListing << " if the change is meant.";
+}
+
+// A database records how many steps it has applied; opening it applies
+// the rest, and it ends up as a new one would.
+TEST(SchemaListing, AnOlderDatabaseGetsTheStepsItLacks) {
+  auto conn = db::Connection::openInMemory();
+  {
+    db::Transaction tx(*conn);
+    hospitaldb::createCoreTables(*conn);
+    conn->executeScript("PRAGMA main.user_version = 1");
+    tx.commit();
+  }
+  hospitaldb::prepare(*conn);
+  EXPECT_EQ(conn->query("PRAGMA main.user_version").at(0, 0).toInt(), hospitaldb::schemaVersion());
+  EXPECT_EQ(schemaListing(*conn).toStdString(), schemaListing(*hospitaldb::openInMemory(false)).toStdString());
+  EXPECT_NO_THROW(hospitaldb::prepare(*conn)) << "applied steps are not run again";
 }
 
 // The listing is the proof that a schema change is seen, so it must show
