@@ -7,39 +7,44 @@ namespace {
 
 using Step = void (*)(db::Connection&);
 
-// Append new steps at the end; a database records how many it has applied.
-const Step kSchemaSteps[] = {
-    createCoreTables,    createPatientTables,    createRevalidationTables, createReportTables,
-    createNewbornTables, createMainWindowTables, createPatientListTables,  createPatientRecordTables,
-};
+// One step per subsystem, each making its tables whole. A database records
+// in PRAGMA main.user_version how many steps it has applied. From now on a
+// released schema changes only by appended steps: a step a database may
+// have applied is never edited, and a later subsystem that must extend an
+// earlier table appends a step that alters it.
+const Step kSchemaSteps[] = {createCoreTables, createPatientTables};
+
+// The first databases were made by eight smaller steps whose end result is
+// exactly what these two make; such a database records 8. So the steps
+// above record 7 and 8, and the next one appended records 9. A version from
+// 1 to 6 is an unfinished database of those first builds.
+constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {
-    registerCoreProcedures,          registerRevalidationProcedures, registerReportProcedures,
-    registerNewbornProcedures,       registerMainWindowProcedures,   registerPatientProcedures,
-    registerPatientRecordProcedures,
-};
+const Registrar kProcedures[] = {registerCoreProcedures, registerPatientProcedures};
 
-const Step kDemo[] = {
-    seedCoreDemo,       seedRevalidationDemo, seedReportDemo,        seedNewbornDemo,
-    seedMainWindowDemo, seedPatientDemo,      seedPatientRecordDemo,
-};
+// Run in order inside one transaction on a new database; a later
+// subsystem's rows may build on an earlier one's.
+const Step kDemo[] = {seedCoreDemo, seedPatientDemo};
 
 }  // namespace
 
 int schemaVersion() {
-  return static_cast<int>(std::size(kSchemaSteps));
+  return kFirstStepVersion - 1 + static_cast<int>(std::size(kSchemaSteps));
 }
 
 void prepare(db::Connection& conn) {
   const int applied = static_cast<int>(conn.query(QStringLiteral("PRAGMA main.user_version")).at(0, 0).toInt());
   if (applied > schemaVersion())
     throw db::Error(QStringLiteral("The database was made by a newer version of the program."));
-  for (int step = applied; step < schemaVersion(); ++step) {
+  if (applied > 0 && applied < kFirstStepVersion)
+    throw db::Error(QStringLiteral("The database was left unfinished by an early test build; start with a new one."));
+  const int done = applied == 0 ? 0 : applied - kFirstStepVersion + 1;
+  for (int step = done; step < static_cast<int>(std::size(kSchemaSteps)); ++step) {
     db::Transaction tx(conn);
     kSchemaSteps[step](conn);
     // The version is a constant of ours, not a value from outside.
-    conn.executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(step + 1));
+    conn.executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(kFirstStepVersion + step));
     tx.commit();
   }
   for (Registrar r : kProcedures) r(conn.procedures());

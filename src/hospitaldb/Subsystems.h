@@ -2,37 +2,25 @@
 
 #include "db/Connection.h"
 
-// What each subsystem adds to the embedded hospital database. Every
-// subsystem has one file per concern here: <name>_schema.cpp (its schema
-// steps), <name>_procedures.cpp and <name>_demo.cpp.
+// What each subsystem adds to the embedded hospital database. A subsystem's
+// folder here mirrors its folder in src/ and has one file per concern:
+// Schema.cpp (its schema step), Procedures.cpp and Demo.cpp, with a topic
+// of its own in a further file where one would grow too long.
 namespace hospitaldb {
 
-// Schema steps, applied once each in the order of kSchemaSteps (Schema.cpp).
-void createCoreTables(db::Connection& conn);
-void createPatientTables(db::Connection& conn);
-void createRevalidationTables(db::Connection& conn);
-void createReportTables(db::Connection& conn);
-void createNewbornTables(db::Connection& conn);
-void createMainWindowTables(db::Connection& conn);
-void createPatientListTables(db::Connection& conn);
-void createPatientRecordTables(db::Connection& conn);
+// Subsystem 1, core/: sign-in and shared services, the main window,
+// re-validation and the reports.
+void createCoreTables(db::Connection& conn);                     // Schema.cpp
+void createReportTables(db::Connection& conn);                   // ReportSchema.cpp, run by createCoreTables
+void registerCoreProcedures(db::ProcedureRegistry& registry);    // Procedures.cpp
+void registerReportProcedures(db::ProcedureRegistry& registry);  // ReportProcedures.cpp, run by the above
+void seedCoreDemo(db::Connection& conn);                         // Demo.cpp
 
-// Stored procedures.
-void registerCoreProcedures(db::ProcedureRegistry& registry);
-void registerRevalidationProcedures(db::ProcedureRegistry& registry);
-void registerReportProcedures(db::ProcedureRegistry& registry);
-void registerNewbornProcedures(db::ProcedureRegistry& registry);
-void registerMainWindowProcedures(db::ProcedureRegistry& registry);
-void registerPatientProcedures(db::ProcedureRegistry& registry);
-void registerPatientRecordProcedures(db::ProcedureRegistry& registry);
-
-// Demo rows, run in order inside one transaction on a new database.
-void seedCoreDemo(db::Connection& conn);
-void seedRevalidationDemo(db::Connection& conn);
-void seedReportDemo(db::Connection& conn);
-void seedNewbornDemo(db::Connection& conn);
-void seedMainWindowDemo(db::Connection& conn);
-void seedPatientDemo(db::Connection& conn);
-void seedPatientRecordDemo(db::Connection& conn);
+// Subsystem 2, patients/: the patient list and checks, newborn
+// registration and the small patient-record windows.
+void createPatientTables(db::Connection& conn);                   // Schema.cpp
+void registerPatientProcedures(db::ProcedureRegistry& registry);  // Procedures.cpp
+void registerNewbornProcedures(db::ProcedureRegistry& registry);  // NewbornProcedures.cpp, run by the above
+void seedPatientDemo(db::Connection& conn);                       // Demo.cpp
 
 }  // namespace hospitaldb

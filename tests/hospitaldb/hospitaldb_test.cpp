@@ -7,7 +7,6 @@
 #include "core/modEncryption.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
-#include "hospitaldb/SchemaTools.h"
 
 namespace {
 
@@ -69,20 +68,6 @@ TEST(HospitalDb, NewerDatabaseIsRefused) {
   QTemporaryDir dir;
   { hospitaldb::openFolder(dir.path())->executeScript("PRAGMA main.user_version = 9999"); }
   EXPECT_THROW(hospitaldb::openFolder(dir.path()), db::Error);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(SchemaTools, ColumnIsAddedOnceWhoeverAsksFirst) {
-  auto c = db::Connection::openInMemory();
-  c->executeScript("CREATE TABLE PATIENT_DATA.tbShared (IdNum TEXT)");
-  hospitaldb::addColumnIfMissing(*c, "PATIENT_DATA", "tbShared", "DietID", "TEXT");
-  hospitaldb::addColumnIfMissing(*c, "PATIENT_DATA", "tbShared", "dietid", "TEXT");
-  EXPECT_TRUE(hospitaldb::hasColumn(*c, "PATIENT_DATA", "tbShared", "DIETID"));
-  EXPECT_FALSE(hospitaldb::hasColumn(*c, "STATION", "tbShared", "DietID"));
-  EXPECT_NO_THROW(c->execute("INSERT INTO PATIENT_DATA..tbShared (IdNum, DietID) VALUES ('A1', 'D1')"));
 }
 
 }  // namespace

@@ -3,6 +3,52 @@
 namespace hospitaldb {
 namespace {
 
+// Doctors and companies the newborn entry picks from, three mothers in the
+// obstetrics ward (self-pay, company and HMO, each with her attending
+// obstetrician) and three requests of the 11th: one revoked by the ward,
+// one admitted and one pending. Rows that another part of the demo already
+// made are left as they are.
+const char* const kNewborns[] = {
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialization, Status) "
+    "VALUES ('D001', 'REYES', 'JOSE', 'MARTINEZ', 'OBSTETRICS AND GYNECOLOGY', 'A'), "
+    "('D002', 'LIM', 'GRACE', 'TAN', 'PEDIATRICS', 'A'), "
+    "('D003', 'SANTOS', 'MIGUEL', 'CRUZ', 'PEDIATRICS', 'A'), "
+    "('D004', 'TAN', 'ROSA', 'UY', 'OBSTETRICS AND GYNECOLOGY', 'A'), "
+    "('D005', 'REYES', 'ANDREA', 'LOPEZ', 'PEDIATRICS', 'A')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class, Status) VALUES "
+    "('C0001', 'SAMPAGUITA FOODS CORPORATION', '', 'A'), ('C0002', 'BAYANIHAN SHIPPING LINES', '', 'A'), "
+    "('I0001', 'LIWANAG HEALTH PLAN', '', 'A'), ('E0001', 'ZEDEZU QORVAN EMPLOYEES', 'S', 'A')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoStation (StationID, Station) VALUES ('OB', 'OBSTETRICS WARD')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate, Beds) VALUES "
+    "('OB-301', 'OB', 'B', 2500, 4), ('OB-302', 'OB', 'A', 3500, 2)",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, "
+    "CivilStatus, Address, ContactNumber) VALUES "
+    "('26-0101', 'DELA CRUZ', 'ANA', 'SANTOS', 'F', '1996-04-18 00:00:00', 'M', '45 Rizal Ave., Manila', "
+    "'0917 111 2233'), "
+    "('26-0102', 'GARCIA', 'LIZA', 'MORALES', 'F', '1993-09-02 00:00:00', 'M', '19 Kalayaan St., Pasig', "
+    "'0918 555 6677'), "
+    "('26-0103', 'VILLANUEVA', 'ROSARIO', 'DE GUZMAN', 'F', '1990-01-25 00:00:00', 'M', "
+    "'2 Mabuhay Rd., Quezon City', '0919 888 9900')",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmissionDate, DischargeDate, BillingDate, RoomID, "
+    "AccountNum, HospPlan, AttendingDr1) VALUES "
+    "('2612101', '26-0101', '2026-12-11 21:10:00', NULL, NULL, 'OB-301', '', 'P', 'D001'), "
+    "('2612102', '26-0102', '2026-12-10 13:25:00', NULL, NULL, 'OB-302', 'C0001', 'C', 'D004'), "
+    "('2612103', '26-0103', '2026-12-10 22:05:00', NULL, NULL, 'OB-301', 'I0001', 'I', 'D001')",
+    "INSERT OR IGNORE INTO STATION..tbNewBornRegistration (IDNum, AdmissionType, LastName, FirstName, MiddleName, "
+    "Gender, Weight, WeightUnit, AdmissionDateTime, AttendingDr, AdmittingDr, ProvisionalDiagnosis, NameOfMother, "
+    "NameOfFather, EnteredBy, RegistrationType, Height, Length, HeadCircumference, MotherIDNum, ChestCircumference, "
+    "AbdominalCircumference, HospPlan, AccountNum, RoomID, Status, DateEntered) VALUES "
+    "('2612005', 'NBI', 'VILLANUEVA', 'BABY BOY', 'DE GUZMAN', 'M', 2950, 'g', '2026-12-11 02:40:00', 'D001', 'D002', "
+    "'TERM NEWBORN', 'VILLANUEVA, ROSARIO DE GUZMAN', 'VILLANUEVA, PEDRO', 'CRUZ, MARIA LOPEZ', 'X', '', '49', '33', "
+    "'2612103', '31', '30', 'I', 'I0001', NULL, 'R', '2026-12-11 03:30:00'), "
+    "('2612006', 'NBI', 'GARCIA', 'BABY BOY', 'MORALES', 'M', 7.25, 'lb', '2026-12-11 06:15:00', 'D004', 'D003', "
+    "'TERM NEWBORN, CESAREAN SECTION', 'GARCIA, LIZA MORALES', 'GARCIA, RAMON', 'CRUZ, MARIA LOPEZ', 'X', '', '51', "
+    "'34', '2612102', '32', '31', 'C', 'C0001', NULL, 'Y', '2026-12-11 07:00:00'), "
+    "('2612007', 'NBI', 'VILLANUEVA', 'BABY GIRL', 'DE GUZMAN', 'F', 2870, 'g', '2026-12-11 02:52:00', 'D001', "
+    "'D002', 'TERM NEWBORN, TWIN B', 'VILLANUEVA, ROSARIO DE GUZMAN', 'VILLANUEVA, PEDRO', 'CRUZ, MARIA LOPEZ', 'X', "
+    "'', '48', '32', '2612103', '30', '29', 'I', 'I0001', NULL, 'P', '2026-12-11 03:35:00')",
+};
+
 // The ward's list as the nurses see it on the 12th: besides the newborns
 // other parts of the demo admitted, a billed baby, a cash-basis baby with
 // a kept room and her mother in obstetrics, a VIP baby under a final
@@ -11,7 +57,7 @@ namespace {
 // package, and a senior citizen in the medical ward. The masters behind
 // the patient-search component's codes come with them. Rows another part
 // of the demo already made are left as they are.
-const char* const kScript[] = {
+const char* const kPatientList[] = {
     "INSERT OR IGNORE INTO BUILD_FILE..tbCoAccomodation (AccomodationID, Description) VALUES "
     "('PRIV', 'PRIVATE'), ('WARD', 'WARD'), ('NICU', 'NEONATAL INTENSIVE CARE'), ('OBS', 'OBSERVATION')",
     "INSERT OR IGNORE INTO BUILD_FILE..tbCoStation (StationID, Station) VALUES ('MW', 'MEDICAL WARD')",
@@ -95,10 +141,58 @@ const char* const kScript[] = {
     "WHERE NOT EXISTS (SELECT 1 FROM STATION..tbRoomTransferRequest WHERE IDNUM = '2612011')",
 };
 
+// The standing instructions of each diet, one diet whose instruction
+// carries an apostrophe, the history of the four newborns (diagnosis,
+// complaint, precautions), a radiologist with read X-ray, ultrasound and CT
+// examinations (and one X-ray not yet read), and delivery-room procedures
+// posted to two of the babies. Rows that another part of the demo already
+// made are left as they are.
+const char* const kPatientRecords[] = {
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('BF', 'BREASTFEEDING'), "
+    "('FM', 'FORMULA MILK'), ('MF', 'MIXED FEEDING'), ('NPO', 'NOTHING PER ORAL'), "
+    "('EBM', 'EXPRESSED BREAST MILK')",
+    "UPDATE BUILD_FILE..tbCoDiet SET Remarks = CASE DietID "
+    "WHEN 'BF' THEN 'Every 2 to 3 hours' WHEN 'FM' THEN 'Formula 30 ml every 3 hours' "
+    "WHEN 'MF' THEN 'Formula 30 ml after feeding' WHEN 'NPO' THEN 'On IV fluids' "
+    "WHEN 'EBM' THEN 'Mother''s milk by cup, 30 ml every 3 hours' END "
+    "WHERE Remarks IS NULL AND DietID IN ('BF', 'FM', 'MF', 'NPO', 'EBM')",
+    "INSERT OR IGNORE INTO PATIENT_DATA..tbPatientHistory (IDNum, ADMDiagnosis, ChiefComplaint, Precautions) VALUES "
+    "('2612001', 'TERM NEWBORN, NORMAL SPONTANEOUS DELIVERY', 'For routine newborn care', NULL), "
+    "('2612002', 'NEONATAL JAUNDICE', 'Yellowish discoloration of the skin', "
+    "'Under phototherapy: keep the eye shields on'), "
+    "('2612003', 'RESPIRATORY DISTRESS OF THE NEWBORN', 'Grunting and chest retractions', 'Fall risk'), "
+    "('2612004', 'TERM NEWBORN, NORMAL SPONTANEOUS DELIVERY', 'For routine newborn care', '')",
+    "INSERT OR IGNORE INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
+    "('D010', 'AQUINO', 'RAMON', 'DIAZ')",
+    "INSERT OR IGNORE INTO RADIOLOGY..tbXRResult (RequestNum, IdNum, HospNum, ItemCode, ExamName, TransDate, "
+    "ResultDate, DoctorID, Interpretation) VALUES "
+    "('X-7001', '2612003', '26-0003', 'XR001', 'CHEST AP', '2026-12-11 02:10:00', '2026-12-11 06:30:00', 'D010', "
+    "'Hazy lung fields, more on the right, consistent with transient tachypnea of the newborn.'), "
+    "('X-7002', '2612003', '26-0003', 'XR001', 'CHEST AP', '2026-12-12 07:00:00', NULL, NULL, NULL), "
+    "('X-7003', '2612001', '26-0001', 'XR002', 'BABYGRAM', '2026-12-09 08:00:00', '2026-12-09 11:00:00', 'D010', "
+    "'No fractures. Normal bowel gas pattern.')",
+    "INSERT OR IGNORE INTO RADIOLOGY..tbUlResult (RequestNum, IdNum, HospNum, ItemCode, ExamName, TransDate, "
+    "ResultDate, DoctorID, Interpretation) VALUES "
+    "('U-8001', '2612002', '26-0002', 'US010', 'CRANIAL ULTRASOUND', '2026-12-10 09:00:00', '2026-12-10 13:45:00', "
+    "'D010', 'No intraventricular hemorrhage. Ventricles are of normal size.')",
+    "INSERT OR IGNORE INTO RADIOLOGY..tbCTResult (RequestNum, IdNum, HospNum, ItemCode, ExamName, TransDate, "
+    "ResultDate, DoctorID, Interpretation) VALUES "
+    "('C-9001', '2612003', '26-0003', 'CT005', 'CT SCAN, HEAD (PLAIN)', '2026-12-11 10:00:00', "
+    "'2026-12-11 15:20:00', 'D010', 'No acute intracranial findings.')",
+    "INSERT INTO BILLING..tbBillDailyBill (IdNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, "
+    "UserID) SELECT * FROM (VALUES "
+    "('2612001', 'C1010', 'DR', 'DR001', 'NEWBORN RESUSCITATION', 1, 2500, '2026-12-08 06:45:00', 'NURSE'), "
+    "('2612001', 'C1011', 'DR', 'DR004', 'CIRCUMCISION', 1, 3500, '2026-12-11 10:00:00', 'NURSE'), "
+    "('2612003', 'C1012', 'DR', 'DR002', 'UMBILICAL VENOUS CATHETER INSERTION', 1, 4200, '2026-12-10 23:50:00', "
+    "'NURSE')) WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillDailyBill WHERE RevenueID = 'DR')",
+};
+
 }  // namespace
 
 void seedPatientDemo(db::Connection& conn) {
-  for (const char* sql : kScript) conn.execute(QString::fromUtf8(sql));
+  for (const char* sql : kNewborns) conn.execute(QString::fromUtf8(sql));
+  for (const char* sql : kPatientList) conn.execute(QString::fromUtf8(sql));
+  for (const char* sql : kPatientRecords) conn.execute(QString::fromUtf8(sql));
 }
 
 }  // namespace hospitaldb

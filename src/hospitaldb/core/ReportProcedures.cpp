@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
 
 namespace hospitaldb {
@@ -22,14 +23,16 @@ QString iso(const QDate& d) {
   return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-const char* kPatientName =
-    "TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || IFNULL(m.MiddleName, ''))";
+// The patient's name, of the master row m.
+QString patientName() {
+  return sql::patientName(QStringLiteral("m"));
+}
 
 // The station's patients on a day: admitted to one of its rooms on or
 // before that day and not discharged before it.
 db::Recordset censusByStation(db::Connection& conn, const db::Params& a) {
   const QString day = iso(procedureDate(a[0], "census date"));
-  const QString station = a[1].toString().trimmed();
+  const QString station = serverKey(a[1]);
   conn.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbAdmCensusByStation WHERE Hostname = HOST_NAME()"));
   conn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbAdmCensusByStation (Hostname, CensusDate, StationID, "
                               "Station, IdNum, HospNum, PatientName, Sex, RoomID, AdmissionDate, Status) "
@@ -43,14 +46,14 @@ db::Recordset censusByStation(db::Connection& conn, const db::Params& a) {
                               "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
                               "WHERE r.StationID = ? AND substr(p.AdmissionDate, 1, 10) <= ? "
                               "AND (IFNULL(p.DischargeDate, '') = '' OR substr(p.DischargeDate, 1, 10) >= ?)")
-                   .arg(QLatin1String(kPatientName)),
+                   .arg(patientName()),
                {day, day, day, station, day, day});
   return {};
 }
 
 // The station's patients discharged on a day.
 db::Recordset dischargeList(db::Connection& conn, const db::Params& a) {
-  const QString station = a[0].toString().trimmed();
+  const QString station = serverKey(a[0]);
   const QString day = iso(procedureDate(a[1], "discharge date"));
   conn.execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeList WHERE Hostname = HOST_NAME()"));
   conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeList (Hostname, StationID, ListDate, IdNum, "
@@ -61,7 +64,7 @@ db::Recordset dischargeList(db::Connection& conn, const db::Params& a) {
                               "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
                               "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
                               "WHERE r.StationID = ? AND substr(IFNULL(p.DischargeDate, ''), 1, 10) = ?")
-                   .arg(QLatin1String(kPatientName)),
+                   .arg(patientName()),
                {day, station, day});
   return {};
 }
@@ -69,7 +72,7 @@ db::Recordset dischargeList(db::Connection& conn, const db::Params& a) {
 // Stock of every item of a location over a period: on hand before it,
 // received and issued within it, on hand at its end.
 db::Recordset inventoryMonitoring(db::Connection& conn, const db::Params& a) {
-  const QString location = a[0].toString().trimmed();
+  const QString location = serverKey(a[0]);
   const QDate from = procedureDate(a[1], "start date");
   const QDate to = procedureDate(a[2], "end date");
   const QString start = iso(from);
@@ -137,7 +140,7 @@ db::Recordset saveRoomOccupancy(db::Connection& conn, const db::Params& a) {
 
 // The data sheet of one admission.
 db::Recordset admPatientData(db::Connection& conn, const db::Params& a) {
-  const QString idNum = a[0].toString().trimmed();
+  const QString idNum = serverKey(a[0]);
   conn.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbAdmPatientData WHERE Hostname = HOST_NAME()"));
   conn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbAdmPatientData (Hostname, IdNum, HospNum, PatientName, "
                               "Sex, BirthDate, CivilStatus, Address, ContactNumber, AdmissionDate, DischargeDate, "
@@ -150,7 +153,7 @@ db::Recordset admPatientData(db::Connection& conn, const db::Params& a) {
                               "LEFT JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IdNum = p.IdNum "
                               "LEFT JOIN BUILD_FILE..tbCoDiet d ON d.DietID = p2.DietID "
                               "WHERE p.IdNum = ?")
-                   .arg(QLatin1String(kPatientName)),
+                   .arg(patientName()),
                {idNum});
   return {};
 }

@@ -1,18 +1,94 @@
+#include "hospitaldb/AccessCodes.h"
+#include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
 
 namespace hospitaldb {
 namespace {
 
-// "LAST, FIRST MIDDLE" of the patient master row m.
-const char* const kPatientName =
-    "TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || IFNULL(m.MiddleName, ''))";
+// ---- sign-in --------------------------------------------------------------
 
-QString withName(const char* sql) {
-  return QString::fromLatin1(sql).arg(QLatin1String(kPatientName));
+// Accepts a user only with the right access code and the department; the
+// row carries the user's name parts.
+db::Recordset checkUserDepartmentAccess(db::Connection& conn, const db::Params& a) {
+  const QString userId = serverKey(a[0]);
+  const QString scrambled = a[1].toString();
+  const QString dept = serverKey(a[2]);
+  db::Recordset none(QStringList{"Lastname", "FirstName", "MiddleName"});
+  const db::Recordset user = conn.query(
+      QStringLiteral("SELECT e.LastName, e.FirstName, e.MiddleName, e.AccessSalt, e.AccessHash, e.AccessIterations "
+                     "FROM BUILD_FILE..tbEmployee e JOIN BUILD_FILE..tbEmployeeDepartment d "
+                     "ON d.EmployeeCode = e.EmployeeCode "
+                     "WHERE e.EmployeeCode = ? AND d.DeptCode = ? AND e.Active = 1"),
+      {userId, dept});
+  if (user.empty()) return none;
+  const db::Row r = user.first();
+  const StoredAccessCode stored{r["AccessSalt"].toString(), r["AccessHash"].toString(),
+                                static_cast<int>(r["AccessIterations"].toInt())};
+  if (!accessCodeMatches(scrambled, stored)) return none;
+  none.addRow({r["LastName"], r["FirstName"], r["MiddleName"]});
+  return none;
 }
 
-QString station(const db::Params& a) {
-  return a[0].toString().trimmed();
+// ---- lookups and rights ---------------------------------------------------
+
+// An exact admission-type code answers that type alone; otherwise every type
+// whose code or name starts with the text (every type for an empty text).
+// Description first and code second, as the lookup dialog shows them.
+db::Recordset searchAdmissionType(db::Connection& conn, const db::Params& a) {
+  const QString text = serverKey(a[0]);
+  const db::Recordset exact =
+      conn.query(QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code "
+                                "FROM BUILD_FILE..tbCoAdmissionType WHERE AdmissionTypeID = ? AND Status = 'A'"),
+                 {text});
+  if (!exact.empty()) return exact;
+  return conn.query(QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code "
+                                   "FROM BUILD_FILE..tbCoAdmissionType "
+                                   "WHERE Status = 'A' AND (instr(upper(AdmissionTypeID), upper(?)) = 1 "
+                                   "OR instr(upper(AdmissionType), upper(?)) = 1) "
+                                   "ORDER BY AdmissionType"),
+                    {text, text});
+}
+
+// The nurse users who may work in the station's department, found by the
+// start of their code, last name, first name or "LAST, FIRST" name.
+db::Recordset searchNurseUsers(db::Connection& conn, const db::Params& a) {
+  const QString station = serverKey(a[0]);
+  const QString text = serverKey(a[1]);
+  return conn.query(
+      QStringLiteral("SELECT e.EmployeeCode, "
+                     "e.LastName || ', ' || IFNULL(e.FirstName, '') || ' ' || IFNULL(e.MiddleName, '') "
+                     "AS EmployeeName, e.Position "
+                     "FROM BUILD_FILE..tbEmployee e "
+                     "WHERE e.Active = 1 AND EXISTS (SELECT 1 FROM BUILD_FILE..tbEmployeeDepartment d "
+                     "WHERE d.EmployeeCode = e.EmployeeCode AND d.DeptCode = ?) "
+                     "AND (instr(upper(e.EmployeeCode), upper(?)) = 1 OR instr(upper(e.LastName), upper(?)) = 1 "
+                     "OR instr(upper(e.FirstName), upper(?)) = 1 "
+                     "OR instr(upper(e.LastName || ', ' || IFNULL(e.FirstName, '')), upper(?)) = 1) "
+                     "ORDER BY e.LastName, e.FirstName, e.EmployeeCode"),
+      {station, text, text, text, text});
+}
+
+// One rights string per employee, stamped with who changed it and when.
+db::Recordset saveUserRights(db::Connection& conn, const db::Params& a) {
+  conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights, ChangedBy, "
+                              "DateChanged) VALUES (?, ?, ?, GETDATE()) "
+                              "ON CONFLICT (EmployeeID) DO UPDATE SET EmployeeRights = excluded.EmployeeRights, "
+                              "ChangedBy = excluded.ChangedBy, DateChanged = excluded.DateChanged"),
+               {serverKey(a[0]), a[1], a[2]});
+  return {};
+}
+
+db::Recordset getCMRemarks(db::Connection& conn, const db::Params& a) {
+  return conn.query(QStringLiteral("SELECT CMRemarksID, CMRemarks FROM STATION..tbNurseCMRemarks "
+                                   "WHERE ModuleID = ? AND Status = 'A' ORDER BY CMRemarksID"),
+                    {a[0]});
+}
+
+// ---- what the main window polls -------------------------------------------
+
+// The statement with the patient's name (of the master row m) for %1.
+QString withName(const char* sql) {
+  return QString::fromLatin1(sql).arg(sql::patientName(QStringLiteral("m")));
 }
 
 // Admitted patients of the station whose discharge order Billing has
@@ -30,7 +106,7 @@ db::Recordset patientsForDischarge(db::Connection& conn, const db::Params& a) {
                              "WHERE r.StationID = ? AND TRIM(n.RecordStatus) = 'P' "
                              "AND IFNULL(p.DischargeDate, '') = '' "
                              "ORDER BY n.ProcessedDate, p.IdNum"),
-                    {station(a)});
+                    {serverKey(a[0])});
 }
 
 // The station's claim slips Billing has made and the ward has not printed,
@@ -44,7 +120,7 @@ db::Recordset patientClaimSlips(db::Connection& conn, const db::Params& a) {
                              "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
                              "WHERE r.StationID = ? AND IFNULL(TRIM(c.status), '') <> 'P' "
                              "GROUP BY c.IDNum ORDER BY c.IDNum"),
-                    {station(a)});
+                    {serverKey(a[0])});
 }
 
 // Patients of the station who need the discharge instructions and
@@ -63,7 +139,7 @@ db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::P
                              "AND IFNULL(p.DischargeDate, '') = '') "
                              "OR date(p.DischargeDate) = date(GETDATE())) "
                              "ORDER BY p.IdNum"),
-                    {station(a)});
+                    {serverKey(a[0])});
 }
 
 // Verified laboratory results of the station's patients not yet printed.
@@ -77,7 +153,7 @@ db::Recordset resultsAutoPrint(db::Connection& conn, const db::Params& a) {
                              "WHERE r.StationID = ? AND TRIM(IFNULL(l.VerifiedBy, '')) <> '' "
                              "AND l.PrintedDate IS NULL "
                              "ORDER BY l.ResultDate, l.IdNum"),
-                    {station(a)});
+                    {serverKey(a[0])});
 }
 
 // The nursery's rooms: both station codes the ward works under.
@@ -114,14 +190,14 @@ db::Recordset dischargeNoticePatient(db::Connection& conn, const db::Params& a) 
                                    "LEFT JOIN PATIENT_DATA..tbPatient p ON p.IdNum = d.IdNum "
                                    "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
                                    "WHERE d.IdNum = ? ORDER BY d.Noticedate DESC, d.NoticeID DESC LIMIT 1"),
-                    {a[0].toString().trimmed()});
+                    {serverKey(a[0])});
 }
 
 // Clears the admission's open notices in the name of the ward's user.
 db::Recordset clearPatientForDischarge(db::Connection& conn, const db::Params& a) {
   conn.execute(QStringLiteral("UPDATE STATION..tbDischargeNotice SET ClearedBy = ?, ClearDate = GETDATE(), "
                               "ClearRemarks = ? WHERE IdNum = ? AND ClearDate IS NULL"),
-               {a[1].toString().trimmed(), a[2], a[0].toString().trimmed()});
+               {serverKey(a[1]), a[2], serverKey(a[0])});
   return {};
 }
 
@@ -139,7 +215,7 @@ db::Recordset admPackageItems(db::Connection& conn, const db::Params& a) {
                                    "Quantity, Amount, LocationID AS Location "
                                    "FROM BUILD_FILE..tbCoADmPackageItems WHERE PackageID = ? "
                                    "ORDER BY RevenueID, Description"),
-                    {a[0].toString().trimmed()});
+                    {serverKey(a[0])});
 }
 
 // The verified laboratory results of a patient's admissions.
@@ -149,13 +225,13 @@ db::Recordset labPatientExams(db::Connection& conn, const db::Params& a) {
                                    "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
                                    "WHERE p.HospNum = ? AND TRIM(IFNULL(l.VerifiedBy, '')) <> '' "
                                    "ORDER BY l.ResultDate, l.RequestNum"),
-                    {a[0].toString().trimmed()});
+                    {serverKey(a[0])});
 }
 
 // The admission's laboratory requests (mode "0"), or those of one print
 // group (mode "1"), from the request log.
 db::Recordset laboratoryRequests(db::Connection& conn, const db::Params& a) {
-  const bool oneGroup = a[3].toString().trimmed() == QLatin1String("1");
+  const bool oneGroup = serverKey(a[3]) == QLatin1String("1");
   return conn.query(QStringLiteral("SELECT c.ItemID AS Code, c.Description AS Description, "
                                    "c.RequestDate AS Requestdate, c.UserID AS RequestedBy, '' AS Section, "
                                    "'' AS Type, '' AS Specimen, c.RequestNum AS RequestNum, "
@@ -164,12 +240,21 @@ db::Recordset laboratoryRequests(db::Connection& conn, const db::Params& a) {
                                    "WHERE c.IDNum = ? AND c.RevenueID = 'LB' AND IFNULL(c.RecordStatus, '') <> 'R' "
                                    "AND (? = 0 OR IFNULL(c.PRINTGROUP, '') = ?) "
                                    "ORDER BY c.RequestDate DESC, c.RequestNum"),
-                    {a[0].toString().trimmed(), oneGroup ? 1 : 0, a[2].toString().trimmed()});
+                    {serverKey(a[0]), oneGroup ? 1 : 0, serverKey(a[2])});
 }
 
 }  // namespace
 
-void registerMainWindowProcedures(db::ProcedureRegistry& registry) {
+void registerCoreProcedures(db::ProcedureRegistry& registry) {
+  registry.add(QStringLiteral("STATION..sp_Check_User_Department_Access"), {"@UserID", "@AccessCode", "@DeptCode"},
+               checkUserDepartmentAccess);
+
+  registry.add(QStringLiteral("PATIENT_DATA..sp_Adm_SearchAdmissionType"), {"@Search"}, searchAdmissionType);
+  registry.add(QStringLiteral("STATION..spNurse_SearchNurseUsers"), {"@StationID", "@Search"}, searchNurseUsers);
+  registry.add(QStringLiteral("STATION..spNurse_SaveUserRights"), {"@EmployeeID", "@EmployeeRights", "@ChangedBy"},
+               saveUserRights);
+  registry.add(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {"@ModuleID"}, getCMRemarks);
+
   registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"@StationID"}, patientsForDischarge);
   registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {"@StationID"}, patientClaimSlips);
   registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {"@StationID"},
@@ -185,6 +270,8 @@ void registerMainWindowProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..Lab_view_patientexams"), {"@HospNum"}, labPatientExams);
   registry.add(QStringLiteral("STATION..Get_LaboratoryRequests"), {"@IdNum", "@StationID", "@PrintGroup", "@Mode"},
                laboratoryRequests);
+
+  registerReportProcedures(registry);
 }
 
 }  // namespace hospitaldb

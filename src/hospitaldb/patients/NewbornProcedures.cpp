@@ -1,6 +1,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
 
 namespace hospitaldb {
@@ -33,11 +34,15 @@ QString nextAdmissionNumber(db::Connection& conn) {
   return prefix + QStringLiteral("%1").arg(last + 1, 3, 10, QLatin1Char('0'));
 }
 
-// Names compare as the shared server compares them: without regard to
-// letter case or trailing blanks.
-const char* kSameBaby =
-    "RTRIM(LastName) = RTRIM(?1) COLLATE NOCASE AND RTRIM(FirstName) = RTRIM(?2) COLLATE NOCASE "
-    "AND RTRIM(NameOfMother) = RTRIM(?3) COLLATE NOCASE AND substr(AdmissionDateTime, 1, 10) = ?4";
+// The same baby: names and mother compared as the shared server compares
+// them (without regard to letter case or trailing blanks), born the same day.
+const QString& sameBaby() {
+  static const QString sql = sql::sameKey(QStringLiteral("LastName"), QStringLiteral("?1")) + QStringLiteral(" AND ") +
+                             sql::sameKey(QStringLiteral("FirstName"), QStringLiteral("?2")) + QStringLiteral(" AND ") +
+                             sql::sameKey(QStringLiteral("NameOfMother"), QStringLiteral("?3")) +
+                             QStringLiteral(" AND substr(AdmissionDateTime, 1, 10) = ?4");
+  return sql;
+}
 
 // Stores one pending newborn admission request under a new admission
 // number. A request for the same baby (names, mother and birth date) is
@@ -48,9 +53,9 @@ db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& a) {
   const QString lastName = a[1].toString();
   const QString firstName = a[2].toString();
   const QString mother = a[10].toString();
-  const db::Recordset same = conn.query(
-      QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration WHERE %1 LIMIT 1").arg(QLatin1String(kSameBaby)),
-      {lastName, firstName, mother, born.date().toString(QStringLiteral("yyyy-MM-dd"))});
+  const db::Recordset same =
+      conn.query(QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration WHERE %1 LIMIT 1").arg(sameBaby()),
+                 {lastName, firstName, mother, born.date().toString(QStringLiteral("yyyy-MM-dd"))});
   if (!same.empty())
     throw db::Error(
         QStringLiteral("A previous admission request was already sent for %1, %2.").arg(lastName, firstName));
@@ -79,17 +84,18 @@ db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& a) {
 // names are taken. Girls under ten (the ward's own newborns among them)
 // are no mothers.
 db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
-  const QString mode = a[0].toString().trimmed().toUpper();
+  const QString mode = serverKey(a[0]).toUpper();
   if (mode != QLatin1String("M")) throw db::Error(QStringLiteral("Unknown patient list mode '%1'.").arg(mode));
-  const db::Recordset rs =
-      conn.query(QStringLiteral("SELECT p.HospNum, p.IdNum AS IDNum, "
-                                "TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || "
-                                "IFNULL(m.MiddleName, '')) AS PatientName, p.AdmissionDate, m.MiddleName, m.LastName "
-                                "FROM PATIENT_DATA..tbPatient p JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                                "WHERE IFNULL(p.DischargeDate, '') = '' AND m.Sex = 'F' AND m.LastName LIKE ? || '%' "
-                                "AND (m.BirthDate IS NULL OR m.BirthDate <= date(GETDATE(), '-10 years')) "
-                                "ORDER BY m.LastName, m.FirstName, p.AdmissionDate"),
-                 {a[1].toString().trimmed()});
+  static const QString sql =
+      QStringLiteral(
+          "SELECT p.HospNum, p.IdNum AS IDNum, @name AS PatientName, p.AdmissionDate, m.MiddleName, "
+          "m.LastName "
+          "FROM PATIENT_DATA..tbPatient p JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+          "WHERE IFNULL(p.DischargeDate, '') = '' AND m.Sex = 'F' AND m.LastName LIKE ? || '%' "
+          "AND (m.BirthDate IS NULL OR m.BirthDate <= date(GETDATE(), '-10 years')) "
+          "ORDER BY m.LastName, m.FirstName, p.AdmissionDate")
+          .replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("m")));
+  const db::Recordset rs = conn.query(sql, {serverKey(a[1])});
   // The admission date as the list shows it.
   db::Recordset out(rs.FieldNames());
   for (const db::Row r : rs) {

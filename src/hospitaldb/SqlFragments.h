@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include "db/Value.h"
+
+// Rules that many statements share, written once: how keys compare, how a
+// patient's name is shown, which stored dates are no dates. The SQL pieces
+// take column names and table aliases, which are always our own constants;
+// values never enter statement text, they are bound.
+namespace hospitaldb {
+
+// A key argument as the shared server compares it: trailing blanks do not
+// count, leading ones do (letter case does not count either: the key
+// columns are NOCASE). The windows send some keys untrimmed.
+inline QString serverKey(const db::Value& v) {
+  QString s = v.toString();
+  qsizetype end = s.size();
+  while (end > 0 && s.at(end - 1).isSpace()) --end;
+  s.truncate(end);
+  return s;
+}
+
+namespace sql {
+
+// The SQL side of serverKey: column equals value (a placeholder or another
+// column) without regard to trailing blanks or letter case.
+inline QString sameKey(const QString& column, const QString& value) {
+  return QStringLiteral("RTRIM(%1) = RTRIM(%2) COLLATE NOCASE").arg(column, value);
+}
+
+// "LAST, FIRST MIDDLE" of the patient master row with the given alias, each
+// part trimmed and a missing part empty, as the program shows a patient.
+inline QString patientName(const QString& master) {
+  QString sql = QStringLiteral(
+      "RTRIM(TRIM(IFNULL(@m.LastName, '')) || ', ' || TRIM(IFNULL(@m.FirstName, '')) || ' ' || "
+      "TRIM(IFNULL(@m.MiddleName, '')))");
+  return sql.replace(QStringLiteral("@m"), master);
+}
+
+// True when a stored date column holds no date: NULL, blanks, or one of
+// the zero dates the server keeps for "none".
+inline QString noDate(const QString& column) {
+  QString sql = QStringLiteral("(IFNULL(TRIM(@c), '') = '' OR substr(@c, 1, 10) IN ('1900-01-01', '1899-12-30'))");
+  return sql.replace(QStringLiteral("@c"), column);
+}
+
+// A stored date as the grids show it, "12/08/2026 06:55:00 AM"; blank when
+// it holds no date. Formatting in the statement keeps a list one query
+// without a pass over its rows.
+inline QString displayDateTime(const QString& column) {
+  QString sql = QStringLiteral(
+      "CASE WHEN @none THEN '' "
+      "ELSE strftime('%m/%d/%Y ', @c) || printf('%02d', (CAST(strftime('%H', @c) AS INTEGER) + 11) % 12 + 1) "
+      "|| strftime(':%M:%S ', @c) || CASE WHEN CAST(strftime('%H', @c) AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END "
+      "END");
+  sql.replace(QStringLiteral("@none"), noDate(QStringLiteral("@c")));
+  return sql.replace(QStringLiteral("@c"), column);
+}
+
+// The date alone, "12/08/2026"; blank when it holds no date.
+inline QString displayDate(const QString& column) {
+  QString sql = QStringLiteral("CASE WHEN @none THEN '' ELSE strftime('%m/%d/%Y', @c) END");
+  sql.replace(QStringLiteral("@none"), noDate(QStringLiteral("@c")));
+  return sql.replace(QStringLiteral("@c"), column);
+}
+
+}  // namespace sql
+}  // namespace hospitaldb
