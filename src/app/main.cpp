@@ -5,6 +5,7 @@
 #include "core/Startup.h"
 #include "core/WindowList.h"
 #include "core/mdiOrMenu.h"
+#include "core/modShared.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   parser.addOption(database);
   parser.process(app);
   registerAllWindows();
+  InstallErrorBox();
 
   int rc = 1;
   {

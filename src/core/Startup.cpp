@@ -2,6 +2,7 @@
 
 #include "components/HelperObjects.h"
 #include "components/clsCurrentuser.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "core/modSettings.h"
 #include "core/modShared.h"
@@ -43,6 +44,8 @@ bool SignIn(const QString& databaseFolder, qint32 parentWindow) {
 }
 
 void AfterSignIn() {
+  // Errors from here on go to the log beside the database as well.
+  if (const QString folder = sqlConnection().folder(); !folder.isEmpty()) openErrorLog(folder);
   gAllowReportPrint = true;
   gLoggedIn = true;
   gStationName = QStringLiteral("NEONATAL ICU");

@@ -5,10 +5,12 @@
 
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
 db::Connection& sqlConnection() {
@@ -24,17 +26,37 @@ void GetServerDateTime() {
   gServerTime = now;
 }
 
-void ShowError(const QString& description) {
+namespace {
+
+void showErrorBox(const QString& description) {
   ui::MessageBox::show(description + QStringLiteral("\r\n\r\n") + QStringLiteral("Please notify your IT department."),
                        ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
 }
 
+void reportToErrorBox(const std::exception& error) {
+  ShowError(error);
+}
+
+}  // namespace
+
+// Every box is also a line in the error log, with the failing statement
+// when the database failed, so that IT has something to look at.
+void ShowError(const QString& description) {
+  logError(description);
+  showErrorBox(description);
+}
+
 void ShowError(const std::exception& error) {
   if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) {
-    ShowError(dbError->message());
+    logError(dbError->message(), dbError->statement());
+    showErrorBox(dbError->message());
     return;
   }
   ShowError(QString::fromUtf8(error.what()));
+}
+
+void InstallErrorBox() {
+  ui::setErrorReporter(reportToErrorBox);
 }
 
 QPushButton* MakeCloseButton(ui::Form* form) {

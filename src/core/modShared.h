@@ -30,6 +30,10 @@ void GetServerDateTime();
 // IT department.", information icon, title "Notification".
 void ShowError(const QString& description);
 void ShowError(const std::exception& error);
+// Makes the error box the place where an error escaping a guarded handler
+// (ui::connectGuarded, ui::guarded) goes; the program and the tests call it
+// once at start.
+void InstallErrorBox();
 
 // The window's "&Close" button (object name cmdClose): a click unloads the
 // window, and an error from unloading goes to the error box.

@@ -2,8 +2,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QPushButton>
+
 #include "core/ErrorLog.h"
+#include "core/modShared.h"
+#include "db/Error.h"
 #include "support/HospitalTest.h"
+#include "ui/Guard.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
@@ -34,6 +40,20 @@ TEST_F(ErrorLogTest, ALineCarriesTheUserTheStatementAndTheMessage) {
   EXPECT_EQ(log.count('\n'), 1) << "one line per error";
   EXPECT_EQ(QFile::permissions(errorLogPath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
       << "the log names patients' admissions: owner only";
+}
+
+TEST_F(ErrorLogTest, EveryErrorBoxShownIsLoggedWithTheFailingStatement) {
+  QPushButton button;
+  ui::connectGuarded(&button, &QPushButton::clicked, &button,
+                     [] { throw db::Error("database is locked", "UPDATE STATION..tbPatient2 SET DietID = ?"); });
+  button.click();
+  ShowError(QStringLiteral("Cannot open the report."));
+  ASSERT_EQ(ui::MessageBox::shown().size(), 2);
+  const QStringList lines = read().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].contains("statement=[UPDATE STATION..tbPatient2 SET DietID = ?] error=database is locked"))
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].endsWith("error=Cannot open the report.")) << lines[1].toStdString();
 }
 
 TEST_F(ErrorLogTest, AFullLogIsRotatedKeepingThreeOlderFiles) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "core/modShared.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::MessageBox::setTestMode(true);
   ui::Modal::setTestMode(true);
+  InstallErrorBox();
   return RUN_ALL_TESTS();
 }
