@@ -24,14 +24,14 @@ struct clsParameters::Entry {
       : key(QString::fromLatin1(k)), member(m), textDefault(QString::fromLatin1(def)) {}
 
   void reset(P& p) const {
-    if (auto m = std::get_if<bool P::*>(&member))
-      p.*(*m) = flagDefault;
-    else if (auto m = std::get_if<qint16 P::*>(&member))
-      p.*(*m) = static_cast<qint16>(numberDefault);
-    else if (auto m = std::get_if<qint32 P::*>(&member))
-      p.*(*m) = numberDefault;
-    else if (auto m = std::get_if<QString P::*>(&member))
-      p.*(*m) = textDefault;
+    if (auto flag = std::get_if<bool P::*>(&member))
+      p.*(*flag) = flagDefault;
+    else if (auto small = std::get_if<qint16 P::*>(&member))
+      p.*(*small) = static_cast<qint16>(numberDefault);
+    else if (auto number = std::get_if<qint32 P::*>(&member))
+      p.*(*number) = numberDefault;
+    else if (auto text = std::get_if<QString P::*>(&member))
+      p.*(*text) = textDefault;
   }
 
   // A flag only ever moves away from its default, so a later row with the
@@ -42,18 +42,18 @@ struct clsParameters::Entry {
       return;
     }
     if (value.isEmpty()) return;
-    if (auto m = std::get_if<QString P::*>(&member)) {
-      p.*(*m) = value;
-    } else if (auto m = std::get_if<qint16 P::*>(&member)) {
+    if (auto text = std::get_if<QString P::*>(&member)) {
+      p.*(*text) = value;
+    } else if (auto small = std::get_if<qint16 P::*>(&member)) {
       bool ok = false;
       const qint16 n = ToInt16(value, &ok);
       if (!ok) throw badNumber(value);
-      p.*(*m) = n;
-    } else if (auto m = std::get_if<qint32 P::*>(&member)) {
+      p.*(*small) = n;
+    } else if (auto number = std::get_if<qint32 P::*>(&member)) {
       bool ok = false;
       const qint32 n = ToInt32(value, &ok);
       if (!ok) throw badNumber(value);
-      p.*(*m) = n;
+      p.*(*number) = n;
     }
   }
 

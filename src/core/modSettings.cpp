@@ -167,16 +167,16 @@ void read(const Setting& s, const db::Recordset& rs) {
   const int col = rs.fieldIndex(QString::fromLatin1(s.field));
   if (col < 0) return;  // a missing field leaves its variable as reset
   const db::Value& v = rs.at(0, col);
-  if (auto p = std::get_if<bool G::*>(&s.variable))
-    assign(*p, toFlag(v));
-  else if (auto p = std::get_if<qint16 G::*>(&s.variable))
-    assign(*p, toInt16(v));
-  else if (auto p = std::get_if<double G::*>(&s.variable))
-    assign(*p, toDouble(v));
-  else if (auto p = std::get_if<QDateTime G::*>(&s.variable))
-    assign(*p, toDateTime(v));
-  else if (auto p = std::get_if<QString G::*>(&s.variable))
-    assign(*p, toText(v));
+  if (auto flag = std::get_if<bool G::*>(&s.variable))
+    assign(*flag, toFlag(v));
+  else if (auto small = std::get_if<qint16 G::*>(&s.variable))
+    assign(*small, toInt16(v));
+  else if (auto number = std::get_if<double G::*>(&s.variable))
+    assign(*number, toDouble(v));
+  else if (auto time = std::get_if<QDateTime G::*>(&s.variable))
+    assign(*time, toDateTime(v));
+  else if (auto text = std::get_if<QString G::*>(&s.variable))
+    assign(*text, toText(v));
 }
 
 void loadRecord(const QString& sql, const std::vector<Setting>& settings) {

@@ -185,7 +185,7 @@ TEST_P(WindowSizes, OpensWholeWithEveryTextUncut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WindowSizes, ::testing::ValuesIn(registeredWindows()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 // Every window class of the program is in the registry, so that the cases
 // above cover it: the classes derived from ui::Form in the sources, less

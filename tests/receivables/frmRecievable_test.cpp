@@ -15,11 +15,11 @@ TEST_F(ReceivableUpdate, OpensFillingTheMainWindow) {
   start();
   w().resize(1366, 700);
   action("mnuRecvbles")->trigger();
-  frmRecievable* window = ui::Forms::find<frmRecievable>();
-  ASSERT_NE(window, nullptr);
-  ASSERT_NE(window->subWindow(), nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([window] { return window->subWindow()->isMaximized(); }));
-  EXPECT_EQ(window->subWindow()->geometry(), w().MDIArea->viewport()->rect());
+  frmRecievable* receivable = ui::Forms::find<frmRecievable>();
+  ASSERT_NE(receivable, nullptr);
+  ASSERT_NE(receivable->subWindow(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([receivable] { return receivable->subWindow()->isMaximized(); }));
+  EXPECT_EQ(receivable->subWindow()->geometry(), w().MDIArea->viewport()->rect());
 }
 
 }  // namespace
