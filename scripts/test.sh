@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, without a display.
+# Installs what is missing, builds the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer into ./build-test and runs every test without a
+# display. (The program itself is built normally by scripts/build.sh.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(nproc)"
+bash scripts/install-deps.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURSERY_WERROR=ON -DNURSERY_SANITIZE=ON \
+  -DNURSERY_BENCH=OFF
+cmake --build build-test -j"$(nproc)"
+cd build-test
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --output-on-failure --timeout 300 -j"$(nproc)"

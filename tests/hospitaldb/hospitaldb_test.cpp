@@ -43,6 +43,9 @@ TEST(HospitalDb, AccessCodesAreNeverStoredInTheClearOrScrambled) {
 }
 
 TEST(HospitalDb, FreshTestHospitalIsQuickToBuild) {
+#ifdef NURSERY_SANITIZED
+  GTEST_SKIP() << "timing is not measured under the sanitizers";
+#endif
   hospitaldb::openInMemory();  // the demo users' hashes are derived once per run
   // Processor time, so a busy machine running other suites does not count.
   const std::clock_t start = std::clock();
