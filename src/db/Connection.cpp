@@ -27,9 +27,7 @@ void hostNameFunction(sqlite3_context* ctx, int, sqlite3_value**) {
 }  // namespace
 
 const QStringList& Connection::databaseNames() {
-  static const QStringList names = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "BILLING",    "INVENTORY",
-                                    "MEDICARE", "SCHEDULE",     "RADIOLOGY",  "LABORATORY", "HEMODIALYSIS"};
-  return names;
+  return hospitalDatabases();
 }
 
 std::unique_ptr<Connection> Connection::open(const QString& folder) {
@@ -51,8 +49,12 @@ std::unique_ptr<Connection> Connection::openInMemory() {
   return c;
 }
 
+void Connection::FinalizeStatement::operator()(sqlite3_stmt* stmt) const {
+  sqlite3_finalize(stmt);
+}
+
 Connection::~Connection() {
-  for (sqlite3_stmt* s : std::as_const(cache_)) sqlite3_finalize(s);
+  cache_.clear();  // statements go before their connection
   if (db_) sqlite3_close_v2(db_);
 }
 
@@ -109,12 +111,8 @@ void Connection::executeScript(const QString& sql) {
 }
 
 sqlite3_stmt* Connection::prepare(const QString& sql) {
-  auto it = cache_.constFind(sql);
-  if (it != cache_.constEnd()) return it.value();
-  if (cache_.size() >= kCacheLimit) {
-    for (sqlite3_stmt* s : std::as_const(cache_)) sqlite3_finalize(s);
-    cache_.clear();
-  }
+  if (auto it = cache_.find(sql); it != cache_.end()) return it->second.get();
+  if (cache_.size() >= kCacheLimit) cache_.clear();
   const QByteArray text = translateSql(sql).toUtf8();
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
@@ -122,7 +120,7 @@ sqlite3_stmt* Connection::prepare(const QString& sql) {
                          &tail) != SQLITE_OK)
     fail(sql);
   if (!stmt) throw Error(QStringLiteral("Command text was not set for the command object."), sql);
-  cache_.insert(sql, stmt);
+  cache_.emplace(sql, CachedStatement(stmt));
   return stmt;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "db/Clock.h"
@@ -83,7 +84,11 @@ class Connection {
 
   sqlite3* db_ = nullptr;
   QString folder_;
-  QHash<QString, sqlite3_stmt*> cache_;
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* stmt) const;
+  };
+  using CachedStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+  std::unordered_map<QString, CachedStatement> cache_;
   ProcedureRegistry procedures_;
   Clock clock_;
   QString hostName_;

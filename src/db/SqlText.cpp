@@ -3,13 +3,14 @@
 #include <QStringList>
 
 namespace db {
-namespace {
 
-const QStringList& databases() {
+const QStringList& hospitalDatabases() {
   static const QStringList names = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "BILLING",    "INVENTORY",
                                     "MEDICARE", "SCHEDULE",     "RADIOLOGY",  "LABORATORY", "HEMODIALYSIS"};
   return names;
 }
+
+namespace {
 
 bool isWordChar(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_');
@@ -43,7 +44,7 @@ QString translateSql(const QString& sql) {
       int j = i;
       while (j < n && isWordChar(sql[j])) ++j;
       const QString word = sql.mid(i, j - i);
-      if (databases().contains(word, Qt::CaseInsensitive)) {
+      if (hospitalDatabases().contains(word, Qt::CaseInsensitive)) {
         const int q = qualifierLength(sql, j);
         if (q > 0) {
           out += word.toUpper();

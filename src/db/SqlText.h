@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace db {
+
+// The ten databases of the hospital's shared server, in attachment order.
+const QStringList& hospitalDatabases();
 
 // Rewrites statement text written for the shared server into the embedded
 // engine's: "DB..object" and "DB.dbo.object" become "DB.object" for the ten
