@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "charges/modChargeQueries.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Form(parent) {
@@ -31,10 +32,5 @@ frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Form
 }
 
 void frmChargeSlipVerification::Form_Load() {
-  try {
-    const db::Recordset rs = sqlConnection().query(QStringLiteral("SELECT Chargeslip FROM STATION..tbNURChargeSlip"));
-    lblChargeSlip->setText(rs.firstValue(QStringLiteral("Chargeslip")).toString().trimmed());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { lblChargeSlip->setText(GetNextChargeSlip().trimmed()); });
 }

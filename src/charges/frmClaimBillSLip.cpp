@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "charges/modChargeQueries.h"
 #include "core/Globals.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -32,23 +32,18 @@ frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(lblNote);
   layout->addWidget(lblExit[0], 0, Qt::AlignRight);
   resize(420, 320);
-  connect(lblExit[0], &QPushButton::clicked, this, [this] { lblExit_Click(0); });
+  ui::connectGuarded(lblExit[0], &QPushButton::clicked, this, [this] { lblExit_Click(0); });
 }
 
 void frmClaimBillSLip::Form_Load() {
-  try {
-    LoadClaimSlips();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { LoadClaimSlips(); });
 }
 
 void frmClaimBillSLip::LoadClaimSlips() {
   mshflexClaimBillSlip->Clear();
   mshflexClaimBillSlip->setRows(2);
   mshflexClaimBillSlip->setCols(5);
-  const db::Recordset rs =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {gStationID.trimmed()});
+  const db::Recordset rs = GetPatientClaimSlips(gStationID.trimmed());
   if (rs.empty()) {
     mshflexClaimBillSlip->setEnabled(false);
   } else {
@@ -61,9 +56,5 @@ void frmClaimBillSLip::LoadClaimSlips() {
 }
 
 void frmClaimBillSLip::lblExit_Click(int index) {
-  try {
-    if (index == 0) Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (index == 0) Unload();
 }

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/modShared.h"
-#include "db/Connection.h"
+#include "charges/modChargeQueries.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -42,30 +42,27 @@ frmListPackage::frmListPackage(QWidget* parent) : ui::Form(parent) {
   setTabOrder(mshflexPackage, mshflexPackageItems);
   setTabOrder(mshflexPackageItems, cmdOption[1]);
   setTabOrder(cmdOption[1], cmdOption[0]);
-  connect(mshflexPackage, &ui::FlexGrid::RowColChange, this, &frmListPackage::LoadPackageItems);
+  ui::connectGuarded(mshflexPackage, &ui::FlexGrid::RowColChange, this, &frmListPackage::LoadPackageItems);
   // Enter shows the items of the package the keyboard is on, as a click does.
-  connect(mshflexPackage, &ui::FlexGrid::Click, this, &frmListPackage::LoadPackageItems);
-  connect(mshflexPackage, &ui::FlexGrid::KeyPress, this, [this](int& keyAscii) {
+  ui::connectGuarded(mshflexPackage, &ui::FlexGrid::Click, this, &frmListPackage::LoadPackageItems);
+  ui::connectGuarded(mshflexPackage, &ui::FlexGrid::KeyPress, this, [this](int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
     LoadPackageItems();
   });
-  for (int i = 0; i < 2; ++i) connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+  for (int i = 0; i < 2; ++i)
+    ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
 }
 
 void frmListPackage::Form_Load() {
-  try {
-    LoadPackages();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { LoadPackages(); });
 }
 
 void frmListPackage::LoadPackages() {
   mshflexPackage->Clear();
   mshflexPackage->setRows(2);
   mshflexPackage->setCols(4);
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Get_AdmPackages"), {kPackageKind});
+  const db::Recordset rs = GetAdmissionPackages(kPackageKind);
   mshflexPackage->setEnabled(!rs.empty());
   if (!rs.empty()) mshflexPackage->bindRecordset(rs);
   mshflexPackage->setColWidth(1, 1000);
@@ -75,28 +72,19 @@ void frmListPackage::LoadPackages() {
 }
 
 void frmListPackage::LoadPackageItems() {
-  try {
-    mshflexPackageItems->Clear();
-    mshflexPackageItems->setRows(2);
-    const int row = mshflexPackage->Row();
-    if (!mshflexPackage->isEnabled() || row < 1 || row >= mshflexPackage->Rows()) return;
-    const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Get_ADMPackage_Items"),
-                                                  {mshflexPackage->TextMatrix(row, 1).trimmed(), kPackageKind});
-    mshflexPackageItems->setEnabled(!rs.empty());
-    cmdOption[1]->setEnabled(!rs.empty());
-    if (!rs.empty()) mshflexPackageItems->bindRecordset(rs);
-    mshflexPackageItems->setColWidth(1, 0);  // the package's own code
-    ui::fitGridToColumns(*mshflexPackageItems);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  mshflexPackageItems->Clear();
+  mshflexPackageItems->setRows(2);
+  const int row = mshflexPackage->Row();
+  if (!mshflexPackage->isEnabled() || row < 1 || row >= mshflexPackage->Rows()) return;
+  const db::Recordset rs = GetAdmissionPackageItems(mshflexPackage->TextMatrix(row, 1).trimmed(), kPackageKind);
+  mshflexPackageItems->setEnabled(!rs.empty());
+  cmdOption[1]->setEnabled(!rs.empty());
+  if (!rs.empty()) mshflexPackageItems->bindRecordset(rs);
+  mshflexPackageItems->setColWidth(1, 0);  // the package's own code
+  ui::fitGridToColumns(*mshflexPackageItems);
 }
 
 void frmListPackage::cmdOption_Click(int index) {
-  try {
-    // Copying the accepted items into SourceGrid is the charge entry's.
-    if (index == 0 || index == 1) Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  // Copying the accepted items into SourceGrid is the charge entry's.
+  if (index == 0 || index == 1) Unload();
 }

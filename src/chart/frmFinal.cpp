@@ -10,16 +10,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "chart/modChartQueries.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
+#include "hospitaldb/Codes.h"
 #include "patients/PatientRecordCommands.h"
 #include "patients/frmSearch.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -90,7 +92,8 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   tmrPrecautions->setInterval(60000);
   tmrBlinkPrecautions = new QTimer(this);
   tmrBlinkPrecautions->setObjectName(QStringLiteral("tmrBlinkPrecautions"));
-  tmrBlinkPrecautions->setInterval(50);
+  tmrBlinkPrecautions->setInterval(ui::Blinker::kIntervalMs);
+  precautionsBlink_ = ui::Blinker(cmdPrecautions, ui::Blinker::kYellow);
 
   auto* header = new QFormLayout;
   header->addRow(QStringLiteral("Patient Name"), txtPatient);
@@ -119,22 +122,20 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
                             txtAdiet, tabSSTab1};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  connect(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
-  connect(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
-  connect(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
-  connect(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
-  connect(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
-  connect(cmdNextPatient[kChangeDiet], &QPushButton::clicked, this, [this] { cmdNextPatient_Click(kChangeDiet); });
-  connect(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
-  connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
+  ui::connectGuarded(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
+  ui::connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
+  ui::connectGuarded(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
+  ui::connectGuarded(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
+  ui::connectGuarded(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
+  ui::connectGuarded(cmdNextPatient[kChangeDiet], &QPushButton::clicked, this,
+                     [this] { cmdNextPatient_Click(kChangeDiet); });
+  ui::connectGuarded(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
+  ui::connectGuarded(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
 }
 
 void frmFinal::Form_Load() {
-  try {
-    SetBaseCaption();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  // A title that cannot be read leaves the plain one; the patient still loads.
+  ui::guarded([this] { SetBaseCaption(); });
   Timer1->start();
 }
 
@@ -156,16 +157,15 @@ void frmFinal::Form_Activate() {
 // The deferred load: it runs once the opener has written the patient's
 // numbers and chosen the tab.
 void frmFinal::Timer1_Timer() {
-  try {
+  // A header that fails to load is reported, and the chart still opens.
+  ui::guarded([this] {
     Load_Patient();
     // The banner builds on the base title; setting it first keeps a second
     // load from stacking the tags.
     SetBaseCaption();
     BuildPatientBanner();
     tabSSTab2->setCurrentIndex(kXray);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
   if (gShowPrecautions) {
     cmdPrecautions->show();
     tmrPrecautions_Timer();
@@ -184,45 +184,38 @@ void frmFinal::Load_Patient() {
   txtDiagnosis->setText(admission.History().admittingdiagnosis);
   txtADMDiagnosis->setText(admission.History().admittingdiagnosis);
   txtChiefComplaints->setText(admission.History().ChiefComplaint);
-  txtAdiet->setText(sqlConnection()
-                        .query(QStringLiteral("SELECT tbCoDiet.Diet,tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 "
-                                              "AS tbpatient2 LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON "
-                                              "tbpatient2.DietID = tbCoDiet.DietID where tbpatient2.Idnum = ?"),
-                               {txtId->text().trimmed()})
-                        .firstValue(QStringLiteral("Diet"))
-                        .toString());
+  txtAdiet->setText(GetAdmissionDiet(txtId->text().trimmed()));
 }
 
 void frmFinal::tabSSTab1_Click(int tab) {
-  try {
-    switch (tab) {
-      case kResults:
-        if (!HasUserRight(QStringLiteral("10"))) {
-          ui::MessageBox::information(QStringLiteral("Sorry, you don't have access right to View Results."));
-          tabSSTab1->setCurrentIndex(kOrders);
-          return;
-        }
-        viewed(gReloadXray);
-        break;
-      case kVitalSigns:
-        viewed(gReloadVitalSigns);
-        break;
-      case kClinicalHistory:
-        viewed(gReloadClinicalHistory);
-        break;
-      case kORSchedule:
-        if (!HasUserRight(QStringLiteral("12"))) {
-          ui::MessageBox::information(QStringLiteral("Sorry, you don't have access right to Schedule Operation."));
-          tabSSTab1->setCurrentIndex(kOrders);
-          return;
-        }
-        viewed(gReloadORSchedule);
-        break;
-      default:
-        break;
-    }
-  } catch (const std::exception& e) {
-    ShowError(e);
+  // A tab the user has no right to is refused, and the chart goes back to its
+  // orders.
+  const auto refused = [this](const char* right, const QString& message) {
+    if (HasUserRight(QLatin1String(right))) return false;
+    ui::MessageBox::information(message);
+    tabSSTab1->setCurrentIndex(kOrders);
+    return true;
+  };
+  switch (tab) {
+    case kResults:
+      if (refused(codes::right::kViewResults, QStringLiteral("Sorry, you don't have access right to View Results.")))
+        return;
+      viewed(gReloadXray);
+      break;
+    case kVitalSigns:
+      viewed(gReloadVitalSigns);
+      break;
+    case kClinicalHistory:
+      viewed(gReloadClinicalHistory);
+      break;
+    case kORSchedule:
+      if (refused(codes::right::kScheduleOperation,
+                  QStringLiteral("Sorry, you don't have access right to Schedule Operation.")))
+        return;
+      viewed(gReloadORSchedule);
+      break;
+    default:
+      break;
   }
 }
 
@@ -234,14 +227,10 @@ void frmFinal::tabSSTab2_Click(int tab) {
 }
 
 void frmFinal::cmdExit_Click() {
-  try {
-    Unload();
-    if (frmSearch* list = ui::Forms::find<frmSearch>()) {
-      for (QPushButton* link : list->lblProcedures) link->setEnabled(false);
-      list->MSHFlexList->setFocus();
-    }
-  } catch (const std::exception& e) {
-    ShowError(e);
+  Unload();
+  if (frmSearch* list = ui::Forms::find<frmSearch>()) {
+    for (QPushButton* link : list->lblProcedures) link->setEnabled(false);
+    list->MSHFlexList->setFocus();
   }
 }
 
@@ -262,17 +251,10 @@ void frmFinal::tmrPrecautions_Timer() {
     return;
   }
   tmrBlinkPrecautions->stop();
-  blinkStep_ = 0;
-  cmdPrecautions->setPalette(QPalette());
+  precautionsBlink_.restart();
 }
 
 // One cycle of twelve steps from pale to dark yellow and back, 600 ms.
 void frmFinal::tmrBlinkPrecautions_Timer() {
-  static const QColor kSteps[] = {QColor(255, 255, 192), QColor(255, 255, 128), QColor(255, 255, 0),
-                                  QColor(192, 192, 0),   QColor(128, 128, 0),   QColor(64, 64, 0)};
-  const int step = blinkStep_ < 6 ? blinkStep_ : 11 - blinkStep_;
-  QPalette p = cmdPrecautions->palette();
-  p.setColor(QPalette::Button, kSteps[step]);
-  cmdPrecautions->setPalette(p);
-  blinkStep_ = (blinkStep_ + 1) % 12;
+  precautionsBlink_.tick();
 }

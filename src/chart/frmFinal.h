@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "ui/Blinker.h"
 #include "ui/Form.h"
 
 class QTimer;
@@ -75,6 +76,6 @@ class frmFinal : public ui::Form {
   void cmdNextPatient_Click(int index);
   void tmrBlinkPrecautions_Timer();
 
-  int blinkStep_ = 0;
+  ui::Blinker precautionsBlink_{nullptr, ui::Blinker::kYellow};
   bool maximised_ = false;
 };

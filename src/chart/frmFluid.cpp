@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/modShared.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 frmFluid::frmFluid(QWidget* parent) : ui::Form(parent) {
@@ -30,13 +30,9 @@ frmFluid::frmFluid(QWidget* parent) : ui::Form(parent) {
   layout->addStretch();
   layout->addLayout(buttons);
   setMinimumWidth(ui::titleBarWidth(*this));
-  connect(Command1[kClose], &QPushButton::clicked, this, [this] { Command1_Click(kClose); });
+  ui::connectGuarded(Command1[kClose], &QPushButton::clicked, this, [this] { Command1_Click(kClose); });
 }
 
 void frmFluid::Command1_Click(int index) {
-  try {
-    if (index == kClose) Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (index == kClose) Unload();
 }

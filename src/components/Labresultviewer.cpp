@@ -8,7 +8,6 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Form.h"
-#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ class frmLabResultViewer : public ui::Form {
                          QStringLiteral("%1  %2  %3").arg(viewer.HospitalNumber, viewer.IDNumber, viewer.RoomNumber));
     auto* grid = ui::make<ui::FlexGrid>(this, QStringLiteral("grdResults"));
     grid->setTabKeyNavigation(false);  // Tab leaves the grid for Close
-    grid->bindRecordset(viewer.Recordset);
     auto* close = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     close->setDefault(true);
     setCancelButton(close);
@@ -32,7 +30,7 @@ class frmLabResultViewer : public ui::Form {
     layout->addWidget(grid);
     layout->addWidget(close, 0, Qt::AlignRight);
     resize(700, 400);
-    ui::fitGridToColumns(*grid);
+    grid->load(viewer.Recordset);
   }
 };
 

@@ -1,11 +1,9 @@
 #include "components/clsCodeSearch.h"
 
-#include <QPointer>
 #include <array>
 
 #include "components/frmCodeSearch.h"
 #include "db/Connection.h"
-#include "ui/Forms.h"
 
 // Every listing answers a search text by code or by name, both from their
 // start, without regard to letter case; an empty text lists everything.
@@ -96,13 +94,11 @@ bool clsCodeSearch::SearchListing(const QString& searchText, int kind) {
     }
   }
 
-  QPointer<frmCodeSearch> picker = &ui::Forms::get<frmCodeSearch>();
   const Listing listingCopy = *l;
-  picker->setListing(
+  const std::optional<frmCodeSearch::Pick> pick = frmCodeSearch::ask(
       l->caption, l->columns, [this, listingCopy](const QString& text) { return Run(listingCopy, text); }, searchText,
       rows);
-  picker->showModal();
-  if (!picker || !picker->Valid()) return false;
-  l->take(*this, picker->Records(), picker->PickedRow());
+  if (!pick) return false;
+  l->take(*this, pick->records, pick->row);
   return true;
 }

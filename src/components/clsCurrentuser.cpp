@@ -7,7 +7,8 @@
 
 #include "components/frmSignIn.h"
 #include "components/frmUserSettingsCheck.h"
-#include "core/modEncryption.h"
+#include "hospitaldb/AccessCodes.h"
+#include "hospitaldb/Codes.h"
 
 clsCurrentuser::clsCurrentuser() : folder_(defaultDatabaseFolder()) {}
 clsCurrentuser::~clsCurrentuser() = default;
@@ -19,7 +20,8 @@ QString clsCurrentuser::defaultDatabaseFolder() {
 }
 
 bool clsCurrentuser::checkAccess(db::Connection& conn, const QString& userId, const QString& accessCode) const {
-  const QString dept = PasswordDeptCode.trimmed().isEmpty() ? QStringLiteral("TAVO") : PasswordDeptCode.trimmed();
+  const QString dept =
+      PasswordDeptCode.trimmed().isEmpty() ? QLatin1String(codes::station::kTAVO) : PasswordDeptCode.trimmed();
   return !conn.call(QStringLiteral("STATION..sp_Check_User_Department_Access"),
                     {userId.trimmed(), ScrambleAccessCode(accessCode), dept})
               .empty();

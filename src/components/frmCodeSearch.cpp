@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Forms.h"
 #include "ui/MessageBox.h"
-#include "ui/WindowPlacement.h"
 
 frmCodeSearch::frmCodeSearch(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmCodeSearch"));
@@ -48,6 +49,14 @@ frmCodeSearch::frmCodeSearch(QWidget* parent) : ui::Form(parent) {
   connect(cmdCancel, &QPushButton::clicked, this, &frmCodeSearch::cmdCancel_Click);
 }
 
+std::optional<frmCodeSearch::Pick> frmCodeSearch::ask(const QString& caption,
+                                                      const QList<clsCodeSearch::Column>& columns, Search search,
+                                                      const QString& text, const db::Recordset& rows) {
+  auto& picker = ui::Forms::get<frmCodeSearch>();
+  picker.setListing(caption, columns, std::move(search), text, rows);
+  return ui::askModal<Pick>(picker, &frmCodeSearch::picked);
+}
+
 void frmCodeSearch::setListing(const QString& caption, const QList<clsCodeSearch::Column>& columns, Search search,
                                const QString& text, const db::Recordset& rows) {
   setCaption(caption);
@@ -68,16 +77,18 @@ void frmCodeSearch::Form_Activate() {
 void frmCodeSearch::Fill(const db::Recordset& rows) {
   rows_ = rows;
   QStringList headers;
-  for (const clsCodeSearch::Column& c : columns_) headers.append(c.header);
+  QList<int> widths;
+  for (const clsCodeSearch::Column& c : columns_) {
+    headers.append(c.header);
+    widths.append(c.widthTwips);
+  }
   db::Recordset shown(headers);
   for (const db::Row r : rows) {
     std::vector<db::Value> cells;
     for (const clsCodeSearch::Column& c : columns_) cells.push_back(r[c.field]);
     shown.addRow(std::move(cells));
   }
-  grdList->bindRecordset(shown);
-  for (int c = 0; c < columns_.size(); ++c) grdList->setColWidth(c + 1, columns_[c].widthTwips);
-  ui::fitGridToColumns(*grdList);
+  grdList->load(shown, widths, {.firstWidthColumn = 1});
   cmdSelect->setEnabled(rows.RecordCount() > 0);
 }
 
@@ -112,6 +123,7 @@ void frmCodeSearch::cmdSelect_Click() {
   if (row < 0 || row >= rows_.RecordCount()) return;
   picked_ = row;
   valid_ = true;
+  emit picked({rows_, picked_});
   Unload();
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "components/clsCodeSearch.h"
 #include "db/Recordset.h"
@@ -18,14 +19,26 @@ class FlexGrid;
 // The picker window of the code search component: one listing narrowed by
 // the text in its search box. Enter in the box searches again; a double
 // click, Enter on the list or "Select" picks the current row; Escape or
-// "Cancel" closes it without a pick. Shown modally by clsCodeSearch only.
+// "Cancel" closes it without a pick. Shown modally by clsCodeSearch only,
+// through ask.
 class frmCodeSearch : public ui::Form {
   Q_OBJECT
 
  public:
   using Search = std::function<db::Recordset(const QString& text)>;
 
+  // The picked row among the rows of the last search.
+  struct Pick {
+    db::Recordset records;
+    int row = -1;
+  };
+
   explicit frmCodeSearch(QWidget* parent = nullptr);
+
+  // Shows the listing (as setListing) and returns the pick; nothing when
+  // the window was closed without one.
+  static std::optional<Pick> ask(const QString& caption, const QList<clsCodeSearch::Column>& columns, Search search,
+                                 const QString& text, const db::Recordset& rows);
 
   // The listing to show: its caption and columns, how to search it again,
   // and the text and rows of the first search.
@@ -43,6 +56,9 @@ class frmCodeSearch : public ui::Form {
   ui::FlexGrid* grdList;
   QPushButton* cmdSelect;
   QPushButton* cmdCancel;
+
+ signals:
+  void picked(const frmCodeSearch::Pick& pick);
 
  protected:
   void Form_Activate() override;

@@ -1,5 +1,7 @@
 #include "core/Globals.h"
 
+#include <vector>
+
 #include "components/ICDCodeSearch.h"
 #include "components/ItemPicker.h"
 #include "components/KeyPress.h"
@@ -18,10 +20,46 @@
 #include "components/clsResults.h"
 #include "core/clsParameters.h"
 
-SharedGlobals::SharedGlobals() = default;
-SharedGlobals::~SharedGlobals() = default;
-SharedGlobals& SharedGlobals::operator=(SharedGlobals&&) = default;
+NURSERY_SESSION_GLOBALS(NURSERY_DEFINE_GLOBAL)
+NURSERY_COMPONENT_GLOBALS(NURSERY_DEFINE_GLOBAL)
+NURSERY_HOSPITAL_SETTINGS(NURSERY_DEFINE_GLOBAL)
+NURSERY_WARD_SETTINGS(NURSERY_DEFINE_GLOBAL)
+NURSERY_STATION_SETUP_GLOBALS(NURSERY_DEFINE_GLOBAL)
+NURSERY_CURRENT_PATIENT(NURSERY_DEFINE_GLOBAL)
+NURSERY_PATIENT_LIST_GLOBALS(NURSERY_DEFINE_GLOBAL)
+NURSERY_OPEN_CHART_GLOBALS(NURSERY_DEFINE_GLOBAL)
+NURSERY_REPORT_GLOBALS(NURSERY_DEFINE_GLOBAL)
+NURSERY_WINDOW_GLOBALS(NURSERY_DEFINE_GLOBAL)
+
+namespace {
+
+// A function-local list, so that registrations made while the program's
+// statics are constructed find it in place.
+std::vector<void (*)()>& subsystemResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
+}  // namespace
+
+globals::ResetRegistration::ResetRegistration(void (*reset)()) {
+  subsystemResets().push_back(reset);
+}
 
 void resetGlobals() {
-  gShared = SharedGlobals();
+  // The subsystems' own variables first: they build on the shared ones,
+  // never the reverse.
+  for (auto reset = subsystemResets().rbegin(); reset != subsystemResets().rend(); ++reset) (*reset)();
+  // The signed-in user goes first and the components after it, as they
+  // always have.
+  NURSERY_SESSION_GLOBALS(NURSERY_RESET_GLOBAL)
+  NURSERY_COMPONENT_GLOBALS(NURSERY_RESET_GLOBAL)
+  NURSERY_HOSPITAL_SETTINGS(NURSERY_RESET_GLOBAL)
+  NURSERY_WARD_SETTINGS(NURSERY_RESET_GLOBAL)
+  NURSERY_STATION_SETUP_GLOBALS(NURSERY_RESET_GLOBAL)
+  NURSERY_CURRENT_PATIENT(NURSERY_RESET_GLOBAL)
+  NURSERY_PATIENT_LIST_GLOBALS(NURSERY_RESET_GLOBAL)
+  NURSERY_OPEN_CHART_GLOBALS(NURSERY_RESET_GLOBAL)
+  NURSERY_REPORT_GLOBALS(NURSERY_RESET_GLOBAL)
+  NURSERY_WINDOW_GLOBALS(NURSERY_RESET_GLOBAL)
 }

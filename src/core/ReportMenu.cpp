@@ -10,14 +10,16 @@
 #include "core/frmSearcher.h"
 #include "core/mdiOrMenu.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
+#include "hospitaldb/Codes.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/frmReport.h"
 #include "reports/frmReportDate.h"
 #include "reports/modReport.h"
+#include "reports/modReportQueries.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -68,7 +70,7 @@ QVariantList ledgerValues(const Gathered&) {
   return {gCompany,        gAddress1,         QString(),       QStringLiteral("PATIENT'S NURSERY LEDGER"),
           gPatientName,    gCompleteAddress,  gAccountNumber,  gAccountCompany,
           trimmed(gIdNum), trimmed(gHospNum), gAdmissionDate,  gDischargeDate,
-          gRoomID,         trimmed(gHospNum), trimmed(gIdNum), QStringLiteral("TAV")};
+          gRoomID,         trimmed(gHospNum), trimmed(gIdNum), QString::fromLatin1(codes::station::kTAV)};
 }
 
 QString serverDate(const char* format) {
@@ -106,33 +108,33 @@ const std::vector<ReportCommand>& commands() {
          return QVariantList{trimmed(gStationName), trimmed(gCompany), trimmed(gAddress1)};
        },
        "Discharged List", false, false, nullptr},
-      {"mnuDetailed", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report", Prepare::Nothing,
-       "\\Reports\\Nurse_Station_Income_Detailed.RPT", incomeValues, "Income Report (Detailed)", false, false,
-       "Nursery Station Income Detailed - "},
-      {"mnuSummary", "21", &kSummaryRefusal, Ask::DateRange, "Enter Report Date for Income Report", Prepare::Nothing,
-       "\\Reports\\Nurse_Station_Income_Summary.RPT", incomeValues, "Income Report (Summary)", false, false,
-       "Nursery Station Income Summary - "},
-      {"HOLQIncomeFormatDetailed", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report",
-       Prepare::Nothing, "\\Reports\\ProcedureCountHOLQ.rpt",
+      {"mnuDetailed", codes::right::kDetailedIncomeReport, &kDetailedRefusal, Ask::DateRange,
+       "Enter Report Date for Income Report", Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Detailed.RPT",
+       incomeValues, "Income Report (Detailed)", false, false, "Nursery Station Income Detailed - "},
+      {"mnuSummary", codes::right::kSummaryIncomeReport, &kSummaryRefusal, Ask::DateRange,
+       "Enter Report Date for Income Report", Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Summary.RPT",
+       incomeValues, "Income Report (Summary)", false, false, "Nursery Station Income Summary - "},
+      {"HOLQIncomeFormatDetailed", codes::right::kDetailedIncomeReport, &kDetailedRefusal, Ask::DateRange,
+       "Enter Report Date for Income Report", Prepare::Nothing, "\\Reports\\ProcedureCountHOLQ.rpt",
        [](const Gathered&) {
          return QVariantList{gReportDateFrom, gReportDateTo, gStationID};
        },
        "Income Report (Detailed)", false, false, nullptr},
-      {"mnuOldIncomeFormatDetailed", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report",
-       Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Detailed.RPT", incomeValues, "Income Report (Detailed)",
-       false, false, "Nursery Station Income Detailed - "},
-      {"HOLQIncomeSummary", "18", &kDetailedRefusal, Ask::DateRange, "Enter Report Date for Income Report",
-       Prepare::Nothing, "\\Reports\\IncomeReportHOLQ.rpt",
+      {"mnuOldIncomeFormatDetailed", codes::right::kDetailedIncomeReport, &kDetailedRefusal, Ask::DateRange,
+       "Enter Report Date for Income Report", Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Detailed.RPT",
+       incomeValues, "Income Report (Detailed)", false, false, "Nursery Station Income Detailed - "},
+      {"HOLQIncomeSummary", codes::right::kDetailedIncomeReport, &kDetailedRefusal, Ask::DateRange,
+       "Enter Report Date for Income Report", Prepare::Nothing, "\\Reports\\IncomeReportHOLQ.rpt",
        [](const Gathered&) {
          return QVariantList{gReportDateFrom, gReportDateTo, gStationID};
        },
        "Income Report (Summary)", false, false, nullptr},
-      {"mnuOldIncomeSummary", "21", &kSummaryRefusal, Ask::DateRange, "Enter Report Date for Income Report",
-       Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Summary.RPT", incomeValues, "Income Report (Summary)", false,
-       false, "Nursery Station Income Summary - "},
+      {"mnuOldIncomeSummary", codes::right::kSummaryIncomeReport, &kSummaryRefusal, Ask::DateRange,
+       "Enter Report Date for Income Report", Prepare::Nothing, "\\Reports\\Nurse_Station_Income_Summary.RPT",
+       incomeValues, "Income Report (Summary)", false, false, "Nursery Station Income Summary - "},
       {"mnuPriceList", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\ListProcedures.RPT",
-       [](const Gathered&) { return QVariantList{QStringLiteral("TAVO")}; }, "List of Procedures and Supplies", false,
-       false, nullptr},
+       [](const Gathered&) { return QVariantList{QString::fromLatin1(codes::station::kTAVO)}; },
+       "List of Procedures and Supplies", false, false, nullptr},
       {"mnuLedger", nullptr, nullptr, Ask::Nothing, nullptr, Prepare::Nothing, "\\Reports\\Patient_Ledger.RPT",
        ledgerValues, "", false, false, nullptr},
       {"mnuDrugConsumption", nullptr, nullptr, Ask::DrugThenRange, "Enter Report Date for Drug Consumption Report",
@@ -209,9 +211,7 @@ QString PickDrug() {
   QPointer<frmSearcher> picker = &ui::Forms::get<frmSearcher>();
   picker->setSearchCaption(QStringLiteral("Drug List"));
   picker->setCriteria(QString());
-  picker->setQuery(
-      QStringLiteral("SELECT ItemName, ItemID FROM INVENTORY..tbInvMaster "
-                     "WHERE RevenueID = 'FM' AND ItemName LIKE ## || '%' ORDER BY ItemName"));
+  picker->setQuery(DrugListStatement());
   picker->showModal();
   if (!picker || !picker->Valid()) return QString();
   return picker->Code();
@@ -224,70 +224,66 @@ void PrepareReport(Prepare prepare, const Gathered& g) {
     case Prepare::Nothing:
       break;
     case Prepare::Census:
-      conn.call(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
-                {serverDate("yyyy/MM/dd"), gStationID.trimmed()});
+      StageCensusByStation(conn, serverDate("yyyy/MM/dd"), gStationID.trimmed());
       break;
     case Prepare::DischargeList:
-      conn.call(QStringLiteral("STATION..Nurse_dischargeList"), {gStationID.trimmed(), serverDate("MM/dd/yyyy")});
+      StageDischargeList(conn, gStationID.trimmed(), serverDate("MM/dd/yyyy"));
       break;
     case Prepare::Inventory:
-      conn.call(QStringLiteral("STATION..InventoryMonitoring"), {gInventoryLocationID, gReportDateFrom, gReportDateTo});
+      StageInventoryMonitoring(conn, gInventoryLocationID, gReportDateFrom, gReportDateTo);
       break;
     case Prepare::Occupancy:
-      conn.call(QStringLiteral("STATION..sp_Save_RoomOccupancy"), {gReportDateFrom});
+      StageRoomOccupancy(conn, gReportDateFrom);
       break;
     case Prepare::DataSheet:
-      conn.call(QStringLiteral("PATIENT_DATA..sp_Adm_PatientData"), {g.listAdmission.trimmed()});
+      StagePatientData(conn, g.listAdmission.trimmed());
       break;
   }
 }
 
+// Reached only through RunReportCommand, which shows what it throws.
 void RunCommand(const ReportCommand& c) {
-  try {
-    if (c.right && !HasUserRight(QLatin1String(c.right))) {
-      ui::MessageBox::information(*c.refusal);
-      return;
-    }
-    Gathered g;
-    switch (c.ask) {
-      case Ask::Nothing:
-        break;
-      case Ask::DateRange:
-        if (!AskDateRange(QLatin1String(c.dialogTitle))) return;
-        break;
-      case Ask::DrugThenRange:
-        g.pickedItem = PickDrug();
-        if (g.pickedItem.isEmpty()) return;
-        if (!AskDateRange(QLatin1String(c.dialogTitle))) return;
-        break;
-      case Ask::LocationThenRange: {
-        ui::Forms::get<frmLocation>().showModal();
-        if (gInventoryLocationID.isEmpty()) return;
-        if (!AskDateRange(QLatin1String(c.dialogTitle))) return;
-        break;
-      }
-      case Ask::MonthDate: {
-        QPointer<frmReportDate> dialog = &ui::Forms::get<frmReportDate>();
-        dialog->setMode(3);
-        dialog->showModal();
-        // A cancelled month ends the command: the occupancy would otherwise
-        // be staged and printed for no month at all.
-        if (gReportDateFrom.isEmpty()) return;
-        break;
-      }
-    }
-    // The census and the discharges are of the server's today.
-    if (c.prepare == Prepare::Census || c.prepare == Prepare::DischargeList) GetServerDateTime();
-    g.listAdmission = ListAdmissionNumber();
-    PrepareReport(c.prepare, g);
-    OpenReport(reports::ProgramFolder() + QLatin1String(c.file), c.values(g));
-    if (c.exportName && gAllowIncomeExport &&
-        AskExportReport(QLatin1String(c.exportName) + gReportDateFrom + QStringLiteral(" - ") + gReportDateTo))
-      return;
-    ShowReport(c.tree, QLatin1String(c.title), false, c.medicationSheet);
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (c.right && !HasUserRight(QLatin1String(c.right))) {
+    ui::MessageBox::information(*c.refusal);
+    return;
   }
+  Gathered g;
+  switch (c.ask) {
+    case Ask::Nothing:
+      break;
+    case Ask::DateRange:
+      if (!AskDateRange(QLatin1String(c.dialogTitle))) return;
+      break;
+    case Ask::DrugThenRange:
+      g.pickedItem = PickDrug();
+      if (g.pickedItem.isEmpty()) return;
+      if (!AskDateRange(QLatin1String(c.dialogTitle))) return;
+      break;
+    case Ask::LocationThenRange: {
+      ui::Forms::get<frmLocation>().showModal();
+      if (gInventoryLocationID.isEmpty()) return;
+      if (!AskDateRange(QLatin1String(c.dialogTitle))) return;
+      break;
+    }
+    case Ask::MonthDate: {
+      QPointer<frmReportDate> dialog = &ui::Forms::get<frmReportDate>();
+      dialog->setMode(3);
+      dialog->showModal();
+      // A cancelled month ends the command: the occupancy would otherwise
+      // be staged and printed for no month at all.
+      if (gReportDateFrom.isEmpty()) return;
+      break;
+    }
+  }
+  // The census and the discharges are of the server's today.
+  if (c.prepare == Prepare::Census || c.prepare == Prepare::DischargeList) GetServerDateTime();
+  g.listAdmission = ListAdmissionNumber();
+  PrepareReport(c.prepare, g);
+  OpenReport(reports::ProgramFolder() + QLatin1String(c.file), c.values(g));
+  if (c.exportName && gAllowIncomeExport &&
+      AskExportReport(QLatin1String(c.exportName) + gReportDateFrom + QStringLiteral(" - ") + gReportDateTo))
+    return;
+  ShowReport(c.tree, QLatin1String(c.title), false, c.medicationSheet);
 }
 
 }  // namespace
@@ -303,7 +299,7 @@ QString ListAdmissionNumber() {
 }
 
 void RunReportCommand(const QString& menuName) {
-  if (const ReportCommand* c = findCommand(menuName)) RunCommand(*c);
+  if (const ReportCommand* c = findCommand(menuName)) ui::guarded([c] { RunCommand(*c); });
 }
 
 QStringList ReportCommandNames() {
@@ -322,7 +318,7 @@ void ConnectReportActions(QObject& window) {
 }
 
 void SetIncomeExportFlag() {
-  if (gClientName == QLatin1String("DUJ")) gAllowIncomeExport = true;
+  if (gClientName == QLatin1String(codes::site::kDUJ)) gAllowIncomeExport = true;
 }
 
 void ConnectReportMenu(mdiOrMenu& w) {

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/modSettings.h"
 #include "core/modShared.h"
+#include "hospitaldb/Codes.h"
 #include "ui/MessageBox.h"
 
 QString AppVersion() {
@@ -13,8 +14,10 @@ QString AppVersion() {
 }
 
 QString StationCodeFor(const QString& clientName) {
-  return clientName == QLatin1String("KEV") || clientName == QLatin1String("ZUV") ? QStringLiteral("TAVO")
-                                                                                  : QStringLiteral("TAV");
+  using namespace codes;
+  return QLatin1String(clientName == QLatin1String(site::kKEV) || clientName == QLatin1String(site::kZUV)
+                           ? station::kTAVO
+                           : station::kTAV);
 }
 
 QString ServerLabel(const QString& designedText, const QString& serverName, bool hideServerIP,
@@ -34,7 +37,7 @@ QString ServerLabel(const QString& designedText, const QString& serverName, bool
 bool SignIn(const QString& databaseFolder, qint32 parentWindow) {
   gLoggedIn = false;
   gCurrentUser = CreateHelperObject<clsCurrentuser>(HelperClassId(QStringLiteral("clsCurrentuser")));
-  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
+  gCurrentUser->PasswordDeptCode = QLatin1String(codes::station::kTAVO);
   gCurrentUser->hwndParentForm = parentWindow;
   if (!databaseFolder.isEmpty()) gCurrentUser->setDatabaseFolder(databaseFolder);
   gCurrentUser->ShowMain();

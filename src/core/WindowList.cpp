@@ -2,7 +2,7 @@
 
 #include "charges/Windows.h"
 #include "chart/Windows.h"
-#include "components/Windows.h"
+#include "core/ComponentWindows.h"
 #include "core/Windows.h"
 #include "discharge/Windows.h"
 #include "patients/Windows.h"

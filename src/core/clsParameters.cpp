@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "core/Format.h"
-#include "core/Globals.h"
+#include "core/SettingsGlobals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 
@@ -70,76 +70,9 @@ struct clsParameters::Entry {
 };
 
 const std::vector<P::Entry>& clsParameters::entries() {
-  // In the order of the properties.
-  static const std::vector<Entry> table = {
-      {"TAVOShowStocksMonitoring", &P::ShowStocksMonitoring_, false},
-      {"TAVUseBFileFixRate", &P::UseBFileFixRate_, false},
-      {"BirCSlipFormat", &P::BirCSlipFormat_, ""},
-      {"FifteenCSlipFormat", &P::FifteenCSlipFormat_, false},
-      {"CSlipFormat", &P::NewCSlipFormat_, ""},
-      {"DiastolicMin", &P::DiastolicMin_, qint16(50)},
-      {"SystolicMax", &P::SystolicMax_, qint16(300)},
-      {"AskForHAMADetails", &P::AskForHAMADetails_, false},
-      {"CF4RequireStart", &P::RequireCF4Start_, ""},
-      {"AskForReasonTransfer", &P::AskForReasonTransfer_, false},
-      {"NoPNFByPass", &P::NoPNFByPass_, false},
-      {"CheckPNF", &P::CheckPNF_, false},
-      {"TestServerIP", &P::TestServer_, ""},
-      {"LiveServerIP", &P::LiveServer_, ""},
-      {"HideServerIP", &P::HideServerIP_, false},
-      {"PipeOXNoInitialCharge", &P::PipeOXNoInitialCharge_, false},
-      {"MaxRespiratoryRate", &P::MaxRespiratoryRate_, qint16(100)},
-      {"TAVOHideExtraMeal", &P::HideExtraMeal_, false},
-      {"DcrOrderValidateCF4", &P::DcrOrderValidateCF4_, false},
-      {"TAVOPrintCF4", &P::NursePrintCF4_, false},
-      {"NurseHas3rd4thDxFields", &P::Has3rd4thDxFields_, false},
-      {"LabTabularSelection", &P::LabTabularSelection_, false},
-      {"TAVOShowCF4", &P::ShowCF4_, false},
-      {"HistoricalUseLabFormat", &P::HistoricalUseLabFormat_, false},
-      {"TAVOAssessmentRemarksPerColumn", &P::AssessmentRemarksPerColumn_, false},
-      {"TAVOReqNewBornLength", &P::ReqNewBornLength_, true},
-      {"TAVOReqNewBornWeight", &P::ReqNewBornWeight_, true},
-      {"TAVOReqRoomNewBornEntry", &P::ReqRoomNewBornEntry_, false},
-      {"TAVOReqAbdCircum", &P::ReqAbdCircum_, true},
-      {"TAVOReqChestCircum", &P::ReqChestCircum_, true},
-      {"TAVOReqHeadCircum", &P::ReqHeadCircum_, true},
-      {"RadioPortableAmount", &P::PortableAmount_, qint32(100)},
-      {"TAVOOXTankItemCode", &P::OXTankItemCode_, ""},
-      {"NurseHideCSPHRequestAmt", &P::HideCSPHRequestAmt_, false},
-      {"TAVODontAllowINCPackage", &P::DontAllowINCPackage_, false},
-      {"TAVOHMORateByRoomClass", &P::HMORateByRoomClass_, false},
-      {"EnableTAVOHMORate", &P::EnableHMORate_, false},
-      {"NoChargesAfterDOrder", &P::NoChargesAfterDOrder_, false},
-      {"ChkUnpaidAssessDOrder", &P::ChkUnpaidAssessDOrder_, false},
-      {"ClinAssessRequireDx", &P::ClinAssessRequireDx_, false},
-      {"TAVODontRequireVSTemp", &P::DontRequireVSTemp_, false},
-      {"TAVODontRequireVSBP", &P::DontRequireVSBP_, false},
-      {"HidePackageItemPrice", &P::HidePackageItemPrice_, false},
-      {"DontMixPackages", &P::DontMixPackages_, false},
-      {"OnlyShowPackageCSlip", &P::OnlyShowPackageCSlip_, false},
-      {"NoDirectReturnSupplies", &P::NoDirectReturnSupplies_, false},
-      {"DisableRoomTransferNotice", &P::DisableRoomTransferNotice_, false},
-      {"NoPackageRevoke", &P::NoPackageRevoke_, false},
-      {"NoPackageItemExclude", &P::NoPackageItemExclude_, false},
-      {"TAVOGetMotherName", &P::GetMotherName_, false},
-      {"MultiCancel", &P::MultiCancel_, false},
-      {"InventoryRoomClassRate", &P::InventoryRoomClassRate_, false},
-      {"AllowPrintHCPDraft", &P::AllowPrintHCPDraft_, false},
-      {"NewDischargeMedication", &P::NewDischargeMedication_, false},
-      {"DisablePackageIfNotTagged", &P::DisablePackageIfNotTagged_, false},
-      {"ShowNewFormatIncomeReport", &P::ShowNewFormatIncomeReport_, false},
-      {"DisableAutoUCaseHBPS", &P::DisableAutoUCaseHBPS_, false},
-      {"EnablePulmoResultPrint", &P::EnablePulmoResultPrint_, false},
-      {"TAVOShowReprintLab", &P::ShowReprintLab_, false},
-      {"DisableLBCancellation", &P::DisableLBCancellation_, false},
-      {"TAVOClinicalAssessmentRateByAccomodation", &P::ClinicalAssessmentRateByAccomodation_, true},
-      {"TAVOClinicalAssessmentRate", &P::ClinicalAssessmentRate_, "A"},
-      {"ShowNRMealDoctors", &P::NRMealDoctors_, false},
-      {"TAVOEnableCashAssessmentForAll", &P::EnableCashAssessmentForAll_, false},
-      {"TAVOSupervisorEditAmountPostCharge", &P::SupervisorEditAmountPostCharge_, false},
-      {"TAVOShowDosagePostMedicines", &P::ShowDosagePostMedicines_, false},
-      {"HideNewEntryButton", &P::HideNewEntryButton_, false},
-  };
+#define NURSERY_PARAMETER_ENTRY(type, name, key, byDefault) Entry(key, &P::name##_, byDefault),
+  static const std::vector<Entry> table = {NURSERY_STATION_SETUP(NURSERY_PARAMETER_ENTRY)};
+#undef NURSERY_PARAMETER_ENTRY
   return table;
 }
 

@@ -1,11 +1,8 @@
 #include "core/clssearcher.h"
 
-#include <QPointer>
-
 #include "core/frmSearcher.h"
 #include "core/modLookup.h"
 #include "core/modShared.h"
-#include "ui/Forms.h"
 #include "ui/MessageBox.h"
 
 struct clssearcher::Lookup {
@@ -80,13 +77,9 @@ bool clssearcher::Search(const Lookup& lookup, const QString& text) {
 }
 
 bool clssearcher::Choose(const Lookup& lookup, const QString& text) {
-  QPointer<frmSearcher> dialog = &ui::Forms::get<frmSearcher>();
-  dialog->setSearchCaption(lookup.caption);
-  dialog->setCriteria(text);
-  dialog->setQuery(lookup.dialogStatement);
-  dialog->showModal();
-  if (!dialog || !dialog->Valid()) return false;
-  code_ = dialog->Code();
-  description_ = dialog->Description();
+  const std::optional<frmSearcher::Choice> choice = frmSearcher::ask(lookup.caption, text, lookup.dialogStatement);
+  if (!choice) return false;
+  code_ = choice->code;
+  description_ = choice->description;
   return true;
 }

@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
+#include "core/modCoreQueries.h"
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 frmLocation::frmLocation(QWidget* parent) : ui::Form(parent) {
@@ -42,18 +44,19 @@ frmLocation::frmLocation(QWidget* parent) : ui::Form(parent) {
 
   connect(cboLocation, &QComboBox::currentTextChanged, this, &frmLocation::cboLocation_Change);
   for (int i = 0; i < int(cmdCommand.size()); ++i)
-    connect(cmdCommand[i], &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+    ui::connectGuarded(cmdCommand[i], &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+}
+
+std::optional<frmLocation::Location> frmLocation::ask() {
+  return ui::askModal<Location>(ui::Forms::get<frmLocation>(), &frmLocation::selected);
 }
 
 void frmLocation::Form_Load() {
   // Only "Select" answers; any other way out leaves no earlier answer behind.
   gInventoryLocationID.clear();
   gInventoryLocationName.clear();
-  try {
-    LoadLocations();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  // A list that cannot be read is shown as an error; the picker still opens.
+  ui::guarded([this] { LoadLocations(); });
   cboLocation_Change();
 }
 
@@ -61,11 +64,7 @@ void frmLocation::LoadLocations() {
   locationIds_.clear();
   locationNames_.clear();
   cboLocation->clear();
-  const db::Recordset rs = sqlConnection().query(
-      QStringLiteral("SELECT isnull(R.locationid,'') AS LocationID, ISNULL(L.LOCATION,'') AS LocationName "
-                     "FROM BUILD_FILE..tbCoRevenueCode R "
-                     "LEFT OUTER JOIN INVENTORY..tbInvLocation L ON R.LocationID = L.LocationID "
-                     "WHERE isnull(R.locationid,'') <> '' and R.Recordstatus = 'A' and R.NURActive = 'Y'"));
+  const db::Recordset rs = GetInventoryLocations();
   for (const db::Row r : rs) {
     locationIds_.append(r["LocationID"].toString());
     locationNames_.append(r["LocationName"].toString());
@@ -96,18 +95,15 @@ void frmLocation::cboLocation_Change() {
 }
 
 void frmLocation::cmdCommand_Click(int index) {
-  try {
-    if (index == kSelect) {
-      const int chosen = ChosenLocation();
-      if (chosen < 0) return;
-      gInventoryLocationID = locationIds_[chosen];
-      gInventoryLocationName = locationNames_[chosen];
-    } else {
-      gInventoryLocationID.clear();
-      gInventoryLocationName.clear();
-    }
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (index == kSelect) {
+    const int chosen = ChosenLocation();
+    if (chosen < 0) return;
+    gInventoryLocationID = locationIds_[chosen];
+    gInventoryLocationName = locationNames_[chosen];
+    emit selected({gInventoryLocationID, gInventoryLocationName});
+  } else {
+    gInventoryLocationID.clear();
+    gInventoryLocationName.clear();
   }
+  Unload();
 }

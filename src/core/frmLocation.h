@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "ui/Form.h"
 
@@ -10,11 +11,11 @@ class QLabel;
 class QPushButton;
 
 // "Locations": the picker of the inventory locations the ward's revenues
-// stock from. Shown modally; afterwards gInventoryLocationID and
-// gInventoryLocationName hold the chosen location, both empty when the
-// picker was cancelled or closed. "Select" works only once a location of
-// the list is chosen. The arrows go along the list, Enter selects, Esc
-// cancels.
+// stock from. Shown modally (see ask); it answers its caller, and leaves the
+// chosen location in gInventoryLocationID and gInventoryLocationName, both
+// empty when the picker was cancelled or closed. "Select" works only once a
+// location of the list is chosen. The arrows go along the list, Enter
+// selects, Esc cancels.
 class frmLocation : public ui::Form {
   Q_OBJECT
 
@@ -22,11 +23,23 @@ class frmLocation : public ui::Form {
   static constexpr int kCancel = 0;
   static constexpr int kSelect = 1;
 
+  struct Location {
+    QString id;
+    QString name;
+  };
+
   explicit frmLocation(QWidget* parent = nullptr);
+
+  // Shows the picker; the location selected, or nothing when it was
+  // cancelled or closed.
+  static std::optional<Location> ask();
 
   QLabel* lblSelectLocation;
   QComboBox* cboLocation;
   std::array<QPushButton*, 2> cmdCommand;
+
+ signals:
+  void selected(const frmLocation::Location& location);
 
  protected:
   void Form_Load() override;

@@ -12,8 +12,11 @@
 #include "core/Globals.h"
 #include "core/modLookup.h"
 #include "core/modShared.h"
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/TabFocus.h"
 #include "ui/WindowPlacement.h"
 
@@ -60,16 +63,25 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(txtSearchStr);
   layout->addWidget(fraDispWinFrame, 1);
   layout->addLayout(buttons);
-  resize(6800 / ui::FlexGrid::kTwipsPerPixel, 420);
+  resize(ui::twipsToPixels(6800), 420);
 
   setTabOrder(txtSearchStr, grdDispWindow);
   setTabOrder(grdDispWindow, cmdSelect);
   setTabOrder(cmdSelect, cmdCancel);
 
-  connect(grdDispWindow, &ui::FlexGrid::EnterCell, this, &frmSearcher::grdDispWindow_EnterCell);
-  connect(grdDispWindow, &ui::FlexGrid::DblClick, this, &frmSearcher::grdDispWindow_DblClick);
-  connect(cmdSelect, &QPushButton::clicked, this, &frmSearcher::cmdSelect_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmSearcher::cmdCancel_Click);
+  ui::connectGuarded(grdDispWindow, &ui::FlexGrid::EnterCell, this, &frmSearcher::grdDispWindow_EnterCell);
+  ui::connectGuarded(grdDispWindow, &ui::FlexGrid::DblClick, this, &frmSearcher::grdDispWindow_DblClick);
+  ui::connectGuarded(cmdSelect, &QPushButton::clicked, this, &frmSearcher::cmdSelect_Click);
+  ui::connectGuarded(cmdCancel, &QPushButton::clicked, this, &frmSearcher::cmdCancel_Click);
+}
+
+std::optional<frmSearcher::Choice> frmSearcher::ask(const QString& caption, const QString& criteria,
+                                                    const QString& statement) {
+  auto& dialog = ui::Forms::get<frmSearcher>();
+  dialog.setSearchCaption(caption);
+  dialog.setCriteria(criteria);
+  dialog.setQuery(statement);
+  return ui::askModal<Choice>(dialog, &frmSearcher::chosen);
 }
 
 // The caller sets the statement after the window exists, so the first run
@@ -110,40 +122,29 @@ void frmSearcher::LoadSearch() {
 void frmSearcher::RunSearch(const QString& text) {
   grdDispWindow->Clear();
   cmdSelect->setEnabled(false);
-  const db::Recordset rs = RunLookupStatement(query_, text);
-  grdDispWindow->bindRecordset(rs);
-  for (int c = 0; c < int(std::size(kWidths)) && c < grdDispWindow->Cols(); ++c)
-    grdDispWindow->setColWidth(c, kWidths[c]);
-  ui::fitGridToColumns(*grdDispWindow);
+  grdDispWindow->load(RunLookupStatement(query_, text), kWidths);
   cmdSelect->setEnabled(grdDispWindow->Rows() > 1);
-}
-
-void frmSearcher::SearchFromBox() {
-  try {
-    RunSearch(txtSearchStr->text());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
 }
 
 void frmSearcher::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
   const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
   if (keyCode == Qt::Key_Escape) {
     keyCode = 0;
-    cmdCancel_Click();
+    ui::guarded([this] { cmdCancel_Click(); });
   } else if (enter && control == txtSearchStr) {
     keyCode = 0;
-    SearchFromBox();
+    // A search that fails is shown; the nurse still moves on.
+    ui::guarded([this] { RunSearch(txtSearchStr->text()); });
     ui::TabFrom(txtSearchStr);
   } else if (enter && qobject_cast<QAbstractButton*>(control)) {
     keyCode = 0;
     ui::TabFrom(control);
   } else if (enter && control == grdDispWindow) {
     keyCode = 0;
-    grdDispWindow_DblClick();
+    ui::guarded([this] { grdDispWindow_DblClick(); });
   } else if (keyCode == Qt::Key_Down && control == txtSearchStr) {
     keyCode = 0;
-    FirstVisibleRowToGrid();
+    ui::guarded([this] { FirstVisibleRowToGrid(); });
   }
 }
 
@@ -159,23 +160,15 @@ bool frmSearcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSearcher::FirstVisibleRowToGrid() {
-  try {
-    if (grdDispWindow->Rows() <= grdDispWindow->FixedRows()) return;
-    const int top = grdDispWindow->rowAt(0);
-    grdDispWindow->setRow(qMax(top, grdDispWindow->FixedRows()));
-    grdDispWindow->setFocus();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (grdDispWindow->Rows() <= grdDispWindow->FixedRows()) return;
+  const int top = grdDispWindow->rowAt(0);
+  grdDispWindow->setRow(qMax(top, grdDispWindow->FixedRows()));
+  grdDispWindow->setFocus();
 }
 
 void frmSearcher::grdDispWindow_EnterCell() {
-  try {
-    if (grdDispWindow->Cols() > kDescriptionColumn)
-      txtSearchStr->setText(grdDispWindow->TextMatrix(grdDispWindow->Row(), kDescriptionColumn));
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (grdDispWindow->Cols() > kDescriptionColumn)
+    txtSearchStr->setText(grdDispWindow->TextMatrix(grdDispWindow->Row(), kDescriptionColumn));
 }
 
 void frmSearcher::grdDispWindow_DblClick() {
@@ -183,22 +176,15 @@ void frmSearcher::grdDispWindow_DblClick() {
 }
 
 void frmSearcher::cmdSelect_Click() {
-  try {
-    const int row = grdDispWindow->Row();
-    code_ = grdDispWindow->TextMatrix(row, kCodeColumn);
-    description_ = grdDispWindow->TextMatrix(row, kDescriptionColumn);
-    valid_ = true;
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  const int row = grdDispWindow->Row();
+  code_ = grdDispWindow->TextMatrix(row, kCodeColumn);
+  description_ = grdDispWindow->TextMatrix(row, kDescriptionColumn);
+  valid_ = true;
+  emit chosen({code_, description_});
+  Unload();
 }
 
 void frmSearcher::cmdCancel_Click() {
-  try {
-    valid_ = false;
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  valid_ = false;
+  Unload();
 }

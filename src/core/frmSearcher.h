@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "ui/Form.h"
 
@@ -12,18 +13,18 @@ namespace ui {
 class FlexGrid;
 }
 
-// The generic lookup dialog. The caller sets the caption, the starting
+// The generic lookup dialog. The caller gives the caption, the starting
 // search text and a statement in which "##" stands for the search text
-// (see RunLookupStatement: the text is bound, never pasted), shows it
-// modally and reads Valid, then Code and Description:
+// (see RunLookupStatement: the text is bound, never pasted), and gets the
+// chosen row back:
 //
-//   QPointer<frmSearcher> dlg = &ui::Forms::get<frmSearcher>();
-//   dlg->setSearchCaption("Hospitals");
-//   dlg->setCriteria(typed);
-//   dlg->setQuery("SELECT HospitalName,HospitalID FROM BUILD_FILE..tbcoHospital "
-//                 "WHERE HospitalName LIKE ## || '%' ORDER BY HospitalName");
-//   dlg->showModal();
-//   if (dlg && dlg->Valid()) use(dlg->Code(), dlg->Description());
+//   const auto hospital = frmSearcher::ask("Hospitals", typed,
+//       "SELECT HospitalName,HospitalID FROM BUILD_FILE..tbcoHospital "
+//       "WHERE HospitalName LIKE ## || '%' ORDER BY HospitalName");
+//   if (hospital) use(hospital->code, hospital->description);
+//
+// (A caller may also set the three itself, show the dialog modally and
+// read Valid, then Code and Description.)
 //
 // The statement gives the description first and the code second: they
 // fill grid columns 1 and 2 (column 0 is the fixed column).
@@ -31,7 +32,16 @@ class frmSearcher : public ui::Form {
   Q_OBJECT
 
  public:
+  struct Choice {
+    QString code;
+    QString description;
+  };
+
   explicit frmSearcher(QWidget* parent = nullptr);
+
+  // Shows the dialog; the row chosen, or nothing when it was cancelled or
+  // the list could not be read.
+  static std::optional<Choice> ask(const QString& caption, const QString& criteria, const QString& statement);
 
   void setQuery(const QString& statement) { query_ = statement; }
   void setCriteria(const QString& text) { criteria_ = text; }
@@ -50,6 +60,9 @@ class frmSearcher : public ui::Form {
   QPushButton* cmdSelect;
   QPushButton* cmdCancel;
 
+ signals:
+  void chosen(const frmSearcher::Choice& choice);
+
  protected:
   void Form_Activate() override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
@@ -59,7 +72,6 @@ class frmSearcher : public ui::Form {
  private:
   void LoadSearch();
   void RunSearch(const QString& text);
-  void SearchFromBox();
   void FirstVisibleRowToGrid();
   void grdDispWindow_EnterCell();
   void grdDispWindow_DblClick();

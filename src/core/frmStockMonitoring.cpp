@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/modShared.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -45,24 +45,20 @@ frmStockMonitoring::frmStockMonitoring(QWidget* parent) : ui::Form(parent) {
   setTabOrder(cmdBtn[kView], cmdBtn[kClose]);
 
   for (int i = 0; i < int(cmdBtn.size()); ++i)
-    connect(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });
+    ui::connectGuarded(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });
 }
 
 void frmStockMonitoring::cmdBtn_Click(int index) {
-  try {
-    if (index == kView) {
-      QString revenue;
-      if (optLocations[0]->isChecked()) revenue = QStringLiteral("FM");
-      if (optLocations[1]->isChecked()) revenue = QStringLiteral("FF");
-      if (revenue.isEmpty()) {
-        ui::MessageBox::information(QStringLiteral("Please select revenue to view stock monitoring."));
-        return;
-      }
-      OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\StockMonitoring.RPT"), {revenue});
-      ShowReport(false, QStringLiteral("Stocks Monitoring"), false, true);
+  if (index == kView) {
+    QString revenue;
+    if (optLocations[0]->isChecked()) revenue = QStringLiteral("FM");
+    if (optLocations[1]->isChecked()) revenue = QStringLiteral("FF");
+    if (revenue.isEmpty()) {
+      ui::MessageBox::information(QStringLiteral("Please select revenue to view stock monitoring."));
+      return;
     }
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
+    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\StockMonitoring.RPT"), {revenue});
+    ShowReport(false, QStringLiteral("Stocks Monitoring"), false, true);
   }
+  Unload();
 }

@@ -11,16 +11,13 @@
 #include "core/SignInFields.h"
 #include "core/modShared.h"
 #include "core/modValidation.h"
+#include "hospitaldb/Codes.h"
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
+#include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
 #include "ui/WindowPlacement.h"
-
-namespace {
-
-const QString kSupervisoryRight = QStringLiteral("29");
-
-}  // namespace
 
 frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmSupervisorAccessCode"));
@@ -55,6 +52,10 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : ui::Form(par
 
   for (int i = 0; i < int(cmdOption.size()); ++i)
     connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+}
+
+std::optional<Validation> frmSupervisorAccessCode::ask() {
+  return ui::askModal<Validation>(ui::Forms::get<frmSupervisorAccessCode>(), &frmSupervisorAccessCode::approved);
 }
 
 void frmSupervisorAccessCode::Form_Activate() {
@@ -121,7 +122,7 @@ void frmSupervisorAccessCode::Approve() {
   // The approval is booked to the supervisor who typed the code, so it is
   // that person, not whoever is signed in here, who must hold the right.
   const QString supervisor = txtUserID->text().trimmed();
-  if (!HasUserRight(kSupervisoryRight, supervisor, 1)) {
+  if (!HasUserRight(QLatin1String(codes::right::kSupervisor), supervisor, codes::RightOf::GivenOnly)) {
     ui::MessageBox::information(QStringLiteral("Sorry, you don't have supervisory rights."));
     Unload();
     return;
@@ -129,5 +130,6 @@ void frmSupervisorAccessCode::Approve() {
   gSupervisorID = supervisor;
   gValidationRemarks = QStringLiteral("Allowed ");
   approved_ = true;
+  emit approved({gSupervisorID, gValidatedUserName, gValidationRemarks});
   Unload();
 }

@@ -17,11 +17,13 @@
 #include "core/modShared.h"
 #include "core/modValidation.h"
 #include "receivables/frmCMRemarks.h"
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
-#include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
+#include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -31,10 +33,6 @@ namespace {
 constexpr int kCancellationHeightTwips = 4155;
 constexpr int kNormalHeightTwips = 2505;
 constexpr int kWidthTwips = 5400;
-
-int pixels(int twips) {
-  return twips / ui::FlexGrid::kTwipsPerPixel;
-}
 
 // The reason as the hospital's programs store it: one line, each line
 // break (the CR LF pair a text box holds) turned into blanks, trimmed.
@@ -105,8 +103,14 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
   setTabOrder(Command1, cmdOK);
 
   connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::cmdOK_Click);
-  connect(Command1, &QToolButton::clicked, this, &frmTransaction_UserValidation::Command1_Click);
+  ui::connectGuarded(Command1, &QToolButton::clicked, this, &frmTransaction_UserValidation::Command1_Click);
   ApplyMode();
+}
+
+std::optional<Validation> frmTransaction_UserValidation::ask(int postOrCancel) {
+  auto& dialog = ui::Forms::get<frmTransaction_UserValidation>();
+  dialog.setPostOrCancel(postOrCancel);
+  return ui::askModal<Validation>(dialog, &frmTransaction_UserValidation::validated);
 }
 
 void frmTransaction_UserValidation::setPostOrCancel(int mode) {
@@ -119,7 +123,8 @@ void frmTransaction_UserValidation::ApplyMode() {
   fraRemarks->setVisible(cancellation);
   cmdOK->setVisible(cancellation);
   // The designed size, or more where the fonts need it.
-  const QSize designed(pixels(kWidthTwips), pixels(cancellation ? kCancellationHeightTwips : kNormalHeightTwips));
+  const QSize designed(ui::twipsToPixels(kWidthTwips),
+                       ui::twipsToPixels(cancellation ? kCancellationHeightTwips : kNormalHeightTwips));
   QSize size = designed.expandedTo(minimumSizeHint());
   size.setWidth(qMax(size.width(), ui::titleBarWidth(*this)));
   setFixedSize(size);
@@ -142,7 +147,7 @@ void frmTransaction_UserValidation::Form_Unload(bool&) {
 void frmTransaction_UserValidation::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
   if (keyCode == Qt::Key_Escape) {
     keyCode = 0;
-    CancelValidation();
+    ui::guarded([this] { CancelValidation(); });
   } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
     if (control == txtUserID) {
       keyCode = 0;
@@ -186,6 +191,7 @@ void frmTransaction_UserValidation::cmdOK_Click() {
       gValidationRemarks = OneLineReason(txtRemarks->toPlainText());
     }
     confirmed_ = true;
+    emit validated({gValidatedUserID, gValidatedUserName, postOrCancel_ == 1 ? gValidationRemarks : QString()});
     Unload();
   } catch (const std::exception& e) {
     // The check could not be made: the caller is told the user was not
@@ -197,24 +203,16 @@ void frmTransaction_UserValidation::cmdOK_Click() {
 }
 
 void frmTransaction_UserValidation::Command1_Click() {
-  try {
-    QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
-    picker->showModal();
-    const QString remark = picker ? picker->SelectedRemarks() : QString();
-    const QString reason = txtRemarks->toPlainText();
-    const QString joined = WithStandardRemark(reason, remark);
-    if (joined != reason) txtRemarks->setPlainText(joined);
-    txtRemarks->setFocus();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
+  picker->showModal();
+  const QString remark = picker ? picker->SelectedRemarks() : QString();
+  const QString reason = txtRemarks->toPlainText();
+  const QString joined = WithStandardRemark(reason, remark);
+  if (joined != reason) txtRemarks->setPlainText(joined);
+  txtRemarks->setFocus();
 }
 
 void frmTransaction_UserValidation::CancelValidation() {
-  try {
-    gValidatedUserID.clear();
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  gValidatedUserID.clear();
+  Unload();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/modValidation.h"
 #include "ui/Form.h"
 
 class QGroupBox;
@@ -11,13 +14,13 @@ class QToolButton;
 
 // The re-validation dialog: before a save, post, edit, cancellation or
 // revoke the person at the keyboard types a user ID and access code again,
-// and the transaction is booked to that user. Shown modally; afterwards the
-// caller tests the trimmed gValidatedUserID (empty: refused or closed) and
-// may use gValidatedUserName and, in cancellation mode, gValidationRemarks.
+// and the transaction is booked to that user. Shown modally; it answers
+// its caller, and leaves the answer in gValidatedUserID (empty: refused or
+// closed), gValidatedUserName and, in cancellation mode, gValidationRemarks
+// for callers that read those.
 //
-//   auto& dlg = ui::Forms::get<frmTransaction_UserValidation>();
-//   dlg.setPostOrCancel(1);  // a cancellation, return or revoke: asks the reason
-//   dlg.showModal();
+//   // a cancellation, return or revoke: asks the reason
+//   if (const auto user = frmTransaction_UserValidation::ask(1)) book(user->userId, user->remarks);
 //
 // One attempt per showing: the dialog closes after every check, except
 // while a required reason is missing. Any way of closing it other than a
@@ -27,6 +30,11 @@ class frmTransaction_UserValidation : public ui::Form {
 
  public:
   explicit frmTransaction_UserValidation(QWidget* parent = nullptr);
+
+  // Shows the dialog in the mode given (as setPostOrCancel) and returns the
+  // confirmed user; nothing when refused, when the check could not be made
+  // or when the dialog was left.
+  static std::optional<Validation> ask(int postOrCancel = 0);
 
   // 0 normal mode, 1 cancellation mode (asks the reason). Back to 0 when
   // the window closes, so a caller sets it before every showing.
@@ -39,6 +47,9 @@ class frmTransaction_UserValidation : public ui::Form {
   QPlainTextEdit* txtRemarks;
   QToolButton* Command1;
   QPushButton* cmdOK;
+
+ signals:
+  void validated(const Validation& user);
 
  protected:
   void Form_Activate() override;

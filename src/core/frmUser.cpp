@@ -12,8 +12,11 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "core/modUserSearch.h"
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 frmUser::frmUser(QWidget* parent) : ui::Form(parent) {
@@ -61,9 +64,13 @@ frmUser::frmUser(QWidget* parent) : ui::Form(parent) {
   setTabOrder(cmdSearch, grdUsers);
   setTabOrder(grdUsers, cmdClose);
 
-  connect(cmdSearch, &QToolButton::clicked, this, &frmUser::cmdSearch_Click);
-  connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmUser::PickUser);
-  connect(cmdClose, &QPushButton::clicked, this, &frmUser::cmdClose_Click);
+  ui::connectGuarded(cmdSearch, &QToolButton::clicked, this, &frmUser::cmdSearch_Click);
+  ui::connectGuarded(grdUsers, &ui::FlexGrid::DblClick, this, &frmUser::PickUser);
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmUser::cmdClose_Click);
+}
+
+std::optional<frmUser::Employee> frmUser::ask() {
+  return ui::askModal<Employee>(ui::Forms::get<frmUser>(), &frmUser::picked);
 }
 
 void frmUser::Form_Load() {
@@ -77,7 +84,7 @@ void frmUser::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers
   const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
   if (control == txtEmployeeID && enter) {
     keyCode = 0;
-    cmdSearch_Click();
+    ui::guarded([this] { cmdSearch_Click(); });
   } else if (control == txtEmployeeID && keyCode == Qt::Key_Down) {
     if (GridHasUsers(*grdUsers) && grdUsers->isEnabled()) {
       keyCode = 0;
@@ -85,7 +92,7 @@ void frmUser::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers
     }
   } else if (control == grdUsers && enter) {
     keyCode = 0;
-    PickUser();
+    ui::guarded([this] { PickUser(); });
   }
 }
 
@@ -94,11 +101,7 @@ void frmUser::Form_KeyPress(QWidget*, int& keyAscii) {
 }
 
 void frmUser::cmdSearch_Click() {
-  try {
-    SearchUsers();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  SearchUsers();
 }
 
 void frmUser::SearchUsers() {
@@ -112,24 +115,17 @@ void frmUser::SearchUsers() {
 }
 
 void frmUser::PickUser() {
-  try {
-    if (!GridHasUsers(*grdUsers)) return;
-    const int row = grdUsers->Row();
-    if (row < grdUsers->FixedRows()) return;
-    txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
-    gPickedEmployeeCode = grdUsers->TextMatrix(row, 1);
-    txtEmployee->setText(grdUsers->TextMatrix(row, 2));
-    gPickedEmployeeName = grdUsers->TextMatrix(row, 2);
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (!GridHasUsers(*grdUsers)) return;
+  const int row = grdUsers->Row();
+  if (row < grdUsers->FixedRows()) return;
+  txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
+  gPickedEmployeeCode = grdUsers->TextMatrix(row, 1);
+  txtEmployee->setText(grdUsers->TextMatrix(row, 2));
+  gPickedEmployeeName = grdUsers->TextMatrix(row, 2);
+  emit picked({gPickedEmployeeCode, gPickedEmployeeName});
+  Unload();
 }
 
 void frmUser::cmdClose_Click() {
-  try {
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  Unload();
 }

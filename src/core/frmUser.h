@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/Form.h"
 
 class QGroupBox;
@@ -11,14 +13,24 @@ namespace ui {
 class FlexGrid;
 }
 
-// "List Of Users": the employee picker. Shown modally; a double click (or
-// Enter) on a user answers in gPickedEmployeeCode and gPickedEmployeeName,
-// both empty when the picker is closed without a choice.
+// "List Of Users": the employee picker. Shown modally (see ask); a double
+// click (or Enter) on a user answers its caller, and leaves the answer in
+// gPickedEmployeeCode and gPickedEmployeeName, both empty when the picker
+// is closed without a choice.
 class frmUser : public ui::Form {
   Q_OBJECT
 
  public:
+  struct Employee {
+    QString code;
+    QString name;
+  };
+
   explicit frmUser(QWidget* parent = nullptr);
+
+  // Shows the picker; the user picked, or nothing when it was closed
+  // without a choice.
+  static std::optional<Employee> ask();
 
   QLabel* lblTitle;
   QLineEdit* txtEmployeeID;
@@ -27,6 +39,9 @@ class frmUser : public ui::Form {
   QGroupBox* fmeUsers;
   ui::FlexGrid* grdUsers;
   QPushButton* cmdClose;
+
+ signals:
+  void picked(const frmUser::Employee& employee);
 
  protected:
   void Form_Load() override;

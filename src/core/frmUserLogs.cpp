@@ -20,7 +20,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/Controls.h"
-#include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -143,10 +143,10 @@ frmUserLogs::frmUserLogs(QWidget* parent) : ui::Form(parent) {
 
   for (int i = 0; i < int(Option1.size()); ++i)
     connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-  connect(cmdSearch, &QToolButton::clicked, this, [this] { cmdSearch_Click(); });
-  connect(lblSearch, &QPushButton::clicked, this, [this] { lblSearch_Click(); });
-  connect(lblViewUser, &QPushButton::clicked, this, [this] { lblViewUser_Click(); });
-  connect(lblClose, &QPushButton::clicked, this, [this] { Unload(); });
+  ui::connectGuarded(cmdSearch, &QToolButton::clicked, this, &frmUserLogs::cmdSearch_Click);
+  ui::connectGuarded(lblSearch, &QPushButton::clicked, this, &frmUserLogs::lblSearch_Click);
+  ui::connectGuarded(lblViewUser, &QPushButton::clicked, this, &frmUserLogs::lblViewUser_Click);
+  ui::connectGuarded(lblClose, &QPushButton::clicked, this, &frmUserLogs::Unload);
 }
 
 // The two frames share one place below the mode buttons, as large as the
@@ -211,13 +211,9 @@ void frmUserLogs::Option1_Click(int index) {
 }
 
 void frmUserLogs::cmdSearch_Click() {
-  try {
-    ui::Forms::get<frmUser>().showModal();
-    txtEmployee->setText(gPickedEmployeeName);
-    txtCode->setText(gPickedEmployeeCode);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  const std::optional<frmUser::Employee> picked = frmUser::ask();
+  txtEmployee->setText(picked ? picked->name : QString());
+  txtCode->setText(picked ? picked->code : QString());
 }
 
 void frmUserLogs::lblSearch_Click() {
@@ -248,11 +244,7 @@ void frmUserLogs::PrintLogByUser(const QString& letter) {
 }
 
 void frmUserLogs::PrintLog(const QString& letter, const QDate& start, const QDate& end, const QString& employee) {
-  try {
-    const QVariantList values{gHospNum, gAddress1, letter, FormatDate(start), FormatDate(end), employee, QString()};
-    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseLogs.RPT"), values);
-    ShowReport(false, QStringLiteral("Nurse Log"), false, true);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  const QVariantList values{gHospNum, gAddress1, letter, FormatDate(start), FormatDate(end), employee, QString()};
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseLogs.RPT"), values);
+  ShowReport(false, QStringLiteral("Nurse Log"), false, true);
 }

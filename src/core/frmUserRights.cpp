@@ -17,11 +17,11 @@
 
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
-#include "core/modShared.h"
+#include "core/modCoreQueries.h"
 #include "core/modUserSearch.h"
-#include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -105,28 +105,23 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::Form(parent) {
   setTabOrder(lstRights, cmdSave);
   setTabOrder(cmdSave, cmdClose);
 
-  connect(cmdSearch, &QToolButton::clicked, this, &frmUserRights::cmdSearch_Click);
-  connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmUserRights::ChooseUser);
+  ui::connectGuarded(cmdSearch, &QToolButton::clicked, this, &frmUserRights::cmdSearch_Click);
+  ui::connectGuarded(grdUsers, &ui::FlexGrid::DblClick, this, &frmUserRights::ChooseUser);
   connect(chkSelectAll, &QCheckBox::toggled, this, &frmUserRights::chkSelectAll_Click);
-  connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
+  ui::connectGuarded(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
 }
 
 void frmUserRights::Form_Load() {
   fraRights->setEnabled(false);
   cmdSave->setEnabled(false);
-  try {
-    LoadRightsList();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  // A list that cannot be read is shown as an error; the window still opens.
+  ui::guarded([this] { LoadRightsList(); });
 }
 
 void frmUserRights::LoadRightsList() {
   lstRights->clear();
-  const db::Recordset rs = sqlConnection().query(
-      QStringLiteral("Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = 'A'"));
-  for (const db::Row r : rs) {
+  for (const db::Row r : GetOfferedUserRights()) {
     auto* line = new QListWidgetItem(
         r["Description"].toString() + QString(kCodeGap, QLatin1Char(' ')) + r["ItemID"].toString(), lstRights);
     line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -156,7 +151,7 @@ void frmUserRights::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardMod
   const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
   if (control == txtEmployeeID && enter) {
     keyCode = 0;
-    cmdSearch_Click();
+    ui::guarded([this] { cmdSearch_Click(); });
   } else if (control == txtEmployeeID && keyCode == Qt::Key_Down) {
     if (GridHasUsers(*grdUsers) && grdUsers->isVisibleTo(this) && grdUsers->isEnabled()) {
       keyCode = 0;
@@ -164,7 +159,7 @@ void frmUserRights::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardMod
     }
   } else if (control == grdUsers && enter) {
     keyCode = 0;
-    ChooseUser();
+    ui::guarded([this] { ChooseUser(); });
   }
 }
 
@@ -173,12 +168,8 @@ void frmUserRights::Form_KeyPress(QWidget*, int& keyAscii) {
 }
 
 void frmUserRights::cmdSearch_Click() {
-  try {
-    fmeUsers->show();
-    SearchUsers();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  fmeUsers->show();
+  SearchUsers();
 }
 
 void frmUserRights::SearchUsers() {
@@ -191,30 +182,26 @@ void frmUserRights::SearchUsers() {
 }
 
 void frmUserRights::ChooseUser() {
-  try {
-    if (!GridHasUsers(*grdUsers)) return;
-    const int row = grdUsers->Row();
-    if (row < grdUsers->FixedRows()) return;
-    const QString code = grdUsers->TextMatrix(row, 1);
-    txtEmployeeID->setText(code);
-    txtEmployee->setText(grdUsers->TextMatrix(row, 2));
-    // Until the new user's rights are read, nothing may be saved for them.
-    chosenEmployee_.clear();
-    fraRights->setEnabled(false);
-    cmdSave->setEnabled(false);
-    // Ticks left from the user shown before must not be saved for this one.
-    ClearTicks();
-    LoadUserRights(code.trimmed());
-    chosenEmployee_ = code.trimmed();
-    fmeUsers->hide();
-    fraRights->setEnabled(true);
-    cmdSave->setEnabled(true);
-    // On to the rights: arrows move, Space ticks.
-    lstRights->setFocus();
-    if (lstRights->count() > 0 && lstRights->currentRow() < 0) lstRights->setCurrentRow(0);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (!GridHasUsers(*grdUsers)) return;
+  const int row = grdUsers->Row();
+  if (row < grdUsers->FixedRows()) return;
+  const QString code = grdUsers->TextMatrix(row, 1);
+  txtEmployeeID->setText(code);
+  txtEmployee->setText(grdUsers->TextMatrix(row, 2));
+  // Until the new user's rights are read, nothing may be saved for them.
+  chosenEmployee_.clear();
+  fraRights->setEnabled(false);
+  cmdSave->setEnabled(false);
+  // Ticks left from the user shown before must not be saved for this one.
+  ClearTicks();
+  LoadUserRights(code.trimmed());
+  chosenEmployee_ = code.trimmed();
+  fmeUsers->hide();
+  fraRights->setEnabled(true);
+  cmdSave->setEnabled(true);
+  // On to the rights: arrows move, Space ticks.
+  lstRights->setFocus();
+  if (lstRights->count() > 0 && lstRights->currentRow() < 0) lstRights->setCurrentRow(0);
 }
 
 void frmUserRights::ClearTicks() {
@@ -226,9 +213,7 @@ void frmUserRights::ClearTicks() {
 }
 
 void frmUserRights::LoadUserRights(const QString& employeeId) {
-  const db::Recordset rs = sqlConnection().query(
-      QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {employeeId});
-  const QString rights = rs.firstValue(QStringLiteral("EmployeeRights")).toString();
+  const QString rights = GetEmployeeRights(employeeId).firstValue(QStringLiteral("EmployeeRights")).toString();
   if (rights.size() < 2) return;
   const QStringList parts = rights.split(QLatin1Char('|'));
   // The part before the first bar is never a code.
@@ -255,21 +240,12 @@ QString frmUserRights::RightsString() const {
 }
 
 void frmUserRights::cmdSave_Click() {
-  try {
-    if (chosenEmployee_.isEmpty()) return;
-    sqlConnection().call(QStringLiteral("STATION..spNurse_SaveUserRights"),
-                         {chosenEmployee_, RightsString(), gCurrentUser->EmployeeCode()});
-    ui::MessageBox::information(QStringLiteral("User rights successfully updated."));
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (chosenEmployee_.isEmpty()) return;
+  SaveUserRights(chosenEmployee_, RightsString(), gCurrentUser->EmployeeCode());
+  ui::MessageBox::information(QStringLiteral("User rights successfully updated."));
+  Unload();
 }
 
 void frmUserRights::cmdClose_Click() {
-  try {
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  Unload();
 }

@@ -27,6 +27,7 @@
 #include "charges/frmChargeSlipVerification.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmListPackage.h"
+#include "charges/modChargeQueries.h"
 #include "chart/frmFluid.h"
 #include "components/HelperObjects.h"
 #include "components/ICDCodeSearch.h"
@@ -45,6 +46,7 @@
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
 #include "components/clsResults.h"
+#include "core/ComponentWindows.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/ReportMenu.h"
@@ -55,6 +57,7 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/frmUserLogs.h"
 #include "core/frmUserRights.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "discharge/frmCancelMaintainedRoom.h"
@@ -64,6 +67,7 @@
 #include "discharge/frmDischargeComm.h"
 #include "discharge/frmDischargeNotice.h"
 #include "discharge/frmMaintainedRoom.h"
+#include "discharge/modDischargeQueries.h"
 #include "patients/NewbornCommands.h"
 #include "patients/PatientRecordCommands.h"
 #include "patients/frmSearch.h"
@@ -71,11 +75,14 @@
 #include "reports/ReportOutput.h"
 #include "requests/frmReprintLabForm.h"
 #include "results/frmAutoPrint.h"
+#include "results/modResultQueries.h"
 #include "ui/Agent.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -84,33 +91,8 @@ QString& instanceLockPath() {
   return path;
 }
 
-constexpr int kTwipsPerPixel = 15;
-
-// Colours of the three 50-ms blinkers, step 0 to 11.
-constexpr QRgb kDischargeBlink[12] = {qRgb(255, 192, 192), qRgb(255, 128, 128), qRgb(255, 0, 0),
-                                      qRgb(192, 0, 0),     qRgb(128, 0, 0),     qRgb(64, 0, 0),
-                                      qRgb(64, 0, 0),      qRgb(128, 0, 0),     qRgb(192, 0, 0),
-                                      qRgb(255, 0, 0),     qRgb(255, 128, 128), qRgb(255, 192, 192)};
-constexpr QRgb kClaimSlipBlink[12] = {qRgb(0, 64, 0),      qRgb(0, 128, 0),     qRgb(0, 192, 0),
-                                      qRgb(0, 255, 0),     qRgb(128, 255, 128), qRgb(192, 255, 192),
-                                      qRgb(192, 255, 192), qRgb(128, 255, 128), qRgb(0, 255, 0),
-                                      qRgb(0, 192, 0),     qRgb(0, 128, 0),     qRgb(0, 64, 0)};
-constexpr QRgb kResultsBlink[12] = {qRgb(255, 255, 192), qRgb(255, 255, 128), qRgb(255, 255, 0),   qRgb(192, 192, 0),
-                                    qRgb(128, 128, 0),   qRgb(64, 64, 0),     qRgb(64, 64, 0),     qRgb(128, 128, 0),
-                                    qRgb(192, 192, 0),   qRgb(255, 255, 0),   qRgb(255, 255, 128), qRgb(255, 255, 192)};
+// The instruction-sheet button blinks between this and the button face.
 const QColor kInstructionsBlink(192, 255, 255);
-
-void setBackColor(QPushButton* button, const QColor& color) {
-  QPalette pal = button->palette();
-  pal.setColor(QPalette::Button, color);
-  button->setPalette(pal);
-}
-
-// Paints the step's colour and moves the step on, 11 back to 0.
-void blink(QPushButton* button, const QRgb (&colours)[12], qint16& step, bool paint = true) {
-  if (paint) setBackColor(button, QColor(colours[step]));
-  step = static_cast<qint16>(step >= 11 ? 0 : step + 1);
-}
 
 // Minutes from one time to another counted as minute boundaries crossed,
 // so that seconds do not matter (09:10:59 to 09:30:00 is 20).
@@ -187,7 +169,7 @@ QString mdiOrMenu::Panel(int number) const {
 }
 
 QColor mdiOrMenu::BackColor(const QPushButton& button) {
-  return button.palette().color(QPalette::Button);
+  return ui::backColor(button);
 }
 
 template <class F>
@@ -224,7 +206,7 @@ QAction* mdiOrMenu::menuAction(const char* name) const {
 }
 
 void mdiOrMenu::onItem(const char* name, void (mdiOrMenu::*command)()) {
-  connect(menuAction(name), &QAction::triggered, this, command);
+  ui::connectGuarded(menuAction(name), &QAction::triggered, this, command);
 }
 
 void mdiOrMenu::BuildMenus() {
@@ -390,7 +372,7 @@ void mdiOrMenu::BuildToolbar() {
     a->setToolTip(b.tip.isEmpty() ? QString() : b.tip);
     a->setData(QString::fromLatin1(b.key));
     const QString key = QString::fromLatin1(b.key);
-    connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    ui::connectGuarded(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
   }
 
   struct Entry {
@@ -415,7 +397,7 @@ void mdiOrMenu::BuildToolbar() {
       QAction* a = menu->addAction(e.text);
       a->setObjectName(QString::fromLatin1(e.name));
       const QString key = QString::fromLatin1(e.key);
-      connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonMenuClick(key); });
+      ui::connectGuarded(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonMenuClick(key); });
     }
   };
   addEntries(reportMenu, reportEntries);
@@ -440,10 +422,10 @@ void mdiOrMenu::BuildNotifyButtons() {
   // The four buttons sit side by side on the toolbar at their designed
   // distances (twips from the first one's left edge).
   constexpr int kLeftTwips[] = {4800, 5800, 6600, 7440};
-  constexpr int kWidth = 675 / kTwipsPerPixel;
-  constexpr int kHeight = 585 / kTwipsPerPixel;
+  constexpr int kWidth = ui::twipsToPixels(675);
+  constexpr int kHeight = ui::twipsToPixels(585);
   fraNotify = ui::make<QWidget>(nullptr, QStringLiteral("fraNotify"));
-  fraNotify->setFixedSize((kLeftTwips[3] - kLeftTwips[0]) / kTwipsPerPixel + kWidth + 8, kHeight);
+  fraNotify->setFixedSize(ui::twipsToPixels(kLeftTwips[3] - kLeftTwips[0]) + kWidth + 8, kHeight);
   Toolbar1->addSeparator();
   Toolbar1->addWidget(fraNotify);
 
@@ -468,22 +450,25 @@ void mdiOrMenu::BuildNotifyButtons() {
   for (int i = 0; i < 4; ++i) {
     const Notify& s = notifiers[i];
     auto* b = ui::make<QPushButton>(fraNotify, QString::fromLatin1(s.name));
-    b->setGeometry((kLeftTwips[i] - kLeftTwips[0]) / kTwipsPerPixel, 0, kWidth, kHeight);
+    b->setGeometry(ui::twipsToPixels(kLeftTwips[i] - kLeftTwips[0]), 0, kWidth, kHeight);
     b->setIcon(style()->standardIcon(s.icon));
     b->setIconSize(QSize(24, 24));
     b->setToolTip(s.tip);
     b->setAutoFillBackground(true);
-    setBackColor(b, s.back);
+    ui::setBackColor(*b, s.back);
     b->hide();
     *s.button = b;
   }
   cmdDCRInstructionsMedicationSheet->setEnabled(false);
+  dischargeBlink_ = ui::Blinker(cmdDischarge, ui::Blinker::kRed);
+  claimSlipBlink_ = ui::Blinker(cmdClaimSlip, ui::Blinker::kGreen);
+  resultsBlink_ = ui::Blinker(cmdCommunication, ui::Blinker::kYellow);
 
-  connect(cmdDischarge, &QPushButton::clicked, this, &mdiOrMenu::cmdDischarge_Click);
-  connect(cmdClaimSlip, &QPushButton::clicked, this, &mdiOrMenu::cmdClaimSlip_Click);
-  connect(cmdCommunication, &QPushButton::clicked, this, &mdiOrMenu::cmdCommunication_Click);
-  connect(cmdDCRInstructionsMedicationSheet, &QPushButton::clicked, this,
-          &mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click);
+  ui::connectGuarded(cmdDischarge, &QPushButton::clicked, this, &mdiOrMenu::cmdDischarge_Click);
+  ui::connectGuarded(cmdClaimSlip, &QPushButton::clicked, this, &mdiOrMenu::cmdClaimSlip_Click);
+  ui::connectGuarded(cmdCommunication, &QPushButton::clicked, this, &mdiOrMenu::cmdCommunication_Click);
+  ui::connectGuarded(cmdDCRInstructionsMedicationSheet, &QPushButton::clicked, this,
+                     &mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click);
 }
 
 void mdiOrMenu::BuildStatusBar() {
@@ -519,13 +504,13 @@ void mdiOrMenu::BuildTimers() {
       {&Timer1, "Timer1", 1000, &mdiOrMenu::Timer1_Timer},
       {&tmrServerTime, "tmrServerTime", 30000, &mdiOrMenu::tmrServerTime_Timer},
       {&tmrChkDischarge, "tmrChkDischarge", 10000, &mdiOrMenu::tmrChkDischarge_Timer},
-      {&tmrDischarge, "tmrDischarge", 50, &mdiOrMenu::tmrDischarge_Timer},
+      {&tmrDischarge, "tmrDischarge", ui::Blinker::kIntervalMs, &mdiOrMenu::tmrDischarge_Timer},
       {&tmrChkClaimSlip, "tmrChkClaimSlip", 10000, &mdiOrMenu::tmrChkClaimSlip_Timer},
-      {&tmrClaimSlip, "tmrClaimSlip", 50, &mdiOrMenu::tmrClaimSlip_Timer},
+      {&tmrClaimSlip, "tmrClaimSlip", ui::Blinker::kIntervalMs, &mdiOrMenu::tmrClaimSlip_Timer},
       {&tmrDCRInstructions, "tmrDCRInstructions", 10000, &mdiOrMenu::tmrDCRInstructions_Timer},
       {&tmrDCRInsMeds, "tmrDCRInsMeds", 500, &mdiOrMenu::tmrDCRInsMeds_Timer},
       {&tmrComm, "tmrComm", 5000, &mdiOrMenu::tmrComm_Timer},
-      {&tmrButton, "tmrButton", 50, &mdiOrMenu::tmrButton_Timer},
+      {&tmrButton, "tmrButton", ui::Blinker::kIntervalMs, &mdiOrMenu::tmrButton_Timer},
       {&tmrNotice, "tmrNotice", 60000, &mdiOrMenu::tmrNotice_Timer},
       {&tmrMerlin, "tmrMerlin", 15000, nullptr},
   };
@@ -599,10 +584,10 @@ bool mdiOrMenu::StartUpAfterSignIn() {
 
     db::Connection& conn = sqlConnection();
     conn.CommandTimeout = 120;
-    conn.CursorLocation = 3;
+    conn.CursorLocation = codes::kUseClientCursors;
     helpFile_ = programFile(QStringLiteral("Reports/ICU.Hlp"));
     setWindowTitle(QStringLiteral("Zedezu Qorvan - Nursery Room ") + AppVersion());
-    if (gClientName == QLatin1String("ZUV")) tmrChkDischarge->start();
+    if (gClientName == QLatin1String(codes::site::kZUV)) tmrChkDischarge->start();
 
     ApplySiteMenus();
     SetIncomeExportFlag();
@@ -634,23 +619,24 @@ void mdiOrMenu::ApplySiteMenus() {
   const auto show = [this](std::initializer_list<const char*> names, bool visible) {
     for (const char* name : names) menuAction(name)->setVisible(visible);
   };
-  if (gClientName == QLatin1String("GAX")) show({"mnuLogbook", "mnuPackages"}, true);
-  if (gClientName == QLatin1String("DUJ")) {
+  using namespace codes;
+  if (gClientName == QLatin1String(site::kGAX)) show({"mnuLogbook", "mnuPackages"}, true);
+  if (gClientName == QLatin1String(site::kDUJ)) {
     tmrComm->start();
     tmrButton->start();
   }
-  if (gClientName == QLatin1String("BUREL"))
+  if (gClientName == QLatin1String(site::kBUREL))
     show({"mnuApgar", "mnuScreening", "mnuNewBornClassification", "mnuNewBornDiscInstructions", "mnuMaturity",
           "mnuLabChemistry", "mnuLabHematology", "mnuLabMicrobiology", "mnuLabMicroscopic", "mnuLabImmunoSerology"},
          true);
-  if (gClientName == QLatin1String("JV")) show({"mnuDrugConsumption", "mnuInventoryMonitoring"}, true);
+  if (gClientName == QLatin1String(site::kJV)) show({"mnuDrugConsumption", "mnuInventoryMonitoring"}, true);
   const clsParameters& setup = Parameters();
   show({"mnuReprintLab"}, setup.ShowReprintLab());
   show({"mnuDetailedHOLQ", "mnuSummaryHOLQ"}, setup.ShowNewFormatIncomeReport());
   show({"mnuDetailed", "mnuSummary"}, !setup.ShowNewFormatIncomeReport());
   show({"mnuCF4"}, setup.ShowCF4());
   show({"mnuStocksMonitoring"}, setup.ShowStocksMonitoring());
-  if (gClientName == QLatin1String("TOXAB")) show({"mnuPriceList"}, true);
+  if (gClientName == QLatin1String(site::kTOXAB)) show({"mnuPriceList"}, true);
 }
 
 void mdiOrMenu::ShowNewBornRequestControls() {
@@ -704,7 +690,7 @@ void mdiOrMenu::HandOverConnection() {
 }
 
 void mdiOrMenu::Timer1_Timer() {
-  try {
+  ui::guarded([this] {
     Timer1->stop();
     tmrChkDischarge->start();
     tmrChkClaimSlip->start();
@@ -716,9 +702,7 @@ void mdiOrMenu::Timer1_Timer() {
       Agent1->Load(QStringLiteral("genie"), programFile(QStringLiteral("genie.acs")));
       gGenieLoaded = true;
     }
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -743,7 +727,7 @@ void mdiOrMenu::MDIForm_Activate() {
   // An error box shown here would itself bring the window back to the
   // front and run the refresh again; so, like the polls, it is shown once.
   Poll(activationGate_, [this] {
-    const db::Recordset rs = sqlConnection().query(QStringLiteral("Select * from STATION..tbNURChargeSlip"));
+    const db::Recordset rs = GetChargeSlipCounter();
     if (!rs.empty()) {
       lblCS[1]->clear();
       // A counter without a value leaves the label empty.
@@ -785,11 +769,7 @@ void mdiOrMenu::closeEvent(QCloseEvent* event) {
 }
 
 void mdiOrMenu::mnuExitApps_Click() {
-  try {
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  Unload();
 }
 
 void mdiOrMenu::MDIForm_Unload() {
@@ -853,8 +833,7 @@ void mdiOrMenu::StopAndHide(const char* name) {
 
 void mdiOrMenu::tmrChkDischarge_Timer() {
   Poll(dischargeGate_, [this] {
-    const db::Recordset rs =
-        sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {gStationID});
+    const db::Recordset rs = GetPatientsForDischarge(gStationID);
     if (rs.empty()) {
       StopAndHide("genie");
       // Nobody is waiting any more: the button goes, as the other polls'.
@@ -881,13 +860,12 @@ void mdiOrMenu::tmrChkDischarge_Timer() {
 }
 
 void mdiOrMenu::tmrDischarge_Timer() {
-  blink(cmdDischarge, kDischargeBlink, dischargeStep_);
+  dischargeBlink_.tick();
 }
 
 void mdiOrMenu::tmrChkClaimSlip_Timer() {
   Poll(claimSlipGate_, [this] {
-    const bool rows =
-        !sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {gStationID}).empty();
+    const bool rows = !GetPatientClaimSlips(gStationID).empty();
     cmdClaimSlip->setVisible(rows);
     if (rows)
       tmrClaimSlip->start();
@@ -897,16 +875,12 @@ void mdiOrMenu::tmrChkClaimSlip_Timer() {
 }
 
 void mdiOrMenu::tmrClaimSlip_Timer() {
-  blink(cmdClaimSlip, kClaimSlipBlink, claimSlipStep_);
+  claimSlipBlink_.tick();
 }
 
 void mdiOrMenu::tmrDCRInstructions_Timer() {
   Poll(instructionsGate_, [this] {
-    const bool rows =
-        !sqlConnection()
-             .call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"),
-                   {gStationID})
-             .empty();
+    const bool rows = !GetPatientsForDischargeSheet(gStationID).empty();
     cmdDCRInstructionsMedicationSheet->setVisible(rows);
     cmdDCRInstructionsMedicationSheet->setEnabled(rows);
     if (rows)
@@ -919,15 +893,14 @@ void mdiOrMenu::tmrDCRInstructions_Timer() {
 void mdiOrMenu::tmrDCRInsMeds_Timer() {
   const QColor now = BackColor(*cmdDCRInstructionsMedicationSheet);
   if (now == buttonFace_)
-    setBackColor(cmdDCRInstructionsMedicationSheet, kInstructionsBlink);
+    ui::setBackColor(*cmdDCRInstructionsMedicationSheet, kInstructionsBlink);
   else if (now == kInstructionsBlink)
-    setBackColor(cmdDCRInstructionsMedicationSheet, buttonFace_);
+    ui::setBackColor(*cmdDCRInstructionsMedicationSheet, buttonFace_);
 }
 
 void mdiOrMenu::tmrComm_Timer() {
   Poll(resultsGate_, [this] {
-    const bool rows =
-        !sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {gStationID}).empty();
+    const bool rows = !GetResultsAutoPrint(gStationID).empty();
     cmdCommunication->setVisible(rows);
     if (rows)
       tmrButton->start();
@@ -937,13 +910,13 @@ void mdiOrMenu::tmrComm_Timer() {
 }
 
 void mdiOrMenu::tmrButton_Timer() {
-  blink(cmdCommunication, kResultsBlink, resultsStep_, !cmdCommunication->isHidden());
+  resultsBlink_.tick(!cmdCommunication->isHidden());
 }
 
 void mdiOrMenu::tmrNotice_Timer() {
   tmrNotice->stop();
   Poll(noticeGate_, [this] {
-    const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"));
+    const db::Recordset rs = GetDischargeNoticeCount();
     if (rs.firstValue(QStringLiteral("recCount")).toInt() > 0)
       AnnounceDischargeNotice();
     else
@@ -971,62 +944,48 @@ bool mdiOrMenu::RefreshCurrentAdmission() {
 }
 
 void mdiOrMenu::cmdDischarge_Click() {
-  try {
-    if (!HasUserRight(QStringLiteral("4"))) {
-      ui::MessageBox::information(QStringLiteral("Sorry, you have no user rights to discharge patients."));
-      return;
-    }
-    ui::Forms::get<frmDischargeComm>().showModal();
-    RefreshCurrentAdmission();
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (!HasUserRight(QLatin1String(codes::right::kDischarge))) {
+    ui::MessageBox::information(QStringLiteral("Sorry, you have no user rights to discharge patients."));
+    return;
   }
+  ui::Forms::get<frmDischargeComm>().showModal();
+  RefreshCurrentAdmission();
 }
 
 void mdiOrMenu::Agent1_DblClick(const QString& characterName) {
-  try {
+  ui::guarded([&] {
     if (characterName.compare(QLatin1String("merlin"), Qt::CaseInsensitive) == 0) {
       mnuListDischargeNotice_Click();
       return;
     }
     if (characterName.compare(QLatin1String("genie"), Qt::CaseInsensitive) != 0) return;
-    if (!HasUserRight(QStringLiteral("4"))) {
+    if (!HasUserRight(QLatin1String(codes::right::kDischarge))) {
       ui::MessageBox::information(QStringLiteral("Sorry, you have no user rights to discharge patients."));
       return;
     }
     StopAndHide("genie");
     tmrChkDischarge->stop();
-    try {
+    ui::guarded([this] {
       ui::Forms::get<frmDischargeComm>().showModal();
       if (RefreshCurrentAdmission()) tmrChkDischarge_Timer();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
+    });
     // The discharge poll comes back whatever happened in the window.
     tmrChkDischarge->start();
     tmrChkDischarge_Timer();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void mdiOrMenu::cmdClaimSlip_Click() {
-  try {
-    ui::Forms::get<frmClaimBillSLip>().showModal();
-    RefreshCurrentAdmission();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::Forms::get<frmClaimBillSLip>().showModal();
+  RefreshCurrentAdmission();
 }
 
+// The poll and the blink stop while the window is open and come back
+// whatever happened in it.
 void mdiOrMenu::cmdCommunication_Click() {
   tmrButton->stop();
   tmrComm->stop();
-  try {
-    ui::Forms::get<frmAutoPrint>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([] { ui::Forms::get<frmAutoPrint>().showModal(); });
   tmrComm->start();
   tmrButton->start();
   tmrComm_Timer();
@@ -1034,15 +993,13 @@ void mdiOrMenu::cmdCommunication_Click() {
 
 void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
   tmrDCRInsMeds->stop();
-  try {
+  ui::guarded([] {
     gOpenDischargeSheetForPatient = false;
     if (Parameters().NewDischargeMedication())
       ui::Forms::get<frmDCRInstructionMedicationSheetNew>().showModal();
     else
       ui::Forms::get<frmDCRInstructionMedicationSheet>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
   tmrDCRInstructions_Timer();
 }
 
@@ -1050,59 +1007,39 @@ void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
 // Menu commands
 
 bool mdiOrMenu::ValidatedRight(const QString& rightCode, const QString& refusal) {
-  ui::Forms::get<frmTransaction_UserValidation>().showModal();
-  // Mode 1: the validated user only, so a refused validation (empty ID)
-  // never borrows the signed-in user's rights.
-  if (HasUserRight(rightCode, gValidatedUserID, 1)) return true;
+  const std::optional<Validation> user = frmTransaction_UserValidation::ask();
+  // The validated user only, so a refused validation (no user) never
+  // borrows the signed-in user's rights.
+  if (HasUserRight(rightCode, user ? user->userId : QString(), codes::RightOf::GivenOnly)) return true;
   ui::MessageBox::information(refusal);
   return false;
 }
 
 void mdiOrMenu::mnuOpen_Click() {
-  try {
-    ui::Forms::get<frmSearch>().showChild();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::Forms::get<frmSearch>().showChild();
 }
 
 void mdiOrMenu::mnuChargeSlip_Click() {
-  try {
-    if (ValidatedRight(QStringLiteral("20"),
-                       QStringLiteral("Sorry, you don't have access right for Charge Slip Setting.")))
-      ui::Forms::get<frmChargeSlipVerification>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (ValidatedRight(QLatin1String(codes::right::kChargeSlipSetting),
+                     QStringLiteral("Sorry, you don't have access right for Charge Slip Setting.")))
+    ui::Forms::get<frmChargeSlipVerification>().showModal();
 }
 
 void mdiOrMenu::mnuUserLog_Click() {
-  try {
-    ui::Forms::get<frmUserLogs>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::Forms::get<frmUserLogs>().showModal();
 }
 
 void mdiOrMenu::mnuUser_Click() {
-  try {
-    if (gCurrentUser->checkusersettings())
-      ui::Forms::get<frmUserRights>().showModal();
-    else
-      ui::MessageBox::critical(QStringLiteral("Invalid Password."), QStringLiteral("Warning"));
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (gCurrentUser->checkusersettings())
+    ui::Forms::get<frmUserRights>().showModal();
+  else
+    ui::MessageBox::critical(QStringLiteral("Invalid Password."), QStringLiteral("Warning"));
 }
 
 void mdiOrMenu::mnuPackages_Click() {
-  try {
-    frmListPackage& list = ui::Forms::get<frmListPackage>();
-    list.cmdOption[1]->hide();
-    list.showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  frmListPackage& list = ui::Forms::get<frmListPackage>();
+  list.cmdOption[1]->hide();
+  list.showModal();
 }
 
 void mdiOrMenu::mnuNewBornRequests_Click() {
@@ -1110,11 +1047,7 @@ void mdiOrMenu::mnuNewBornRequests_Click() {
 }
 
 void mdiOrMenu::mnuStocksMonitoring_Click() {
-  try {
-    ui::Forms::get<frmStockMonitoring>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::Forms::get<frmStockMonitoring>().showModal();
 }
 
 void mdiOrMenu::mnuNewBorn_Click() {
@@ -1122,87 +1055,55 @@ void mdiOrMenu::mnuNewBorn_Click() {
 }
 
 void mdiOrMenu::mnuCF4_Click() {
-  try {
-    // Taken afresh at each use: it is the current user's component.
-    clsCF4& cf4 = gCurrentUser->QORVANClasses().clsCF4();
-    cf4.IdNum = gIdNum;
-    cf4.StationID = gStationID;
-    cf4.Title = QStringLiteral("PhilHealth CF4 Entries ") + QStringLiteral(" - ") + gPatientName +
-                QStringLiteral(" ( ") + gIdNum + QStringLiteral(" )");
-    cf4.ShowPrint = Parameters().NursePrintCF4();
-    cf4.HospitalName = gCompany;
-    cf4.HospitalAddress = gAddress1;
-    cf4.ReportPath = programFile(QStringLiteral("Reports"));
-    cf4.EmployeeCode = gCurrentUser->EmployeeCode();
-    cf4.ShowEntry();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  clsCF4& cf4 = CF4ForCurrentPatient();
+  cf4.ShowPrint = Parameters().NursePrintCF4();
+  cf4.ReportPath = programFile(QStringLiteral("Reports"));
+  cf4.ShowEntry();
 }
 
 void mdiOrMenu::mnuFluidIO_Click() {
-  try {
-    // Whatever row is current in the patient list (loaded first if needed).
-    const ui::FlexGrid* list = ui::Forms::get<frmSearch>().findChild<ui::FlexGrid*>(QStringLiteral("MSHFlexList"));
-    if (!list) throw db::Error(QStringLiteral("The patient list has no list of patients."));
-    const int row = list->Row();
-    frmFluid& sheet = ui::Forms::get<frmFluid>();
-    sheet.lblID->setText(list->TextMatrix(row, 1));
-    sheet.lblPatient->setText(list->TextMatrix(row, 2) + QStringLiteral(", ") + list->TextMatrix(row, 3) +
-                              QStringLiteral(" ") + list->TextMatrix(row, 4));
-    sheet.showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  // Whatever row is current in the patient list (loaded first if needed).
+  const ui::FlexGrid* list = ui::Forms::get<frmSearch>().findChild<ui::FlexGrid*>(QStringLiteral("MSHFlexList"));
+  if (!list) throw db::Error(QStringLiteral("The patient list has no list of patients."));
+  const int row = list->Row();
+  frmFluid& sheet = ui::Forms::get<frmFluid>();
+  sheet.lblID->setText(list->TextMatrix(row, 1));
+  sheet.lblPatient->setText(list->TextMatrix(row, 2) + QStringLiteral(", ") + list->TextMatrix(row, 3) +
+                            QStringLiteral(" ") + list->TextMatrix(row, 4));
+  sheet.showModal();
 }
 
 void mdiOrMenu::mnuReprintLab_Click() {
-  try {
-    if (gIdNum.trimmed().isEmpty()) {
-      ui::MessageBox::information(QStringLiteral("Please select patient."));
-      return;
-    }
-    frmReprintLabForm& reprint = ui::Forms::get<frmReprintLabForm>();
-    reprint.setPxName(gPatientName);
-    reprint.setSetIDNum(gIdNum);
-    reprint.showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (gIdNum.trimmed().isEmpty()) {
+    ui::MessageBox::information(QStringLiteral("Please select patient."));
+    return;
   }
+  frmReprintLabForm& reprint = ui::Forms::get<frmReprintLabForm>();
+  reprint.setPxName(gPatientName);
+  reprint.setSetIDNum(gIdNum);
+  reprint.showModal();
 }
 
 void mdiOrMenu::mnuRecvbles_Click() {
-  try {
-    gAllowReportPrint = true;
-    if (!HasUserRight(QStringLiteral("13"))) {
-      ui::MessageBox::information(QStringLiteral("Sorry, you don't have access right for Receivable Entry."));
-      return;
-    }
-    for (const char* name : {"mnuInfo", "mnuLedger", "mnuRS", "mnuCrib"}) menuAction(name)->setEnabled(false);
-    ui::Forms::get<frmRecievable>().showChild();
-  } catch (const std::exception& e) {
-    ShowError(e);
+  gAllowReportPrint = true;
+  if (!HasUserRight(QLatin1String(codes::right::kReceivableEntry))) {
+    ui::MessageBox::information(QStringLiteral("Sorry, you don't have access right for Receivable Entry."));
+    return;
   }
+  for (const char* name : {"mnuInfo", "mnuLedger", "mnuRS", "mnuCrib"}) menuAction(name)->setEnabled(false);
+  ui::Forms::get<frmRecievable>().showChild();
 }
 
 void mdiOrMenu::mnuChange_Click() {
-  try {
-    ui::Forms::get<frmMaintainedRoom>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::Forms::get<frmMaintainedRoom>().showModal();
 }
 
 void mdiOrMenu::mnuCancel_Click() {
-  try {
-    ui::Forms::get<frmCancelMaintainedRoom>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::Forms::get<frmCancelMaintainedRoom>().showModal();
 }
 
 void mdiOrMenu::mnuListDischargeNotice_Click() {
-  try {
+  ui::guarded([this] {
     tmrNotice->stop();
     tmrMerlin->stop();
     StopAndHide("merlin");
@@ -1218,25 +1119,20 @@ void mdiOrMenu::mnuListDischargeNotice_Click() {
       clear.setIdNum(idNum);
       clear.showModal();
     }
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
+  // The count runs again whatever happened in the list.
   tmrNotice_Timer();
 }
 
 void mdiOrMenu::Toolbar1_ButtonClick(const QString& key) {
-  try {
-    if (key == QLatin1String("Open")) {
-      mnuOpen_Click();
-    } else if (key == QLatin1String("Entry")) {
-      OpenNewBornEntry();
-    } else if (key == QLatin1String("Exit")) {
-      if (ui::MessageBox::show(QStringLiteral("Do wish to Exit?"), ui::Buttons::YesNo, ui::Icon::Critical,
-                               QStringLiteral("Message")) == ui::Answer::Yes)
-        Unload();
-    }
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (key == QLatin1String("Open")) {
+    mnuOpen_Click();
+  } else if (key == QLatin1String("Entry")) {
+    OpenNewBornEntry();
+  } else if (key == QLatin1String("Exit")) {
+    if (ui::MessageBox::show(QStringLiteral("Do wish to Exit?"), ui::Buttons::YesNo, ui::Icon::Critical,
+                             QStringLiteral("Message")) == ui::Answer::Yes)
+      Unload();
   }
 }
 
@@ -1246,16 +1142,12 @@ void mdiOrMenu::Toolbar1_ButtonMenuClick(const QString& key) {
                                                                  {"Diet", "mnuDiet"},
                                                                  {"Census", "mnuCensus"},
                                                                  {"Discharge", "mnuDischarge"}};
-  try {
-    for (const auto& [entry, menu] : kReports)
-      if (key == QLatin1String(entry)) {
-        RunReportCommand(QString::fromLatin1(menu));
-        return;
-      }
-    if (key == QLatin1String("Exit")) mnuExitApps_Click();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  for (const auto& [entry, menu] : kReports)
+    if (key == QLatin1String(entry)) {
+      RunReportCommand(QString::fromLatin1(menu));
+      return;
+    }
+  if (key == QLatin1String("Exit")) mnuExitApps_Click();
 }
 
 // ---------------------------------------------------------------------------
@@ -1274,17 +1166,8 @@ void mdiOrMenu::ShowXrayInquiry() {
 }
 
 void mdiOrMenu::ShowLabResultsViewer() {
-  try {
-    db::Connection& conn = sqlConnection();
-    const db::Recordset rs = conn.call(QStringLiteral("STATION..Lab_view_patientexams"), {gHospNum});
-    if (rs.empty()) return;
-    gLabResultViewer->sqlConnection = &conn;
-    gLabResultViewer->HospitalNumber = gHospNum;
-    gLabResultViewer->IDNumber = gIdNum;
-    gLabResultViewer->RoomNumber = gPatientSearch ? gPatientSearch->Admission().Room().RoomID : QString();
-    gLabResultViewer->Recordset = rs;
-    gLabResultViewer->Show_Results();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([] {
+    const db::Recordset exams = GetPatientLabExams(gHospNum);
+    if (!exams.empty()) ShowLabResults(*gLabResultViewer, exams);
+  });
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "ui/Blinker.h"
+
 class QAction;
 class QLabel;
 class QLockFile;
@@ -204,9 +206,9 @@ class mdiOrMenu : public QMainWindow {
   bool shutDown_ = false;
   bool loaded_ = false;
   QColor buttonFace_;
-  qint16 dischargeStep_ = 0;
-  qint16 claimSlipStep_ = 0;
-  qint16 resultsStep_ = 0;
+  ui::Blinker dischargeBlink_{nullptr, ui::Blinker::kRed};
+  ui::Blinker claimSlipBlink_{nullptr, ui::Blinker::kGreen};
+  ui::Blinker resultsBlink_{nullptr, ui::Blinker::kYellow};
   PollGate clockGate_;
   PollGate dischargeGate_;
   PollGate claimSlipGate_;

@@ -5,103 +5,34 @@
 #include <vector>
 
 #include "core/Format.h"
-#include "core/Globals.h"
+#include "core/SettingsGlobals.h"
 #include "core/clsParameters.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 
 namespace {
 
-using G = SharedGlobals;
-
 // One field of a settings record and the shared variable it loads.
 struct Setting {
   const char* field;
-  std::variant<bool G::*, qint16 G::*, double G::*, QDateTime G::*, QString G::*> variable;
-  // Flags and 16-bit numbers are cleared before every load; gBygeneric is
-  // not, because start-up has already chosen the drug picker by it.
-  bool resetFirst = true;
+  std::variant<bool*, qint16*, double*, QDateTime*, QString*> variable;
+  settings::OnLoad onLoad = settings::OnLoad::Clear;
 };
 
-Setting kept(const char* field, bool G::*variable) {
-  return Setting{field, variable, false};
-}
+// Each record's table is made from its list in core/SettingsGlobals.h.
+#define NURSERY_SETTING(type, name, field, ...) Setting{field, &name __VA_OPT__(, __VA_ARGS__)},
 
-// The hospital record, in the order its fields are read.
 const std::vector<Setting>& hospitalSettings() {
-  static const std::vector<Setting> table = {
-      {"Company", &G::gCompany},
-      {"Address1", &G::gAddress1},
-      kept("Bygeneric", &G::gBygeneric),
-      {"MTSServerName", &G::gMTSServerName},
-      {"IsNursePrint", &G::gIsNursePrint},
-      {"PhoneNum", &G::gPhoneNum},
-      {"ClientName", &G::gClientName},
-      {"IsLBDirectCharging", &G::gIsLBDirectCharging},
-      {"IsXRDirectCharging", &G::gIsXRDirectCharging},
-      {"IsUSDirectCharging", &G::gIsUSDirectCharging},
-      {"IsCTDirectCharging", &G::gIsCTDirectCharging},
-      {"IsHSDirectCharging", &G::gIsHSDirectCharging},
-      {"IsShowAmount", &G::gIsShowAmount},
-      {"IsPrintChargeSlip", &G::gIsPrintChargeSlip},
-      {"IsCutoffClearance", &G::gIsCutoffClearance},
-      {"CutoffClearanceTime", &G::gCutoffClearanceTime},
-      {"IsValidateRoomTransfer", &G::gIsValidateRoomTransfer},
-      {"IsAllowRoomTransferWithPendingRequest", &G::gIsAllowRoomTransferWithPendingRequest},
-      {"ISAllowTAVOPostChargesIfCashBasis", &G::gISAllowTAVOPostChargesIfCashBasis},
-      {"IsAllowSupervisorCodeForCancellationOfCharges", &G::gIsAllowSupervisorCodeForCancellationOfCharges},
-      {"IsAllowPostReturnMedicinesInNursery", &G::gIsAllowPostReturnMedicinesInNursery},
-      {"IsAllowClinicalAssessmentWithoutValidation", &G::gIsAllowClinicalAssessmentWithoutValidation},
-      {"IsAllowEntryOfReasonForCancellation", &G::gIsAllowEntryOfReasonForCancellation},
-      {"IsAllowByPassClinicalDepartmentCashBasis", &G::gIsAllowByPassClinicalDepartmentCashBasis},
-      {"PSIOxygenComputationType", &G::gPSIOxygenComputationType},
-      {"isallowopenclosetank", &G::gisallowopenclosetank},
-      {"isstat", &G::gisstat},
-      {"CashStatRate", &G::gCashStatRate},
-      {"chargeStatRate", &G::gchargeStatRate},
-      {"AllowZeroOnHand", &G::gAllowZeroOnHand},
-      {"islistcost", &G::gislistcost},
-      {"isCompanyPrice", &G::gisCompanyPrice},
-      {"isAllowEditAmount", &G::gisAllowEditAmount},
-      {"AllowViewLabVerifiedResult", &G::gAllowViewLabVerifiedResult},
-      {"isClearFinalDiag", &G::gisClearFinalDiag},
-      {"blnRequireRadioReason", &G::gblnRequireRadioReason},
-      {"UseICDNurseDischarge", &G::gUseICDNurseDischarge},
-      {"RequireNurseMedicalFee", &G::gRequireNurseMedicalFee},
-      {"IsAllowBillingCheckListEntry", &G::gIsAllowBillingCheckListEntry},
-      {"MultipleDxNurseCaseRate", &G::gMultipleDxNurseCaseRate},
-      {"RequireCaseRateTag", &G::gRequireCaseRateTag},
-      {"EnableSaveButtonDischargeOrder", &G::gEnableSaveButtonDischargeOrder},
-      {"HighAlert", &G::gHighAlert},
-      {"IsAutoSavingOfDischargeOrderDateTime", &G::gIsAutoSavingOfDischargeOrderDateTime},
-      {"IsAllowNurseToDischarge", &G::gIsAllowNurseToDischarge},
-  };
+  static const std::vector<Setting> table = {NURSERY_HOSPITAL_SETTINGS(NURSERY_SETTING)};
   return table;
 }
 
-// The ward record, in the order its fields are read.
 const std::vector<Setting>& wardSettings() {
-  static const std::vector<Setting> table = {
-      {"TAVONoPreprinted", &G::gTAVONoPreprinted},
-      {"ValidateUnusedMedClearance", &G::gValidateUnusedMedClearance},
-      {"isAllowNewBornEntry", &G::gisAllowNewBornEntry},
-      {"ShowPrecautions", &G::gShowPrecautions},
-      {"DOrderCaseRate", &G::gDOrderCaseRate},
-      {"AdmMedsAdvQty", &G::gAdmMedsAdvQty},
-      {"NoRoomTransfer", &G::gNoRoomTransfer},
-      {"NoRequestingAfterFinalNotice", &G::gNoRequestingAfterFinalNotice},
-      {"PrintPHCSRequest", &G::gPrintPHCSRequest},
-      {"AppendDrugDescCharge", &G::gAppendDrugDescCharge},
-      {"AssessmentMaxItems", &G::gAssessmentMaxItems},
-      {"NurseResultDispositionOnly", &G::gNurseResultDispositionOnly},
-      {"PHICOneDay", &G::gPHICOneDay},
-      {"AutoBillingDate", &G::gAutoBillingDate},
-      {"EditVSByAuthor", &G::gEditVSByAuthor},
-      {"VSAllowINC", &G::gVSAllowINC},
-      {"AllowEditDeleteVitalSigns", &G::gAllowEditDeleteVitalSigns},
-  };
+  static const std::vector<Setting> table = {NURSERY_WARD_SETTINGS(NURSERY_SETTING)};
   return table;
 }
+
+#undef NURSERY_SETTING
 
 // Conversions of one field; nullopt when the value is NULL or does not
 // convert, and the variable is then left as it is.
@@ -151,31 +82,31 @@ std::optional<QString> toText(const db::Value& v) {
 }
 
 void reset(const Setting& s) {
-  if (!s.resetFirst) return;
-  if (auto flag = std::get_if<bool G::*>(&s.variable))
-    gShared.*(*flag) = false;
-  else if (auto number = std::get_if<qint16 G::*>(&s.variable))
-    gShared.*(*number) = 0;
+  if (s.onLoad == settings::OnLoad::Keep) return;
+  if (auto flag = std::get_if<bool*>(&s.variable))
+    **flag = false;
+  else if (auto number = std::get_if<qint16*>(&s.variable))
+    **number = 0;
 }
 
 template <typename T>
-void assign(T G::*variable, const std::optional<T>& value) {
-  if (value) gShared.*variable = *value;
+void assign(T* variable, const std::optional<T>& value) {
+  if (value) *variable = *value;
 }
 
 void read(const Setting& s, const db::Recordset& rs) {
   const int col = rs.fieldIndex(QString::fromLatin1(s.field));
   if (col < 0) return;  // a missing field leaves its variable as reset
   const db::Value& v = rs.at(0, col);
-  if (auto flag = std::get_if<bool G::*>(&s.variable))
+  if (auto flag = std::get_if<bool*>(&s.variable))
     assign(*flag, toFlag(v));
-  else if (auto small = std::get_if<qint16 G::*>(&s.variable))
+  else if (auto small = std::get_if<qint16*>(&s.variable))
     assign(*small, toInt16(v));
-  else if (auto number = std::get_if<double G::*>(&s.variable))
+  else if (auto number = std::get_if<double*>(&s.variable))
     assign(*number, toDouble(v));
-  else if (auto time = std::get_if<QDateTime G::*>(&s.variable))
+  else if (auto time = std::get_if<QDateTime*>(&s.variable))
     assign(*time, toDateTime(v));
-  else if (auto text = std::get_if<QString G::*>(&s.variable))
+  else if (auto text = std::get_if<QString*>(&s.variable))
     assign(*text, toText(v));
 }
 

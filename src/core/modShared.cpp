@@ -61,13 +61,7 @@ void InstallErrorBox() {
 
 QPushButton* MakeCloseButton(ui::Form* form) {
   auto* button = ui::make<QPushButton>(form, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-  QObject::connect(button, &QPushButton::clicked, form, [form] {
-    try {
-      form->Unload();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
-  });
+  ui::connectGuarded(button, &QPushButton::clicked, form, &ui::Form::Unload);
   return button;
 }
 
@@ -83,9 +77,10 @@ void WriteStationLog(const QString& idNumber, const QString& remarks, const QStr
   }
 }
 
-bool HasUserRight(const QString& rightCode, const QString& employeeId, int mode) {
+bool HasUserRight(const QString& rightCode, const QString& employeeId, codes::RightOf mode) {
   QString employee = employeeId.trimmed();
-  if (employee.isEmpty() && mode != 1) employee = gCurrentUser ? gCurrentUser->EmployeeCode().trimmed() : QString();
+  if (employee.isEmpty() && mode != codes::RightOf::GivenOnly)
+    employee = gCurrentUser ? gCurrentUser->EmployeeCode().trimmed() : QString();
   const QString code = rightCode.trimmed();
   // A refused re-validation hands over an empty id; it must never pass,
   // not even against a stray rights row with an empty employee id. Nor

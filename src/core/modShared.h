@@ -5,6 +5,7 @@
 
 #include "db/Recordset.h"
 #include "db/Value.h"
+#include "hospitaldb/Codes.h"
 
 class QPushButton;
 namespace db {
@@ -46,9 +47,10 @@ void WriteStationLog(const QString& idNumber, const QString& remarks, const QStr
 
 // Whether an employee holds a right code (STATION..tbNurseUserRights,
 // "|1|4|18"). The employee is employeeId, trimmed, when it is not blank or
-// when mode is 1; otherwise the signed-in user. A blank employee or a blank
-// code never holds a right. Errors go to the caller.
-bool HasUserRight(const QString& rightCode, const QString& employeeId = {}, int mode = 0);
+// when mode is RightOf::GivenOnly; otherwise the signed-in user. A blank
+// employee or a blank code never holds a right. Errors go to the caller.
+bool HasUserRight(const QString& rightCode, const QString& employeeId = {},
+                  codes::RightOf mode = codes::RightOf::SignedInUnlessGiven);
 
 // Re-reads the current admission of gPatientSearch; when billing has set
 // its billing date, tells the nurse the account is closed and returns True.

@@ -1,13 +1,15 @@
 #include "core/modValidation.h"
 
 #include "core/Globals.h"
-#include "core/modEncryption.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/AccessCodes.h"
+#include "hospitaldb/Codes.h"
 
 QString ValidationDepartment(const QString& clientName) {
-  return clientName == QLatin1String("JV") || clientName == QLatin1String("KUNZ") ? QStringLiteral("TAV")
-                                                                                  : QStringLiteral("TAVO");
+  using namespace codes;
+  return QLatin1String(clientName == QLatin1String(site::kJV) || clientName == QLatin1String("KUNZ") ? station::kTAV
+                                                                                                     : station::kTAVO);
 }
 
 std::optional<QString> CheckUserDepartmentAccess(const QString& userId, const QString& accessCode) {

@@ -17,5 +17,15 @@ QString ValidationDepartment(const QString& clientName);
 // Database errors go to the caller.
 std::optional<QString> CheckUserDepartmentAccess(const QString& userId, const QString& accessCode);
 
+// What the re-validation and supervisor dialogs hand back to their caller
+// (they also leave it in the shared globals the callers read).
+struct Validation {
+  QString userId;    // as typed, trimmed
+  QString userName;  // "Lastname, FirstName MiddleName"
+  // The re-validation's reason in cancellation mode (empty otherwise); the
+  // supervisor's "Allowed ".
+  QString remarks;
+};
+
 // "Unauthorized User for this department(<station ID>-<station name>)".
 QString UnauthorizedUserMessage();

@@ -7,9 +7,11 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
+#include "db/Value.h"
+#include "discharge/modDischargeQueries.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -36,19 +38,16 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
 }
 
 void DischargeSheetForm::Form_Load() {
-  try {
+  ui::guarded([this] {
     if (!gOpenDischargeSheetForPatient) LoadInstructionList();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void DischargeSheetForm::LoadInstructionList() {
   mshFlexDcrList->Clear();
   mshFlexDcrList->setRows(2);
   mshFlexDcrList->setCols(9);
-  const db::Recordset rs = sqlConnection().call(
-      QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {gStationID.trimmed()});
+  const db::Recordset rs = GetPatientsForDischargeSheet(gStationID.trimmed());
   if (rs.empty()) {
     mshFlexDcrList->setEnabled(false);
   } else {

@@ -13,10 +13,11 @@
 
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
+#include "db/Recordset.h"
 #include "discharge/DischargeText.h"
+#include "discharge/modDischargeQueries.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -121,15 +122,9 @@ frmClearPatient::frmClearPatient(QWidget* parent) : ui::Form(parent) {
   layout->addLayout(columns);
   layout->addLayout(buttons);
 
-  connect(txtClearRemarks, &QPlainTextEdit::textChanged, this, &frmClearPatient::LimitClearRemarks);
-  connect(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);
-  connect(cmdIgnore, &QPushButton::clicked, this, [this] {
-    try {
-      Unload();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
-  });
+  ui::connectGuarded(txtClearRemarks, &QPlainTextEdit::textChanged, this, &frmClearPatient::LimitClearRemarks);
+  ui::connectGuarded(cmdSave, &QPushButton::clicked, this, &frmClearPatient::cmdSave_Click);
+  ui::connectGuarded(cmdIgnore, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 // The admission is set after the window is created, so its notice is read
@@ -137,11 +132,7 @@ frmClearPatient::frmClearPatient(QWidget* parent) : ui::Form(parent) {
 void frmClearPatient::Form_Activate() {
   if (loaded_) return;
   loaded_ = true;
-  try {
-    LoadNotice();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { LoadNotice(); });
   // The one box the nurse writes in, or Close for a notice already cleared.
   if (txtClearRemarks->isReadOnly())
     cmdIgnore->setFocus();
@@ -150,7 +141,7 @@ void frmClearPatient::Form_Activate() {
 }
 
 void frmClearPatient::LoadNotice() {
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticePatient"), {idNum_});
+  const db::Recordset rs = LoadDischargeNoticePatient(idNum_);
   if (rs.empty()) return;
   const db::Row r = rs.first();
   fill(txtSname, r["Lastname"].toString());
@@ -190,14 +181,9 @@ void frmClearPatient::LimitClearRemarks() {
 }
 
 void frmClearPatient::cmdSave_Click() {
-  try {
-    QString remarks = txtClearRemarks->toPlainText();
-    remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
-    sqlConnection().call(QStringLiteral("STATION..spTAVO_ClearPatientForDischarge"),
-                         {txtAdmNo->text(), gCurrentUser->EmployeeCode(), remarks});
-    ui::MessageBox::information(QStringLiteral("Patient has been cleared for discharge."));
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  QString remarks = txtClearRemarks->toPlainText();
+  remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
+  ClearPatientForDischarge(txtAdmNo->text(), gCurrentUser->EmployeeCode(), remarks);
+  ui::MessageBox::information(QStringLiteral("Patient has been cleared for discharge."));
+  Unload();
 }

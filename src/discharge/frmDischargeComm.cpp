@@ -6,10 +6,11 @@
 
 #include "core/Format.h"
 #include "core/Globals.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
+#include "db/Value.h"
+#include "discharge/modDischargeQueries.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -41,23 +42,19 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::Form(parent) {
   resize(640, 360);
   setTabOrder(mshFlexDcrList, lblExit[1]);
   setTabOrder(lblExit[1], lblExit[0]);
-  for (int i = 0; i < 2; ++i) connect(lblExit[i], &QPushButton::clicked, this, [this, i] { lblExit_Click(i); });
+  for (int i = 0; i < 2; ++i)
+    ui::connectGuarded(lblExit[i], &QPushButton::clicked, this, [this, i] { lblExit_Click(i); });
 }
 
 void frmDischargeComm::Form_Load() {
-  try {
-    LoadDischargeList();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { LoadDischargeList(); });
 }
 
 void frmDischargeComm::LoadDischargeList() {
   mshFlexDcrList->Clear();
   mshFlexDcrList->setRows(2);
   mshFlexDcrList->setCols(10);
-  const db::Recordset rs =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {gStationID.trimmed()});
+  const db::Recordset rs = GetPatientsForDischarge(gStationID.trimmed());
   if (rs.empty()) {
     mshFlexDcrList->setEnabled(false);
   } else {
@@ -75,9 +72,5 @@ void frmDischargeComm::LoadDischargeList() {
 }
 
 void frmDischargeComm::lblExit_Click(int index) {
-  try {
-    if (index == 0) Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (index == 0) Unload();
 }

@@ -7,16 +7,16 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include "core/modShared.h"
-#include "db/Connection.h"
 #include "discharge/DischargeText.h"
+#include "discharge/modDischargeQueries.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
+#include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
 
 enum Column { kPatient, kRoom, kAdmission, kNurse, kNoticeTime };
-constexpr int kTwipsPerPixel = 15;
 // The list's own widths, in twips; each column widens to show its heading
 // and its longest text.
 constexpr int kColumnTwips[] = {3000, 1440, 1440, 1440, 2100};
@@ -26,7 +26,7 @@ void fitColumns(QTreeWidget& list) {
   QHeaderView& header = *list.header();
   for (int col = 0; col < list.columnCount(); ++col) {
     list.resizeColumnToContents(col);
-    header.resizeSection(col, qMax(kColumnTwips[col] / kTwipsPerPixel, header.sectionSize(col)));
+    header.resizeSection(col, qMax(ui::twipsToPixels(kColumnTwips[col]), header.sectionSize(col)));
   }
 }
 
@@ -68,23 +68,19 @@ frmDischargeNotice::frmDischargeNotice(QWidget* parent) : ui::Form(parent) {
   layout->setColumnStretch(4, 1);
   resize(760, 380);
 
-  connect(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
-  connect(lvwRequest, &QTreeWidget::itemDoubleClicked, this, &frmDischargeNotice::cmdSelect_Click);
+  ui::connectGuarded(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
+  ui::connectGuarded(lvwRequest, &QTreeWidget::itemDoubleClicked, this, &frmDischargeNotice::cmdSelect_Click);
 }
 
 void frmDischargeNotice::Form_Load() {
   idNum_.clear();
   valid_ = false;
-  try {
-    LoadNotices();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { LoadNotices(); });
 }
 
 void frmDischargeNotice::LoadNotices() {
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"));
+  const db::Recordset rs = LoadDischargeNotices();
   lvwRequest->clear();
   lvwRequest->setHeaderLabels({QStringLiteral("Patient"), QStringLiteral("Room"), QStringLiteral("Adm. #"),
                                QStringLiteral("Discharge Nurse"), QStringLiteral("Notice Time")});
@@ -117,27 +113,19 @@ void frmDischargeNotice::Form_KeyDown(QWidget* control, int& keyCode, Qt::Keyboa
   // The line the keyboard is on is the one chosen, as a double click chooses
   // the line under the pointer.
   if (QTreeWidgetItem* item = lvwRequest->currentItem()) item->setSelected(true);
-  cmdSelect_Click();
+  ui::guarded([this] { cmdSelect_Click(); });
 }
 
 void frmDischargeNotice::cmdSelect_Click() {
-  try {
-    QTreeWidgetItem* item = lvwRequest->currentItem();
-    if (!item || !item->isSelected()) return;
-    idNum_ = item->text(kAdmission);
-    valid_ = true;
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  QTreeWidgetItem* item = lvwRequest->currentItem();
+  if (!item || !item->isSelected()) return;
+  idNum_ = item->text(kAdmission);
+  valid_ = true;
+  Unload();
 }
 
 void frmDischargeNotice::cmdClose_Click() {
-  try {
-    idNum_.clear();
-    valid_ = false;
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  idNum_.clear();
+  valid_ = false;
+  Unload();
 }

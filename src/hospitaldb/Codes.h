@@ -46,6 +46,7 @@ inline constexpr const char* kDUJ = "DUJ";
 inline constexpr const char* kGAX = "GAX";
 inline constexpr const char* kJV = "JV";
 inline constexpr const char* kKEV = "KEV";
+inline constexpr const char* kKUNZ = "KUNZ";
 inline constexpr const char* kRIQ = "RIQ";
 inline constexpr const char* kTOXAB = "TOXAB";
 inline constexpr const char* kWEZORP = "WEZORP";

@@ -2,8 +2,6 @@
 
 #include <QHash>
 
-#include "core/modEncryption.h"
-
 namespace hospitaldb::demo {
 
 const QList<User>& users() {

@@ -7,31 +7,22 @@
 #include "patients/frmNewBornEntry.h"
 #include "patients/frmNewBornRequests.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 
 void OpenNewBornEntry() {
-  try {
-    ui::Forms::get<frmNewBornEntry>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([] { ui::Forms::get<frmNewBornEntry>().showModal(); });
 }
 
 void AddNewBorn() {
-  try {
+  ui::guarded([] {
     frmNewBornEntry& entry = ui::Forms::get<frmNewBornEntry>();
     entry.txtMother->setText(gPatientName);
     entry.txtMotherIDnum->setText(gIdNum);
     entry.txtLName->setText(GetPatientMasterField(gHospNum, QStringLiteral("MIDDLENAME")));
     entry.showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void OpenNewBornRequests() {
-  try {
-    ui::Forms::get<frmNewBornRequests>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([] { ui::Forms::get<frmNewBornRequests>().showModal(); });
 }

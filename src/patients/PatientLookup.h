@@ -9,7 +9,7 @@ class clsPatient;
 // The hospital-number lookup of the procedure logbook (frmPatientIndex)
 // and the nursery chart (frmChart): the nurse types a hospital number, or
 // "Lastname, FirstName, MiddleName", and the patient-search component's
-// PatientMaster fills the header boxes.
+// PatientMaster fills the header boxes (PatientHeader).
 
 // The header texts of a patient master record on a day.
 struct PatientHeaderText {
@@ -35,22 +35,6 @@ struct PatientHeaderBoxes {
   QLineEdit* bloodType = nullptr;
   QLineEdit* sex = nullptr;
 };
-
-// The boxes of a window with the header's usual controls (txtHospNum,
-// txtPatientName, txtAddress(0 to 2), txtBirthDate, txtAge, txtBloodType and
-// txtSex).
-template <class Window>
-PatientHeaderBoxes HeaderBoxesOf(const Window& window) {
-  PatientHeaderBoxes boxes;
-  boxes.hospNum = window.txtHospNum;
-  boxes.patientName = window.txtPatientName;
-  for (int i = 0; i < 3; ++i) boxes.address[i] = window.txtAddress[i];
-  boxes.birthDate = window.txtBirthDate;
-  boxes.age = window.txtAge;
-  boxes.bloodType = window.txtBloodType;
-  boxes.sex = window.txtSex;
-  return boxes;
-}
 
 // Looks up the text of boxes.hospNum: an empty box finds nothing; else the
 // text is split at its first two commas and handed to the component's

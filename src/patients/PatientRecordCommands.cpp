@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
+#include "hospitaldb/Codes.h"
 #include "patients/frmCheckData.h"
 #include "patients/frmInfo.h"
 #include "patients/frmPatientIndex.h"
@@ -15,6 +16,7 @@
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -40,47 +42,46 @@ bool HasChartPatient() {
 }
 
 void ShowInquiry(const QString& mode, const QString& caption) {
-  try {
+  ui::guarded([&] {
     if (!HasCurrentPatient()) return;
     gXrayInquiryMode = mode;
     auto& window = ui::Forms::get<frmXray>();
     window.setCaption(caption);
     window.showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
+}
+
+// A chart command: refused without a chart patient, else the window.
+template <class Window>
+void ShowForChartPatient() {
+  ui::guarded([] {
+    if (!HasChartPatient()) return;
+    ui::Forms::get<Window>().showModal();
+  });
 }
 
 }  // namespace
 
 void mnuPSettings_Click() {
-  try {
+  ui::guarded([] {
     ui::Forms::get<frmTransaction_UserValidation>().showModal();
-    if (!HasUserRight(QStringLiteral("28"), gValidatedUserID, 1)) {
+    if (!HasUserRight(QLatin1String(codes::right::kProgramSettings), gValidatedUserID, codes::RightOf::GivenOnly)) {
       notify(QStringLiteral("Sorry, you don't have access right for TAVO Program Settings."));
       return;
     }
     ui::Forms::get<frmSettings>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void mnuInfo_Click() {
-  try {
+  ui::guarded([] {
     if (!HasCurrentPatient()) return;
     ui::Forms::get<frmInfo>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void mnuLogbook_Click() {
-  try {
-    ui::Forms::get<frmPatientIndex>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([] { ui::Forms::get<frmPatientIndex>().showModal(); });
 }
 
 void ShowXrayInquiry() {
@@ -96,18 +97,13 @@ void ShowCTInquiry() {
 }
 
 void OpenPrecautions() {
-  try {
-    if (!HasChartPatient()) return;
-    ui::Forms::get<frmPrecautions>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ShowForChartPatient<frmPrecautions>();
 }
 
 void OpenPostDiet() {
-  try {
+  ui::guarded([] {
     if (!HasChartPatient()) return;
-    if (!HasUserRight(QStringLiteral("6"))) {
+    if (!HasUserRight(QLatin1String(codes::right::kPostDiet))) {
       notify(QStringLiteral("Sorry, you don't have access right to Post New Diet."));
       return;
     }
@@ -120,18 +116,11 @@ void OpenPostDiet() {
     }
     ui::Forms::get<frmPostDiet>().showModal();
     ReloadChartDiet();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void OpenCheckData() {
-  try {
-    if (!HasChartPatient()) return;
-    ui::Forms::get<frmCheckData>().showModal();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ShowForChartPatient<frmCheckData>();
 }
 
 void ConnectPatientRecordActions(QObject& window) {

@@ -6,7 +6,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,17 +16,11 @@
 
 #include "components/KeyPress.h"
 #include "core/Globals.h"
-#include "core/modShared.h"
-#include "patients/PatientLookup.h"
+#include "patients/PatientHeader.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 
 namespace {
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
-  auto* box = ui::make<QLineEdit>(parent, name);
-  box->setReadOnly(true);
-  return box;
-}
 
 // "Pass" and "Refer" of one ear, in a frame of their own.
 QGroupBox* earBox(QWidget* parent, const QString& caption, const QString& name, QRadioButton* (&options)[2]) {
@@ -50,18 +43,8 @@ frmChart::frmChart(QWidget* parent) : ui::Form(parent) {
   setCaption(QStringLiteral("Nursery Chart"));
   setKeyPreview(true);
 
-  txtHospNum = ui::make<QLineEdit>(this, QStringLiteral("txtHospNum"));
-  txtHospNum->installEventFilter(this);
-  txtPatientName = readOnlyBox(this, QStringLiteral("txtPatientName"));
-  for (int i = 0; i < 3; ++i) {
-    txtAddress[i] = ui::makeElement<QLineEdit>(this, QStringLiteral("txtAddress"), i);
-    txtAddress[i]->setReadOnly(true);
-  }
-  txtBirthDate = readOnlyBox(this, QStringLiteral("txtBirthDate"));
-  txtAge = readOnlyBox(this, QStringLiteral("txtAge"));
-  txtSex = readOnlyBox(this, QStringLiteral("txtSex"));
-  txtBloodType = readOnlyBox(this, QStringLiteral("txtBloodType"));
-  txtFileNumber = readOnlyBox(this, QStringLiteral("txtFileNumber"));
+  patientHeader = new PatientHeader(this);
+  patientHeader->txtHospNum->installEventFilter(this);
 
   tabChart = ui::make<QTabWidget>(this, QStringLiteral("tabChart"));
   auto* care = new QWidget;
@@ -88,68 +71,49 @@ frmChart::frmChart(QWidget* parent) : ui::Form(parent) {
   cmdClear = ui::make<QPushButton>(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"));
   cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
 
-  auto* header = new QFormLayout;
-  header->addRow(QStringLiteral("Hospital No."), txtHospNum);
-  header->addRow(QStringLiteral("Patient Name"), txtPatientName);
-  header->addRow(QStringLiteral("House/Stree#"), txtAddress[0]);
-  header->addRow(QStringLiteral("Barangay"), txtAddress[1]);
-  header->addRow(QStringLiteral("Town/Province"), txtAddress[2]);
-  auto* facts = new QHBoxLayout;
-  const std::pair<const char*, QLineEdit*> factBoxes[] = {{"Birth Date", txtBirthDate},
-                                                          {"Age", txtAge},
-                                                          {"Sex", txtSex},
-                                                          {"B.T.", txtBloodType},
-                                                          {"File No.", txtFileNumber}};
-  for (const auto& [caption, box] : factBoxes) {
-    facts->addWidget(new QLabel(QString::fromLatin1(caption), this));
-    facts->addWidget(box);
-  }
-  header->addRow(facts);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(cmdSave);
   buttons->addWidget(cmdClear);
   buttons->addWidget(cmdExit);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(header);
+  layout->addWidget(patientHeader);
   layout->addWidget(tabChart, 1);
   layout->addLayout(buttons);
   resize(900, 600);
 
-  connect(txtHospNum, &QLineEdit::textEdited, this, [this] { lookedUp_ = false; });
+  connect(patientHeader->txtHospNum, &QLineEdit::textEdited, this, [this] { lookedUp_ = false; });
 }
 
 bool frmChart::eventFilter(QObject* watched, QEvent* event) {
   // Leaving the box for another control looks the patient up, unless it
   // already shows the looked-up patient; a patient not found keeps the focus
   // in the box once the focus has arrived elsewhere.
-  if (watched == txtHospNum && event->type() == QEvent::FocusOut && !lookedUp_) {
+  QLineEdit* box = patientHeader->txtHospNum;
+  if (watched == box && event->type() == QEvent::FocusOut && !lookedUp_) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason) &&
         !txtHospNum_Validate())
-      QTimer::singleShot(0, txtHospNum, [box = txtHospNum] { box->setFocus(); });
+      QTimer::singleShot(0, box, [box] { box->setFocus(); });
   }
   return ui::Form::eventFilter(watched, event);
 }
 
 void frmChart::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
-  if (control == txtHospNum && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)) {
+  if (control == patientHeader->txtHospNum && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)) {
     keyCode = 0;
     txtHospNum_Validate();
   }
 }
 
 void frmChart::Form_KeyPress(QWidget* control, int& keyAscii) {
-  if (control == txtHospNum && keyAscii > 0)
+  if (control == patientHeader->txtHospNum && keyAscii > 0)
     keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
 }
 
+// A lookup that fails is told and finds nothing.
 bool frmChart::txtHospNum_Validate() {
-  try {
-    lookedUp_ = LookupPatientHeader(HeaderBoxesOf(*this));
-    return lookedUp_;
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return false;
-  }
+  bool found = false;
+  ui::guarded([&] { found = lookedUp_ = patientHeader->lookUp(); });
+  return found;
 }

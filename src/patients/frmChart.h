@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 
+class PatientHeader;
 class QCheckBox;
 class QDateTimeEdit;
 class QLineEdit;
@@ -21,14 +22,7 @@ class frmChart : public ui::Form {
  public:
   explicit frmChart(QWidget* parent = nullptr);
 
-  QLineEdit* txtHospNum;
-  QLineEdit* txtPatientName;
-  QLineEdit* txtAddress[3];
-  QLineEdit* txtBirthDate;
-  QLineEdit* txtAge;
-  QLineEdit* txtSex;
-  QLineEdit* txtBloodType;
-  QLineEdit* txtFileNumber;
+  PatientHeader* patientHeader;  // txtHospNum and the boxes its lookup fills
   QTabWidget* tabChart;
   QLineEdit* txtNOD;
   QLineEdit* txtPedia;

@@ -13,6 +13,7 @@
 #include "db/Connection.h"
 #include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ frmCheckData::frmCheckData(QWidget* parent) : ui::Form(parent) {
   setDefaultButton(cmdOption[kSave]);
   setCancelButton(cmdOption[kClose]);
 
-  for (int i : {kSave, kClose}) connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+  for (int i : {kSave, kClose})
+    ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
 }
 
 void frmCheckData::Form_Load() {
@@ -88,24 +90,18 @@ void frmCheckData::Form_KeyPress(QWidget*, int& keyAscii) {
 }
 
 void frmCheckData::cmdOption_Click(int index) {
-  try {
-    if (index == kClose) {
-      Unload();
-      return;
-    }
-    SaveHistory();
-    SetChartHistory(txtEntry[0]->text(), txtEntry[1]->text());
-    SetChartDiet(txtDiet[0]->text());
+  if (index == kClose) {
     Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
+    return;
   }
+  SaveHistory();
+  SetChartHistory(txtEntry[0]->text(), txtEntry[1]->text());
+  SetChartDiet(txtDiet[0]->text());
+  Unload();
 }
 
 void frmCheckData::SaveHistory() {
-  db::Connection& conn = sqlConnection();
-  db::Transaction tx(conn);
-  conn.call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
-            {ChartAdmissionNumber(), txtDiet[1]->text(), txtEntry[0]->text(), txtEntry[1]->text()});
+  db::Transaction tx(sqlConnection());
+  UpdatePatientHistory(ChartAdmissionNumber(), txtDiet[1]->text(), txtEntry[0]->text(), txtEntry[1]->text());
   tx.commit();
 }

@@ -6,12 +6,12 @@
 
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
-#include "core/modShared.h"
 #include "patients/frmSearch.h"
 #include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 
 frmInfo::frmInfo(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmInfo"));
@@ -45,18 +45,12 @@ frmInfo::frmInfo(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(cmdClose, 5, 1, Qt::AlignRight);
   setDefaultButton(cmdClose);
   setCancelButton(cmdClose);
-  connect(cmdClose, &QPushButton::clicked, this, [this] {
-    try {
-      Unload();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
-  });
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmInfo::Unload);
   resize(qMax(420, sizeHint().width()), sizeHint().height());
 }
 
 void frmInfo::Form_Load() {
-  try {
+  ui::guarded([&] {
     const frmSearch* list = ui::Forms::find<frmSearch>();
     const ui::FlexGrid* grid = list ? list->MSHFlexList : nullptr;
     // Only a data row of the list describes a patient; the header row and
@@ -67,7 +61,5 @@ void frmInfo::Form_Load() {
     lblPatient->setText(grid->TextMatrix(gSelectedRow, 3));
     lblInfo[2]->setText(DisplayDateTime(grid->TextMatrix(gSelectedRow, 4)));
     if (gPatientSearch) lblInfo[3]->setText(gPatientSearch->Admission().Room().RoomID);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }

@@ -28,11 +28,13 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/Codes.h"
 #include "patients/frmSearchCurrentPatients.h"
 #include "patients/modNewborn.h"
 #include "patients/modPatientStatus.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
 #include "ui/WindowPlacement.h"
@@ -47,7 +49,7 @@ constexpr int kTab = 9;
 constexpr int kEnter = 13;
 
 bool IsZUV() {
-  return gClientName == QLatin1String("ZUV");
+  return gClientName == QLatin1String(codes::site::kZUV);
 }
 
 bool IsBlank(const QString& text) {
@@ -92,18 +94,13 @@ frmNewBornEntry::frmNewBornEntry(QWidget* parent) : ui::Form(parent) {
   Timer1->setInterval(1000);
 
   connect(Timer1, &QTimer::timeout, this, &frmNewBornEntry::Timer1_Timer);
-  connect(cmdClose, &QPushButton::clicked, this, &frmNewBornEntry::cmdClose_Click);
-  connect(cmdSave, &QPushButton::clicked, this, &frmNewBornEntry::cmdSave_Click);
-  connect(cmdMother, &QToolButton::clicked, this, &frmNewBornEntry::cmdMother_Click);
-  connect(cmdSearchAdmissionType, &QPushButton::clicked, this, &frmNewBornEntry::cmdSearchAdmissionType_Click);
-  connect(cmdconvert, &QPushButton::clicked, this, &frmNewBornEntry::cmdconvert_Click);
-  connect(cmdSearch, &QPushButton::clicked, this, [this] {
-    try {
-      ValidateRoomEntry();
-    } catch (const std::exception& e) {
-      ShowError(e);
-    }
-  });
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmNewBornEntry::cmdClose_Click);
+  ui::connectGuarded(cmdSave, &QPushButton::clicked, this, &frmNewBornEntry::cmdSave_Click);
+  ui::connectGuarded(cmdMother, &QToolButton::clicked, this, &frmNewBornEntry::cmdMother_Click);
+  ui::connectGuarded(cmdSearchAdmissionType, &QPushButton::clicked, this,
+                     &frmNewBornEntry::cmdSearchAdmissionType_Click);
+  ui::connectGuarded(cmdconvert, &QPushButton::clicked, this, &frmNewBornEntry::cmdconvert_Click);
+  ui::connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { ValidateRoomEntry(); });
   connect(optMale, &QRadioButton::clicked, this, [this] { txtFName->setText(QStringLiteral("BABY BOY")); });
   connect(optFemale, &QRadioButton::clicked, this, [this] { txtFName->setText(QStringLiteral("BABY GIRL")); });
   for (int i = 0; i < 4; ++i)
@@ -362,7 +359,7 @@ void frmNewBornEntry::Form_Load() {
   SetLabelColor(lblAbCircum, setup.ReqAbdCircum() ? kDarkBlue : kBlack);
   SetLabelColor(lblChestCircum, setup.ReqChestCircum() ? kDarkBlue : kBlack);
   SetLabelColor(lblHeadCircum, setup.ReqHeadCircum() ? kDarkBlue : kBlack);
-  if (gClientName == QLatin1String("WEZORP")) lblObstetrician->setText(QStringLiteral("Pedia Resident"));
+  if (gClientName == QLatin1String(codes::site::kWEZORP)) lblObstetrician->setText(QStringLiteral("Pedia Resident"));
   if (IsZUV()) {
     lblPounds->setText(QStringLiteral("Kg."));
     lblHt->setText(QStringLiteral("Length"));
@@ -384,10 +381,9 @@ void frmNewBornEntry::ShowServerTime() {
 // setting that cannot be read leaves the clock running.
 void frmNewBornEntry::ApplyBirthdayServerTime() {
   try {
-    const db::Recordset rs =
-        sqlConnection().query(QStringLiteral("Select isBdayServerDateTime from Station..tbNursing_settings"));
-    if (rs.empty()) return;
-    if (rs.at(0, 0).toBool())
+    const std::optional<bool> followsServer = GetBirthdayServerTimeSetting();
+    if (!followsServer) return;
+    if (*followsServer)
       Timer1->start();
     else
       Timer1->stop();
@@ -411,15 +407,11 @@ void frmNewBornEntry::Form_Unload(bool&) {
 }
 
 void frmNewBornEntry::cmdClose_Click() {
-  try {
-    const ui::Answer answer =
-        ui::MessageBox::show(QStringLiteral("Are you sure you want to close New Bornt Entry?") +
-                                 QStringLiteral("\r\n\r\n") + QStringLiteral("Unsaved data will be lost."),
-                             ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"));
-    if (answer == ui::Answer::Yes) Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  const ui::Answer answer =
+      ui::MessageBox::show(QStringLiteral("Are you sure you want to close New Bornt Entry?") +
+                               QStringLiteral("\r\n\r\n") + QStringLiteral("Unsaved data will be lost."),
+                           ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"));
+  if (answer == ui::Answer::Yes) Unload();
 }
 
 // --- keys ------------------------------------------------------------------
@@ -435,6 +427,10 @@ void frmNewBornEntry::Form_KeyPress(QWidget* control, int& keyAscii) {
   // Tab only moves on: it is no character of any box, and no box's filter
   // may keep it (the nurse could not leave the box) or take it as a change.
   if (keyAscii == kTab) return;
+  ui::guarded([&] { BoxKeyPress(control, keyAscii); });
+}
+
+void frmNewBornEntry::BoxKeyPress(QWidget* control, int& keyAscii) {
   if (control == txtMother) {
     if (keyAscii == kEnter) {
       keyAscii = 0;
@@ -459,11 +455,7 @@ void frmNewBornEntry::Form_KeyPress(QWidget* control, int& keyAscii) {
   } else if (control == txtRoom[0]) {
     if (keyAscii == kEnter) {
       keyAscii = 0;
-      try {
-        ValidateRoomEntry();
-      } catch (const std::exception& e) {
-        ShowError(e);
-      }
+      ValidateRoomEntry();
     } else {
       keyAscii = AllUppers(keyAscii);
     }
@@ -490,140 +482,91 @@ QString frmNewBornEntry::ShowMotherSearch() {
 }
 
 void frmNewBornEntry::txtMother_KeyPress() {
-  try {
-    txtMother->setText(ShowMotherSearch());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  txtMother->setText(ShowMotherSearch());
 }
 
 // The mother's plan is applied before her account is written, so that the
 // account found for her stays in the box (choosing a plan empties it); the
 // nurse confirms it with Enter, which also names the company. A self-paying
-// baby carries no account.
+// baby carries no account. A mother lookup that fails is told and gives
+// nothing; the other lookups still run.
 void frmNewBornEntry::cmdMother_Click() {
-  try {
-    const QString picked = ShowMotherSearch();
-    if (IsBlank(txtMother->text()) && !picked.isEmpty()) txtMother->setText(picked);
-    const QString idNum = txtMotherIDnum->text();
-    const QString account = GetMotherAccount(idNum);
-    const QString plan = GetMotherHospPlan(idNum);
-    GetMotherAttendingDoctor(idNum);
-    const int index = plan.size() == 1 ? int(kPlanLetters.indexOf(plan)) : -1;
-    if (index >= 0) {
-      optHospPlan[index]->setChecked(true);
-      optHospPlan_Click(index);
-    }
-    if (index != kSelfPay) txtAccount->setText(account);
-  } catch (const std::exception& e) {
-    ShowError(e);
+  const QString picked = ShowMotherSearch();
+  if (IsBlank(txtMother->text()) && !picked.isEmpty()) txtMother->setText(picked);
+  const QString idNum = txtMotherIDnum->text();
+  QString account;
+  QString plan;
+  ui::guarded([&] { account = GetMotherAccount(idNum); });
+  ui::guarded([&] { plan = GetMotherHospPlan(idNum); });
+  ui::guarded([&] { GetMotherAttendingDoctor(idNum); });
+  const int index = plan.size() == 1 ? int(kPlanLetters.indexOf(plan)) : -1;
+  if (index >= 0) {
+    optHospPlan[index]->setChecked(true);
+    optHospPlan_Click(index);
   }
-}
-
-QString frmNewBornEntry::GetMotherAccount(const QString& idNum) {
-  try {
-    return sqlConnection()
-        .query(QStringLiteral("SELECT AccountNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum.trimmed()})
-        .firstValue(QStringLiteral("AccountNum"))
-        .toString();
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return QString();
-  }
-}
-
-QString frmNewBornEntry::GetMotherHospPlan(const QString& idNum) {
-  try {
-    return sqlConnection()
-        .query(QStringLiteral("SELECT HospPlan FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum.trimmed()})
-        .firstValue(QStringLiteral("HospPlan"))
-        .toString()
-        .trimmed();
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return QString();
-  }
+  if (index != kSelfPay) txtAccount->setText(account);
 }
 
 void frmNewBornEntry::GetMotherAttendingDoctor(const QString& idNum) {
-  try {
-    const db::Recordset rs = sqlConnection().query(
-        QStringLiteral("SELECT P.AttendingDr1 AS DRCode, D.Lastname || ', ' || D.FirstName AS DRName "
-                       "FROM PATIENT_DATA..tbPatient P "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AttendingDr1 "
-                       "WHERE P.IDNum = ?"),
-        {idNum.trimmed()});
-    if (rs.empty()) return;
-    txtAttnDrID->setText(rs.at(0, QStringLiteral("DRCode")).toString());
-    txtAttnDr->setText(rs.at(0, QStringLiteral("DRName")).toString());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  const std::optional<DoctorOfRecord> doctor = GetMotherAttendingDoctorOf(idNum);
+  if (!doctor) return;
+  txtAttnDrID->setText(doctor->code);
+  txtAttnDr->setText(doctor->name);
 }
 
 // --- admission type, doctors, plan and account, room ------------------------
 
 void frmNewBornEntry::cmdSearchAdmissionType_Click() {
-  try {
-    QPointer<frmSearcher> dialog = &ui::Forms::get<frmSearcher>();
-    dialog->setSearchCaption(QStringLiteral("Admission Types"));
-    dialog->setCriteria(txtAdmissionType[0]->text());
-    dialog->setQuery(QStringLiteral("Patient_Data..sp_Adm_SearchAdmissionType ##"));
-    dialog->showModal();
-    if (dialog && dialog->Valid()) {
-      txtAdmissionType[0]->setText(dialog->Code());
-      txtAdmissionType[1]->setText(dialog->Description());
-    }
-    txtAdmissionType[0]->setFocus();
-    ui::TabFrom(txtAdmissionType[0]);
-  } catch (const std::exception& e) {
-    ShowError(e);
+  QPointer<frmSearcher> dialog = &ui::Forms::get<frmSearcher>();
+  dialog->setSearchCaption(QStringLiteral("Admission Types"));
+  dialog->setCriteria(txtAdmissionType[0]->text());
+  dialog->setQuery(AdmissionTypeSearchQuery());
+  dialog->showModal();
+  if (dialog && dialog->Valid()) {
+    txtAdmissionType[0]->setText(dialog->Code());
+    txtAdmissionType[1]->setText(dialog->Description());
   }
+  txtAdmissionType[0]->setFocus();
+  ui::TabFrom(txtAdmissionType[0]);
 }
 
 // A refused code keeps the focus and loses its description, so that a
 // stale description can never be saved with it.
 void frmNewBornEntry::txtAdmissionType_Validate() {
   validating_ = true;
-  try {
+  ui::guarded([&] {
     if (TrimmedLength(txtAdmissionType[0]->text()) < 1) {
       txtAdmissionType[1]->clear();
-    } else {
-      clssearcher searcher;
-      if (searcher.SearchAdmissionType(txtAdmissionType[0]->text())) {
-        txtAdmissionType[0]->setText(searcher.Code());
-        txtAdmissionType[1]->setText(searcher.Description());
-      } else {
-        txtAdmissionType[1]->clear();
-        txtAdmissionType[0]->setFocus();
-      }
+      return;
     }
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+    clssearcher searcher;
+    if (searcher.SearchAdmissionType(txtAdmissionType[0]->text())) {
+      txtAdmissionType[0]->setText(searcher.Code());
+      txtAdmissionType[1]->setText(searcher.Description());
+    } else {
+      txtAdmissionType[1]->clear();
+      txtAdmissionType[0]->setFocus();
+    }
+  });
   validating_ = false;
 }
 
 // Enter searches the doctor and stays in the box, picked or not: it never
 // reaches the window's Save.
 void frmNewBornEntry::DoctorKeyPress(QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii) {
-  try {
-    keyAscii = AllUppers(keyAscii);
-    if (keyAscii != kEnter) {
-      nameBox->clear();  // a changed code needs a new search
-      return;
-    }
-    keyAscii = 0;
-    clsCodeSearch& search = CodeSearch();
-    search.SearchMode = true;
-    if (!search.SearchListing(codeBox->text(), clsCodeSearch::kDoctors)) return;
-    const clsDoctorRecord& doctor = search.DoctorRecord();
-    nameBox->setText(doctor.Lastname.trimmed() + QStringLiteral(" ,") + doctor.FirstName.trimmed());
-    codeBox->setText(doctor.ResultCode);
-    ui::TabFrom(codeBox);
-  } catch (const std::exception& e) {
-    ShowError(e);
+  keyAscii = AllUppers(keyAscii);
+  if (keyAscii != kEnter) {
+    nameBox->clear();  // a changed code needs a new search
+    return;
   }
+  keyAscii = 0;
+  clsCodeSearch& search = CodeSearch();
+  search.SearchMode = true;
+  if (!search.SearchListing(codeBox->text(), clsCodeSearch::kDoctors)) return;
+  const clsDoctorRecord& doctor = search.DoctorRecord();
+  nameBox->setText(doctor.Lastname.trimmed() + QStringLiteral(" ,") + doctor.FirstName.trimmed());
+  codeBox->setText(doctor.ResultCode);
+  ui::TabFrom(codeBox);
 }
 
 void frmNewBornEntry::optHospPlan_Click(int index) {
@@ -639,26 +582,22 @@ void frmNewBornEntry::txtAccount_KeyPress(int& keyAscii) {
     return;
   }
   keyAscii = 0;
-  try {
-    clsCodeSearch& search = CodeSearch();
-    if (!search.SearchListing(txtAccount->text(), clsCodeSearch::kCompanies)) {
-      Refuse(nullptr, QStringLiteral("Account number of mother does not exist."), QStringLiteral("Notification."));
-      txtAccount->clear();
-      return;
-    }
-    const clsCompanyRecord& company = search.CompanyRecord();
-    if (IsCompanyClassS(company.AccountNumber)) {
-      Refuse(txtAccount, QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."),
-             QStringLiteral("Notification"));
-      txtAccount->clear();
-      return;
-    }
-    txtAccount->setText(company.AccountNumber);
-    lblAccount->setText(company.CompanyName);
-    ui::TabFrom(txtAccount);
-  } catch (const std::exception& e) {
-    ShowError(e);
+  clsCodeSearch& search = CodeSearch();
+  if (!search.SearchListing(txtAccount->text(), clsCodeSearch::kCompanies)) {
+    Refuse(nullptr, QStringLiteral("Account number of mother does not exist."), QStringLiteral("Notification."));
+    txtAccount->clear();
+    return;
   }
+  const clsCompanyRecord& company = search.CompanyRecord();
+  if (IsCompanyClassS(company.AccountNumber)) {
+    Refuse(txtAccount, QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."),
+           QStringLiteral("Notification"));
+    txtAccount->clear();
+    return;
+  }
+  txtAccount->setText(company.AccountNumber);
+  lblAccount->setText(company.CompanyName);
+  ui::TabFrom(txtAccount);
 }
 
 bool frmNewBornEntry::ValidateRoomEntry() {
@@ -674,21 +613,17 @@ bool frmNewBornEntry::ValidateRoomEntry() {
 }
 
 void frmNewBornEntry::cmdconvert_Click() {
-  try {
-    if (txtLbs->text().isEmpty() && txtGms->text().isEmpty()) {
-      Refuse(nullptr,
-             IsZUV() ? QStringLiteral("Please enter WEIGHT of new born in grams or in kilograms.")
-                     : QStringLiteral("Please enter WEIGHT of new born in grams or in pounds."),
-             QStringLiteral("Notification."));
-      return;
-    }
-    const WeightBoxes converted = ConvertWeight({txtLbs->text(), txtGms->text()}, gClientName);
-    weight_ = WeightNumber(converted.lbs.isEmpty() ? converted.gms : converted.lbs);
-    txtLbs->setText(converted.lbs);
-    txtGms->setText(converted.gms);
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (txtLbs->text().isEmpty() && txtGms->text().isEmpty()) {
+    Refuse(nullptr,
+           IsZUV() ? QStringLiteral("Please enter WEIGHT of new born in grams or in kilograms.")
+                   : QStringLiteral("Please enter WEIGHT of new born in grams or in pounds."),
+           QStringLiteral("Notification."));
+    return;
   }
+  const WeightBoxes converted = ConvertWeight({txtLbs->text(), txtGms->text()}, gClientName);
+  weight_ = WeightNumber(converted.lbs.isEmpty() ? converted.gms : converted.lbs);
+  txtLbs->setText(converted.lbs);
+  txtGms->setText(converted.gms);
 }
 
 // --- save --------------------------------------------------------------------
@@ -754,18 +689,6 @@ bool frmNewBornEntry::CheckEntry() {
   return true;
 }
 
-bool frmNewBornEntry::IsDuplicateRequest(const QString& lastName, const QString& firstName, const QString& motherName,
-                                         const QDate& birthDate) {
-  return !sqlConnection()
-              .query(QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration "
-                                    "WHERE RTRIM(LastName) = RTRIM(?) COLLATE NOCASE "
-                                    "AND RTRIM(FirstName) = RTRIM(?) COLLATE NOCASE "
-                                    "AND RTRIM(NameOfMother) = RTRIM(?) COLLATE NOCASE "
-                                    "AND substr(AdmissionDateTime, 1, 10) = ? LIMIT 1"),
-                     {lastName, firstName, motherName, birthDate.toString(QStringLiteral("yyyy-MM-dd"))})
-              .empty();
-}
-
 void frmNewBornEntry::ShowDuplicateWarning() {
   ui::MessageBox::show(QStringLiteral("A previous admission request was already sent for ") + txtLName->text() +
                            QStringLiteral(", ") + txtFName->text() +
@@ -774,70 +697,69 @@ void frmNewBornEntry::ShowDuplicateWarning() {
 }
 
 void frmNewBornEntry::cmdSave_Click() {
-  try {
-    if (!CheckEntry()) return;
-    const QString planLetter = kPlanLetters.mid(SelectedPlan(), 1);
+  if (!CheckEntry()) return;
+  const QString planLetter = kPlanLetters.mid(SelectedPlan(), 1);
 
-    ui::Forms::get<frmTransaction_UserValidation>().showModal();
-    if (gValidatedUserID.trimmed().isEmpty()) return;
+  ui::Forms::get<frmTransaction_UserValidation>().showModal();
+  if (gValidatedUserID.trimmed().isEmpty()) return;
 
-    const QString sex = optMale->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
-    const NewbornWeight weight = WeightToSend({txtLbs->text(), txtGms->text()}, gClientName);
-    weight_ = weight.weight.isEmpty() ? 0 : WeightNumber(weight.weight);
-    birthDateTime_ = BirthDateTimeText();
+  const NewbornWeight weight = WeightToSend({txtLbs->text(), txtGms->text()}, gClientName);
+  weight_ = weight.weight.isEmpty() ? 0 : WeightNumber(weight.weight);
+  birthDateTime_ = BirthDateTimeText();
 
-    if (IsDuplicateRequest(txtLName->text(), txtFName->text(), txtMother->text(), dtpAdmDate->date())) {
-      ShowDuplicateWarning();
-      return;
-    }
-
-    db::Params values = {txtAdmissionType[0]->text(),
-                         txtLName->text(),
-                         txtFName->text(),
-                         txtMName->text(),
-                         sex,
-                         weight.weight,
-                         birthDateTime_,
-                         txtAttnDrID->text(),
-                         txtAdmDRID->text(),
-                         txtRemarks->toPlainText(),
-                         txtMother->text(),
-                         txtFather->text(),
-                         gValidatedUserName,
-                         QStringLiteral("X"),
-                         weight.unit,
-                         txtHeight->text(),
-                         txtLength->text(),
-                         txtHeadCircumference->text(),
-                         txtMotherIDnum->text(),
-                         txtChestCircum->text(),
-                         txtAbdomenCircum->text(),
-                         planLetter,
-                         txtAccount->text()};
-    if (Parameters().ReqRoomNewBornEntry()) values.push_back(txtRoom[0]->text());
-
-    db::Connection& conn = sqlConnection();
-    try {
-      db::Transaction tx(conn);
-      conn.call(QStringLiteral("Station..sp_Save_NewBorn_Baby"), values);
-      tx.commit();
-    } catch (const db::Error&) {
-      // Another workstation may have sent the same baby since the test above.
-      bool duplicate = false;
-      try {
-        duplicate = IsDuplicateRequest(txtLName->text(), txtFName->text(), txtMother->text(), dtpAdmDate->date());
-      } catch (const std::exception&) {
-      }
-      if (!duplicate) throw;
-      ShowDuplicateWarning();
-      return;
-    }
-
-    ui::MessageBox::show(QStringLiteral("New born admission request successully saved.") + QStringLiteral("\r\n\r\n") +
-                             QStringLiteral("Admitting department will be notified with this admission request."),
-                         ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("SUCCESSFUL."));
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (IsDuplicateRequest(txtLName->text(), txtFName->text(), txtMother->text(), dtpAdmDate->date())) {
+    ShowDuplicateWarning();
+    return;
   }
+
+  // The room goes only where the station asks for it.
+  const hospitaldb::NewbornRequest request{
+      .admissionType = txtAdmissionType[0]->text(),
+      .lastName = txtLName->text(),
+      .firstName = txtFName->text(),
+      .middleName = txtMName->text(),
+      .gender = optMale->isChecked() ? QStringLiteral("M") : QStringLiteral("F"),
+      .weight = weight.weight,
+      .birthDateTime = birthDateTime_,
+      .attendingDr = txtAttnDrID->text(),
+      .admittingDr = txtAdmDRID->text(),
+      .provisionalDiagnosis = txtRemarks->toPlainText(),
+      .nameOfMother = txtMother->text(),
+      .nameOfFather = txtFather->text(),
+      .enteredBy = gValidatedUserName,
+      .registrationType = QStringLiteral("X"),
+      .weightUnit = weight.unit,
+      .height = txtHeight->text(),
+      .length = txtLength->text(),
+      .headCircumference = txtHeadCircumference->text(),
+      .motherIdNum = txtMotherIDnum->text(),
+      .chestCircumference = txtChestCircum->text(),
+      .abdominalCircumference = txtAbdomenCircum->text(),
+      .hospPlan = planLetter,
+      .accountNum = txtAccount->text(),
+      .roomId = Parameters().ReqRoomNewBornEntry() ? db::Value(txtRoom[0]->text()) : db::Value(),
+  };
+
+  db::Connection& conn = sqlConnection();
+  try {
+    db::Transaction tx(conn);
+    SaveNewbornRequest(request);
+    tx.commit();
+  } catch (const db::Error&) {
+    // Another workstation may have sent the same baby since the test above.
+    bool duplicate = false;
+    try {
+      duplicate = IsDuplicateRequest(txtLName->text(), txtFName->text(), txtMother->text(), dtpAdmDate->date());
+    } catch (const std::exception&) {
+      // The save's own error is the one to tell.
+    }
+    if (!duplicate) throw;
+    ShowDuplicateWarning();
+    return;
+  }
+
+  ui::MessageBox::show(QStringLiteral("New born admission request successully saved.") + QStringLiteral("\r\n\r\n") +
+                           QStringLiteral("Admitting department will be notified with this admission request."),
+                       ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("SUCCESSFUL."));
+  Unload();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 #include "ui/Form.h"
@@ -33,12 +32,6 @@ class frmNewBornEntry : public ui::Form {
 
  public:
   explicit frmNewBornEntry(QWidget* parent = nullptr);
-
-  // True when a stored request has the same last name, first name,
-  // mother's name and birth date (any status, revoked ones included).
-  // Errors reach the caller.
-  static bool IsDuplicateRequest(const QString& lastName, const QString& firstName, const QString& motherName,
-                                 const QDate& birthDate);
 
   QGroupBox* fraParents;
   QLabel* lblMother;
@@ -123,11 +116,10 @@ class frmNewBornEntry : public ui::Form {
   void Timer1_Timer();
 
   void cmdClose_Click();
+  void BoxKeyPress(QWidget* control, int& keyAscii);
   void txtMother_KeyPress();
   void cmdMother_Click();
   QString ShowMotherSearch();
-  QString GetMotherAccount(const QString& idNum);
-  QString GetMotherHospPlan(const QString& idNum);
   void GetMotherAttendingDoctor(const QString& idNum);
 
   void cmdSearchAdmissionType_Click();

@@ -19,8 +19,10 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "patients/modNewborn.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/ListViewSort.h"
 #include "ui/MessageBox.h"
 
@@ -142,14 +144,16 @@ frmNewBornRequests::frmNewBornRequests(QWidget* parent) : ui::Form(parent) {
   resize(1000, 520);
 
   connect(cmdSearch, &QPushButton::clicked, this, &frmNewBornRequests::cmdSearch_Click);
-  connect(Command1, &QPushButton::clicked, this, [this] { LoadRequestList(QString(), kToday); });
-  connect(Command2, &QPushButton::clicked, this, [this] { LoadRequestList(QString(), kYesterday); });
-  connect(cmdSearchBydate, &QPushButton::clicked, this,
-          [this] { LoadRequestList(dtDate->date().toString(QStringLiteral("yyyy-MM-dd")), kByDate); });
-  connect(lvwAdmRequests->header(), &QHeaderView::sectionClicked, this,
-          [this](int section) { lvwAdmRequests_ColumnClick(section + 1); });
-  connect(cmdRevoke, &QPushButton::clicked, this, &frmNewBornRequests::cmdRevoke_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &frmNewBornRequests::Unload);
+  connect(Command1, &QPushButton::clicked, this, [this] { LoadRequestList(QString(), NewbornRequestList::kToday); });
+  connect(Command2, &QPushButton::clicked, this,
+          [this] { LoadRequestList(QString(), NewbornRequestList::kYesterday); });
+  connect(cmdSearchBydate, &QPushButton::clicked, this, [this] {
+    LoadRequestList(dtDate->date().toString(QStringLiteral("yyyy-MM-dd")), NewbornRequestList::kByDate);
+  });
+  ui::connectGuarded(lvwAdmRequests->header(), &QHeaderView::sectionClicked, this,
+                     [this](int section) { lvwAdmRequests_ColumnClick(section + 1); });
+  ui::connectGuarded(cmdRevoke, &QPushButton::clicked, this, &frmNewBornRequests::cmdRevoke_Click);
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmNewBornRequests::Unload);
   // Enter in the search box searches (Form_KeyDown), and so does Enter on
   // the search options; Esc closes.
   setDefaultButton(cmdSearch);
@@ -157,12 +161,10 @@ frmNewBornRequests::frmNewBornRequests(QWidget* parent) : ui::Form(parent) {
 }
 
 void frmNewBornRequests::Form_Load() {
-  try {
+  ui::guarded([&] {
     GetServerDateTime();
     dtDate->setDate(gServerTime.date());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void frmNewBornRequests::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
@@ -180,31 +182,10 @@ void frmNewBornRequests::Form_KeyPress(QWidget* control, int& keyAscii) {
   if (control == txtSearch) ui::swallowApostrophe(keyAscii);
 }
 
-// The statement of a list mode; the key is always bound. "Today" lists the
-// births from the server's midnight on, midnight itself included.
-frmNewBornRequests::RequestQuery frmNewBornRequests::BuildRequestQuery(int mode, const QString& key) {
-  const QString select = QStringLiteral("SELECT * FROM STATION..tbNewBornRegistration ");
-  switch (mode) {
-    case kByName:
-      return {select + QStringLiteral("WHERE LastName LIKE '%' || ?1 || '%' OR FirstName LIKE '%' || ?1 || '%' "
-                                      "OR MiddleName LIKE '%' || ?1 || '%'"),
-              {key}};
-    case kToday:
-      return {select + QStringLiteral("WHERE AdmissionDateTime >= date(GETDATE())"), {}};
-    case kYesterday:
-      return {select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = date(GETDATE(), '-1 day')"), {}};
-    case kByDate:
-      return {select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = ?"), {key}};
-    default:
-      return {select + QStringLiteral("WHERE NameOfMother LIKE '%' || ? || '%'"), {key}};
-  }
-}
-
-void frmNewBornRequests::LoadRequestList(const QString& key, int mode) {
+void frmNewBornRequests::LoadRequestList(const QString& key, NewbornRequestList mode) {
   try {
-    const RequestQuery query = BuildRequestQuery(mode, key);
     lvwAdmRequests->clear();
-    const db::Recordset rs = sqlConnection().query(query.sql, query.params);
+    const db::Recordset rs = GetNewbornRequests(mode, key);
     if (rs.empty()) {
       ui::MessageBox::show(QStringLiteral("No record found based on key entered."), ui::Buttons::OKOnly,
                            ui::Icon::Information, kTitle);
@@ -255,7 +236,8 @@ void frmNewBornRequests::cmdSearch_Click() {
                          ui::Icon::Information, kTitle);
     return;
   }
-  LoadRequestList(txtSearch->text(), Option1->isChecked() ? kByName : kByMother);
+  LoadRequestList(txtSearch->text(),
+                  Option1->isChecked() ? NewbornRequestList::kByName : NewbornRequestList::kByMother);
 }
 
 // --- sorting -------------------------------------------------------------
@@ -276,16 +258,12 @@ void frmNewBornRequests::ResetColumnHeaders(int column) {
 }
 
 void frmNewBornRequests::lvwAdmRequests_ColumnClick(int column) {
-  try {
-    ResetColumnHeaders(column);
-    if (column == kIdColumn) return;
-    const bool descending = SortMark(column) == QLatin1String("down");
-    SetSortMark(column, descending ? QStringLiteral("up") : QStringLiteral("down"));
-    ui::SortListViewColumn(*lvwAdmRequests, qint16(column), descending ? 1 : 0,
-                           column == kDateColumn ? ui::kSortDate : ui::kSortText);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ResetColumnHeaders(column);
+  if (column == kIdColumn) return;
+  const bool descending = SortMark(column) == QLatin1String("down");
+  SetSortMark(column, descending ? QStringLiteral("up") : QStringLiteral("down"));
+  ui::SortListViewColumn(*lvwAdmRequests, qint16(column), descending ? 1 : 0,
+                         column == kDateColumn ? ui::kSortDate : ui::kSortText);
 }
 
 // --- revoke ------------------------------------------------------------------
@@ -305,51 +283,38 @@ void frmNewBornRequests::RefuseRevoke(const QString& status) {
 // refused as such. The update and its station-log row stand or fall
 // together.
 void frmNewBornRequests::cmdRevoke_Click() {
-  try {
-    const QTreeWidgetItem* row = lvwAdmRequests->currentItem();
-    if (!row || !row->isSelected()) throw db::Error(QStringLiteral("No admission request is selected."));
-    const QString status = row->text(kStatusColumn - 1);
-    if (status == QLatin1String("R") || status == QLatin1String("Y")) return RefuseRevoke(status);
-    const QString idNum = row->text(kIdColumn - 1);
-    const QString name = row->text(0).trimmed();
+  const QTreeWidgetItem* row = lvwAdmRequests->currentItem();
+  if (!row || !row->isSelected()) throw db::Error(QStringLiteral("No admission request is selected."));
+  const QString status = row->text(kStatusColumn - 1);
+  if (status == QLatin1String("R") || status == QLatin1String("Y")) return RefuseRevoke(status);
+  const QString idNum = row->text(kIdColumn - 1);
+  const QString name = row->text(0).trimmed();
 
-    auto& validation = ui::Forms::get<frmTransaction_UserValidation>();
-    validation.setPostOrCancel(1);
-    validation.showModal();
-    if (gValidatedUserID.trimmed().isEmpty()) return;
+  auto& validation = ui::Forms::get<frmTransaction_UserValidation>();
+  validation.setPostOrCancel(1);
+  validation.showModal();
+  if (gValidatedUserID.trimmed().isEmpty()) return;
 
-    if (ui::MessageBox::question(
-            QStringLiteral("Are you sure you want to revoke admission request for ") + name + QStringLiteral("?"),
-            ui::Buttons::YesNo, QStringLiteral("Revoke?")) != ui::Answer::Yes)
-      return;
+  if (ui::MessageBox::question(
+          QStringLiteral("Are you sure you want to revoke admission request for ") + name + QStringLiteral("?"),
+          ui::Buttons::YesNo, QStringLiteral("Revoke?")) != ui::Answer::Yes)
+    return;
 
-    db::Connection& conn = sqlConnection();
-    {
-      db::Transaction tx(conn);
-      const int changed = conn.execute(QStringLiteral("UPDATE STATION..tbNewBornRegistration SET Status = 'R' "
-                                                      "WHERE IDNum = ? AND IFNULL(Status, '') NOT IN ('R', 'Y')"),
-                                       {idNum});
-      if (changed == 0) {
-        tx.rollback();
-        const db::Value now =
-            conn.query(QStringLiteral("SELECT Status FROM STATION..tbNewBornRegistration WHERE IDNum = ?"), {idNum})
-                .firstValue(QStringLiteral("Status"));
-        const QString current = now.toString();
-        if (current == QLatin1String("R") || current == QLatin1String("Y")) return RefuseRevoke(current);
-        throw db::Error(QStringLiteral("The admission request %1 no longer exists.").arg(idNum));
-      }
-      conn.execute(
-          QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
-                         "StationID) VALUES (?, GETDATE(), ?, ?, HOST_NAME(), 'TAVO')"),
-          {idNum, QStringLiteral("REVOKED NEW BORN ADMISSION REQUEST: ") + gValidationRemarks, gValidatedUserID});
-      tx.commit();
+  {
+    db::Transaction tx(sqlConnection());
+    if (MarkNewbornRequestRevoked(idNum) == 0) {
+      tx.rollback();
+      const QString current = GetNewbornRequestStatus(idNum);
+      if (current == QLatin1String("R") || current == QLatin1String("Y")) return RefuseRevoke(current);
+      throw db::Error(QStringLiteral("The admission request %1 no longer exists.").arg(idNum));
     }
-
-    ui::MessageBox::show(QStringLiteral("You successfully revoked new born admission request."), ui::Buttons::OKOnly,
-                         ui::Icon::Information, kTitle);
-    lvwAdmRequests->clear();
-    cmdSearch_Click();
-  } catch (const std::exception& e) {
-    ShowError(e);
+    LogNewbornRequestRevoked(idNum, QStringLiteral("REVOKED NEW BORN ADMISSION REQUEST: ") + gValidationRemarks,
+                             gValidatedUserID);
+    tx.commit();
   }
+
+  ui::MessageBox::show(QStringLiteral("You successfully revoked new born admission request."), ui::Buttons::OKOnly,
+                       ui::Icon::Information, kTitle);
+  lvwAdmRequests->clear();
+  cmdSearch_Click();
 }

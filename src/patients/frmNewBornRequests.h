@@ -4,9 +4,9 @@
 #include <QIcon>
 #include <QString>
 
-#include "db/Value.h"
 #include "ui/Form.h"
 
+enum class NewbornRequestList;  // modNewborn.h
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -24,10 +24,6 @@ class frmNewBornRequests : public ui::Form {
 
  public:
   explicit frmNewBornRequests(QWidget* parent = nullptr);
-
-  // List modes: 1 baby's name, 2 mother's name, 3 today, 4 yesterday (both
-  // by the server's clock), 5 one birth date (key "yyyy-MM-dd").
-  enum Mode { kByName = 1, kByMother = 2, kToday = 3, kYesterday = 4, kByDate = 5 };
 
   // The sort mark a header shows: "down" after an ascending sort by its
   // column, "up" after a descending one, empty otherwise. Columns 1 to 8.
@@ -54,12 +50,8 @@ class frmNewBornRequests : public ui::Form {
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
-  struct RequestQuery {
-    QString sql;
-    db::Params params;
-  };
-  static RequestQuery BuildRequestQuery(int mode, const QString& key);
-  void LoadRequestList(const QString& key, int mode);
+  // Fills the list by one of the modes of GetNewbornRequests.
+  void LoadRequestList(const QString& key, NewbornRequestList mode);
   void ResetColumnHeaders(int column);
   void WidenColumnsToTexts();
   void SetSortMark(int column, const QString& mark);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +13,11 @@
 #include "components/KeyPress.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
-#include "patients/PatientLookup.h"
+#include "patients/PatientHeader.h"
 #include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/TabFocus.h"
 #include "ui/WindowPlacement.h"
@@ -33,15 +31,6 @@ const QString kGuideline = QStringLiteral(
 // Widths of the procedure list's columns; the seventh is for the program only.
 constexpr int kProcedureWidths[] = {1000, 2000, 1000, 1000, 4000, 2000, 0};
 
-// The department whose posted procedures the logbook lists.
-const QString kProcedureDepartment = QStringLiteral("DR");
-
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
-  auto* box = ui::make<QLineEdit>(parent, name);
-  box->setReadOnly(true);
-  return box;
-}
-
 }  // namespace
 
 frmPatientIndex::frmPatientIndex(QWidget* parent) : ui::Form(parent) {
@@ -49,18 +38,9 @@ frmPatientIndex::frmPatientIndex(QWidget* parent) : ui::Form(parent) {
   setCaption(QStringLiteral("Update Patient Operating Procedure"));
   setKeyPreview(true);
 
-  txtHospNum = ui::make<QLineEdit>(this, QStringLiteral("txtHospNum"));
+  patientHeader = new PatientHeader(this);
+  QLineEdit* txtHospNum = patientHeader->txtHospNum;
   txtHospNum->installEventFilter(this);
-  txtPatientName = readOnlyBox(this, QStringLiteral("txtPatientName"));
-  for (int i = 0; i < 3; ++i) {
-    txtAddress[i] = ui::makeElement<QLineEdit>(this, QStringLiteral("txtAddress"), i);
-    txtAddress[i]->setReadOnly(true);
-  }
-  txtBirthDate = readOnlyBox(this, QStringLiteral("txtBirthDate"));
-  txtAge = readOnlyBox(this, QStringLiteral("txtAge"));
-  txtBloodType = readOnlyBox(this, QStringLiteral("txtBloodType"));
-  txtSex = readOnlyBox(this, QStringLiteral("txtSex"));
-  txtFileNumber = readOnlyBox(this, QStringLiteral("txtFileNumber"));
   Label3 = ui::make<QLabel>(this, QStringLiteral("Label3"));
   Label3->setWordWrap(true);
 
@@ -77,30 +57,13 @@ frmPatientIndex::frmPatientIndex(QWidget* parent) : ui::Form(parent) {
   Command1 = ui::make<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("..."));
   Command1->hide();
 
-  auto* header = new QFormLayout;
-  header->addRow(QStringLiteral("Hospital No."), txtHospNum);
-  header->addRow(QStringLiteral("Patient Name"), txtPatientName);
-  header->addRow(QStringLiteral("House/Stree#"), txtAddress[0]);
-  header->addRow(QStringLiteral("Barangay"), txtAddress[1]);
-  header->addRow(QStringLiteral("Town/Province"), txtAddress[2]);
-  auto* facts = new QHBoxLayout;
-  const std::pair<const char*, QLineEdit*> factBoxes[] = {{"Birth Date", txtBirthDate},
-                                                          {"Age", txtAge},
-                                                          {"B.T.", txtBloodType},
-                                                          {"Sex", txtSex},
-                                                          {"File No.", txtFileNumber}};
-  for (const auto& [caption, box] : factBoxes) {
-    facts->addWidget(new QLabel(QString::fromLatin1(caption), this));
-    facts->addWidget(box);
-  }
-  header->addRow(facts);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Label3, 1);
   buttons->addWidget(Command1);
   buttons->addWidget(cmdRefresh);
   buttons->addWidget(cmdClose);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(header);
+  layout->addWidget(patientHeader);
   layout->addWidget(tabAdmissions, 1);
   layout->addLayout(buttons);
   resize(960, 560);
@@ -110,9 +73,9 @@ frmPatientIndex::frmPatientIndex(QWidget* parent) : ui::Form(parent) {
   cmdRefresh->setFocusPolicy(Qt::TabFocus);
   cmdClose->setFocusPolicy(Qt::TabFocus);
   connect(txtHospNum, &QLineEdit::textEdited, this, [this] { lookedUp_ = false; });
-  connect(cmdRefresh, &QPushButton::clicked, this, &frmPatientIndex::cmdRefresh_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &frmPatientIndex::cmdClose_Click);
-  connect(Command1, &QPushButton::clicked, this, &frmPatientIndex::Command1_Click);
+  ui::connectGuarded(cmdRefresh, &QPushButton::clicked, this, &frmPatientIndex::cmdRefresh_Click);
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmPatientIndex::Unload);
+  ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmPatientIndex::Command1_Click);
 }
 
 // The window opens centred over the main window (not in the screen's
@@ -122,10 +85,11 @@ void frmPatientIndex::Form_Load() {
   tabAdmissions->setTabEnabled(1, false);
   tabAdmissions->setCurrentIndex(0);
   grdAdmissionList->setEnabled(false);
-  txtHospNum->setFocus();
+  patientHeader->txtHospNum->setFocus();
 }
 
 bool frmPatientIndex::eventFilter(QObject* watched, QEvent* event) {
+  QLineEdit* txtHospNum = patientHeader->txtHospNum;
   if (watched == txtHospNum) {
     if (event->type() == QEvent::FocusIn) {
       Label3->setText(kGuideline);
@@ -155,8 +119,8 @@ void frmPatientIndex::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardM
       Unload();
     } else if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
       keyCode = 0;
-      if (control == txtHospNum) {
-        if (!txtHospNum_Validate() || !txtHospNum->hasFocus()) return;
+      if (control == patientHeader->txtHospNum) {
+        if (!txtHospNum_Validate() || !patientHeader->txtHospNum->hasFocus()) return;
       }
       ui::TabFrom(control);
     }
@@ -167,25 +131,24 @@ void frmPatientIndex::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardM
 
 void frmPatientIndex::Form_KeyPress(QWidget* control, int& keyAscii) {
   ui::swallowApostrophe(keyAscii);
-  if (control == txtHospNum && keyAscii > 0)
+  if (control == patientHeader->txtHospNum && keyAscii > 0)
     keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
 }
 
+// A lookup that fails is told and finds nothing.
 bool frmPatientIndex::txtHospNum_Validate() {
-  try {
-    lookedUp_ = LookupPatientHeader(HeaderBoxesOf(*this));
-    if (!lookedUp_) return false;
-    LoadPostedProcedures(txtHospNum->text());
-    return true;
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return false;
-  }
+  bool found = false;
+  ui::guarded([&] {
+    lookedUp_ = patientHeader->lookUp();
+    if (!lookedUp_) return;
+    LoadPostedProcedures(patientHeader->txtHospNum->text());
+    found = true;
+  });
+  return found;
 }
 
 void frmPatientIndex::LoadPostedProcedures(const QString& hospNum) {
-  const db::Recordset rs =
-      sqlConnection().call(QStringLiteral("Station..sp_Get_Patient_PostedProcedure"), {hospNum, kProcedureDepartment});
+  const db::Recordset rs = GetPostedProcedures(hospNum);
   grdAdmissionList->setEnabled(!rs.empty());
   grdAdmissionList->bindRecordset(rs, false);
   if (rs.empty()) {
@@ -200,40 +163,21 @@ void frmPatientIndex::LoadPostedProcedures(const QString& hospNum) {
 }
 
 void frmPatientIndex::cmdRefresh_Click() {
-  try {
-    if (gPatientSearch) gPatientSearch->PatientMaster().Refresh();
-    if (!txtHospNum_Validate()) txtHospNum->setFocus();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
-}
-
-void frmPatientIndex::cmdClose_Click() {
-  try {
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (gPatientSearch) gPatientSearch->PatientMaster().Refresh();
+  if (!txtHospNum_Validate()) patientHeader->txtHospNum->setFocus();
 }
 
 void frmPatientIndex::Command1_Click() {
-  try {
-    if (!txtHospNum->isVisible() || !txtHospNum->isEnabled()) return;
-    txtHospNum->setFocus();
-    if (!txtHospNum_Validate()) return;
-    ui::TabFrom(txtHospNum);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  QLineEdit* txtHospNum = patientHeader->txtHospNum;
+  if (!txtHospNum->isVisible() || !txtHospNum->isEnabled()) return;
+  txtHospNum->setFocus();
+  if (!txtHospNum_Validate()) return;
+  ui::TabFrom(txtHospNum);
 }
 
 void frmPatientIndex::Form_Unload(bool&) {
   // The window closes whatever happens here.
-  try {
-    RestoreCurrentPatient();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { RestoreCurrentPatient(); });
 }
 
 // Points the component back at the patient chosen in the patient list: the

@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 
+class PatientHeader;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,15 +24,8 @@ class frmPatientIndex : public ui::Form {
  public:
   explicit frmPatientIndex(QWidget* parent = nullptr);
 
-  QLineEdit* txtHospNum;
-  QLineEdit* txtPatientName;
-  QLineEdit* txtAddress[3];  // house/street, barangay, town and province
-  QLineEdit* txtBirthDate;
-  QLineEdit* txtAge;
-  QLineEdit* txtBloodType;
-  QLineEdit* txtSex;
-  QLineEdit* txtFileNumber;
-  QLabel* Label3;  // the guideline while the hospital number has the focus
+  PatientHeader* patientHeader;  // txtHospNum and the boxes its lookup fills
+  QLabel* Label3;                // the guideline while the hospital number has the focus
   QTabWidget* tabAdmissions;
   ui::FlexGrid* grdAdmissionList;
   ui::FlexGrid* grdUpdates;
@@ -52,7 +46,6 @@ class frmPatientIndex : public ui::Form {
   bool txtHospNum_Validate();
   void LoadPostedProcedures(const QString& hospNum);
   void cmdRefresh_Click();
-  void cmdClose_Click();
   void Command1_Click();
   void RestoreCurrentPatient();
 

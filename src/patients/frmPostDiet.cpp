@@ -21,6 +21,7 @@
 #include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -82,12 +83,13 @@ frmPostDiet::frmPostDiet(QWidget* parent) : ui::Form(parent) {
   layout->addLayout(buttons);
   resize(480, 200);
 
-  connect(cmdSearchDiet, &QToolButton::clicked, this, &frmPostDiet::cmdSearchDiet_Click);
+  ui::connectGuarded(cmdSearchDiet, &QToolButton::clicked, this, &frmPostDiet::cmdSearchDiet_Click);
   // Enter in the new diet searches (Form_KeyDown); elsewhere it saves, and
   // Esc closes.
   setDefaultButton(Command1[kSave]);
   setCancelButton(Command1[kClose]);
-  for (int i : {kSave, kClose}) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  for (int i : {kSave, kClose})
+    ui::connectGuarded(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 }
 
 void frmPostDiet::Form_Load() {
@@ -101,18 +103,17 @@ void frmPostDiet::Form_Load() {
 }
 
 bool frmPostDiet::LoadCurrentDiet(const QString& idNum) {
-  const db::Recordset rs = sqlConnection().query(
-      QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"), {idNum});
-  if (rs.empty()) return false;
-  txtDietCode->setText(rs.first()["DietID"].toString());
-  txtRemarks->setText(rs.first()["DietRemarks"].toString());
+  const std::optional<CurrentDiet> diet = GetCurrentDiet(idNum);
+  if (!diet) return false;
+  txtDietCode->setText(diet->dietId);
+  txtRemarks->setText(diet->remarks);
   return true;
 }
 
 void frmPostDiet::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
   if (control == txtNewDiet && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)) {
     keyCode = 0;  // the search's, not the window's Save
-    txtNewDiet_Enter();
+    ui::guarded([&] { PickDiet(txtNewDiet->text()); });
   }
 }
 
@@ -131,30 +132,14 @@ void frmPostDiet::PickDiet(const QString& searchText) {
 }
 
 void frmPostDiet::cmdSearchDiet_Click() {
-  try {
-    PickDiet(QString());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
-}
-
-void frmPostDiet::txtNewDiet_Enter() {
-  try {
-    PickDiet(txtNewDiet->text());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  PickDiet(QString());
 }
 
 void frmPostDiet::Command1_Click(int index) {
-  try {
-    if (index == kClose)
-      Unload();
-    else
-      SaveDiet();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (index == kClose)
+    Unload();
+  else
+    SaveDiet();
 }
 
 void frmPostDiet::SaveDiet() {
@@ -175,14 +160,17 @@ void frmPostDiet::SaveDiet() {
       BacktickApostrophes(QStringLiteral("OLDDIET:") + txtOldDiet->text() + QLatin1Char(' ') +
                           QStringLiteral("OLDREMARKS:") + oldRemarks_ + QLatin1Char(' ') + QStringLiteral("NEWDIET:") +
                           txtNewDiet->text() + QLatin1Char(' ') + QStringLiteral("NEWREMARKS:") + txtRemarks->text());
-  db::Connection& conn = sqlConnection();
   {
-    db::Transaction tx(conn);
-    conn.call(QStringLiteral("STATION..Nurse_AppendDiet"),
-              {idNum, ChartHospitalNumber(), txtDietCode->text(), FormatDateTime(gServerTime),
-               BacktickApostrophes(txtRemarks->text()), gValidatedUserName, extraMeal, counselling});
-    conn.call(QStringLiteral("STATION..sp_Save_Station_Logs"),
-              {idNum.trimmed(), logText, gValidatedUserID, gStationID});
+    db::Transaction tx(sqlConnection());
+    AppendDiet({.idNum = idNum,
+                .hospNum = ChartHospitalNumber(),
+                .dietId = txtDietCode->text(),
+                .orderDate = FormatDateTime(gServerTime),
+                .remarks = BacktickApostrophes(txtRemarks->text()),
+                .orderedBy = gValidatedUserName,
+                .extraMeal = extraMeal,
+                .counseling = counselling});
+    SaveStationLogs(idNum.trimmed(), logText, gValidatedUserID, gStationID);
     tx.commit();
   }
   SetChartDiet(txtNewDiet->text());

@@ -46,7 +46,6 @@ class frmPostDiet : public ui::Form {
  private:
   void PickDiet(const QString& searchText);
   void cmdSearchDiet_Click();
-  void txtNewDiet_Enter();
   void Command1_Click(int index);
   void SaveDiet();
 

@@ -13,6 +13,7 @@
 #include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -55,7 +56,8 @@ frmPrecautions::frmPrecautions(QWidget* parent) : ui::Form(parent) {
   setDefaultButton(cmdBtn[kEditSave]);
   setTabOrder(cmdBtn[kEditSave], cmdBtn[kClose]);  // as they stand, left to right
 
-  for (int i : {kClose, kEditSave}) connect(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });
+  for (int i : {kClose, kEditSave})
+    ui::connectGuarded(cmdBtn[i], &QPushButton::clicked, this, [this, i] { cmdBtn_Click(i); });
 }
 
 void frmPrecautions::Form_Load() {
@@ -64,16 +66,12 @@ void frmPrecautions::Form_Load() {
 }
 
 void frmPrecautions::cmdBtn_Click(int index) {
-  try {
-    if (index == kClose) {
-      Unload();
-    } else if (cmdBtn[kEditSave]->text() == QLatin1String("Edit")) {
-      StartEditing();
-    } else {
-      SavePrecautions();
-    }
-  } catch (const std::exception& e) {
-    ShowError(e);
+  if (index == kClose) {
+    Unload();
+  } else if (cmdBtn[kEditSave]->text() == QLatin1String("Edit")) {
+    StartEditing();
+  } else {
+    SavePrecautions();
   }
 }
 
@@ -101,28 +99,14 @@ void frmPrecautions::SavePrecautions() {
 // admission that has no history row yet gets one, so the text is never
 // reported as saved while nothing was stored.
 void frmPrecautions::WritePrecautions(const QString& idNum, const QString& text) {
+  // The number as the chart holds it (untrimmed) says which history it is.
   const bool outPatient = IsOutPatientNumber(idNum_);
-  db::Connection& conn = sqlConnection();
-  db::Transaction tx(conn);
-  const int changed = conn.execute(outPatient ? QStringLiteral("UPDATE PATIENT_DATA..TBOUTPATIENTHISTORY SET "
-                                                               "PRECAUTIONS = ? WHERE IDNUM = ?")
-                                              : QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET "
-                                                               "PRECAUTIONS = ? WHERE IDNUM = ?"),
-                                   {text, idNum});
-  if (changed == 0) {
-    const db::Recordset admission =
-        conn.query(outPatient ? QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?")
-                              : QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IdNum = ?"),
-                   {idNum});
-    if (admission.empty())
+  db::Transaction tx(sqlConnection());
+  if (UpdatePrecautions(outPatient, idNum, text) == 0) {
+    if (!AdmissionExists(outPatient, idNum))
       throw db::Error(QStringLiteral("Admission number %1 was not found; the precautions were not saved.").arg(idNum));
-    conn.execute(outPatient ? QStringLiteral("INSERT INTO PATIENT_DATA..TBOUTPATIENTHISTORY (IDNUM, PRECAUTIONS) "
-                                             "VALUES (?, ?)")
-                            : QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTHISTORY (IDNUM, PRECAUTIONS) "
-                                             "VALUES (?, ?)"),
-                 {idNum, text});
+    InsertPrecautions(outPatient, idNum, text);
   }
-  conn.call(QStringLiteral("STATION..sp_Save_Station_Logs"),
-            {idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, gValidatedUserID, gStationID});
+  SaveStationLogs(idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, gValidatedUserID, gStationID);
   tx.commit();
 }

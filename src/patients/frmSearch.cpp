@@ -28,10 +28,11 @@
 #include "core/clsParameters.h"
 #include "core/modMouseWheel.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
+#include "db/Error.h"
 #include "patients/modPatientStatus.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -213,16 +214,16 @@ frmSearch::frmSearch(QWidget* parent) : ui::Form(parent) {
   resize(1100, 600);
 
   for (int i = 0; i < int(optSearchType.size()); ++i)
-    connect(optSearchType[i], &QRadioButton::clicked, this, [this, i] { optSearchType_Click(i); });
+    ui::connectGuarded(optSearchType[i], &QRadioButton::clicked, this, [this, i] { optSearchType_Click(i); });
   for (int i = 0; i < int(txtSearch.size()); ++i)
     connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
   for (int i = 0; i < int(lblProcedures.size()); ++i)
-    connect(lblProcedures[i], &QPushButton::clicked, this, [this, i] { lblProcedures_Click(i); });
-  connect(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
+    ui::connectGuarded(lblProcedures[i], &QPushButton::clicked, this, [this, i] { lblProcedures_Click(i); });
+  ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
+  ui::connectGuarded(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
   connect(MSHFlexList, &ui::FlexGrid::EnterCell, this, &frmSearch::MSHFlexList_EnterCell);
-  connect(MSHFlexList, &ui::FlexGrid::Click, this, &frmSearch::MSHFlexList_Click);
-  connect(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmSearch::MSHFlexList_DblClick);
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::Click, this, &frmSearch::MSHFlexList_Click);
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmSearch::MSHFlexList_DblClick);
   connect(MSHFlexList, &ui::FlexGrid::KeyPress, this, &frmSearch::MSHFlexList_KeyPress);
   MouseWheelSetup();
 }
@@ -276,11 +277,7 @@ void frmSearch::Form_Activate() {
 // ---- load and search ------------------------------------------------------
 
 void frmSearch::Form_Load() {
-  try {
-    LoadWindow();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { LoadWindow(); });
 }
 
 void frmSearch::LoadWindow() {
@@ -334,14 +331,11 @@ void frmSearch::LoadPatientList() {
     MSHFlexList->setRows(2);
     SetListLayout();
 
-    db::Connection& conn = sqlConnection();
-    conn.CursorLocation = 3;  // client-side cursors
     gPatientType = QStringLiteral("I");
     // The search texts go as typed; the procedure compares them as the
     // server does.
-    const db::Recordset rs = conn.call(QStringLiteral("STATION..sp_Get_NUR_PatientList"),
-                                       {ModeLetter(), txtSearch[kLastName]->text(), txtSearch[kHospitalNumber]->text(),
-                                        txtSearch[kAdmissionNumber]->text()});
+    const db::Recordset rs = GetNurPatientList(ModeLetter(), txtSearch[kLastName]->text(),
+                                               txtSearch[kHospitalNumber]->text(), txtSearch[kAdmissionNumber]->text());
     if (!rs.empty()) {
       MSHFlexList->bindRecordset(rs, true);
       SetListHeadings();
@@ -397,11 +391,7 @@ void frmSearch::ColorPatientGrid() {
 }
 
 void frmSearch::Command1_Click() {
-  try {
-    Search();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  Search();
 }
 
 void frmSearch::Command2_Click() {
@@ -409,18 +399,14 @@ void frmSearch::Command2_Click() {
 }
 
 void frmSearch::optSearchType_Click(int /*index*/) {
-  try {
-    gHospNum.clear();
-    gIdNum.clear();
-    lblRecNum->clear();
-    LoadWindow();
-    txtSearch[kLastName]->setFocus();
-    // An arrow key that chose the mode puts the focus on the option once
-    // this click is over; the box takes it back then.
-    QTimer::singleShot(0, txtSearch[kLastName], [box = txtSearch[kLastName]] { box->setFocus(); });
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  gHospNum.clear();
+  gIdNum.clear();
+  lblRecNum->clear();
+  LoadWindow();
+  txtSearch[kLastName]->setFocus();
+  // An arrow key that chose the mode puts the focus on the option once
+  // this click is over; the box takes it back then.
+  QTimer::singleShot(0, txtSearch[kLastName], [box = txtSearch[kLastName]] { box->setFocus(); });
 }
 
 // ---- search boxes -----------------------------------------------------------
@@ -442,7 +428,7 @@ void frmSearch::Form_KeyPress(QWidget* control, int& keyAscii) {
   if (box >= int(txtSearch.size())) return;
   if (keyAscii == 13) {
     keyAscii = 0;
-    Command1_Click();  // even while "&Search" is disabled
+    ui::guarded([this] { Command1_Click(); });  // even while "&Search" is disabled
     return;
   }
   if (box == kLastName) {
@@ -466,7 +452,7 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
       if (watched == lblProcedures[i]) lblProcedures_MouseMove(i);
   } else if (event->type() == QEvent::MouseButtonPress && watched == MSHFlexList->viewport()) {
     if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-      MSHFlexList_RightButton();
+      ui::guarded([this] { MSHFlexList_RightButton(); });
       return true;
     }
   }
@@ -516,14 +502,6 @@ void frmSearch::MSHFlexList_EnterCell() {
 }
 
 void frmSearch::MSHFlexList_Click() {
-  try {
-    ChoosePatient();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
-}
-
-void frmSearch::ChoosePatient() {
   for (QPushButton* link : lblProcedures) link->setEnabled(true);
   gHospNum.clear();
   gIdNum.clear();
@@ -585,18 +563,10 @@ void frmSearch::OpenChart(int row, int tab) {
   chart.showChild();
 }
 
-void frmSearch::OpenChartFromClickedRow() {
+void frmSearch::MSHFlexList_DblClick() {
   setAllReloadFlags();
   if (!PassesRoomTransferCheck()) return;
   OpenChart(gPatientRow, frmFinal::kOrders);
-}
-
-void frmSearch::MSHFlexList_DblClick() {
-  try {
-    OpenChartFromClickedRow();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
 }
 
 void frmSearch::MSHFlexList_KeyPress(int& keyAscii) {
@@ -604,34 +574,26 @@ void frmSearch::MSHFlexList_KeyPress(int& keyAscii) {
   keyAscii = 0;
   // A patient not found is reported by the click; the chart still opens
   // with the row's numbers.
-  MSHFlexList_Click();
-  MSHFlexList_DblClick();
+  ui::guarded([this] { MSHFlexList_Click(); });
+  ui::guarded([this] { MSHFlexList_DblClick(); });
 }
 
 void frmSearch::MSHFlexList_RightButton() {
-  try {
-    if (!PassesRoomTransferCheck()) return;
-    QWidget* main = mainWindow();
-    QMenu* inquiry = main ? main->findChild<QMenu*>(QStringLiteral("mnuInquiry")) : nullptr;
-    if (!inquiry)
-      if (QAction* action = mainMenu("mnuInquiry")) inquiry = action->menu();
-    if (inquiry) inquiry->popup(QCursor::pos());
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (!PassesRoomTransferCheck()) return;
+  QWidget* main = mainWindow();
+  QMenu* inquiry = main ? main->findChild<QMenu*>(QStringLiteral("mnuInquiry")) : nullptr;
+  if (!inquiry)
+    if (QAction* action = mainMenu("mnuInquiry")) inquiry = action->menu();
+  if (inquiry) inquiry->popup(QCursor::pos());
 }
 
 // ---- links ----------------------------------------------------------------------
 
 void frmSearch::lblProcedures_Click(int index) {
   static constexpr int kTabs[] = {frmFinal::kOrders, frmFinal::kResults, frmFinal::kClinicalHistory};
-  try {
-    if (!PassesRoomTransferCheck()) return;
-    setAllReloadFlags();
-    OpenChart(MSHFlexList->Row(), kTabs[index]);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (!PassesRoomTransferCheck()) return;
+  setAllReloadFlags();
+  OpenChart(MSHFlexList->Row(), kTabs[index]);
 }
 
 void frmSearch::lblProcedures_MouseMove(int index) {

@@ -97,17 +97,15 @@ class frmSearch : public ui::Form {
   void txtSearch_GotFocus(int index);
   void txtSearch_Change(int index);
   void MSHFlexList_EnterCell();
+  // The row click: the row's patient becomes the current patient.
   void MSHFlexList_Click();
+  // The double click: the chart for the row of the last click.
   void MSHFlexList_DblClick();
   void MSHFlexList_KeyPress(int& keyAscii);
   void MSHFlexList_RightButton();
   void lblProcedures_Click(int index);
   void lblProcedures_MouseMove(int index);
 
-  // The row-click processing, with its errors going to the caller.
-  void ChoosePatient();
-  // The double-click processing: the chart for the row of the last click.
-  void OpenChartFromClickedRow();
   // False (after telling the nurse) when the station refuses to open the
   // chart of a patient whose room transfer waits for admitting.
   bool PassesRoomTransferCheck();

@@ -9,12 +9,12 @@
 
 #include "core/Globals.h"
 #include "core/clsParameters.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
 #include "patients/frmNewBornEntry.h"
+#include "patients/modNewborn.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -59,13 +59,13 @@ frmSearchCurrentPatients::frmSearchCurrentPatients(QWidget* parent) : ui::Form(p
   layout->addWidget(Label6[0]);
   layout->addLayout(search);
   layout->addWidget(MSHFlexList, 1);
-  resize(8400 / ui::FlexGrid::kTwipsPerPixel, 420);
+  resize(8400 / ui::kTwipsPerPixel, 420);
 
   connect(txtSearch[0], &QLineEdit::textChanged, this, &frmSearchCurrentPatients::LoadMotherList);
   connect(Command1, &QPushButton::clicked, this, &frmSearchCurrentPatients::Command1_Click);
-  connect(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmSearchCurrentPatients::MSHFlexList_DblClick);
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmSearchCurrentPatients::MSHFlexList_DblClick);
   // Enter on a patient picks her, as a double click does.
-  connect(MSHFlexList, &ui::FlexGrid::KeyPress, this, [this](int& keyAscii) {
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::KeyPress, this, [this](int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
     MSHFlexList_DblClick();
@@ -99,13 +99,14 @@ void frmSearchCurrentPatients::LayoutList(const int* widths, int count) {
   for (int c = 0; c < count; ++c) MSHFlexList->setColWidth(c, widths[c]);
 }
 
+// Run by typing, by the search and by the opening; a search that fails is
+// told and leaves the list as it was.
 void frmSearchCurrentPatients::LoadMotherList() {
-  try {
+  ui::guarded([&] {
     gHospNum.clear();
     gIdNum.clear();
     strName_.clear();
-    const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Get_Current_PatientList"),
-                                                  {QStringLiteral("M"), txtSearch[0]->text()});
+    const db::Recordset rs = GetMotherList(txtSearch[0]->text());
     MSHFlexList->setEnabled(true);
     MSHFlexList->bindRecordset(rs);
     // The list keeps its own header and one (empty) row when nobody matches.
@@ -116,9 +117,7 @@ void frmSearchCurrentPatients::LoadMotherList() {
     for (int c = 0; c < int(std::size(kListWidths)) && c < MSHFlexList->Cols(); ++c)
       MSHFlexList->setColWidth(c, kListWidths[c]);
     ui::fitGridToColumns(*MSHFlexList);  // no name or date cut short
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void frmSearchCurrentPatients::Command1_Click() {
@@ -145,25 +144,21 @@ void frmSearchCurrentPatients::Form_KeyPress(QWidget*, int& keyAscii) {
 }
 
 void frmSearchCurrentPatients::MSHFlexList_DblClick() {
-  try {
-    const int row = MSHFlexList->Row();
-    const auto cell = [&](int col) {
-      return row >= 1 && row < MSHFlexList->Rows() && col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(row, col)
-                                                                                : QString();
-    };
-    strName_ = cell(kNameColumn);
-    if (frmNewBornEntry* entry = ui::Forms::find<frmNewBornEntry>()) {
-      entry->txtMother->setText(strName_);
-      entry->txtMotherIDnum->setText(cell(kAdmissionColumn));
-      if (Parameters().GetMotherName()) {
-        entry->txtLName->setText(cell(kLastNameColumn));
-        entry->txtMName->setText(cell(kMiddleNameColumn));
-      } else {
-        entry->txtLName->setText(cell(kMiddleNameColumn));
-      }
+  const int row = MSHFlexList->Row();
+  const auto cell = [&](int col) {
+    return row >= 1 && row < MSHFlexList->Rows() && col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(row, col)
+                                                                              : QString();
+  };
+  strName_ = cell(kNameColumn);
+  if (frmNewBornEntry* entry = ui::Forms::find<frmNewBornEntry>()) {
+    entry->txtMother->setText(strName_);
+    entry->txtMotherIDnum->setText(cell(kAdmissionColumn));
+    if (Parameters().GetMotherName()) {
+      entry->txtLName->setText(cell(kLastNameColumn));
+      entry->txtMName->setText(cell(kMiddleNameColumn));
+    } else {
+      entry->txtLName->setText(cell(kMiddleNameColumn));
     }
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
   }
+  Unload();
 }

@@ -9,17 +9,11 @@
 
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
-
-namespace {
-
-int bitOf(const QCheckBox* box) {
-  return box->isChecked() ? 1 : 0;
-}
-
-}  // namespace
 
 frmSettings::frmSettings(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmSettings"));
@@ -47,8 +41,8 @@ frmSettings::frmSettings(QWidget* parent) : ui::Form(parent) {
   setDefaultButton(cmdSave);
   setCancelButton(cmdClose);
 
-  connect(cmdSave, &QPushButton::clicked, this, &frmSettings::cmdSave_Click);
-  connect(cmdClose, &QPushButton::clicked, this, &frmSettings::cmdClose_Click);
+  ui::connectGuarded(cmdSave, &QPushButton::clicked, this, &frmSettings::cmdSave_Click);
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmSettings::Unload);
 }
 
 void frmSettings::Form_Load() {
@@ -56,56 +50,37 @@ void frmSettings::Form_Load() {
   chkBdayServerDateTime->setChecked(false);
   // A settings record that cannot be read opens with both boxes unticked.
   try {
-    const db::Recordset rs = sqlConnection().query(QStringLiteral("Select * from Station..tbNursing_settings"));
-    if (rs.empty()) return;
-    chkNewBornEntry->setChecked(rs.first()["isAllowNewBornEntry"].toBool());
-    chkBdayServerDateTime->setChecked(rs.first()["isBdayServerDateTime"].toBool());
+    const std::optional<NursingSettings> settings = GetNursingSettings();
+    if (!settings) return;
+    chkNewBornEntry->setChecked(settings->allowNewBornEntry);
+    chkBdayServerDateTime->setChecked(settings->birthdayServerDateTime);
   } catch (const std::exception&) {
   }
 }
 
 void frmSettings::SaveSettings() {
-  db::Connection& conn = sqlConnection();
-  db::Transaction tx(conn);
+  const NursingSettings settings{chkNewBornEntry->isChecked(), chkBdayServerDateTime->isChecked()};
+  db::Transaction tx(sqlConnection());
   // The ward keeps one settings record; every row is set alike.
-  const int changed = conn.execute(
-      QStringLiteral("UPDATE STATION..TBNURSING_SETTINGS SET isAllowNewBornEntry = ?, isBdayServerDateTime = ?"),
-      {bitOf(chkNewBornEntry), bitOf(chkBdayServerDateTime)});
-  if (changed == 0)
-    conn.execute(
-        QStringLiteral(
-            "INSERT INTO STATION..TBNURSING_SETTINGS (isAllowNewBornEntry, isBdayServerDateTime) VALUES (?, ?)"),
-        {bitOf(chkNewBornEntry), bitOf(chkBdayServerDateTime)});
+  if (UpdateNursingSettings(settings) == 0) InsertNursingSettings(settings);
   tx.commit();
 }
 
 void frmSettings::cmdSave_Click() {
   try {
-    try {
-      SaveSettings();
-    } catch (const std::exception& e) {
-      // Nothing was stored; the window closes as it does after a save.
-      const auto* dbError = dynamic_cast<const db::Error*>(&e);
-      ui::MessageBox::show(dbError ? dbError->message() : QString::fromUtf8(e.what()), ui::Buttons::OKOnly,
-                           ui::Icon::Critical, QStringLiteral("Notification."));
-      Unload();
-      return;
-    }
-    ui::MessageBox::show(QStringLiteral("Program Settings successfully updated."), ui::Buttons::OKOnly,
-                         ui::Icon::Information, QStringLiteral("SUCCESSFUL."));
-    SetNewBornRequestControlsVisible(chkNewBornEntry->isChecked());
-    Unload();
+    SaveSettings();
   } catch (const std::exception& e) {
-    ShowError(e);
-  }
-}
-
-void frmSettings::cmdClose_Click() {
-  try {
+    // Nothing was stored; the window closes as it does after a save.
+    const auto* dbError = dynamic_cast<const db::Error*>(&e);
+    ui::MessageBox::show(dbError ? dbError->message() : QString::fromUtf8(e.what()), ui::Buttons::OKOnly,
+                         ui::Icon::Critical, QStringLiteral("Notification."));
     Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
+    return;
   }
+  ui::MessageBox::show(QStringLiteral("Program Settings successfully updated."), ui::Buttons::OKOnly,
+                       ui::Icon::Information, QStringLiteral("SUCCESSFUL."));
+  SetNewBornRequestControlsVisible(chkNewBornEntry->isChecked());
+  Unload();
 }
 
 void SetNewBornRequestControlsVisible(bool visible) {

@@ -31,7 +31,6 @@ class frmSettings : public ui::Form {
 
  private:
   void cmdSave_Click();
-  void cmdClose_Click();
   void SaveSettings();
 };
 

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
+#include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -21,15 +21,6 @@ constexpr int kInterpretationColumn = 8;
 
 // Widths of columns 1 to 8, added to the width of the fixed column 0.
 constexpr int kColumnAddends[] = {1000, 3000, 2000, 2000, 1500, 1500, 1500, 1500};
-
-// The procedure of each inquiry mode; the server runs names without a
-// database in STATION.
-QString procedureOf(const QString& mode) {
-  if (mode == QLatin1String("XR")) return QStringLiteral("Nurse_GetXray");
-  if (mode == QLatin1String("US")) return QStringLiteral("Nurse_GetUltra");
-  if (mode == QLatin1String("CT")) return QStringLiteral("Nurse_GetCT");
-  return QString();
-}
 
 }  // namespace
 
@@ -65,17 +56,15 @@ frmXray::frmXray(QWidget* parent) : ui::Form(parent) {
   setDefaultButton(cmdOption[kExit]);  // the list keeps its own Enter
   setCancelButton(cmdOption[kExit]);
 
-  connect(mshflexXray, &ui::FlexGrid::Click, this, &frmXray::mshflexXray_Click);
-  connect(cmdOption[kExit], &QPushButton::clicked, this, [this] { cmdOption_Click(kExit); });
+  ui::connectGuarded(mshflexXray, &ui::FlexGrid::Click, this, &frmXray::mshflexXray_Click);
+  ui::connectGuarded(cmdOption[kExit], &QPushButton::clicked, this, [this] { cmdOption_Click(kExit); });
 }
 
 void frmXray::Form_Load() {
-  try {
+  ui::guarded([&] {
     cmdOption[kPrint]->setEnabled(false);
     LoadExaminations();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void frmXray::LoadExaminations() {
@@ -84,26 +73,18 @@ void frmXray::LoadExaminations() {
   mshflexXray->setRows(2);
   mshflexXray->setColWidth(0, 1);
   for (int c = 1; c <= 8; ++c) mshflexXray->setColWidth(c, mshflexXray->ColWidth(0) + kColumnAddends[c - 1]);
-  const QString procedure = procedureOf(gXrayInquiryMode);
-  if (procedure.isEmpty()) return;
-  mshflexXray->bindRecordset(sqlConnection().call(procedure, {gHospNum}));
+  const std::optional<db::Recordset> examinations = GetExamResults(gXrayInquiryMode, gHospNum);
+  if (!examinations) return;
+  mshflexXray->bindRecordset(*examinations);
   ui::fitGridToColumns(*mshflexXray);  // the examinations as the procedure gives them, uncut
 }
 
 void frmXray::mshflexXray_Click() {
-  try {
-    if (mshflexXray->Rows() <= 1 || mshflexXray->Cols() <= kInterpretationColumn) return;
-    txtXrayInterp->setPlainText(mshflexXray->TextMatrix(mshflexXray->Row(), kInterpretationColumn));
-    cmdOption[kPrint]->setEnabled(true);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (mshflexXray->Rows() <= 1 || mshflexXray->Cols() <= kInterpretationColumn) return;
+  txtXrayInterp->setPlainText(mshflexXray->TextMatrix(mshflexXray->Row(), kInterpretationColumn));
+  cmdOption[kPrint]->setEnabled(true);
 }
 
 void frmXray::cmdOption_Click(int index) {
-  try {
-    if (index == kExit) Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (index == kExit) Unload();
 }

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "hospitaldb/Codes.h"
+
 namespace {
 
 bool IsKilogramSite(const QString& clientName) {
-  return clientName == QLatin1String("ZUV");
+  return clientName == QLatin1String(codes::site::kZUV);
 }
 
 }  // namespace
@@ -55,4 +59,103 @@ NewbornWeight WeightToSend(const WeightBoxes& boxes, const QString& clientName) 
             IsKilogramSite(clientName) ? QStringLiteral("kg") : QStringLiteral("lb")};
   if (!boxes.gms.isEmpty()) return {ShortNumber(RoundHalfEven(WeightNumber(boxes.gms), 2)), QStringLiteral("g")};
   return {};
+}
+
+std::optional<bool> GetBirthdayServerTimeSetting() {
+  const db::Recordset rs =
+      sqlConnection().query(QStringLiteral("Select isBdayServerDateTime from Station..tbNursing_settings"));
+  if (rs.empty()) return std::nullopt;
+  return rs.at(0, 0).toBool();
+}
+
+QString GetMotherAccount(const QString& idNum) {
+  return sqlConnection()
+      .query(QStringLiteral("SELECT AccountNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum.trimmed()})
+      .firstValue(QStringLiteral("AccountNum"))
+      .toString();
+}
+
+QString GetMotherHospPlan(const QString& idNum) {
+  return sqlConnection()
+      .query(QStringLiteral("SELECT HospPlan FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {idNum.trimmed()})
+      .firstValue(QStringLiteral("HospPlan"))
+      .toString()
+      .trimmed();
+}
+
+std::optional<DoctorOfRecord> GetMotherAttendingDoctorOf(const QString& idNum) {
+  const db::Recordset rs = sqlConnection().query(
+      QStringLiteral("SELECT P.AttendingDr1 AS DRCode, D.Lastname || ', ' || D.FirstName AS DRName "
+                     "FROM PATIENT_DATA..tbPatient P "
+                     "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AttendingDr1 "
+                     "WHERE P.IDNum = ?"),
+      {idNum.trimmed()});
+  if (rs.empty()) return std::nullopt;
+  return DoctorOfRecord{rs.at(0, QStringLiteral("DRCode")).toString(), rs.at(0, QStringLiteral("DRName")).toString()};
+}
+
+QString AdmissionTypeSearchQuery() {
+  return QStringLiteral("Patient_Data..sp_Adm_SearchAdmissionType ##");
+}
+
+bool IsDuplicateRequest(const QString& lastName, const QString& firstName, const QString& motherName,
+                        const QDate& birthDate) {
+  return !sqlConnection()
+              .query(QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration "
+                                    "WHERE RTRIM(LastName) = RTRIM(?) COLLATE NOCASE "
+                                    "AND RTRIM(FirstName) = RTRIM(?) COLLATE NOCASE "
+                                    "AND RTRIM(NameOfMother) = RTRIM(?) COLLATE NOCASE "
+                                    "AND substr(AdmissionDateTime, 1, 10) = ? LIMIT 1"),
+                     {lastName, firstName, motherName, birthDate.toString(QStringLiteral("yyyy-MM-dd"))})
+              .empty();
+}
+
+void SaveNewbornRequest(const hospitaldb::NewbornRequest& request) {
+  sqlConnection().call(QStringLiteral("Station..sp_Save_NewBorn_Baby"), hospitaldb::newbornRequestValues(request));
+}
+
+db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
+  const QString select = QStringLiteral("SELECT * FROM STATION..tbNewBornRegistration ");
+  db::Connection& conn = sqlConnection();
+  switch (mode) {
+    case NewbornRequestList::kByName:
+      return conn.query(select + QStringLiteral("WHERE LastName LIKE '%' || ?1 || '%' OR FirstName LIKE '%' || ?1 || "
+                                                "'%' OR MiddleName LIKE '%' || ?1 || '%'"),
+                        {key});
+    case NewbornRequestList::kToday:
+      return conn.query(select + QStringLiteral("WHERE AdmissionDateTime >= date(GETDATE())"));
+    case NewbornRequestList::kYesterday:
+      return conn.query(select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = date(GETDATE(), '-1 day')"));
+    case NewbornRequestList::kByDate:
+      return conn.query(select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = ?"), {key});
+    case NewbornRequestList::kByMother:
+      break;
+  }
+  // By the mother's name.
+  return conn.query(select + QStringLiteral("WHERE NameOfMother LIKE '%' || ? || '%'"), {key});
+}
+
+int MarkNewbornRequestRevoked(const QString& idNum) {
+  return sqlConnection().execute(QStringLiteral("UPDATE STATION..tbNewBornRegistration SET Status = 'R' "
+                                                "WHERE IDNum = ? AND IFNULL(Status, '') NOT IN ('R', 'Y')"),
+                                 {idNum});
+}
+
+QString GetNewbornRequestStatus(const QString& idNum) {
+  return sqlConnection()
+      .query(QStringLiteral("SELECT Status FROM STATION..tbNewBornRegistration WHERE IDNum = ?"), {idNum})
+      .firstValue(QStringLiteral("Status"))
+      .toString();
+}
+
+// The ward's station code goes with the row whatever the workstation's
+// own station is.
+void LogNewbornRequestRevoked(const QString& idNum, const QString& remarks, const QString& userId) {
+  sqlConnection().execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
+                                         "Hostname, StationID) VALUES (?, GETDATE(), ?, ?, HOST_NAME(), ?)"),
+                          {idNum, remarks, userId, codes::station::kTAVO});
+}
+
+db::Recordset GetMotherList(const QString& lastName) {
+  return sqlConnection().call(QStringLiteral("STATION..sp_Get_Current_PatientList"), {QStringLiteral("M"), lastName});
 }

@@ -8,18 +8,18 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 
 QString GetPrecautions(const QString& idNum) {
-  try {
+  QString precautions;
+  ui::guarded([&] {
     const QString sql =
         IsOutPatientNumber(idNum)
             ? QStringLiteral("select Precautions from PATIENT_DATA..tbOutpatientHistory Where IDNum = ?")
             : QStringLiteral("select Precautions from PATIENT_DATA..tbpatientHistory Where IDNum = ?");
-    return sqlConnection().query(sql, {idNum.trimmed()}).firstValue(QStringLiteral("Precautions")).toString();
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return QString();
-  }
+    precautions = sqlConnection().query(sql, {idNum.trimmed()}).firstValue(QStringLiteral("Precautions")).toString();
+  });
+  return precautions;
 }
 
 bool IsOutPatientNumber(const QString& idNum) {
@@ -94,4 +94,87 @@ void SetChartHistory(const QString& admittingDiagnosis, const QString& chiefComp
   chart()->txtADMDiagnosis->setText(admittingDiagnosis);
   chart()->txtDiagnosis->setText(admittingDiagnosis);
   chart()->txtChiefComplaints->setText(chiefComplaint);
+}
+
+void SaveStationLogs(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId) {
+  sqlConnection().call(QStringLiteral("STATION..sp_Save_Station_Logs"), {idNum, remarks, userId, stationId});
+}
+
+int UpdatePrecautions(bool outPatient, const QString& idNum, const QString& text) {
+  return sqlConnection().execute(
+      outPatient ? QStringLiteral("UPDATE PATIENT_DATA..TBOUTPATIENTHISTORY SET PRECAUTIONS = ? WHERE IDNUM = ?")
+                 : QStringLiteral("UPDATE PATIENT_DATA..TBPATIENTHISTORY SET PRECAUTIONS = ? WHERE IDNUM = ?"),
+      {text, idNum});
+}
+
+bool AdmissionExists(bool outPatient, const QString& idNum) {
+  return !sqlConnection()
+              .query(outPatient ? QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?")
+                                : QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IdNum = ?"),
+                     {idNum})
+              .empty();
+}
+
+void InsertPrecautions(bool outPatient, const QString& idNum, const QString& text) {
+  sqlConnection().execute(
+      outPatient ? QStringLiteral("INSERT INTO PATIENT_DATA..TBOUTPATIENTHISTORY (IDNUM, PRECAUTIONS) VALUES (?, ?)")
+                 : QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTHISTORY (IDNUM, PRECAUTIONS) VALUES (?, ?)"),
+      {idNum, text});
+}
+
+std::optional<CurrentDiet> GetCurrentDiet(const QString& idNum) {
+  const db::Recordset rs = sqlConnection().query(
+      QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"), {idNum});
+  if (rs.empty()) return std::nullopt;
+  return CurrentDiet{rs.first()["DietID"].toString(), rs.first()["DietRemarks"].toString()};
+}
+
+void AppendDiet(const DietOrder& order) {
+  sqlConnection().call(QStringLiteral("STATION..Nurse_AppendDiet"),
+                       {order.idNum, order.hospNum, order.dietId, order.orderDate, order.remarks, order.orderedBy,
+                        order.extraMeal, order.counseling});
+}
+
+void UpdatePatientHistory(const QString& idNum, const QString& dietId, const QString& admittingDiagnosis,
+                          const QString& chiefComplaint) {
+  sqlConnection().call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
+                       {idNum, dietId, admittingDiagnosis, chiefComplaint});
+}
+
+std::optional<NursingSettings> GetNursingSettings() {
+  const db::Recordset rs = sqlConnection().query(QStringLiteral("Select * from Station..tbNursing_settings"));
+  if (rs.empty()) return std::nullopt;
+  return NursingSettings{rs.first()["isAllowNewBornEntry"].toBool(), rs.first()["isBdayServerDateTime"].toBool()};
+}
+
+int UpdateNursingSettings(const NursingSettings& settings) {
+  return sqlConnection().execute(
+      QStringLiteral("UPDATE STATION..TBNURSING_SETTINGS SET isAllowNewBornEntry = ?, isBdayServerDateTime = ?"),
+      {settings.allowNewBornEntry ? 1 : 0, settings.birthdayServerDateTime ? 1 : 0});
+}
+
+void InsertNursingSettings(const NursingSettings& settings) {
+  sqlConnection().execute(
+      QStringLiteral(
+          "INSERT INTO STATION..TBNURSING_SETTINGS (isAllowNewBornEntry, isBdayServerDateTime) VALUES (?, ?)"),
+      {settings.allowNewBornEntry ? 1 : 0, settings.birthdayServerDateTime ? 1 : 0});
+}
+
+// The server runs a procedure named without its database in STATION.
+std::optional<db::Recordset> GetExamResults(const QString& mode, const QString& hospNum) {
+  QString procedure;
+  if (mode == QLatin1String("XR"))
+    procedure = QStringLiteral("Nurse_GetXray");
+  else if (mode == QLatin1String("US"))
+    procedure = QStringLiteral("Nurse_GetUltra");
+  else if (mode == QLatin1String("CT"))
+    procedure = QStringLiteral("Nurse_GetCT");
+  else
+    return std::nullopt;
+  return sqlConnection().call(procedure, {hospNum});
+}
+
+db::Recordset GetPostedProcedures(const QString& hospNum) {
+  return sqlConnection().call(QStringLiteral("Station..sp_Get_Patient_PostedProcedure"),
+                              {hospNum, QStringLiteral("DR")});
 }

@@ -2,9 +2,13 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
+
+#include "db/Recordset.h"
 
 // Small shared procedures of the patient-record windows (precautions, diet
-// change, procedure logbook).
+// change, missing admission data, program settings, exam inquiry,
+// procedure logbook), and their statements.
 
 // The precautions text of an admission: PATIENT_DATA..tbPatientHistory, or
 // tbOutPatientHistory for a number whose last character (as passed) is
@@ -50,3 +54,64 @@ void SetChartHistory(const QString& admittingDiagnosis, const QString& chiefComp
 // hh:mm:ss AM/PM"; empty text stays empty, and text that is no date is
 // shown as it is.
 QString DisplayDateTime(const QString& cellText);
+
+// ---- the statements ----------------------------------------------------------
+// On the shared connection, inside the caller's transaction where it holds
+// one; a database error reaches the caller.
+
+// One station-log row, dated by the server (STATION..sp_Save_Station_Logs).
+void SaveStationLogs(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId);
+
+// The precautions of an admission's history: PATIENT_DATA..TBOUTPATIENTHISTORY
+// for an out-patient visit, TBPATIENTHISTORY otherwise. The update gives the
+// number of rows changed; AdmissionExists tells whether the admission
+// (tbOutPatient or tbPatient) is there to get a history row.
+int UpdatePrecautions(bool outPatient, const QString& idNum, const QString& text);
+bool AdmissionExists(bool outPatient, const QString& idNum);
+void InsertPrecautions(bool outPatient, const QString& idNum, const QString& text);
+
+// The diet kept with an admission (PATIENT_DATA..tbPatient2): its code and
+// remarks; none without that record.
+struct CurrentDiet {
+  QString dietId;
+  QString remarks;
+};
+std::optional<CurrentDiet> GetCurrentDiet(const QString& idNum);
+
+// One diet order as STATION..Nurse_AppendDiet takes it, the fields in the
+// order the procedure lists its parameters.
+struct DietOrder {
+  QString idNum;
+  QString hospNum;
+  QString dietId;
+  QString orderDate;  // "mm/dd/yyyy hh:mm:ss AM"
+  QString remarks;
+  QString orderedBy;
+  QString extraMeal;   // "Y" or empty
+  QString counseling;  // "Y" or empty
+};
+void AppendDiet(const DietOrder& order);
+
+// The admitting diagnosis and chief complaint of an admission, and its diet
+// when a code is given (STATION..Nurse_UpdatePatientHistory).
+void UpdatePatientHistory(const QString& idNum, const QString& dietId, const QString& admittingDiagnosis,
+                          const QString& chiefComplaint);
+
+// The ward's program settings (STATION..tbNursing_settings); none when
+// there is no settings record. The update sets every row alike and gives
+// the number changed.
+struct NursingSettings {
+  bool allowNewBornEntry = false;       // isAllowNewBornEntry
+  bool birthdayServerDateTime = false;  // isBdayServerDateTime
+};
+std::optional<NursingSettings> GetNursingSettings();
+int UpdateNursingSettings(const NursingSettings& settings);
+void InsertNursingSettings(const NursingSettings& settings);
+
+// The read examinations of the patient for an exam-inquiry mode ("XR",
+// "US" or "CT"); none for any other mode.
+std::optional<db::Recordset> GetExamResults(const QString& mode, const QString& hospNum);
+
+// The operating procedures posted to the patient
+// (Station..sp_Get_Patient_PostedProcedure, department "DR").
+db::Recordset GetPostedProcedures(const QString& hospNum);

@@ -4,7 +4,9 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/Codes.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 
 namespace {
 
@@ -75,14 +77,21 @@ bool IsCompanyClassS(const QString& accountNumber) {
 }
 
 bool HasPendingRoomTransfer(const QString& idNum) {
-  try {
-    return anyRow(sqlConnection().query(QStringLiteral("SELECT 1 FROM STATION..tbRoomTransferRequest WHERE IDNUM = ? "
-                                                       "AND UPPER(RTRIM(IFNULL(recordstatus, ''))) = 'P' LIMIT 1"),
-                                        {withoutTrailingBlanks(idNum)}));
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return false;
-  }
+  bool pending = false;
+  ui::guarded([&] {
+    pending =
+        anyRow(sqlConnection().query(QStringLiteral("SELECT 1 FROM STATION..tbRoomTransferRequest WHERE IDNUM = ? "
+                                                    "AND UPPER(RTRIM(IFNULL(recordstatus, ''))) = 'P' LIMIT 1"),
+                                     {withoutTrailingBlanks(idNum)}));
+  });
+  return pending;
+}
+
+db::Recordset GetNurPatientList(const QString& mode, const QString& lastName, const QString& hospNum,
+                                const QString& idNum) {
+  db::Connection& conn = sqlConnection();
+  conn.CursorLocation = codes::kUseClientCursors;
+  return conn.call(QStringLiteral("STATION..sp_Get_NUR_PatientList"), {mode, lastName, hospNum, idNum});
 }
 
 void SplitCommaText(const QString& text, QString& first, QString& second, QString& third) {

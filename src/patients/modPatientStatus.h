@@ -2,12 +2,14 @@
 
 #include <QString>
 
-// The patient status checks: small shared procedures that each ask the
-// database one question about an admission, an account or a typed text,
-// and the chart's title banner. They run on the shared connection; keys
-// match as the shared server matches them (trailing blanks and letter case
-// do not count). Unless said otherwise a database error reaches the
-// caller.
+#include "db/Recordset.h"
+
+// The patient list's statement and the patient status checks: small shared
+// procedures that each ask the database one question about an admission,
+// an account or a typed text, and the chart's title banner. They run on
+// the shared connection; keys match as the shared server matches them
+// (trailing blanks and letter case do not count). Unless said otherwise a
+// database error reaches the caller.
 
 // True while the admission keeps a maintained room
 // (STATION..sp_Nurse_Check_Maintained_Room).
@@ -44,6 +46,14 @@ bool IsCompanyClassS(const QString& accountNumber);
 // admitting department. A database error is shown with ShowError and gives
 // False.
 bool HasPendingRoomTransfer(const QString& idNum);
+
+// The nurses' patient list (STATION..sp_Get_NUR_PatientList) on
+// client-side cursors: mode "C" the station's own patients, "A" every
+// patient in the house, narrowed by at most one of the last name (a
+// prefix), the hospital number and the admission number, each sent as
+// typed.
+db::Recordset GetNurPatientList(const QString& mode, const QString& lastName, const QString& hospNum,
+                                const QString& idNum);
 
 // Splits "Lastname, FirstName, MiddleName" at its first two commas into
 // three trimmed pieces; further commas stay in the third. Missing pieces

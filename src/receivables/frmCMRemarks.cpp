@@ -6,10 +6,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/modShared.h"
-#include "db/Connection.h"
+#include "receivables/modReceivableQueries.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -52,69 +52,58 @@ frmCMRemarks::frmCMRemarks(QWidget* parent) : ui::Form(parent) {
   layout->addLayout(heading);
   layout->addWidget(mshFlexCMRemarks, 1);
   layout->addWidget(fraMessage);
-  resize(3600 / ui::FlexGrid::kTwipsPerPixel + 40, 360);
+  resize(3600 / ui::kTwipsPerPixel + 40, 360);
   // The list first: the arrow keys and Enter pick from it as soon as it opens.
   setTabOrder(mshFlexCMRemarks, imgLegend);
   mshFlexCMRemarks->setFocus();
 
-  connect(mshFlexCMRemarks, &ui::FlexGrid::DblClick, this, &frmCMRemarks::PickCurrentRemark);
-  connect(imgLegend, &QToolButton::clicked, this, &frmCMRemarks::imgLegend_Click);
+  ui::connectGuarded(mshFlexCMRemarks, &ui::FlexGrid::DblClick, this, &frmCMRemarks::PickCurrentRemark);
+  ui::connectGuarded(imgLegend, &QToolButton::clicked, this, &frmCMRemarks::imgLegend_Click);
 }
 
+// A list that cannot be read is reported and leaves the picker open, to be
+// closed without a choice.
 void frmCMRemarks::Form_Load() {
-  LoadCMRemarks();
+  ui::guarded([this] { LoadCMRemarks(); });
 }
 
 void frmCMRemarks::LoadCMRemarks() {
-  try {
-    mshFlexCMRemarks->Clear();
-    mshFlexCMRemarks->setCols(3);
-    mshFlexCMRemarks->setRows(2);
-    const db::Recordset rs =
-        sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {kWardRemarksModule});
-    if (rs.empty()) {
-      mshFlexCMRemarks->setEnabled(false);
-    } else {
-      mshFlexCMRemarks->bindRecordset(rs);
-      mshFlexCMRemarks->setEnabled(true);
-    }
-    mshFlexCMRemarks->setColWidth(0, 0);
-    mshFlexCMRemarks->setColWidth(1, 800);
-    mshFlexCMRemarks->setColWidth(2, 2500);
-    ui::fitGridToColumns(*mshFlexCMRemarks);
-    lblDoctor->setText(QStringLiteral("List of CM Remarks"));
-  } catch (const std::exception& e) {
-    ShowError(e);
+  mshFlexCMRemarks->Clear();
+  mshFlexCMRemarks->setCols(3);
+  mshFlexCMRemarks->setRows(2);
+  const db::Recordset rs = GetCMRemarks(kWardRemarksModule);
+  if (rs.empty()) {
+    mshFlexCMRemarks->setEnabled(false);
+  } else {
+    mshFlexCMRemarks->bindRecordset(rs);
+    mshFlexCMRemarks->setEnabled(true);
   }
+  mshFlexCMRemarks->setColWidth(0, 0);
+  mshFlexCMRemarks->setColWidth(1, 800);
+  mshFlexCMRemarks->setColWidth(2, 2500);
+  ui::fitGridToColumns(*mshFlexCMRemarks);
+  lblDoctor->setText(QStringLiteral("List of CM Remarks"));
 }
 
 void frmCMRemarks::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {
   if (keyCode == Qt::Key_Escape) {
     keyCode = 0;
-    imgLegend_Click();
+    ui::guarded([this] { imgLegend_Click(); });
   } else if (control == mshFlexCMRemarks && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter)) {
     keyCode = 0;
-    PickCurrentRemark();
+    ui::guarded([this] { PickCurrentRemark(); });
   }
 }
 
 void frmCMRemarks::PickCurrentRemark() {
-  try {
-    // An empty list has only its blank line; there is nothing to pick.
-    if (!mshFlexCMRemarks->isEnabled()) return;
-    const int row = mshFlexCMRemarks->Row();
-    if (row < mshFlexCMRemarks->FixedRows() || mshFlexCMRemarks->Cols() <= kRemarkColumn) return;
-    selectedRemarks_ = mshFlexCMRemarks->TextMatrix(row, kRemarkColumn);
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  // An empty list has only its blank line; there is nothing to pick.
+  if (!mshFlexCMRemarks->isEnabled()) return;
+  const int row = mshFlexCMRemarks->Row();
+  if (row < mshFlexCMRemarks->FixedRows() || mshFlexCMRemarks->Cols() <= kRemarkColumn) return;
+  selectedRemarks_ = mshFlexCMRemarks->TextMatrix(row, kRemarkColumn);
+  Unload();
 }
 
 void frmCMRemarks::imgLegend_Click() {
-  try {
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  Unload();
 }

@@ -298,174 +298,260 @@ QString Report::expand(const QString& text, const RowRef* row) const {
   return out;
 }
 
-void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
-  QHash<QString, db::Recordset> results;
-  auto rowsOf = [&](const QString& queryName) -> const db::Recordset& {
-    const QString key = queryName.toLower();
-    auto found = results.find(key);
-    if (found != results.end()) return *found;
-    const Query* q = nullptr;
-    for (const Query& candidate : body_.queries)
-      if (candidate.name.compare(queryName, Qt::CaseInsensitive) == 0) q = &candidate;
-    if (!isSelect(q->sql)) throw Error(QStringLiteral("The report %1 may only read its data.").arg(fileName()));
-    // Parameter fields become bound values; nothing of a value reaches the
-    // statement text.
-    db::Params params;
-    QString sql;
-    qsizetype last = 0;
-    auto it = placeholderRe().globalMatch(q->sql);
-    while (it.hasNext()) {
-      const QRegularExpressionMatch m = it.next();
-      if (m.captured(1) != QLatin1String("?")) continue;
-      const int i = parameterIndex(m.captured(2));
-      if (i < 0)
-        throw Error(
-            QStringLiteral("The report %1 reads an unknown parameter field %2.").arg(fileName(), m.captured(2)));
-      sql += q->sql.mid(last, m.capturedStart() - last) + QLatin1Char('?');
-      last = m.capturedEnd();
-      params.push_back(db::Value::fromVariant(converted(i)));
+// Fills one body (the main report or a subreport) into blocks, a block per
+// section. Each query runs once per fill, however many sections print it.
+class Report::Filler {
+ public:
+  Filler(Report& report, db::Connection& conn, QList<Block>& blocks) : r_(report), conn_(conn), blocks_(blocks) {}
+
+  void run(bool withHeader);
+
+ private:
+  const db::Recordset& rows(const QString& queryName);
+  db::Recordset read(const Query& q);
+  void addHospitalHeader();
+  void addTitleOnce();
+  void addLines(const Section& s);
+  void addRecord(const Section& s);
+  void addTable(const Section& s);
+  QList<Column> printedColumns(const Section& s) const;
+
+  Report& r_;
+  db::Connection& conn_;
+  QList<Block>& blocks_;
+  QHash<QString, db::Recordset> results_;
+  bool titled_ = false;
+};
+
+namespace {
+
+// The rows of one table as printed: group headings and data rows, and under
+// each group and under the table their totals and counts.
+class TableRows {
+ public:
+  TableRows(Block& block, const QList<Column>& cols, const QString& countCaption)
+      : b_(block),
+        cols_(cols),
+        count_(countCaption),
+        anySum_(std::any_of(cols.begin(), cols.end(), [](const Column& c) { return c.sum; })),
+        groupSums_(cols.size(), 0.0),
+        allSums_(cols.size(), 0.0) {}
+
+  // A heading where the group's text changes, after the previous group's
+  // totals.
+  void group(const QString& g) {
+    if (inGroup_ && g == currentGroup_) return;
+    closeGroup();
+    b_.rows.append(Block::Row{Block::Row::Kind::Group, {g}});
+    currentGroup_ = g;
+    inGroup_ = true;
+  }
+
+  void add(Block::Row data) {
+    for (int c = 0; c < cols_.size(); ++c) {
+      if (!cols_[c].sum) continue;
+      const double d = toNumber(data.cells[c]).value_or(0.0);
+      groupSums_[c] += d;
+      allSums_[c] += d;
     }
-    sql += q->sql.mid(last);
-    return *results.insert(key, conn.query(sql, params));
-  };
-
-  if (!body_.records.isEmpty()) noRecords_ = rowsOf(body_.records).empty();
-
-  bool hasHeader = false;
-  for (const Section& s : body_.sections) hasHeader = hasHeader || s.kind == Section::Kind::Header;
-  auto addTitle = [&] {
-    const QString t = title();
-    if (!t.trimmed().isEmpty()) blocks.append(Block{Block::Kind::Title, {t}, {}, {}, {}, {}, {}});
-  };
-  bool titled = false;
-  if (withHeader && !hasHeader) {
-    Block header{Block::Kind::Header, {}, {}, {}, {}, {}, {}};
-    for (const QString& line : {hospitalName_, hospitalAddress_})
-      if (!line.trimmed().isEmpty()) header.lines.append(line.trimmed());
-    if (!header.lines.isEmpty()) blocks.append(header);
+    b_.rows.append(std::move(data));
+    ++groupCount_;
   }
+
+  void finish(int recordCount, bool grouped) {
+    if (recordCount == 0) {
+      b_.rows.append(Block::Row{Block::Row::Kind::Count, {QStringLiteral("No records found.")}});
+      return;
+    }
+    closeGroup();
+    if (anySum_) b_.rows.append(totalRow(allSums_, QStringLiteral("Total")));
+    if (count_.isEmpty()) return;
+    const QString caption = grouped ? QStringLiteral("Total ") + count_ : count_;
+    b_.rows.append(
+        Block::Row{Block::Row::Kind::Count, {caption + QStringLiteral(": ") + QString::number(recordCount)}});
+  }
+
+ private:
+  void closeGroup() {
+    if (!inGroup_) return;
+    if (anySum_) b_.rows.append(totalRow(groupSums_, QStringLiteral("Subtotal")));
+    if (!count_.isEmpty())
+      b_.rows.append(
+          Block::Row{Block::Row::Kind::Count, {count_ + QStringLiteral(": ") + QString::number(groupCount_)}});
+    groupSums_.fill(0.0);
+    groupCount_ = 0;
+  }
+
+  Block::Row totalRow(const QList<double>& sums, const QString& label) const {
+    Block::Row r{Block::Row::Kind::Total, {}};
+    for (int c = 0; c < cols_.size(); ++c) {
+      if (cols_[c].sum)
+        r.cells.append(totalText(cols_[c].expr, sums[c]));
+      else
+        r.cells.append(c == 0 ? label : QString());
+    }
+    return r;
+  }
+
+  Block& b_;
+  const QList<Column>& cols_;
+  const QString count_;
+  const bool anySum_;
+  QList<double> groupSums_;
+  QList<double> allSums_;
+  int groupCount_ = 0;
+  QString currentGroup_;
+  bool inGroup_ = false;
+};
+
+}  // namespace
+
+void Report::Filler::run(bool withHeader) {
+  const Body& body = r_.body_;
+  if (!body.records.isEmpty()) r_.noRecords_ = rows(body.records).empty();
+
+  // Without a header of its own a report opens with the hospital's name and
+  // address (a subreport with nothing) and its title; with one, the title
+  // follows the header.
+  const bool hasHeader = std::any_of(body.sections.begin(), body.sections.end(),
+                                     [](const Section& s) { return s.kind == Section::Kind::Header; });
   if (!hasHeader) {
-    addTitle();
-    titled = true;
+    if (withHeader) addHospitalHeader();
+    addTitleOnce();
   }
 
-  for (const Section& s : body_.sections) {
+  for (const Section& s : body.sections) {
     switch (s.kind) {
       case Section::Kind::Header:
-      case Section::Kind::Text: {
-        Block b;
-        b.kind = s.kind == Section::Kind::Header ? Block::Kind::Header : Block::Kind::Text;
-        for (const QString& line : s.lines) b.lines.append(expand(line, nullptr));
-        blocks.append(b);
-        if (!titled) {
-          addTitle();
-          titled = true;
-        }
+      case Section::Kind::Text:
+        addLines(s);
         break;
-      }
-      case Section::Kind::Record: {
-        const db::Recordset* rs = s.query.isEmpty() ? nullptr : &rowsOf(s.query);
-        const RowRef row{rs && !rs->empty() ? rs : nullptr, 0};
-        Block b;
-        b.kind = Block::Kind::Record;
-        for (const QString& line : s.lines) {
-          const qsizetype bar = line.indexOf(QLatin1Char('|'));
-          if (bar < 0)
-            b.pairs.append({QString(), expand(line, &row)});
-          else
-            b.pairs.append({expand(line.left(bar).trimmed(), &row), expand(line.mid(bar + 1).trimmed(), &row)});
-        }
-        blocks.append(b);
+      case Section::Kind::Record:
+        addRecord(s);
         break;
-      }
-      case Section::Kind::Table: {
-        const db::Recordset& rs = rowsOf(s.query);
-        QList<Column> cols;
-        for (const Column& c : s.columns) {
-          if (!c.onlyIf.isEmpty()) {
-            const int i = parameterIndex(c.onlyIf);
-            if (i < 0)
-              throw Error(QStringLiteral("The report %1 has no parameter field %2.").arg(fileName(), c.onlyIf));
-            if (!converted(i).toBool()) continue;
-          }
-          cols.append(c);
-        }
-        Block b;
-        b.kind = Block::Kind::Table;
-        for (const Column& c : cols) {
-          b.captions.append(c.caption);
-          b.widths.append(c.width);
-          b.aligns.append(c.align);
-        }
-        const bool anySum = std::any_of(cols.begin(), cols.end(), [](const Column& c) { return c.sum; });
-        auto totalRow = [&](const QList<double>& sums, const QString& label) {
-          Block::Row r{Block::Row::Kind::Total, {}};
-          for (int c = 0; c < cols.size(); ++c) {
-            if (cols[c].sum)
-              r.cells.append(totalText(cols[c].expr, sums[c]));
-            else
-              r.cells.append(c == 0 ? label : QString());
-          }
-          return r;
-        };
-        QList<double> groupSums(cols.size(), 0.0), allSums(cols.size(), 0.0);
-        int groupCount = 0;
-        QString currentGroup;
-        bool inGroup = false;
-        auto closeGroup = [&] {
-          if (!inGroup) return;
-          if (anySum) b.rows.append(totalRow(groupSums, QStringLiteral("Subtotal")));
-          if (!s.count.isEmpty())
-            b.rows.append(
-                Block::Row{Block::Row::Kind::Count, {s.count + QStringLiteral(": ") + QString::number(groupCount)}});
-          groupSums.fill(0.0);
-          groupCount = 0;
-        };
-        b.rows.reserve(rs.RecordCount() + 8);
-        for (int r = 0; r < rs.RecordCount(); ++r) {
-          const RowRef row{&rs, r};
-          if (!s.group.isEmpty()) {
-            const QString g = expand(s.group, &row);
-            if (!inGroup || g != currentGroup) {
-              closeGroup();
-              b.rows.append(Block::Row{Block::Row::Kind::Group, {g}});
-              currentGroup = g;
-              inGroup = true;
-            }
-          }
-          Block::Row data{Block::Row::Kind::Data, {}};
-          data.cells.reserve(cols.size());
-          for (int c = 0; c < cols.size(); ++c) {
-            data.cells.append(expand(cols[c].expr, &row));
-            if (cols[c].sum) {
-              const double d = toNumber(data.cells.last()).value_or(0.0);
-              groupSums[c] += d;
-              allSums[c] += d;
-            }
-          }
-          b.rows.append(std::move(data));
-          ++groupCount;
-        }
-        if (rs.empty()) {
-          b.rows.append(Block::Row{Block::Row::Kind::Count, {QStringLiteral("No records found.")}});
-        } else {
-          const bool grouped = !s.group.isEmpty();
-          closeGroup();
-          if (anySum) b.rows.append(totalRow(allSums, QStringLiteral("Total")));
-          if (!s.count.isEmpty() && grouped)
-            b.rows.append(Block::Row{
-                Block::Row::Kind::Count,
-                {QStringLiteral("Total ") + s.count + QStringLiteral(": ") + QString::number(rs.RecordCount())}});
-          else if (!s.count.isEmpty() && !grouped)
-            b.rows.append(Block::Row{Block::Row::Kind::Count,
-                                     {s.count + QStringLiteral(": ") + QString::number(rs.RecordCount())}});
-        }
-        blocks.append(b);
+      case Section::Kind::Table:
+        addTable(s);
         break;
-      }
     }
   }
-  if (!titled) addTitle();
+  addTitleOnce();
+}
+
+const db::Recordset& Report::Filler::rows(const QString& queryName) {
+  const QString key = queryName.toLower();
+  auto found = results_.find(key);
+  if (found != results_.end()) return *found;
+  const Query* q = nullptr;
+  for (const Query& candidate : r_.body_.queries)
+    if (candidate.name.compare(queryName, Qt::CaseInsensitive) == 0) q = &candidate;
+  return *results_.insert(key, read(*q));
+}
+
+db::Recordset Report::Filler::read(const Query& q) {
+  if (!isSelect(q.sql)) throw Error(QStringLiteral("The report %1 may only read its data.").arg(r_.fileName()));
+  // Parameter fields become bound values; nothing of a value reaches the
+  // statement text.
+  db::Params params;
+  QString sql;
+  qsizetype last = 0;
+  auto it = placeholderRe().globalMatch(q.sql);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(1) != QLatin1String("?")) continue;
+    const int i = r_.parameterIndex(m.captured(2));
+    if (i < 0)
+      throw Error(
+          QStringLiteral("The report %1 reads an unknown parameter field %2.").arg(r_.fileName(), m.captured(2)));
+    sql += q.sql.mid(last, m.capturedStart() - last) + QLatin1Char('?');
+    last = m.capturedEnd();
+    params.push_back(db::Value::fromVariant(r_.converted(i)));
+  }
+  sql += q.sql.mid(last);
+  return conn_.query(sql, params);
+}
+
+void Report::Filler::addHospitalHeader() {
+  Block header{Block::Kind::Header, {}, {}, {}, {}, {}, {}};
+  for (const QString& line : {r_.hospitalName_, r_.hospitalAddress_})
+    if (!line.trimmed().isEmpty()) header.lines.append(line.trimmed());
+  if (!header.lines.isEmpty()) blocks_.append(header);
+}
+
+void Report::Filler::addTitleOnce() {
+  if (titled_) return;
+  titled_ = true;
+  const QString t = r_.title();
+  if (!t.trimmed().isEmpty()) blocks_.append(Block{Block::Kind::Title, {t}, {}, {}, {}, {}, {}});
+}
+
+// [header] and [text]: the lines, placeholders filled.
+void Report::Filler::addLines(const Section& s) {
+  Block b;
+  b.kind = s.kind == Section::Kind::Header ? Block::Kind::Header : Block::Kind::Text;
+  for (const QString& line : s.lines) b.lines.append(r_.expand(line, nullptr));
+  blocks_.append(b);
+  addTitleOnce();
+}
+
+// [record]: "Label | value" pairs from the query's first row.
+void Report::Filler::addRecord(const Section& s) {
+  const db::Recordset* rs = s.query.isEmpty() ? nullptr : &rows(s.query);
+  const RowRef row{rs && !rs->empty() ? rs : nullptr, 0};
+  Block b;
+  b.kind = Block::Kind::Record;
+  for (const QString& line : s.lines) {
+    const qsizetype bar = line.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+      b.pairs.append({QString(), r_.expand(line, &row)});
+    else
+      b.pairs.append({r_.expand(line.left(bar).trimmed(), &row), r_.expand(line.mid(bar + 1).trimmed(), &row)});
+  }
+  blocks_.append(b);
+}
+
+// A column shown only if a yes/no parameter is true drops out when it is
+// false.
+QList<Column> Report::Filler::printedColumns(const Section& s) const {
+  QList<Column> cols;
+  for (const Column& c : s.columns) {
+    if (!c.onlyIf.isEmpty()) {
+      const int i = r_.parameterIndex(c.onlyIf);
+      if (i < 0) throw Error(QStringLiteral("The report %1 has no parameter field %2.").arg(r_.fileName(), c.onlyIf));
+      if (!r_.converted(i).toBool()) continue;
+    }
+    cols.append(c);
+  }
+  return cols;
+}
+
+// [table]: a row per record of the query, grouped and totalled as the
+// template says.
+void Report::Filler::addTable(const Section& s) {
+  const db::Recordset& rs = rows(s.query);
+  const QList<Column> cols = printedColumns(s);
+  Block b;
+  b.kind = Block::Kind::Table;
+  for (const Column& c : cols) {
+    b.captions.append(c.caption);
+    b.widths.append(c.width);
+    b.aligns.append(c.align);
+  }
+  TableRows table(b, cols, s.count);
+  b.rows.reserve(rs.RecordCount() + 8);
+  for (int r = 0; r < rs.RecordCount(); ++r) {
+    const RowRef row{&rs, r};
+    if (!s.group.isEmpty()) table.group(r_.expand(s.group, &row));
+    Block::Row data{Block::Row::Kind::Data, {}};
+    data.cells.reserve(cols.size());
+    for (const Column& c : cols) data.cells.append(r_.expand(c.expr, &row));
+    table.add(std::move(data));
+  }
+  table.finish(rs.RecordCount(), !s.group.isEmpty());
+  blocks_.append(b);
+}
+
+void Report::fill(db::Connection& conn, QList<Block>& blocks, bool withHeader) {
+  Filler(*this, conn, blocks).run(withHeader);
 }
 
 bool Report::hasRecords(db::Connection& conn) {

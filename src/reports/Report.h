@@ -90,6 +90,7 @@ class Report {
   Report(std::shared_ptr<const Template> tpl, const Body& body, Report* parent);
 
   struct RowRef;
+  class Filler;
   QString expand(const QString& text, const RowRef* row) const;
   QVariant converted(int i) const;
   int parameterIndex(const QString& name) const;

@@ -73,6 +73,220 @@ void dropTrailingBlanks(QStringList& lines) {
   while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
 }
 
+const QRegularExpression& blockRe() {
+  static const QRegularExpression re(QStringLiteral("^\\[\\s*([A-Za-z]+)(?:\\s+([^\\]]+?))?\\s*\\]$"));
+  return re;
+}
+
+// Reads a template a line at a time. A "[kind name]" line starts a block;
+// each kind of block has its own start and its own reading of the lines
+// that follow, up to the next block.
+class Parser {
+ public:
+  explicit Parser(const QString& path) { t_.path = path; }
+  Parser(const Parser&) = delete;  // body_ points into t_
+  Parser& operator=(const Parser&) = delete;
+
+  void read(int lineNo, QString line);
+  Template finish();
+
+ private:
+  enum class Block { None, Report, Parameters, Query, Lines, Table, Subreport };
+
+  [[noreturn]] void fail(const QString& what) const { malformed(t_.path, lineNo_, what); }
+
+  void startBlock(const QString& kind, const QString& arg);
+  void startReport();
+  void startSubreport(const QString& name);
+  void startQuery(const QString& name);
+  void startSection(const QString& kind, const QString& arg);
+  void finishBlock();
+
+  void readSetting(const QString& trimmed);
+  void readParameter(const QString& trimmed);
+  void readLine(const QString& trimmed);
+  void readTableSetting(const QString& trimmed);
+
+  void check(const Body& b) const;
+
+  Template t_;
+  Body* body_ = &t_.main;
+  Block block_ = Block::None;
+  Query* query_ = nullptr;
+  Section* section_ = nullptr;
+  int lineNo_ = 0;
+};
+
+void Parser::read(int lineNo, QString line) {
+  lineNo_ = lineNo;
+  if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  const QString trimmed = line.trimmed();
+  if (block_ != Block::Query && trimmed.startsWith(QLatin1Char('#'))) return;
+
+  if (const QRegularExpressionMatch m = blockRe().match(trimmed); m.hasMatch()) {
+    finishBlock();
+    startBlock(m.captured(1).toLower(), m.captured(2).trimmed());
+    return;
+  }
+
+  switch (block_) {
+    case Block::None:
+      if (!trimmed.isEmpty()) fail(QStringLiteral("text outside a block"));
+      break;
+    case Block::Report:
+    case Block::Subreport:
+      readSetting(trimmed);
+      break;
+    case Block::Parameters:
+      readParameter(trimmed);
+      break;
+    case Block::Query:
+      query_->sql += line + QLatin1Char('\n');
+      break;
+    case Block::Lines:
+      readLine(trimmed);
+      break;
+    case Block::Table:
+      readTableSetting(trimmed);
+      break;
+  }
+}
+
+void Parser::startBlock(const QString& kind, const QString& arg) {
+  if (kind == QLatin1String("report")) {
+    startReport();
+  } else if (kind == QLatin1String("subreport")) {
+    startSubreport(arg);
+  } else if (kind == QLatin1String("parameters")) {
+    block_ = Block::Parameters;
+  } else if (kind == QLatin1String("query")) {
+    startQuery(arg);
+  } else if (kind == QLatin1String("header") || kind == QLatin1String("text") || kind == QLatin1String("record") ||
+             kind == QLatin1String("table")) {
+    startSection(kind, arg);
+  } else {
+    fail(QStringLiteral("unknown block [%1]").arg(kind));
+  }
+}
+
+void Parser::startReport() {
+  if (body_ != &t_.main) fail(QStringLiteral("[report] inside a subreport"));
+  block_ = Block::Report;
+}
+
+void Parser::startSubreport(const QString& name) {
+  if (name.isEmpty()) fail(QStringLiteral("a subreport needs a name"));
+  t_.subreports.append(Body{});
+  body_ = &t_.subreports.last();
+  body_->name = name;
+  block_ = Block::Subreport;
+}
+
+void Parser::startQuery(const QString& name) {
+  if (name.isEmpty()) fail(QStringLiteral("a query needs a name"));
+  body_->queries.append(Query{name, {}});
+  query_ = &body_->queries.last();
+  block_ = Block::Query;
+}
+
+// [header], [text], [record Query] and [table Query].
+void Parser::startSection(const QString& kind, const QString& arg) {
+  Section s;
+  s.kind = kind == QLatin1String("header")   ? Section::Kind::Header
+           : kind == QLatin1String("text")   ? Section::Kind::Text
+           : kind == QLatin1String("record") ? Section::Kind::Record
+                                             : Section::Kind::Table;
+  if (s.kind == Section::Kind::Record) {
+    s.query = arg;  // a form without a query prints parameter fields only
+  } else if (s.kind == Section::Kind::Table) {
+    if (arg.isEmpty()) fail(QStringLiteral("[%1] needs the name of its query").arg(kind));
+    s.query = arg;
+  }
+  body_->sections.append(s);
+  section_ = &body_->sections.last();
+  block_ = s.kind == Section::Kind::Table ? Block::Table : Block::Lines;
+}
+
+void Parser::finishBlock() {
+  if (query_) query_->sql = query_->sql.trimmed();
+  if (section_) dropTrailingBlanks(section_->lines);
+  query_ = nullptr;
+  section_ = nullptr;
+}
+
+// [report] and [subreport]: "title:", and for the report only "records:"
+// and "orientation:".
+void Parser::readSetting(const QString& trimmed) {
+  if (trimmed.isEmpty()) return;
+  QString key, value;
+  if (!keyValue(trimmed, key, value)) fail(QStringLiteral("expected name: value"));
+  if (key == QLatin1String("title"))
+    body_->title = value;
+  else if (key == QLatin1String("records") && block_ == Block::Report)
+    body_->records = value;
+  else if (key == QLatin1String("orientation") && block_ == Block::Report)
+    t_.landscape = value.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
+  else
+    fail(QStringLiteral("unknown setting ") + key);
+}
+
+void Parser::readParameter(const QString& trimmed) {
+  if (trimmed.isEmpty()) return;
+  QString key, value;
+  if (!keyValue(trimmed, key, value)) fail(QStringLiteral("expected Name: kind"));
+  bool ok = false;
+  const FieldKind kind = kindOf(value, ok);
+  if (!ok) fail(QStringLiteral("unknown parameter kind ") + value);
+  body_->parameters.append(ParameterField{trimmed.left(trimmed.indexOf(QLatin1Char(':'))).trimmed(), kind});
+}
+
+// [header], [text] and [record]: the lines as written, without the blank
+// ones before the first.
+void Parser::readLine(const QString& trimmed) {
+  if (section_->lines.isEmpty() && trimmed.isEmpty()) return;
+  section_->lines.append(trimmed);
+}
+
+void Parser::readTableSetting(const QString& trimmed) {
+  if (trimmed.isEmpty()) return;
+  QString key, value;
+  if (!keyValue(trimmed, key, value)) fail(QStringLiteral("expected name: value"));
+  if (key == QLatin1String("group")) {
+    section_->group = value;
+  } else if (key == QLatin1String("count")) {
+    section_->count = value;
+  } else if (key == QLatin1String("column")) {
+    Column c;
+    if (!parseColumn(value, c)) fail(QStringLiteral("bad column ") + value);
+    section_->columns.append(c);
+  } else {
+    fail(QStringLiteral("unknown table setting ") + key);
+  }
+}
+
+// Every query a body names exists, and every table has columns.
+void Parser::check(const Body& b) const {
+  auto named = [&](const QString& name) {
+    return std::any_of(b.queries.begin(), b.queries.end(),
+                       [&](const Query& q) { return q.name.compare(name, Qt::CaseInsensitive) == 0; });
+  };
+  if (!b.records.isEmpty() && !named(b.records))
+    malformed(t_.path, 0, QStringLiteral("records: no query named ") + b.records);
+  for (const Section& s : b.sections) {
+    if (s.query.isEmpty()) continue;
+    if (!named(s.query)) malformed(t_.path, 0, QStringLiteral("no query named ") + s.query);
+    if (s.kind == Section::Kind::Table && s.columns.isEmpty())
+      malformed(t_.path, 0, QStringLiteral("the table of ") + s.query + QStringLiteral(" has no columns"));
+  }
+}
+
+Template Parser::finish() {
+  finishBlock();
+  check(t_.main);
+  for (const Body& b : t_.subreports) check(b);
+  return std::move(t_);
+}
+
 }  // namespace
 
 Template Template::load(const QString& path) {
@@ -84,141 +298,10 @@ Template Template::load(const QString& path) {
 }
 
 Template Template::parse(const QString& text, const QString& path) {
-  static const QRegularExpression blockRe(QStringLiteral("^\\[\\s*([A-Za-z]+)(?:\\s+([^\\]]+?))?\\s*\\]$"));
-  Template t;
-  t.path = path;
-  Body* body = &t.main;
-  enum class Block { None, Report, Parameters, Query, Lines, Table, Subreport } block = Block::None;
-  Query* query = nullptr;
-  Section* section = nullptr;
-
-  auto finishBlock = [&] {
-    if (query) query->sql = query->sql.trimmed();
-    if (section) dropTrailingBlanks(section->lines);
-    query = nullptr;
-    section = nullptr;
-  };
-
+  Parser parser(path);
   const QStringList lines = text.split(QLatin1Char('\n'));
-  for (int n = 0; n < lines.size(); ++n) {
-    QString line = lines[n];
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    const QString trimmed = line.trimmed();
-    if (block != Block::Query && trimmed.startsWith(QLatin1Char('#'))) continue;
-
-    if (const QRegularExpressionMatch m = blockRe.match(trimmed); m.hasMatch()) {
-      finishBlock();
-      const QString kind = m.captured(1).toLower();
-      const QString arg = m.captured(2).trimmed();
-      if (kind == QLatin1String("report")) {
-        if (body != &t.main) malformed(path, n + 1, QStringLiteral("[report] inside a subreport"));
-        block = Block::Report;
-      } else if (kind == QLatin1String("subreport")) {
-        if (arg.isEmpty()) malformed(path, n + 1, QStringLiteral("a subreport needs a name"));
-        t.subreports.append(Body{});
-        body = &t.subreports.last();
-        body->name = arg;
-        block = Block::Subreport;
-      } else if (kind == QLatin1String("parameters")) {
-        block = Block::Parameters;
-      } else if (kind == QLatin1String("query")) {
-        if (arg.isEmpty()) malformed(path, n + 1, QStringLiteral("a query needs a name"));
-        body->queries.append(Query{arg, {}});
-        query = &body->queries.last();
-        block = Block::Query;
-      } else if (kind == QLatin1String("header") || kind == QLatin1String("text") || kind == QLatin1String("record") ||
-                 kind == QLatin1String("table")) {
-        Section s;
-        s.kind = kind == QLatin1String("header")   ? Section::Kind::Header
-                 : kind == QLatin1String("text")   ? Section::Kind::Text
-                 : kind == QLatin1String("record") ? Section::Kind::Record
-                                                   : Section::Kind::Table;
-        if (s.kind == Section::Kind::Record) {
-          s.query = arg;  // a form without a query prints parameter fields only
-        } else if (s.kind == Section::Kind::Table) {
-          if (arg.isEmpty()) malformed(path, n + 1, QStringLiteral("[%1] needs the name of its query").arg(kind));
-          s.query = arg;
-        }
-        body->sections.append(s);
-        section = &body->sections.last();
-        block = s.kind == Section::Kind::Table ? Block::Table : Block::Lines;
-      } else {
-        malformed(path, n + 1, QStringLiteral("unknown block [%1]").arg(kind));
-      }
-      continue;
-    }
-
-    QString key, value;
-    switch (block) {
-      case Block::None:
-        if (!trimmed.isEmpty()) malformed(path, n + 1, QStringLiteral("text outside a block"));
-        break;
-      case Block::Report:
-      case Block::Subreport:
-        if (trimmed.isEmpty()) break;
-        if (!keyValue(trimmed, key, value)) malformed(path, n + 1, QStringLiteral("expected name: value"));
-        if (key == QLatin1String("title"))
-          body->title = value;
-        else if (key == QLatin1String("records") && block == Block::Report)
-          body->records = value;
-        else if (key == QLatin1String("orientation") && block == Block::Report)
-          t.landscape = value.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
-        else
-          malformed(path, n + 1, QStringLiteral("unknown setting ") + key);
-        break;
-      case Block::Parameters: {
-        if (trimmed.isEmpty()) break;
-        if (!keyValue(trimmed, key, value)) malformed(path, n + 1, QStringLiteral("expected Name: kind"));
-        bool ok = false;
-        const FieldKind kind = kindOf(value, ok);
-        if (!ok) malformed(path, n + 1, QStringLiteral("unknown parameter kind ") + value);
-        body->parameters.append(ParameterField{trimmed.left(trimmed.indexOf(QLatin1Char(':'))).trimmed(), kind});
-        break;
-      }
-      case Block::Query:
-        query->sql += line + QLatin1Char('\n');
-        break;
-      case Block::Lines:
-        if (section->lines.isEmpty() && trimmed.isEmpty()) break;
-        section->lines.append(trimmed);
-        break;
-      case Block::Table: {
-        if (trimmed.isEmpty()) break;
-        if (!keyValue(trimmed, key, value)) malformed(path, n + 1, QStringLiteral("expected name: value"));
-        if (key == QLatin1String("group")) {
-          section->group = value;
-        } else if (key == QLatin1String("count")) {
-          section->count = value;
-        } else if (key == QLatin1String("column")) {
-          Column c;
-          if (!parseColumn(value, c)) malformed(path, n + 1, QStringLiteral("bad column ") + value);
-          section->columns.append(c);
-        } else {
-          malformed(path, n + 1, QStringLiteral("unknown table setting ") + key);
-        }
-        break;
-      }
-    }
-  }
-  finishBlock();
-
-  auto checkBody = [&](const Body& b) {
-    if (!b.records.isEmpty() && std::none_of(b.queries.begin(), b.queries.end(), [&](const Query& q) {
-          return q.name.compare(b.records, Qt::CaseInsensitive) == 0;
-        }))
-      malformed(path, 0, QStringLiteral("records: no query named ") + b.records);
-    for (const Section& s : b.sections) {
-      if (s.query.isEmpty()) continue;
-      const bool known = std::any_of(b.queries.begin(), b.queries.end(),
-                                     [&](const Query& q) { return q.name.compare(s.query, Qt::CaseInsensitive) == 0; });
-      if (!known) malformed(path, 0, QStringLiteral("no query named ") + s.query);
-      if (s.kind == Section::Kind::Table && s.columns.isEmpty())
-        malformed(path, 0, QStringLiteral("the table of ") + s.query + QStringLiteral(" has no columns"));
-    }
-  };
-  checkBody(t.main);
-  for (const Body& b : t.subreports) checkBody(b);
-  return t;
+  for (int n = 0; n < lines.size(); ++n) parser.read(n + 1, lines[n]);
+  return parser.finish();
 }
 
 QString resolveFilePath(const QString& path) {

@@ -16,6 +16,7 @@
 #include "core/modShared.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
+#include "ui/Guard.h"
 
 namespace reports {
 
@@ -125,7 +126,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent) {
   setTabOrder(cmdPrint_, tree_);
   setTabOrder(tree_, scroll_);
 
-  connect(cmdPrint_, &QToolButton::clicked, this, &ReportView::PrintReport);
+  ui::connectGuarded(cmdPrint_, &QToolButton::clicked, this, &ReportView::PrintReport);
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (item) showPage(item->data(0, Qt::UserRole).toInt());
   });
@@ -150,7 +151,7 @@ void ReportView::focusPages() {
 
 void ReportView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Print) && printEnabled_) {
-    PrintReport();
+    ui::guarded([this] { PrintReport(); });
     event->accept();
     return;
   }
@@ -209,14 +210,10 @@ void ReportView::showPage(int page) {
 }
 
 void ReportView::PrintReport() {
-  try {
-    if (!report_ || !printEnabled_) return;
-    const QString where = WherePrinted(reports::PrintReport(*report_, sqlConnection()));
-    lblPrinted_->setText(where);
-    lblPrinted_->setToolTip(where);  // whole, should a narrow toolbar tuck the label away
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  if (!report_ || !printEnabled_) return;
+  const QString where = WherePrinted(reports::PrintReport(*report_, sqlConnection()));
+  lblPrinted_->setText(where);
+  lblPrinted_->setToolTip(where);  // whole, should a narrow toolbar tuck the label away
 }
 
 }  // namespace reports

@@ -15,6 +15,7 @@
 #include "core/modShared.h"
 #include "reports/DateBox.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -55,7 +56,7 @@ frmReport::frmReport(QWidget* parent) : ui::Form(parent) {
   fitToCaption();
 
   for (int i = 0; i < int(cmdOption.size()); ++i)
-    connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
 }
 
 // Every caller sets its own caption ("Enter Report Date for Drug
@@ -87,19 +88,15 @@ void frmReport::Form_Load() {
 }
 
 void frmReport::cmdOption_Click(int index) {
-  try {
-    gReportDateFrom.clear();
-    gReportDateTo.clear();
-    if (index == kView) {
-      if (dtpFrom->date() > dtpTo->date()) {
-        ui::MessageBox::information(QStringLiteral("Invalid dates."));
-        return;
-      }
-      gReportDateFrom = FormatDate(dtpFrom->date());
-      gReportDateTo = FormatDate(dtpTo->date());
+  gReportDateFrom.clear();
+  gReportDateTo.clear();
+  if (index == kView) {
+    if (dtpFrom->date() > dtpTo->date()) {
+      ui::MessageBox::information(QStringLiteral("Invalid dates."));
+      return;
     }
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
+    gReportDateFrom = FormatDate(dtpFrom->date());
+    gReportDateTo = FormatDate(dtpTo->date());
   }
+  Unload();
 }

@@ -12,6 +12,7 @@
 #include "core/modShared.h"
 #include "reports/DateBox.h"
 #include "ui/Controls.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 frmReportDate::frmReportDate(QWidget* parent) : ui::Form(parent) {
@@ -46,7 +47,7 @@ frmReportDate::frmReportDate(QWidget* parent) : ui::Form(parent) {
   setFixedSize(std::max(content.width(), ui::titleBarWidth(*this)), content.height());
 
   for (int i = 0; i < int(cmdOption.size()); ++i)
-    connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
 }
 
 void frmReportDate::setMode(int mode) {
@@ -75,15 +76,11 @@ void frmReportDate::Form_Load() {
 }
 
 void frmReportDate::cmdOption_Click(int index) {
-  try {
-    gReportDateFrom.clear();
-    gReportDateTo.clear();
-    if (index == kOK) {
-      gReportDateFrom = FormatDate(dtpDate->date());
-      gReportDateTo = gReportDateFrom;
-    }
-    Unload();
-  } catch (const std::exception& e) {
-    ShowError(e);
+  gReportDateFrom.clear();
+  gReportDateTo.clear();
+  if (index == kOK) {
+    gReportDateFrom = FormatDate(dtpDate->date());
+    gReportDateTo = gReportDateFrom;
   }
+  Unload();
 }

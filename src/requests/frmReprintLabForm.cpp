@@ -5,9 +5,10 @@
 
 #include "core/Globals.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
+#include "requests/modRequestQueries.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 frmReprintLabForm::frmReprintLabForm(QWidget* parent) : ui::Form(parent) {
@@ -31,18 +32,13 @@ void frmReprintLabForm::setPxName(const QString& name) {
 
 void frmReprintLabForm::setSetIDNum(const QString& idNum) {
   idNum_ = idNum;
-  try {
-    LoadRequests();
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  ui::guarded([this] { LoadRequests(); });
 }
 
 void frmReprintLabForm::LoadRequests() {
   mshRequests->Clear();
   mshRequests->setRows(2);
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..Get_LaboratoryRequests"),
-                                                {idNum_, gStationID, QString(), QStringLiteral("0")});
+  const db::Recordset rs = GetLaboratoryRequests(idNum_, gStationID);
   mshRequests->setEnabled(!rs.empty());
   if (!rs.empty()) mshRequests->bindRecordset(rs);
   ui::fitGridToColumns(*mshRequests);

@@ -5,9 +5,10 @@
 
 #include "core/Globals.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
+#include "results/modResultQueries.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
 #include "ui/WindowPlacement.h"
 
 frmAutoPrint::frmAutoPrint(QWidget* parent) : ui::Form(parent) {
@@ -25,11 +26,10 @@ frmAutoPrint::frmAutoPrint(QWidget* parent) : ui::Form(parent) {
 }
 
 void frmAutoPrint::Form_Load() {
-  try {
+  ui::guarded([this] {
     grdResults->Clear();
     grdResults->setRows(2);
-    const db::Recordset rs =
-        sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {gStationID.trimmed()});
+    const db::Recordset rs = GetResultsAutoPrint(gStationID.trimmed());
     grdResults->setEnabled(!rs.empty());
     if (!rs.empty()) grdResults->bindRecordset(rs);
     grdResults->setColWidth(0, 300);
@@ -37,7 +37,5 @@ void frmAutoPrint::Form_Load() {
     grdResults->setColWidth(2, 4000);
     grdResults->setColWidth(3, 2000);
     ui::fitGridToColumns(*grdResults);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <stdexcept>
 
-#include "db/Recordset.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 namespace {
@@ -234,10 +234,10 @@ void FlexGrid::setFormatString(const QString& format) {
   }
 }
 
-void FlexGrid::bindRecordset(const db::Recordset& rs, bool leadingFixedColumn) {
+void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   const int first = leadingFixedColumn ? 1 : 0;
-  const int fields = rs.FieldCount();
-  const int records = rs.RecordCount();
+  const int fields = cells.fields();
+  const int records = cells.records();
   Batch batch(this);
   setRowCount(0);
   fixedRows_ = 1;
@@ -247,9 +247,9 @@ void FlexGrid::bindRecordset(const db::Recordset& rs, bool leadingFixedColumn) {
   makeFixedCells(0, 0);
   {
     QSignalBlocker quiet(model());  // one dataChanged for all the cells, not one per cell
-    for (int f = 0; f < fields; ++f) setItem(0, f + first, newItem(0, f + first, rs.FieldName(f)));
+    for (int f = 0; f < fields; ++f) setItem(0, f + first, newItem(0, f + first, cells.name(f)));
     for (int r = 0; r < records; ++r)
-      for (int f = 0; f < fields; ++f) setItem(r + 1, f + first, newItem(r + 1, f + first, rs.at(r, f).toString()));
+      for (int f = 0; f < fields; ++f) setItem(r + 1, f + first, newItem(r + 1, f + first, cells.text(r, f)));
   }
   if (records > 0 && fields > 0)
     emit model()->dataChanged(model()->index(0, 0), model()->index(records, fields + first - 1));
@@ -258,6 +258,12 @@ void FlexGrid::bindRecordset(const db::Recordset& rs, bool leadingFixedColumn) {
   for (int c = first; c < fields + first; ++c)
     if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(item(0, c))));
   if (records > 0) setCurrentCell(1, first);
+}
+
+void FlexGrid::finishLoad(const QList<int>& widthsTwips, int firstColumn) {
+  for (int i = 0; i < widthsTwips.size() && firstColumn + i < columnCount(); ++i)
+    setColWidth(firstColumn + i, widthsTwips[i]);
+  fitGridToColumns(*this);
 }
 
 QTableWidgetItem* FlexGrid::newItem(int row, int col, const QString& text) const {

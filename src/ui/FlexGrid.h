@@ -2,26 +2,35 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QTableWidget>
+#include <initializer_list>
 
-namespace db {
-class Recordset;
-}
+#include "ui/Twips.h"
 
 namespace ui {
+
+// How FlexGrid::load binds a list.
+struct LoadOptions {
+  // Column 0 is the narrow fixed column and the fields start at column 1.
+  bool leadingFixedColumn = true;
+  // No record: the grid keeps its rows as they are (cleared by the window)
+  // instead of the field names alone.
+  bool keepWhenEmpty = false;
+  // The column the first width is for.
+  int firstWidthColumn = 0;
+};
 
 // A stand-in for the old hierarchical flex grid with the API the windows
 // use. Fixed rows and columns are real rows and columns of the table (grey,
 // not selectable, never current); the table's own headers are hidden, so
 // TextMatrix(0, c) is a column's header text. Reading or writing a cell
 // outside the grid throws std::out_of_range ("Subscript out of range"), as
-// the old grid raised its error. Widths are in twips, 15 to a pixel.
+// the old grid raised its error. Widths are in twips (ui::kTwipsPerPixel).
 class FlexGrid : public QTableWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kTwipsPerPixel = 15;
-
   explicit FlexGrid(QWidget* parent = nullptr);
 
   int Rows() const { return rowCount(); }
@@ -82,8 +91,25 @@ class FlexGrid : public QTableWidget {
   // Binds query results: row 0 holds the field names and one row follows
   // per record. With leadingFixedColumn the fields start at column 1 and
   // column 0 is the narrow fixed column; otherwise there is no fixed column.
-  // Each field's column is at least as wide as its name.
-  void bindRecordset(const db::Recordset& rs, bool leadingFixedColumn = true);
+  // Each field's column is at least as wide as its name. The results are
+  // any table with FieldCount, FieldName, RecordCount and at(row, field)
+  // giving a value with toString(), as db::Recordset has them.
+  template <class Table>
+  void bindRecordset(const Table& rs, bool leadingFixedColumn = true) {
+    bindCells(TableCells<Table>(rs), leadingFixedColumn);
+  }
+  // A list as the windows load one: binds the results (see LoadOptions),
+  // gives the columns their widths in twips from options.firstWidthColumn
+  // on (as many as the grid has columns), then widens the columns to their
+  // texts and lets the window grow to show them (ui::fitGridToColumns).
+  //   grdList->load(rs, {200, 4150, 2000});
+  template <class Table, class Widths = std::initializer_list<int>>
+  void load(const Table& rs, const Widths& widthsTwips = {}, LoadOptions options = {}) {
+    if (rs.RecordCount() > 0 || !options.keepWhenEmpty) bindRecordset(rs, options.leadingFixedColumn);
+    QList<int> widths;
+    for (const int twips : widthsTwips) widths.append(twips);
+    finishLoad(widths, options.firstWidthColumn);
+  }
 
  signals:
   void Click();
@@ -106,6 +132,30 @@ class FlexGrid : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // The texts to bind, whatever table holds them.
+  class Cells {
+   public:
+    virtual ~Cells() = default;
+    virtual int fields() const = 0;
+    virtual int records() const = 0;
+    virtual QString name(int field) const = 0;
+    virtual QString text(int record, int field) const = 0;
+  };
+  template <class Table>
+  class TableCells final : public Cells {
+   public:
+    explicit TableCells(const Table& table) : table_(table) {}
+    int fields() const override { return table_.FieldCount(); }
+    int records() const override { return table_.RecordCount(); }
+    QString name(int field) const override { return table_.FieldName(field); }
+    QString text(int record, int field) const override { return table_.at(record, field).toString(); }
+
+   private:
+    const Table& table_;
+  };
+  void bindCells(const Cells& cells, bool leadingFixedColumn);
+  void finishLoad(const QList<int>& widthsTwips, int firstColumn);
+
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void checkCell(int row, int col) const;
   QTableWidgetItem* newItem(int row, int col, const QString& text) const;

@@ -27,8 +27,8 @@ namespace ui {
 // objectName (see ui::make and ui::arrayName).
 //
 // The hooks are for the window's own code; they run inside Qt's event
-// dispatch and must catch their own errors (Form_Load excepted: the registry
-// passes its exception to the caller of Forms::get). Use Form_Unload rather
+// dispatch, so what may fail in them runs under ui::guarded (Form_Load
+// excepted: the registry passes its exception to the caller of Forms::get). Use Form_Unload rather
 // than overriding closeEvent.
 class Form : public QWidget {
   Q_OBJECT

@@ -1,7 +1,7 @@
 // The charge pickers and lists by the keyboard: the package list shows a
 // package's items for the arrow keys and Enter as for a click, Tab never
-// sticks in a grid, Esc closes each window, and the claim slips show their
-// columns whole.
+// sticks in a grid, Esc closes each window, the claim slips show their
+// columns whole, and a list that cannot be read is reported.
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +9,7 @@
 #include "charges/frmChargeSlipVerification.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmListPackage.h"
+#include "support/FailedLoad.h"
 #include "support/GridColumns.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
@@ -116,6 +117,23 @@ TEST_F(ChargeWindows, WithAcceptShownTabReachesItBeforeClose) {
     press(w, Qt::Key_Escape);
     EXPECT_TRUE(w.isHidden());
   });
+}
+
+// Each window reads its list as it loads; a list that cannot be read is
+// reported with the IT notice, and the window still opens and closes on Esc.
+TEST_F(ChargeWindows, AListThatCannotBeReadIsReportedAndTheWindowStillCloses) {
+  const struct {
+    const char* window;
+    std::function<void(ui::ModalScript)> openWindow;
+  } cases[] = {
+      {"frmChargeSlipVerification", [](ui::ModalScript s) { open<frmChargeSlipVerification>(std::move(s)); }},
+      {"frmClaimBillSLip", [](ui::ModalScript s) { open<frmClaimBillSLip>(std::move(s)); }},
+      {"frmListPackage", openPackages},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    expectFailedLoadReported(conn(), c.openWindow);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The chart on the ward's screen and by the keyboard: it opens filling the
 // main window with every tab whole, Tab goes through its header in reading
-// order, and a refusal box answered by a key leaves it open. The fluid
+// order, a refusal box answered by a key leaves it open, and a patient that
+// cannot be read is reported without keeping the chart shut. The fluid
 // sheet closes on Esc.
 #include <QLabel>
 #include <QMdiArea>
@@ -11,12 +12,15 @@
 
 #include "chart/frmFinal.h"
 #include "chart/frmFluid.h"
+#include "components/clsPatientSearch.h"
+#include "core/Globals.h"
 #include "core/MainWindowTest.h"
 #include "patients/frmSearch.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
 #include "ui/FlexGrid.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
@@ -93,6 +97,37 @@ TEST_F(ChartOnTheWardScreen, ARefusedTabAnsweredByAKeyLeavesTheChartOnItsOrders)
     EXPECT_FALSE(chart->isUnloaded());
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(ui::Forms::find<frmFinal>(), chart);
+  }
+}
+
+// The chart as the patient list opens it, on a connection that fails.
+class ChartThatCannotBeRead : public HospitalTest {
+ protected:
+  void SetUp() override {
+    HospitalTest::SetUp();
+    gPatientSearch = std::make_unique<clsPatientSearch>();
+    gPatientSearch->InitConnection(&conn(), gMTSServerName);
+  }
+};
+
+// Its title is read as the window loads and its header a moment later; a
+// failure in either is reported with the IT notice, and the chart still
+// opens for the nurse with its tabs and closes.
+TEST_F(ChartThatCannotBeRead, IsReportedAndTheChartStillOpens) {
+  for (const bool failTheTitle : {true, false}) {
+    SCOPED_TRACE(failTheTitle ? "the title" : "the header");
+    ui::MessageBox::clearShown();
+    if (failTheTitle) conn().failStatement(1);
+    QPointer<frmFinal> chart = &ui::Forms::get<frmFinal>();
+    chart->txtPno->setText("26-0007");
+    chart->txtId->setText("2612010");
+    if (!failTheTitle) conn().failStatement(1);
+    chart->showChild();
+    EXPECT_TRUE(QTest::qWaitFor([chart] { return !chart->Timer1->isActive() && chart->tabSSTab1->isEnabled(); }));
+    ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+    EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
+    clickButton(*chart, "cmdExit");
+    EXPECT_TRUE(chart->isUnloaded());
   }
 }
 

@@ -107,4 +107,18 @@ TEST_F(LocationPicker, CancelOrCloseLeavesNoEarlierAnswer) {
   }
 }
 
+TEST_F(LocationPicker, AskAnswersTheSelectedLocationOrNothing) {
+  ui::Modal::onNext("frmLocation", [](QWidget& w) {
+    child<QComboBox>(w, "cboLocation")->setCurrentIndex(2);
+    pressKey(w, Qt::Key_Return);
+  });
+  const std::optional<frmLocation::Location> chosen = frmLocation::ask();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->id, "30");
+  EXPECT_EQ(chosen->name, "NURSERY STOCK ROOM");
+
+  ui::Modal::onNext("frmLocation", [](QWidget& w) { pressKey(w, Qt::Key_Escape); });
+  EXPECT_FALSE(frmLocation::ask().has_value());
+}
+
 }  // namespace

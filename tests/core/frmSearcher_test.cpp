@@ -279,4 +279,18 @@ TEST_F(LookupDialog, ALookupThatFailsIsShown) {
   EXPECT_EQ(s.Code(), QString());
 }
 
+TEST_F(LookupDialog, AskAnswersTheChosenRowOrNothing) {
+  ui::Modal::onNext("frmSearcher", [](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Hospitals");
+    pressEnter(w, "grdDispWindow");
+  });
+  const std::optional<frmSearcher::Choice> chosen = frmSearcher::ask("Hospitals", "NAT", kHospitals);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->code, "H004");
+  EXPECT_EQ(chosen->description, "NATIONAL CHILDREN'S HOSPITAL");
+
+  ui::Modal::onNext("frmSearcher", [](QWidget& w) { clickButton(w, "cmdCancel"); });
+  EXPECT_FALSE(frmSearcher::ask("Hospitals", "NAT", kHospitals).has_value());
+}
+
 }  // namespace

@@ -180,4 +180,18 @@ TEST_F(SupervisorApproval, ACheckThatCannotBeMadeIsShownAndApprovesNothing) {
   EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
 }
 
+TEST_F(SupervisorApproval, AskAnswersTheApprovingSupervisorOnly) {
+  queueSupervisorApprovalAs("SUPER");
+  const std::optional<Validation> approval = frmSupervisorAccessCode::ask();
+  ASSERT_TRUE(approval.has_value());
+  EXPECT_EQ(approval->userId, "SUPER");
+  EXPECT_EQ(approval->userName, "REYES, ANGELA LIM");
+  EXPECT_EQ(approval->remarks, "Allowed ");
+
+  queueSupervisorApprovalAs("CLERK");
+  EXPECT_FALSE(frmSupervisorAccessCode::ask().has_value()) << "no supervisory right";
+  queueSupervisorCancel();
+  EXPECT_FALSE(frmSupervisorAccessCode::ask().has_value());
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 #include "core/Globals.h"
 #include "core/Startup.h"
 #include "core/frmTransaction_UserValidation.h"
-#include "core/modEncryption.h"
 #include "hospitaldb/AccessCodes.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
@@ -355,6 +354,37 @@ TEST_F(Revalidation, ACheckThatCannotBeMadeIsShownAndValidatesNobody) {
   EXPECT_EQ(gValidatedUserID, QString());
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
+}
+
+// The caller gets the confirmed user back, the reason with it in
+// cancellation mode; a refusal or a dialog left gives nothing.
+TEST_F(Revalidation, AskAnswersTheConfirmedUserAndNothingOtherwise) {
+  struct Case {
+    const char* what;
+    int mode;
+    std::function<void()> queue;
+    std::optional<Validation> answer;
+  };
+  const Case cases[] = {
+      {"normal mode", 0, [] { queueRevalidationAs("NURSE"); }, Validation{"NURSE", "SANTOS, MARIA CRUZ", ""}},
+      {"cancellation", 1, [] { queueRevalidationAs("SUPER", "Ordered twice"); },
+       Validation{"SUPER", "REYES, ANGELA LIM", "Ordered twice"}},
+      {"wrong code", 0, [] { queueRevalidation("NURSE", "nurse124"); }, std::nullopt},
+      {"Esc", 1, [] { queueRevalidationCancel(); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gValidationRemarks = "earlier";
+    c.queue();
+    const std::optional<Validation> answer = frmTransaction_UserValidation::ask(c.mode);
+    ASSERT_EQ(answer.has_value(), c.answer.has_value());
+    if (answer) {
+      EXPECT_EQ(answer->userId, c.answer->userId);
+      EXPECT_EQ(answer->userName, c.answer->userName);
+      EXPECT_EQ(answer->remarks, c.answer->remarks);
+    }
+    EXPECT_EQ(gValidatedUserID, answer ? answer->userId : QString()) << "the shared answer agrees";
+  }
 }
 
 }  // namespace

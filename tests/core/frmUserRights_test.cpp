@@ -207,7 +207,7 @@ TEST_F(UserRightsEditor, SaveWritesTheTickedCodesInListOrder) {
         conn().query("SELECT ChangedBy, DateChanged FROM STATION..tbNurseUserRights WHERE EmployeeID = 'CLERK'");
     EXPECT_EQ(row.at(0, "ChangedBy").toString(), "ADMIN");
     EXPECT_EQ(row.at(0, "DateChanged").toString(), "2026-12-12 09:30:00");
-    EXPECT_EQ(HasUserRight("3", "CLERK", 1), c.saved.contains("|3"));
+    EXPECT_EQ(HasUserRight("3", "CLERK", codes::RightOf::GivenOnly), c.saved.contains("|3"));
   }
 }
 
@@ -405,6 +405,17 @@ TEST_F(UserPicker, ClosingWithoutAChoiceLeavesBothEmpty) {
   EXPECT_EQ(gPickedEmployeeCode, QString());
   EXPECT_EQ(gPickedEmployeeName, QString());
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+TEST_F(UserPicker, AskAnswersThePickedUserOrNothing) {
+  ui::Modal::onNext("frmUser", [](QWidget& w) { choose(w, "REY", "SUPER"); });
+  const std::optional<frmUser::Employee> picked = frmUser::ask();
+  ASSERT_TRUE(picked.has_value());
+  EXPECT_EQ(picked->code, "SUPER");
+  EXPECT_EQ(picked->name, "REYES, ANGELA LIM");
+
+  ui::Modal::onNext("frmUser", [](QWidget& w) { clickButton(w, "cmdClose"); });
+  EXPECT_FALSE(frmUser::ask().has_value());
 }
 
 }  // namespace

@@ -119,6 +119,24 @@ TEST_F(Settings, LoadsTheDemoHospitalAndWardRecordsAndTheStationSetup) {
   EXPECT_TRUE(gParameters->ReqHeadCircum());
 }
 
+// A misspelt field in the settings lists would load nothing and say nothing.
+TEST_F(Settings, EveryListedFieldIsAColumnOfItsTable) {
+#define FIELD_OF(type, name, field, ...) field,
+  const struct {
+    const char* table;
+    std::vector<const char*> fields;
+  } records[] = {
+      {kHospital, {NURSERY_HOSPITAL_SETTINGS(FIELD_OF)}},
+      {kWard, {NURSERY_WARD_SETTINGS(FIELD_OF)}},
+  };
+#undef FIELD_OF
+  for (const auto& record : records) {
+    const db::Recordset rs = conn().query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(record.table)));
+    for (const char* field : record.fields)
+      EXPECT_TRUE(rs.hasField(QLatin1String(field))) << record.table << " has no field " << field;
+  }
+}
+
 TEST_F(Settings, EachFlagFollowsItsOwnField) {
   for (const FlagField& on : flags()) {
     setAllFlags(0);

@@ -139,11 +139,11 @@ TEST_F(UserRights, ModeOneTestsOnlyTheGivenEmployee) {
   // re-validation through.
   grant("", "|1|2|20|22|28|29");
   for (const char* code : {"1", "20", "22", "28", "29"}) {
-    EXPECT_FALSE(HasUserRight(code, "", 1)) << code;
-    EXPECT_FALSE(HasUserRight(code, "  ", 1)) << code;
+    EXPECT_FALSE(HasUserRight(code, "", codes::RightOf::GivenOnly)) << code;
+    EXPECT_FALSE(HasUserRight(code, "  ", codes::RightOf::GivenOnly)) << code;
   }
-  EXPECT_TRUE(HasUserRight("28", "SUPER", 1));
-  EXPECT_FALSE(HasUserRight("28", "NURSE", 1));
+  EXPECT_TRUE(HasUserRight("28", "SUPER", codes::RightOf::GivenOnly));
+  EXPECT_FALSE(HasUserRight("28", "NURSE", codes::RightOf::GivenOnly));
 }
 
 TEST_F(UserRights, QueryFailureGoesToTheCaller) {

@@ -17,6 +17,7 @@
 #include "discharge/frmDischargeComm.h"
 #include "discharge/frmDischargeNotice.h"
 #include "discharge/frmMaintainedRoom.h"
+#include "support/FailedLoad.h"
 #include "support/GridColumns.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
@@ -275,6 +276,30 @@ TEST_F(DischargeWindows, TheMaintainedRoomWindowsCloseOnEnterOrEsc) {
     open<frmMaintainedRoom>(script("Change Maintained Room"));
     open<frmCancelMaintainedRoom>(script("Revoke Maintained Room"));
   }
+}
+
+// Each window reads its list or notice as it opens; one that cannot be read
+// is reported with the IT notice, and the window still opens and closes on
+// Esc without writing anything.
+TEST_F(DischargeWindows, WhatCannotBeReadIsReportedAndTheWindowStillCloses) {
+  gOpenDischargeSheetForPatient = false;
+  const struct {
+    const char* window;
+    std::function<void(ui::ModalScript)> openWindow;
+  } cases[] = {
+      {"frmDischargeComm", [](ui::ModalScript s) { open<frmDischargeComm>(std::move(s)); }},
+      {"frmDischargeNotice", [](ui::ModalScript s) { open<frmDischargeNotice>(std::move(s)); }},
+      {"frmDCRInstructionMedicationSheet",
+       [](ui::ModalScript s) { open<frmDCRInstructionMedicationSheet>(std::move(s)); }},
+      {"frmDCRInstructionMedicationSheetNew",
+       [](ui::ModalScript s) { open<frmDCRInstructionMedicationSheetNew>(std::move(s)); }},
+      {"frmClearPatient", [](ui::ModalScript s) { openClearance(std::move(s)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    expectFailedLoadReported(conn(), c.openWindow);
+  }
+  EXPECT_EQ(clearDate(), QString());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <ctime>
 
-#include "core/modEncryption.h"
+#include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
 

@@ -176,6 +176,95 @@ TEST_F(ReportLayer, MalformedTemplatesAreRefusedWithTheLine) {
     EXPECT_THROW(reports::Template::parse(QString::fromUtf8(text), "x.rpt"), reports::Error) << text;
 }
 
+TEST_F(ReportLayer, EachBlockRefusesItsOwnMistakeNamingTheLine) {
+  // Line 0: the mistake is found once the whole file is read.
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"[report]\ntitle: x\n[nonsense]\n", "(line 3): unknown block [nonsense]"},
+      {"# a comment\n\nstray text\n", "(line 3): text outside a block"},
+      {"[report]\r\ntitle\r\n", "(line 2): expected name: value"},
+      {"[subreport Bill]\n[report]\n", "(line 2): [report] inside a subreport"},
+      {"[subreport]\n", "(line 1): a subreport needs a name"},
+      {"[subreport Bill]\nrecords: Q\n", "(line 2): unknown setting records"},
+      {"[parameters]\nA: text\nB: colour\n", "(line 3): unknown parameter kind colour"},
+      {"[parameters]\nA\n", "(line 2): expected Name: kind"},
+      {"[query]\n", "(line 1): a query needs a name"},
+      {"[table]\n", "(line 1): [table] needs the name of its query"},
+      {"[query Q]\nSELECT 1 AS A\n[table Q]\ncolumn: A\n", "(line 4): bad column A"},
+      {"[query Q]\nSELECT 1 AS A\n[table Q]\ncolumn: A | {A} | wide\n", "(line 4): bad column A | {A} | wide"},
+      {"[query Q]\nSELECT 1 AS A\n[table Q]\nwidth: 3\n", "(line 4): unknown table setting width"},
+      {"[table Missing]\ncolumn: A | {A}\n", "(line 0): no query named Missing"},
+      {"[report]\nrecords: Missing\n[query Q]\nSELECT 1 AS A\n", "(line 0): records: no query named Missing"},
+      {"[query Q]\nSELECT 1 AS A\n[table Q]\n\n", "(line 0): the table of Q has no columns"},
+  };
+  for (const auto& c : cases) {
+    try {
+      reports::Template::parse(QString::fromUtf8(c.text), QStringLiteral("/tmp/x.rpt"));
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const reports::Error& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("The report file x.rpt is not valid ") + QLatin1String(c.message))
+          << c.text;
+    }
+  }
+}
+
+TEST_F(ReportLayer, TemplateBlocksKeepWhatTheySayCommentsAsideExceptInAQuery) {
+  const reports::Template t =
+      reports::Template::parse(QStringLiteral("# the ward's own\r\n"
+                                              "[report]\r\n"
+                                              "title: Census\r\n"
+                                              "orientation: Landscape\r\n"
+                                              "records: Q\r\n"
+                                              "[parameters]\r\n"
+                                              "Id: text\r\n"
+                                              "Paid: yesno\r\n"
+                                              "[query Q]\r\n"
+                                              "SELECT 1 AS A\r\n"
+                                              "# not a comment here\r\n"
+                                              "\r\n"
+                                              "[text]\r\n"
+                                              "\r\n"
+                                              "first\r\n"
+                                              "\r\n"
+                                              "  second  \r\n"
+                                              "\r\n"
+                                              "[table q]\r\n"
+                                              "group: {A}\r\n"
+                                              "count: Rows\r\n"
+                                              "column: A | {A} | 2 | center | sum | if ?Paid\r\n"
+                                              "[subreport Bill]\r\n"
+                                              "title: Bill\r\n"
+                                              "[record]\r\n"
+                                              "Id | {?Id}\r\n"),
+                               QStringLiteral("x.rpt"));
+  EXPECT_TRUE(t.landscape);
+  EXPECT_EQ(t.main.title, QStringLiteral("Census"));
+  EXPECT_EQ(t.main.records, QStringLiteral("Q"));
+  ASSERT_EQ(t.main.parameters.size(), 2);
+  EXPECT_EQ(t.main.parameters[1].name, QStringLiteral("Paid"));
+  EXPECT_EQ(t.main.parameters[1].kind, reports::FieldKind::Boolean);
+  ASSERT_EQ(t.main.queries.size(), 1);
+  EXPECT_EQ(t.main.queries[0].sql, QStringLiteral("SELECT 1 AS A\n# not a comment here"));
+  ASSERT_EQ(t.main.sections.size(), 2);
+  EXPECT_EQ(t.main.sections[0].lines, (QStringList{QStringLiteral("first"), QString(), QStringLiteral("second")}));
+  const reports::Section& table = t.main.sections[1];
+  EXPECT_EQ(table.group, QStringLiteral("{A}"));
+  EXPECT_EQ(table.count, QStringLiteral("Rows"));
+  ASSERT_EQ(table.columns.size(), 1);
+  EXPECT_EQ(table.columns[0].width, 2);
+  EXPECT_EQ(table.columns[0].align, Qt::AlignHCenter);
+  EXPECT_TRUE(table.columns[0].sum);
+  EXPECT_EQ(table.columns[0].onlyIf, QStringLiteral("Paid"));
+  ASSERT_EQ(t.subreports.size(), 1);
+  EXPECT_EQ(t.subreports[0].name, QStringLiteral("Bill"));
+  EXPECT_EQ(t.subreports[0].title, QStringLiteral("Bill"));
+  ASSERT_EQ(t.subreports[0].sections.size(), 1);
+  EXPECT_EQ(t.subreports[0].sections[0].kind, reports::Section::Kind::Record);
+  EXPECT_TRUE(t.subreports[0].sections[0].query.isEmpty());
+}
+
 TEST_F(ReportLayer, SubreportsTakeTheirOwnLogOnAndValuesAndPrintAfterTheMainReport) {
   const QString path = write(QStringLiteral("Main.rpt"), R"(
 [parameters]
@@ -246,6 +335,40 @@ column: Amount | {Amount:money} | 10 | right | sum | if ?ShowAmount
 
   OpenReport(path, {false});
   EXPECT_FALSE(gReport->document(conn()).text().contains(QStringLiteral("144.00")));
+}
+
+TEST_F(ReportLayer, CountsPrintUnderEachGroupAndUnderTheTableAndAnEmptyTableSaysSo) {
+  conn().executeScript(QStringLiteral("CREATE TABLE main.tbCharges (IdNum TEXT, Description TEXT)"));
+  for (const auto& [id, item] :
+       {std::pair{"A1", "DIAPER NEWBORN"}, std::pair{"A1", "VITAMIN K"}, std::pair{"A2", "PHOTOTHERAPY"}})
+    conn().execute(QStringLiteral("INSERT INTO main.tbCharges VALUES (?, ?)"), {id, item});
+  const char* kTables = R"(
+[parameters]
+Id: text
+[query All]
+SELECT IdNum, Description FROM main.tbCharges ORDER BY IdNum, Description
+[query One]
+SELECT Description FROM main.tbCharges WHERE IdNum = {?Id} ORDER BY Description
+[table All]
+group: Admission {IdNum}
+count: Charges
+column: Item | {Description}
+[table One]
+count: Charges
+column: Item | {Description}
+)";
+  OpenReport(write(QStringLiteral("Counts.rpt"), kTables), {"A1"});
+  QString text = gReport->document(conn()).text();
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("Admission A1\nDIAPER NEWBORN\nVITAMIN K\nCharges: 2\nAdmission A2\nPHOTOTHERAPY\nCharges: 1\n"
+                     "Total Charges: 3\n")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Item\nDIAPER NEWBORN\nVITAMIN K\nCharges: 2"))) << text.toStdString();
+
+  OpenReport(write(QStringLiteral("Counts.rpt"), kTables), {"A9"});
+  text = gReport->document(conn()).text();
+  EXPECT_TRUE(text.contains(QStringLiteral("Item\nNo records found."))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Charges: 0")));
 }
 
 TEST_F(ReportLayer, LongReportsBreakIntoPagesWithTheColumnHeadsRepeated) {

@@ -1,6 +1,8 @@
 // The laboratory requests to reprint, by the keyboard: every column whole,
-// Tab leaves the list for Close and Esc closes the window.
+// Tab leaves the list for Close and Esc closes the window, also after a
+// list that could not be read.
 #include "requests/frmReprintLabForm.h"
+#include "support/FailedLoad.h"
 #include "support/GridColumns.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
@@ -27,6 +29,16 @@ TEST_F(ReprintLabForm, ShowsTheRequestsWholeAndClosesOnEsc) {
     EXPECT_TRUE(w.isHidden());
   });
   window.showModal();
+}
+
+TEST_F(ReprintLabForm, RequestsThatCannotBeReadAreReportedAndTheWindowStillCloses) {
+  frmReprintLabForm& window = ui::Forms::get<frmReprintLabForm>();
+  conn().failStatement(1);
+  window.setSetIDNum("2612003");
+  bool opened = false;
+  ui::Modal::onNext("frmReprintLabForm", reportedAndClosedByEsc(opened));
+  window.showModal();
+  EXPECT_TRUE(opened);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The verified results waiting to be printed, by the keyboard: every column
-// whole, Tab leaves the list for Close and Esc closes the window.
+// whole, Tab leaves the list for Close and Esc closes the window, also
+// after a list that could not be read.
 #include "results/frmAutoPrint.h"
+#include "support/FailedLoad.h"
 #include "support/GridColumns.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
@@ -28,6 +30,13 @@ TEST_F(VerifiedResults, ShowsTheResultsWholeAndClosesOnEsc) {
     EXPECT_TRUE(w.isHidden());
   });
   ui::Forms::get<frmAutoPrint>().showModal();
+}
+
+TEST_F(VerifiedResults, AListThatCannotBeReadIsReportedAndTheWindowStillCloses) {
+  expectFailedLoadReported(conn(), [](ui::ModalScript script) {
+    ui::Modal::onNext("frmAutoPrint", std::move(script));
+    ui::Forms::get<frmAutoPrint>().showModal();
+  });
 }
 
 }  // namespace

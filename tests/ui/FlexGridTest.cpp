@@ -268,6 +268,40 @@ TEST_F(FlexGridTest, BindingAnEmptyRecordsetLeavesTheHeaderOnly) {
   EXPECT_EQ(grid.TextMatrix(0, 2), "Description");
 }
 
+// A list as the windows load one: the designed widths from a given column
+// on, as many as the grid has columns, then every shown column widened to
+// its texts (a designed width never cuts a name).
+TEST_F(FlexGridTest, LoadingAListBindsItAndGivesTheColumnsTheirWidths) {
+  grid.load(patients(), {300, 1500, 30, 1800, 4000});
+  EXPECT_EQ(rowTexts(grid, 1), QStringList({"", "000123", "Baby Boy Santos", "NB-01"}));
+  EXPECT_EQ(grid.ColWidth(0), 300);
+  EXPECT_EQ(grid.ColWidth(1), 1500);
+  EXPECT_EQ(grid.ColWidth(3), 1800);
+  EXPECT_EQ(grid.Cols(), 4) << "a width beyond the last column is not used";
+  EXPECT_GE(grid.columnWidth(2), grid.neededWidth(2)) << "too narrow for the name: widened";
+
+  FlexGrid codes;
+  codes.load(patients(), {0, 2010}, {.firstWidthColumn = 2});
+  EXPECT_EQ(codes.ColWidth(2), 0) << "a width of 0 hides the column";
+  EXPECT_EQ(codes.ColWidth(3), 2010);
+  EXPECT_LT(codes.ColWidth(0), codes.ColWidth(1)) << "the columns before keep their widths";
+}
+
+TEST_F(FlexGridTest, LoadingNoRecordsEitherShowsTheFieldNamesOrKeepsTheClearedRows) {
+  const int widths[] = {200, 1000};
+  grid.setRows(2);
+  grid.setCols(4);
+  grid.load(db::Recordset({"Code", "Description"}), widths, {.keepWhenEmpty = true});
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Cols(), 4);
+  EXPECT_EQ(grid.TextMatrix(0, 1), "");
+  EXPECT_EQ(grid.ColWidth(1), 1005) << "the widths still apply";
+
+  grid.load(db::Recordset({"Code", "Description"}), widths);
+  EXPECT_EQ(grid.Rows(), 1);
+  EXPECT_EQ(rowTexts(grid, 0), QStringList({"", "Code", "Description"}));
+}
+
 TEST_F(FlexGridTest, TwoThousandRowsBindWellUnderATenthOfASecond) {
   QStringList fields;
   for (int f = 0; f < 10; ++f) fields << QStringLiteral("Field%1").arg(f);

@@ -1,4 +1,5 @@
 #include "hospitaldb/AccessCodes.h"
+#include "hospitaldb/Codes.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
 
@@ -162,11 +163,16 @@ const char* const kNurseryNotices =
     "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = d.IdNum "
     "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
     "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-    "WHERE r.StationID IN ('TAV', 'TAVO') ";
+    "WHERE r.StationID IN (?, ?) ";
+
+db::Params nurseryStations() {
+  return {codes::station::kTAV, codes::station::kTAVO};
+}
 
 db::Recordset dischargeNoticeCount(db::Connection& conn, const db::Params&) {
   return conn.query(QStringLiteral("SELECT COUNT(*) AS recCount ") + QLatin1String(kNurseryNotices) +
-                    QStringLiteral("AND d.ClearDate IS NULL"));
+                        QStringLiteral("AND d.ClearDate IS NULL"),
+                    nurseryStations());
 }
 
 // Every notice of the nursery, open ones first, the newest first.
@@ -174,8 +180,9 @@ db::Recordset dischargeNotices(db::Connection& conn, const db::Params&) {
   return conn.query(withName("SELECT %1 AS Patientname, d.RoomID AS RoomID, d.IdNum AS IdNum, "
                              "d.DischargeNurse AS dischargenurse, d.Noticedate AS Noticedate, "
                              "d.ClearDate AS ClearDate ") +
-                    QLatin1String(kNurseryNotices) +
-                    QStringLiteral("ORDER BY d.ClearDate IS NOT NULL, d.Noticedate DESC, d.NoticeID DESC"));
+                        QLatin1String(kNurseryNotices) +
+                        QStringLiteral("ORDER BY d.ClearDate IS NOT NULL, d.Noticedate DESC, d.NoticeID DESC"),
+                    nurseryStations());
 }
 
 // The admission's latest notice with the patient's particulars.

@@ -3,6 +3,7 @@
 
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/patients/NewbornRequest.h"
 
 namespace hospitaldb {
 namespace {
@@ -48,11 +49,12 @@ const QString& sameBaby() {
 // number. A request for the same baby (names, mother and birth date) is
 // refused here too, inside the caller's transaction, so two workstations
 // saving at once cannot both store it.
-db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& a) {
-  const QDateTime born = db::convertClientDateTime(a[6].toString());
-  const QString lastName = a[1].toString();
-  const QString firstName = a[2].toString();
-  const QString mother = a[10].toString();
+db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& values) {
+  const NewbornRequest r = newbornRequestOf(values);
+  const QDateTime born = db::convertClientDateTime(r.birthDateTime.toString());
+  const QString lastName = r.lastName.toString();
+  const QString firstName = r.firstName.toString();
+  const QString mother = r.nameOfMother.toString();
   const db::Recordset same =
       conn.query(QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration WHERE %1 LIMIT 1").arg(sameBaby()),
                  {lastName, firstName, mother, born.date().toString(QStringLiteral("yyyy-MM-dd"))});
@@ -68,10 +70,31 @@ db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& a) {
                               "HospPlan, AccountNum, RoomID, Status, DateEntered) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', "
                               "GETDATE())"),
-               {idNum, a[0],  a[1],  a[2],  a[3],  a[4],  weightValue(a[5]),
-                a[14], born,  a[7],  a[8],  a[9],  a[10], a[11],
-                a[12], a[13], a[15], a[16], a[17], a[18], a[19],
-                a[20], a[21], a[22], a[23]});
+               {idNum,
+                r.admissionType,
+                r.lastName,
+                r.firstName,
+                r.middleName,
+                r.gender,
+                weightValue(r.weight),
+                r.weightUnit,
+                born,
+                r.attendingDr,
+                r.admittingDr,
+                r.provisionalDiagnosis,
+                r.nameOfMother,
+                r.nameOfFather,
+                r.enteredBy,
+                r.registrationType,
+                r.height,
+                r.length,
+                r.headCircumference,
+                r.motherIdNum,
+                r.chestCircumference,
+                r.abdominalCircumference,
+                r.hospPlan,
+                r.accountNum,
+                r.roomId});
   db::Recordset result(QStringList{QStringLiteral("IDNum")});
   result.addRow({idNum});
   return result;
@@ -111,32 +134,7 @@ db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerNewbornProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Save_NewBorn_Baby"),
-               {"@AdmissionType",
-                "@LastName",
-                "@FirstName",
-                "@MiddleName",
-                "@Gender",
-                "@Weight",
-                "@BirthDateTime",
-                "@AttendingDr",
-                "@AdmittingDr",
-                "@ProvisionalDiagnosis",
-                "@NameOfMother",
-                "@NameOfFather",
-                "@EnteredBy",
-                "@RegistrationType",
-                "@WeightUnit",
-                "@Height",
-                "@Length",
-                "@HeadCircumference",
-                "@MotherIDNum",
-                "@ChestCircumference",
-                "@AbdominalCircumference",
-                "@HospPlan",
-                "@AccountNum",
-                "@RoomID"},
-               saveNewBornBaby);
+  registry.add(QStringLiteral("STATION..sp_Save_NewBorn_Baby"), newbornRequestParameters(), saveNewBornBaby);
   registry.add(QStringLiteral("STATION..sp_Get_Current_PatientList"), {"@Mode", "@Search"}, getCurrentPatientList);
 }
 

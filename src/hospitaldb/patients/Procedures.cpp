@@ -1,3 +1,4 @@
+#include "hospitaldb/Codes.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
 
@@ -46,7 +47,7 @@ QString listSelect(const char* table) {
       // In the house: not discharged, or discharged today (the ward still
       // prints and charges for the day).
       "WHERE (@undischarged OR A.DischargeDate >= date(GETDATE())) "
-      "AND (?1 = 0 OR R.StationID IN ('TAVO', 'TAV')) "
+      "AND (?1 = 0 OR R.StationID IN (?5, ?6)) "
       "AND (?2 = '' OR substr(M.LastName, 1, length(?2)) = ?2 COLLATE NOCASE) "
       "AND (?3 = '' OR A.HospNum = ?3) "
       "AND (?4 = '' OR A.IdNum = ?4)");
@@ -74,12 +75,13 @@ const QString& patientListSql() {
 // The nurses' patient list. Mode 'C': the patients in the rooms of the
 // ward's own stations; 'A': every patient in the house. At most one of the
 // last name (a prefix), hospital number and admission number narrows it.
+// The ward's own stations are both its station codes.
 db::Recordset getNurPatientList(db::Connection& conn, const db::Params& a) {
   const QString mode = serverKey(a[0]).toUpper();
   if (mode != QLatin1String("C") && mode != QLatin1String("A"))
     throw db::Error(QStringLiteral("Unknown patient list mode '%1'.").arg(mode));
-  return conn.query(patientListSql(),
-                    {mode == QLatin1String("C") ? 1 : 0, serverKey(a[1]), serverKey(a[2]), serverKey(a[3])});
+  return conn.query(patientListSql(), {mode == QLatin1String("C") ? 1 : 0, serverKey(a[1]), serverKey(a[2]),
+                                       serverKey(a[3]), codes::station::kTAVO, codes::station::kTAV});
 }
 
 // The room an admission keeps while it is moved out of it, with the room's

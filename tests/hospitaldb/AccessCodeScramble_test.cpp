@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/modEncryption.h"
+#include "hospitaldb/AccessCodes.h"
 #include "support/QtPrinters.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "components/Windows.h"
+#include "core/ComponentWindows.h"
 
 #include <QScopedValueRollback>
 
@@ -8,7 +8,32 @@
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
+#include "core/modCoreQueries.h"
+#include "core/modShared.h"
+#include "hospitaldb/Codes.h"
 #include "ui/WindowRegistry.h"
+
+clsCF4& CF4ForCurrentPatient() {
+  // Taken afresh at each use: it is the current user's component.
+  clsCF4& cf4 = gCurrentUser->QORVANClasses().clsCF4();
+  cf4.IdNum = gIdNum;
+  cf4.StationID = gStationID;
+  cf4.Title = QStringLiteral("PhilHealth CF4 Entries ") + QStringLiteral(" - ") + gPatientName + QStringLiteral(" ( ") +
+              gIdNum + QStringLiteral(" )");
+  cf4.HospitalName = gCompany;
+  cf4.HospitalAddress = gAddress1;
+  cf4.EmployeeCode = gCurrentUser->EmployeeCode();
+  return cf4;
+}
+
+void ShowLabResults(Labresultviewer& viewer, const db::Recordset& exams) {
+  viewer.sqlConnection = &sqlConnection();
+  viewer.HospitalNumber = gHospNum;
+  viewer.IDNumber = gIdNum;
+  viewer.RoomNumber = gPatientSearch ? gPatientSearch->Admission().Room().RoomID : QString();
+  viewer.Recordset = exams;
+  viewer.Show_Results();
+}
 
 void registerComponentWindows() {
   using ui::registerWindow;
@@ -16,7 +41,7 @@ void registerComponentWindows() {
   // A component of its own: what is typed there signs nobody in here.
   registerWindow(QStringLiteral("frmSignIn"), Shown::Modal, [] {
     clsCurrentuser user;
-    user.PasswordDeptCode = QStringLiteral("TAVO");
+    user.PasswordDeptCode = QLatin1String(codes::station::kTAVO);
     user.ShowMain();
   });
   registerWindow(QStringLiteral("frmUserSettingsCheck"), Shown::Modal, [] {
@@ -29,27 +54,12 @@ void registerComponentWindows() {
     gCodeSearch->SearchListing(QString(), clsCodeSearch::kDoctors);
   });
   registerWindow(QStringLiteral("frmCF4Entry"), Shown::Modal, [] {
-    if (!gCurrentUser) return;
-    clsCF4& cf4 = gCurrentUser->QORVANClasses().clsCF4();
-    cf4.IdNum = gIdNum;
-    cf4.StationID = gStationID;
-    cf4.Title = QStringLiteral("PhilHealth CF4 Entries ") + QStringLiteral(" - ") + gPatientName +
-                QStringLiteral(" ( ") + gIdNum + QStringLiteral(" )");
-    cf4.HospitalName = gCompany;
-    cf4.HospitalAddress = gAddress1;
-    cf4.EmployeeCode = gCurrentUser->EmployeeCode();
-    cf4.ShowEntry();
+    if (gCurrentUser) CF4ForCurrentPatient().ShowEntry();
   });
   // The current patient's exams; the window opens even when she has none.
   registerWindow(QStringLiteral("frmLabResultViewer"), Shown::Modal, [] {
     if (!gCurrentUser || !gCurrentUser->sqlConnection()) return;
-    db::Connection& conn = *gCurrentUser->sqlConnection();
     Labresultviewer viewer;
-    viewer.sqlConnection = &conn;
-    viewer.HospitalNumber = gHospNum;
-    viewer.IDNumber = gIdNum;
-    viewer.RoomNumber = gPatientSearch ? gPatientSearch->Admission().Room().RoomID : QString();
-    viewer.Recordset = conn.call(QStringLiteral("STATION..Lab_view_patientexams"), {gHospNum});
-    viewer.Show_Results();
+    ShowLabResults(viewer, GetPatientLabExams(gHospNum));
   });
 }

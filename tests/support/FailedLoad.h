@@ -1,0 +1,35 @@
+#pragma once
+
+// A window whose reading failed as it opened (Connection::failStatement):
+// the nurse was told once, with the IT notice, and the window still opened
+// and closes on Esc.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "db/Connection.h"
+#include "support/KeyWalk.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+// The modal script that checks it; `ran` tells the test the window opened.
+inline ui::ModalScript reportedAndClosedByEsc(bool& ran) {
+  return [&ran](QWidget& w) {
+    ran = true;
+    makeActive(w);
+    ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+    EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
+    press(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isHidden());
+  };
+}
+
+// Opens the window (openWindow shows it with the script it is given) with
+// its next statement failing, and checks it as above.
+inline void expectFailedLoadReported(db::Connection& conn, const std::function<void(ui::ModalScript)>& openWindow) {
+  ui::MessageBox::clearShown();
+  conn.failStatement(1);
+  bool opened = false;
+  openWindow(reportedAndClosedByEsc(opened));
+  EXPECT_TRUE(opened) << "the window opened";
+}
