@@ -102,6 +102,10 @@ class frmNewBornEntry : public ui::Form {
   QPushButton* cmdClose;
   QTimer* Timer1;
 
+  // The birth-time timer's tick (each second while the ward follows the
+  // server clock).
+  void Timer1_Timer();
+
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
@@ -113,7 +117,6 @@ class frmNewBornEntry : public ui::Form {
   void BuildLayout();
   void ShowServerTime();
   void ApplyBirthdayServerTime();
-  void Timer1_Timer();
 
   void cmdClose_Click();
   void BoxKeyPress(QWidget* control, int& keyAscii);

@@ -630,7 +630,7 @@ TEST_F(NewbornEntry, TheBirthFollowsTheServerClockWhileTheWardSettingIsOn) {
     EXPECT_EQ(time->time(), QTime(9, 30, 0));
     time->setTime(QTime(3, 0));
     conn().clock().advance(90);
-    QTest::qWait(1200);
+    dynamic_cast<frmNewBornEntry&>(w).Timer1_Timer();  // the next tick
     EXPECT_EQ(time->time(), QTime(9, 31, 30)) << "a time picked by hand is overwritten";
   });
   conn().execute("UPDATE STATION..tbNursing_Settings SET isBdayServerDateTime = 0");
