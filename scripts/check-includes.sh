@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Lists every include edge between the folders of src/ and fails on one that
 # the layer table of docs/architecture.md does not allow: the app shell ->
-# subsystems -> shared services (core, reports) -> components -> hospitaldb
-# -> db, with ui beside db at the bottom; a subsystem may include an earlier
-# one, never a later one.
+# subsystems -> shared services (reports over core) -> components ->
+# hospitaldb -> db, with ui beside db at the bottom; a subsystem may include
+# an earlier one, never a later one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 # Rank of each folder: a folder may include folders of a lower rank (and
 # ui from anywhere but db). Subsystems are ranked in the order of building.
 declare -A rank=(
-  [db]=0 [ui]=0 [hospitaldb]=1 [components]=2 [reports]=3 [core]=4
+  [db]=0 [ui]=0 [hospitaldb]=1 [components]=2 [core]=3 [reports]=4
   [patients]=10 [chart]=11 [orders]=12 [requests]=13 [results]=14 [charges]=15
   [pharmacy]=16 [receivables]=17 [assessments]=18 [discharge]=19 [dischargeorder]=20
   [app]=99

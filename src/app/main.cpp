@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/Startup.h"
+#include "app/WindowList.h"
+#include "app/mdiOrMenu.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
-#include "core/WindowList.h"
-#include "core/mdiOrMenu.h"
 #include "core/modShared.h"
 
 int main(int argc, char** argv) {

@@ -4,11 +4,9 @@
 #include "core/frmLocation.h"
 #include "core/frmSearcher.h"
 #include "core/frmSplash.h"
-#include "core/frmStockMonitoring.h"
 #include "core/frmSupervisorAccessCode.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/frmUser.h"
-#include "core/frmUserLogs.h"
 #include "core/frmUserRights.h"
 #include "ui/WindowRegistry.h"
 
@@ -18,9 +16,7 @@ void registerCoreWindows() {
   registerWindow<frmTransaction_UserValidation>(QStringLiteral("frmTransaction_UserValidation"));
   registerWindow<frmSupervisorAccessCode>(QStringLiteral("frmSupervisorAccessCode"));
   registerWindow<frmUserRights>(QStringLiteral("frmUserRights"));
-  registerWindow<frmUserLogs>(QStringLiteral("frmUserLogs"));
   registerWindow<frmUser>(QStringLiteral("frmUser"));
-  registerWindow<frmStockMonitoring>(QStringLiteral("frmStockMonitoring"));
   registerWindow<frmLocation>(QStringLiteral("frmLocation"));
   // The hospital lookup: a blank text lists every hospital.
   registerWindow(QStringLiteral("frmSearcher"), ui::Shown::Modal, [] { clssearcher().SearchHospital(QString()); });

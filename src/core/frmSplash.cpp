@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
-#include "core/Startup.h"
+#include "core/Version.h"
 #include "ui/Controls.h"
 
 frmSplash::frmSplash(QWidget* parent) : ui::Form(parent) {

@@ -1,8 +1,9 @@
 #include "reports/Windows.h"
 
-#include "core/ReportMenu.h"
 #include "reports/frmReport.h"
 #include "reports/frmReportDate.h"
+#include "reports/frmStockMonitoring.h"
+#include "reports/frmUserLogs.h"
 #include "ui/WindowRegistry.h"
 
 void registerReportWindows() {
@@ -14,8 +15,6 @@ void registerReportWindows() {
   });
   // The month of the occupancy report.
   registerWindow<frmReportDate>(QStringLiteral("frmReportDate"), Shown::Modal, [](frmReportDate& w) { w.setMode(3); });
-  // A new viewer per report: opened on the station's census, as the report
-  // menu opens it.
-  registerWindow(QStringLiteral("frmReportViewer"), Shown::Child,
-                 [] { RunReportCommand(QStringLiteral("mnuCensus")); });
+  registerWindow<frmUserLogs>(QStringLiteral("frmUserLogs"));
+  registerWindow<frmStockMonitoring>(QStringLiteral("frmStockMonitoring"));
 }

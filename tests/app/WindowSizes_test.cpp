@@ -23,9 +23,9 @@
 
 #include "WardScreen.h"
 #include "WindowFit.h"
+#include "app/WindowList.h"
 #include "chart/frmFinal.h"
 #include "core/MainWindowTest.h"
-#include "core/WindowList.h"
 #include "patients/frmSearch.h"
 #include "reports/ReportOutput.h"
 #include "ui/FlexGrid.h"

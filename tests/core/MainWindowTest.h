@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/mdiOrMenu.h"
 #include "components/HelperObjects.h"
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
-#include "core/mdiOrMenu.h"
 #include "db/Connection.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Startup.h"
+#include "app/Startup.h"
 #include "reports/ReportOutput.h"
 #include "support/HospitalTest.h"
 

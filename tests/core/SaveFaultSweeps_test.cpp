@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/Startup.h"
+#include "app/Startup.h"
 #include "core/frmUserRights.h"
 #include "support/HospitalTest.h"
 #include "support/SaveSweep.h"

@@ -2,9 +2,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include "app/Startup.h"
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/UiTest.h"
 #include "ui/MessageBox.h"

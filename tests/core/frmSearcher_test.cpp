@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/Startup.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
 #include "core/clssearcher.h"
 #include "core/frmSearcher.h"
 #include "support/HospitalTest.h"

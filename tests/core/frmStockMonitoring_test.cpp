@@ -1,7 +1,7 @@
 #include <QRadioButton>
 
 #include "core/ReportWindowTest.h"
-#include "core/frmStockMonitoring.h"
+#include "reports/frmStockMonitoring.h"
 #include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
 #include "support/WholeTexts.h"

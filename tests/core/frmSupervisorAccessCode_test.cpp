@@ -2,8 +2,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/Startup.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
 #include "core/frmSupervisorAccessCode.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"

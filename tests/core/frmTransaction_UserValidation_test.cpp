@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/Startup.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "hospitaldb/AccessCodes.h"
 #include "support/HospitalTest.h"

@@ -4,7 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/ReportWindowTest.h"
-#include "core/frmUserLogs.h"
+#include "reports/frmUserLogs.h"
 #include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
 #include "support/WholeTexts.h"

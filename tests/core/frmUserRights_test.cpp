@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include "app/Startup.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
 #include "core/frmUser.h"
 #include "core/frmUserRights.h"
 #include "core/modShared.h"

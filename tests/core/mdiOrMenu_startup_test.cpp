@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "app/Startup.h"
 #include "components/ItemPicker.h"
 #include "components/Patient.h"
 #include "components/clsChargeSlip.h"
@@ -14,7 +15,6 @@
 #include "components/clsListGeneric.h"
 #include "components/clsPatientSearch.h"
 #include "core/MainWindowTest.h"
-#include "core/Startup.h"
 #include "core/clsParameters.h"
 
 namespace {

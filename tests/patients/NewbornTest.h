@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/Startup.h"
 #include "components/KeyPress.h"
 #include "components/clsCodeSearch.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
 #include "support/HospitalTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Modal.h"

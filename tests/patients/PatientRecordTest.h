@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/Startup.h"
+#include "app/mdiOrMenu.h"
 #include "chart/frmFinal.h"
 #include "components/KeyPress.h"
 #include "components/clsCodeSearch.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
-#include "core/Startup.h"
-#include "core/mdiOrMenu.h"
 #include "patients/frmSearch.h"
 #include "support/HospitalTest.h"
 #include "support/Revalidate.h"

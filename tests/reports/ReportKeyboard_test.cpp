@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app/ReportMenu.h"
 #include "core/MainWindowTest.h"
-#include "core/ReportMenu.h"
 #include "patients/frmSearch.h"
 #include "reports/ReportView.h"
 #include "reports/frmReportViewer.h"

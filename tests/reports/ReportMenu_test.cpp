@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ReportTest.h"
-#include "core/ReportMenu.h"
+#include "app/ReportMenu.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
 #include "reports/ReportView.h"

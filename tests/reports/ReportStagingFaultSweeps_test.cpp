@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "ReportTest.h"
-#include "core/ReportMenu.h"
+#include "app/ReportMenu.h"
 #include "db/Connection.h"
 #include "reports/frmReportViewer.h"
 #include "support/SaveSweep.h"

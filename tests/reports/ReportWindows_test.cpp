@@ -8,10 +8,10 @@
 #include <QRadioButton>
 
 #include "ReportTest.h"
-#include "core/frmStockMonitoring.h"
-#include "core/frmUserLogs.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
+#include "reports/frmStockMonitoring.h"
+#include "reports/frmUserLogs.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"

@@ -1,4 +1,4 @@
-#include "core/mdiOrMenu.h"
+#include "app/mdiOrMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +24,9 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "app/ComponentWindows.h"
+#include "app/ReportMenu.h"
+#include "app/Startup.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmListPackage.h"
@@ -46,16 +49,11 @@
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
 #include "components/clsResults.h"
-#include "core/ComponentWindows.h"
 #include "core/Format.h"
 #include "core/Globals.h"
-#include "core/ReportMenu.h"
-#include "core/Startup.h"
 #include "core/clsParameters.h"
 #include "core/frmSplash.h"
-#include "core/frmStockMonitoring.h"
 #include "core/frmTransaction_UserValidation.h"
-#include "core/frmUserLogs.h"
 #include "core/frmUserRights.h"
 #include "core/modCoreQueries.h"
 #include "core/modShared.h"
@@ -73,6 +71,8 @@
 #include "patients/frmSearch.h"
 #include "receivables/frmRecievable.h"
 #include "reports/ReportOutput.h"
+#include "reports/frmStockMonitoring.h"
+#include "reports/frmUserLogs.h"
 #include "requests/frmReprintLabForm.h"
 #include "results/frmAutoPrint.h"
 #include "results/modResultQueries.h"

@@ -1,4 +1,4 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 #include "components/HelperObjects.h"
 #include "components/clsCurrentuser.h"
@@ -8,10 +8,6 @@
 #include "core/modShared.h"
 #include "hospitaldb/Codes.h"
 #include "ui/MessageBox.h"
-
-QString AppVersion() {
-  return QStringLiteral("%1.%2.%3").arg(NURSERY_VERSION_MAJOR).arg(NURSERY_VERSION_MINOR).arg(NURSERY_VERSION_PATCH);
-}
 
 QString StationCodeFor(const QString& clientName) {
   using namespace codes;

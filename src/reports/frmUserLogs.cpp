@@ -1,4 +1,4 @@
-#include "core/frmUserLogs.h"
+#include "reports/frmUserLogs.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "core/ComponentWindows.h"
+#include "app/ComponentWindows.h"
 
 #include <QScopedValueRollback>
 

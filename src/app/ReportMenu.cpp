@@ -1,14 +1,14 @@
-#include "core/ReportMenu.h"
+#include "app/ReportMenu.h"
 
 #include <QAction>
 #include <QPointer>
 #include <functional>
 
+#include "app/mdiOrMenu.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/frmLocation.h"
 #include "core/frmSearcher.h"
-#include "core/mdiOrMenu.h"
 #include "core/modShared.h"
 #include "hospitaldb/Codes.h"
 #include "reports/Report.h"

@@ -1,8 +1,9 @@
-#include "core/WindowList.h"
+#include "app/WindowList.h"
 
+#include "app/ComponentWindows.h"
+#include "app/ReportMenu.h"
 #include "charges/Windows.h"
 #include "chart/Windows.h"
-#include "core/ComponentWindows.h"
 #include "core/Windows.h"
 #include "discharge/Windows.h"
 #include "patients/Windows.h"
@@ -11,6 +12,7 @@
 #include "reports/Windows.h"
 #include "requests/Windows.h"
 #include "results/Windows.h"
+#include "ui/WindowRegistry.h"
 
 void registerAllWindows() {
   registerComponentWindows();
@@ -23,5 +25,9 @@ void registerAllWindows() {
   registerRequestWindows();
   registerDischargeWindows();
   registerReportWindows();
+  // A new viewer per report: opened on the station's census, as the report
+  // menu opens it.
+  ui::registerWindow(QStringLiteral("frmReportViewer"), ui::Shown::Child,
+                     [] { RunReportCommand(QStringLiteral("mnuCensus")); });
   registerPharmacyWindows();
 }

@@ -2,13 +2,11 @@
 
 #include <QString>
 
+#include "core/Version.h"
+
 // The start-up steps of the program, from sign-in to the sign-in row of the
 // station log. The main window's load runs them; they live here so that a
 // test can run them without the window.
-
-// "1.0.0": the program's major, minor and revision, as the caption and the
-// sign-in row show it.
-QString AppVersion();
 
 // The station code for a client site: "TAVO" at KEV and ZUV, "TAV"
 // elsewhere (exact comparison, blank included).

@@ -1,4 +1,4 @@
-#include "core/frmStockMonitoring.h"
+#include "reports/frmStockMonitoring.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
