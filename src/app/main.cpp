@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/LaterWindows.h"
 #include "app/Startup.h"
 #include "app/WindowList.h"
 #include "app/mdiOrMenu.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   parser.process(app);
   registerAllWindows();
   InstallErrorBox();
+  installLaterWindows();
 
   int rc = 1;
   {

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
+#include "core/LaterWindows.h"
 #include "core/SignInFields.h"
 #include "core/modShared.h"
 #include "core/modValidation.h"
-#include "receivables/frmCMRemarks.h"
 #include "ui/AskModal.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
@@ -203,9 +203,7 @@ void frmTransaction_UserValidation::cmdOK_Click() {
 }
 
 void frmTransaction_UserValidation::Command1_Click() {
-  QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
-  picker->showModal();
-  const QString remark = picker ? picker->SelectedRemarks() : QString();
+  const QString remark = PickStandardRemark();
   const QString reason = txtRemarks->toPlainText();
   const QString joined = WithStandardRemark(reason, remark);
   if (joined != reason) txtRemarks->setPlainText(joined);

@@ -5,7 +5,6 @@
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
-#include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportView.h"
@@ -13,6 +12,19 @@
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+
+namespace {
+
+std::function<void(bool, const QString&)>& medicationSheetViewer() {
+  static std::function<void(bool, const QString&)> viewer;
+  return viewer;
+}
+
+}  // namespace
+
+void setMedicationSheetViewer(std::function<void(bool showGroupTree, const QString& caption)> viewer) {
+  medicationSheetViewer() = std::move(viewer);
+}
 
 namespace {
 
@@ -68,11 +80,8 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
     gReport.reset();
     return;
   }
-  if (medicationSheet) {
-    auto& sheet = ui::Forms::create<frmReportMedicationsheet>();
-    sheet.setShowGroupTree(showGroupTree);
-    sheet.setCaption(ReportWindowTitle(caption, &report));
-    sheet.showModal();
+  if (medicationSheet && medicationSheetViewer()) {
+    medicationSheetViewer()(showGroupTree, ReportWindowTitle(caption, &report));
     return;
   }
   auto& viewer = ui::Forms::create<frmReportViewer>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QVariantList>
 
@@ -33,3 +35,8 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
 // it was exported (gReport is then released); false when the nurse said No
 // or gave no file name (gReport stays open for the caller to show).
 bool AskExportReport(const QString& reportName);
+
+// The medication-sheet viewer belongs to the pharmacy windows; they hand
+// over how to show it at start-up (app/LaterWindows.cpp). It shows gReport
+// modally with the group tree as asked and the caption given.
+void setMedicationSheetViewer(std::function<void(bool showGroupTree, const QString& caption)> viewer);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "app/LaterWindows.h"
 #include "core/modShared.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   ui::MessageBox::setTestMode(true);
   ui::Modal::setTestMode(true);
   InstallErrorBox();
+  installLaterWindows();
   return RUN_ALL_TESTS();
 }

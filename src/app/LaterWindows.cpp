@@ -1,0 +1,23 @@
+#include "app/LaterWindows.h"
+
+#include <QPointer>
+
+#include "core/LaterWindows.h"
+#include "pharmacy/frmReportMedicationsheet.h"
+#include "receivables/frmCMRemarks.h"
+#include "reports/modReport.h"
+#include "ui/Forms.h"
+
+void installLaterWindows() {
+  setStandardRemarkPicker([] {
+    QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
+    picker->showModal();
+    return picker ? picker->SelectedRemarks() : QString();
+  });
+  setMedicationSheetViewer([](bool showGroupTree, const QString& caption) {
+    auto& sheet = ui::Forms::create<frmReportMedicationsheet>();
+    sheet.setShowGroupTree(showGroupTree);
+    sheet.setCaption(caption);
+    sheet.showModal();
+  });
+}
