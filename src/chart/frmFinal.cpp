@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "chart/modChartQueries.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
 #include "core/modShared.h"

@@ -81,12 +81,7 @@ void SetChartDiet(const QString& dietName) {
 
 void ReloadChartDiet() {
   if (!chart()) return;
-  const db::Recordset rs = sqlConnection().query(
-      QStringLiteral("SELECT tbCoDiet.Diet,tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
-                     "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID "
-                     "where tbpatient2.Idnum = ?"),
-      {chart()->txtId->text().trimmed()});
-  chart()->txtAdiet->setText(rs.firstValue(QStringLiteral("Diet")).toString());
+  chart()->txtAdiet->setText(GetAdmissionDiet(chart()->txtId->text().trimmed()));
 }
 
 void SetChartHistory(const QString& admittingDiagnosis, const QString& chiefComplaint) {
@@ -127,6 +122,16 @@ std::optional<CurrentDiet> GetCurrentDiet(const QString& idNum) {
       QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"), {idNum});
   if (rs.empty()) return std::nullopt;
   return CurrentDiet{rs.first()["DietID"].toString(), rs.first()["DietRemarks"].toString()};
+}
+
+QString GetAdmissionDiet(const QString& idNum) {
+  return sqlConnection()
+      .query(QStringLiteral("SELECT tbCoDiet.Diet,tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
+                            "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID "
+                            "where tbpatient2.Idnum = ?"),
+             {idNum})
+      .firstValue(QStringLiteral("Diet"))
+      .toString();
 }
 
 void AppendDiet(const DietOrder& order) {

@@ -78,6 +78,11 @@ struct CurrentDiet {
 };
 std::optional<CurrentDiet> GetCurrentDiet(const QString& idNum);
 
+// The name of the admission's current diet (PATIENT_DATA..tbPatient2.DietID
+// in BUILD_FILE..tbCoDiet), as the chart's header shows it; empty without a
+// diet or an admission.
+QString GetAdmissionDiet(const QString& idNum);
+
 // One diet order as STATION..Nurse_AppendDiet takes it, the fields in the
 // order the procedure lists its parameters.
 struct DietOrder {
