@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "chart/frmFinal.h"
+#include "core/ChartWindow.h"
 #include "core/LaterWindows.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "receivables/frmCMRemarks.h"
@@ -9,6 +11,10 @@
 #include "ui/Forms.h"
 
 void installLaterWindows() {
+  setChartWindow([]() -> ChartWindow* { return ui::Forms::find<frmFinal>(); },
+                 [](const QString& hospNum, const QString& idNum, int tab) {
+                   ui::Forms::get<frmFinal>().Open(hospNum, idNum, tab);
+                 });
   setStandardRemarkPicker([] {
     QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
     picker->showModal();

@@ -11,6 +11,7 @@
 #include "core/frmSearcher.h"
 #include "core/modShared.h"
 #include "hospitaldb/Codes.h"
+#include "patients/frmSearch.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/frmReport.h"
@@ -289,13 +290,11 @@ void RunCommand(const ReportCommand& c) {
 }  // namespace
 
 QString ListAdmissionNumber() {
-  for (QWidget* w : ui::Forms::loaded()) {
-    if (!w || w->objectName() != QLatin1String("frmSearch")) continue;
-    const auto* grid = w->findChild<ui::FlexGrid*>(QStringLiteral("MSHFlexList"));
-    if (!grid || grid->Row() < 0 || grid->Row() >= grid->Rows() || grid->Cols() <= 2) return QString();
-    return grid->TextMatrix(grid->Row(), 2);
-  }
-  return QString();
+  const frmSearch* list = ui::Forms::find<frmSearch>();
+  if (!list) return QString();
+  const ui::FlexGrid* grid = list->MSHFlexList;
+  if (grid->Row() < 0 || grid->Row() >= grid->Rows() || grid->Cols() <= frmSearch::kIdNumCol) return QString();
+  return grid->TextMatrix(grid->Row(), frmSearch::kIdNumCol);
 }
 
 void RunReportCommand(const QString& menuName) {

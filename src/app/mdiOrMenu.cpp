@@ -151,9 +151,16 @@ mdiOrMenu::mdiOrMenu(const QString& databaseFolder, QWidget* parent)
     connect(screen, &QScreen::availableGeometryChanged, this, &mdiOrMenu::SysInfo1_DisplayChanged);
 
   resize(1100, 680);  // whole on a 1366x768 screen with its taskbar when not maximised
+  setMainMenu(this);
 }
 
-mdiOrMenu::~mdiOrMenu() = default;
+mdiOrMenu::~mdiOrMenu() {
+  if (TheMainMenu() == this) setMainMenu(nullptr);
+}
+
+void mdiOrMenu::HideProgress() {
+  ProgressBar1->hide();
+}
 
 mdiOrMenu* mdiOrMenu::instance() {
   const QList<QWidget*> windows = ui::Forms::loaded();
@@ -1063,8 +1070,7 @@ void mdiOrMenu::mnuCF4_Click() {
 
 void mdiOrMenu::mnuFluidIO_Click() {
   // Whatever row is current in the patient list (loaded first if needed).
-  const ui::FlexGrid* list = ui::Forms::get<frmSearch>().findChild<ui::FlexGrid*>(QStringLiteral("MSHFlexList"));
-  if (!list) throw db::Error(QStringLiteral("The patient list has no list of patients."));
+  const ui::FlexGrid* list = ui::Forms::get<frmSearch>().MSHFlexList;
   const int row = list->Row();
   frmFluid& sheet = ui::Forms::get<frmFluid>();
   sheet.lblID->setText(list->TextMatrix(row, 1));

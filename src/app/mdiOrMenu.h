@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "core/MainMenu.h"
 #include "ui/Blinker.h"
 
 class QAction;
@@ -45,7 +46,7 @@ class AgentCharacter;
 // tbrReport, tbrExit and tbrBuild; their drop-down entries tbrReportAudit,
 // tbrReportMonth, tbrReportDiet, tbrReportCensus, tbrReportDischarge and
 // tbrExitExit. Status-bar panels are the labels StbEr_1 ... StbEr_8.
-class mdiOrMenu : public QMainWindow {
+class mdiOrMenu : public QMainWindow, public MainMenu {
   Q_OBJECT
 
  public:
@@ -56,6 +57,9 @@ class mdiOrMenu : public QMainWindow {
   // The database folder goes to the sign-in component; empty: its default.
   explicit mdiOrMenu(const QString& databaseFolder = QString(), QWidget* parent = nullptr);
   ~mdiOrMenu() override;
+
+  QAction* Command(const QString& name) const override { return findChild<QAction*>(name); }
+  void HideProgress() override;
 
   // The running main window, or nullptr.
   static mdiOrMenu* instance();

@@ -225,12 +225,26 @@ void frmFinal::tabSSTab2_Click(int tab) {
   if (tab > kXray && tab < int(std::size(flags))) viewed(*flags[tab]);
 }
 
+static_assert(int{frmFinal::kOrders} == int{ChartWindow::kOrders} &&
+              int{frmFinal::kResults} == int{ChartWindow::kResults} &&
+              int{frmFinal::kClinicalHistory} == int{ChartWindow::kClinicalHistory});
+
+void frmFinal::SetHistory(const QString& admittingDiagnosis, const QString& chiefComplaint) {
+  txtADMDiagnosis->setText(admittingDiagnosis);
+  txtDiagnosis->setText(admittingDiagnosis);
+  txtChiefComplaints->setText(chiefComplaint);
+}
+
+void frmFinal::Open(const QString& hospNum, const QString& idNum, int tab) {
+  txtPno->setText(hospNum);
+  txtId->setText(idNum);
+  tabSSTab1->setCurrentIndex(tab);
+  showChild();
+}
+
 void frmFinal::cmdExit_Click() {
   Unload();
-  if (frmSearch* list = ui::Forms::find<frmSearch>()) {
-    for (QPushButton* link : list->lblProcedures) link->setEnabled(false);
-    list->MSHFlexList->setFocus();
-  }
+  if (frmSearch* list = ui::Forms::find<frmSearch>()) list->ChartClosed();
 }
 
 void frmFinal::cmdPrecautions_Click() {

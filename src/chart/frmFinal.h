@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "core/ChartWindow.h"
 #include "ui/Blinker.h"
 #include "ui/Form.h"
 
@@ -15,7 +16,7 @@ class QTimer;
 // the tab) before showing it; a one-shot timer then loads the patient's
 // header and banner. Each tab loads its records the first time it is viewed
 // after an opening (while its reload flag, set by the opener, is on).
-class frmFinal : public ui::Form {
+class frmFinal : public ui::Form, public ChartWindow {
   Q_OBJECT
 
  public:
@@ -33,6 +34,16 @@ class frmFinal : public ui::Form {
   enum ResultTab { kXray, kUltrasound, kCT, kLaboratory, kHeartStation, kPT, kNuclear, kPulmonary, kNeuro };
 
   explicit frmFinal(QWidget* parent = nullptr);
+
+  QString AdmissionNumber() const override { return txtId->text(); }
+  QString HospitalNumber() const override { return txtPno->text(); }
+  QString Diet() const override { return txtAdiet->text(); }
+  void SetDiet(const QString& dietName) override { txtAdiet->setText(dietName); }
+  void SetHistory(const QString& admittingDiagnosis, const QString& chiefComplaint) override;
+  QString ChartCaption() const override { return Caption(); }
+  void SetChartCaption(const QString& caption) override { setCaption(caption); }
+  // Writes the patient's numbers, picks the tab and shows the chart.
+  void Open(const QString& hospNum, const QString& idNum, int tab);
 
   QLineEdit* txtId;   // admission number; one ending in "B" is an out-patient visit
   QLineEdit* txtPno;  // hospital number

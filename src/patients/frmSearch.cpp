@@ -20,11 +20,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "chart/frmFinal.h"
 #include "components/KeyPress.h"
 #include "components/clsPatientSearch.h"
+#include "core/ChartWindow.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/MainMenu.h"
 #include "core/clsParameters.h"
 #include "core/modMouseWheel.h"
 #include "core/modShared.h"
@@ -52,28 +53,6 @@ const int kColumnTwips[frmSearch::kColumns] = {1, 960, 960, 3840, 2160, 2160, 21
 
 // The main window's menus, found by name so that the list works with or
 // without it (tests, or a list shown before the main window is up).
-QWidget* mainWindow() {
-  QWidget* first = ui::Forms::loaded().value(0);
-  return first && first->objectName() == QLatin1String("mdiOrMenu") ? first : nullptr;
-}
-
-QAction* mainMenu(const char* name) {
-  QWidget* main = mainWindow();
-  if (!main) return nullptr;
-  const QString objectName = QString::fromLatin1(name);
-  if (auto* action = main->findChild<QAction*>(objectName)) return action;
-  if (auto* menu = main->findChild<QMenu*>(objectName)) return menu->menuAction();
-  return nullptr;
-}
-
-void setMenuEnabled(const char* name, bool on) {
-  if (QAction* a = mainMenu(name)) a->setEnabled(on);
-}
-
-void setMenuVisible(const char* name, bool on) {
-  if (QAction* a = mainMenu(name)) a->setVisible(on);
-}
-
 // The numeric value of a cell as the old grid code read it: a number, or 0.
 double numericValue(const QString& text) {
   bool ok = false;
@@ -294,8 +273,8 @@ void frmSearch::Search() {
   gIdNum.clear();
   LoadPatientList();
   gSelectedRow = 1;
-  setMenuEnabled("mnuInquiry", false);
-  setMenuEnabled("mnuRS", false);
+  SetMenuEnabled("mnuInquiry", false);
+  SetMenuEnabled("mnuRS", false);
 }
 
 QString frmSearch::ModeLetter() const {
@@ -357,8 +336,7 @@ void frmSearch::LoadPatientList() {
     // is narrower than its columns.
     MSHFlexList->fitColumns();
   }
-  if (QWidget* main = mainWindow())
-    for (QProgressBar* bar : main->findChildren<QProgressBar*>()) bar->hide();
+  if (MainMenu* main = TheMainMenu()) main->HideProgress();
 }
 
 void frmSearch::ColorPatientGrid() {
@@ -534,14 +512,14 @@ void frmSearch::MSHFlexList_Click() {
 
   // Mothers are found in "All Patients"; only they can have a newborn added.
   const bool allPatients = optSearchType[kAllPatients]->isChecked();
-  setMenuVisible("mnuNewBorn", allPatients && GetPatientMasterField(gHospNum, QStringLiteral("SEX"))
+  SetMenuVisible("mnuNewBorn", allPatients && GetPatientMasterField(gHospNum, QStringLiteral("SEX"))
                                                       .trimmed()
                                                       .compare(QLatin1String("F"), Qt::CaseInsensitive) == 0);
-  setMenuEnabled("mnuInquiry", true);
+  SetMenuEnabled("mnuInquiry", true);
   if (Parameters().DisableRoomTransferNotice() && HasPendingRoomTransfer(MSHFlexList->TextMatrix(row, kIdNumCol)))
-    setMenuEnabled("mnuInquiry", false);
-  for (const char* menu : {"mnuRS", "mnuInfo", "mnuLedger", "mnuCrib"}) setMenuEnabled(menu, true);
-  setMenuEnabled("mnuMaintained", HasMaintainedRoom(gIdNum));
+    SetMenuEnabled("mnuInquiry", false);
+  for (const char* menu : {"mnuRS", "mnuInfo", "mnuLedger", "mnuCrib"}) SetMenuEnabled(menu, true);
+  SetMenuEnabled("mnuMaintained", HasMaintainedRoom(gIdNum));
 }
 
 bool frmSearch::PassesRoomTransferCheck() {
@@ -556,17 +534,13 @@ bool frmSearch::PassesRoomTransferCheck() {
 void frmSearch::OpenChart(int row, int tab) {
   const QString hospNum = MSHFlexList->TextMatrix(row, kHospNumCol);
   const QString idNum = MSHFlexList->TextMatrix(row, kIdNumCol);
-  frmFinal& chart = ui::Forms::get<frmFinal>();
-  chart.txtPno->setText(hospNum);
-  chart.txtId->setText(idNum);
-  chart.tabSSTab1->setCurrentIndex(tab);
-  chart.showChild();
+  ::OpenChart(hospNum, idNum, tab);
 }
 
 void frmSearch::MSHFlexList_DblClick() {
   setAllReloadFlags();
   if (!PassesRoomTransferCheck()) return;
-  OpenChart(gPatientRow, frmFinal::kOrders);
+  OpenChart(gPatientRow, ChartWindow::kOrders);
 }
 
 void frmSearch::MSHFlexList_KeyPress(int& keyAscii) {
@@ -580,17 +554,13 @@ void frmSearch::MSHFlexList_KeyPress(int& keyAscii) {
 
 void frmSearch::MSHFlexList_RightButton() {
   if (!PassesRoomTransferCheck()) return;
-  QWidget* main = mainWindow();
-  QMenu* inquiry = main ? main->findChild<QMenu*>(QStringLiteral("mnuInquiry")) : nullptr;
-  if (!inquiry)
-    if (QAction* action = mainMenu("mnuInquiry")) inquiry = action->menu();
-  if (inquiry) inquiry->popup(QCursor::pos());
+  if (QMenu* inquiry = MenuOf("mnuInquiry")) inquiry->popup(QCursor::pos());
 }
 
 // ---- links ----------------------------------------------------------------------
 
 void frmSearch::lblProcedures_Click(int index) {
-  static constexpr int kTabs[] = {frmFinal::kOrders, frmFinal::kResults, frmFinal::kClinicalHistory};
+  static constexpr int kTabs[] = {ChartWindow::kOrders, ChartWindow::kResults, ChartWindow::kClinicalHistory};
   if (!PassesRoomTransferCheck()) return;
   setAllReloadFlags();
   OpenChart(MSHFlexList->Row(), kTabs[index]);
@@ -604,11 +574,16 @@ void frmSearch::lblProcedures_MouseMove(int index) {
   }
 }
 
+void frmSearch::ChartClosed() {
+  for (QPushButton* link : lblProcedures) link->setEnabled(false);
+  MSHFlexList->setFocus();
+}
+
 // ---- closing and the wheel --------------------------------------------------------
 
 void frmSearch::Form_Unload(bool& /*cancel*/) {
   for (const char* menu : {"mnuInquiry", "mnuMaintained", "mnuInfo", "mnuLedger", "mnuRS", "mnuCrib"})
-    setMenuEnabled(menu, false);
+    SetMenuEnabled(menu, false);
 }
 
 void frmSearch::MousewheelUnload() {

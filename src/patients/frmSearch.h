@@ -67,6 +67,9 @@ class frmSearch : public ui::Form {
   // Row colours: white and light blue by turns, billed rows blue, cash-basis
   // rows red.
   void ColorPatientGrid();
+  // The nurse is back from the chart: the links wait for the next row to
+  // be chosen and the list takes the focus.
+  void ChartClosed();
 
   // The shared mouse-wheel members: no hook is installed, MouseWheel
   // scrolls the grid under the pointer by one row.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/MainMenu.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "patients/modPatientRecord.h"
@@ -84,9 +85,5 @@ void frmSettings::cmdSave_Click() {
 }
 
 void SetNewBornRequestControlsVisible(bool visible) {
-  const QList<QWidget*> windows = ui::Forms::loaded();
-  if (windows.isEmpty() || qobject_cast<ui::Form*>(windows.first())) return;  // no main window
-  QWidget* main = windows.first();
-  for (const char* name : {"mnuNewBornRequests", "tbrEntry"})
-    if (auto* item = main->findChild<QAction*>(QLatin1String(name))) item->setVisible(visible);
+  for (const char* name : {"mnuNewBornRequests", "tbrEntry"}) SetMenuVisible(name, visible);
 }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "chart/frmFinal.h"
+#include "core/ChartWindow.h"
 #include "core/Format.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
@@ -55,40 +55,31 @@ QString DisplayDateTime(const QString& cellText) {
   return dt.isValid() ? FormatDateTime(dt) : cellText;
 }
 
-namespace {
-
-frmFinal* chart() {
-  return ui::Forms::find<frmFinal>();
-}
-
-}  // namespace
-
 QString ChartAdmissionNumber() {
-  return chart() ? chart()->txtId->text() : QString();
+  const ChartWindow* chart = LoadedChart();
+  return chart ? chart->AdmissionNumber() : QString();
 }
 
 QString ChartHospitalNumber() {
-  return chart() ? chart()->txtPno->text() : QString();
+  const ChartWindow* chart = LoadedChart();
+  return chart ? chart->HospitalNumber() : QString();
 }
 
 QString ChartDiet() {
-  return chart() ? chart()->txtAdiet->text() : QString();
+  const ChartWindow* chart = LoadedChart();
+  return chart ? chart->Diet() : QString();
 }
 
 void SetChartDiet(const QString& dietName) {
-  if (chart()) chart()->txtAdiet->setText(dietName);
+  if (ChartWindow* chart = LoadedChart()) chart->SetDiet(dietName);
 }
 
 void ReloadChartDiet() {
-  if (!chart()) return;
-  chart()->txtAdiet->setText(GetAdmissionDiet(chart()->txtId->text().trimmed()));
+  if (ChartWindow* chart = LoadedChart()) chart->SetDiet(GetAdmissionDiet(chart->AdmissionNumber().trimmed()));
 }
 
 void SetChartHistory(const QString& admittingDiagnosis, const QString& chiefComplaint) {
-  if (!chart()) return;
-  chart()->txtADMDiagnosis->setText(admittingDiagnosis);
-  chart()->txtDiagnosis->setText(admittingDiagnosis);
-  chart()->txtChiefComplaints->setText(chiefComplaint);
+  if (ChartWindow* chart = LoadedChart()) chart->SetHistory(admittingDiagnosis, chiefComplaint);
 }
 
 void SaveStationLogs(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId) {

@@ -1,6 +1,6 @@
 #include "patients/modPatientStatus.h"
 
-#include "chart/frmFinal.h"
+#include "core/ChartWindow.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
@@ -119,9 +119,9 @@ int TrimmedLength(const QString& text) {
 }
 
 void BuildPatientBanner() {
-  frmFinal* chart = ui::Forms::find<frmFinal>();
+  ChartWindow* chart = LoadedChart();
   if (!chart) return;
-  const QString idNum = chart->txtId->text();
+  const QString idNum = chart->AdmissionNumber();
   const db::Recordset rs = sqlConnection().query(
       QStringLiteral("select isnull(A.transplantID,'0') as transplantID,isnull(A.dialysisID,'0') as dialysisID, "
                      "isnull(B.Description,'') As Package, IsNull(A.VIP,0) As VIP "
@@ -134,7 +134,7 @@ void BuildPatientBanner() {
   gTransplantID = r["transplantID"].toString();
   gDialysisID = r["dialysisID"].toString();
 
-  QString title = chart->Caption();
+  QString title = chart->ChartCaption();
   const QString executive = r["Package"].toString().trimmed();
   if (!executive.isEmpty()) title = QStringLiteral(" Executive Package Type : ") + executive;
   if (r["VIP"].toBool())
@@ -144,7 +144,7 @@ void BuildPatientBanner() {
   const QString kind = trimmedId.toUpper().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
   const QString package = GetAdmissionPackage(idNum, kind).trimmed();
   title = package.isEmpty() ? title.trimmed() : title.trimmed() + QStringLiteral("Executive Package Type : ") + package;
-  chart->setCaption(title);
+  chart->SetChartCaption(title);
 
   const QString transplant = gTransplantID.trimmed();
   if (transplant == QLatin1String("0"))

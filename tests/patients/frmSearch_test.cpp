@@ -16,6 +16,7 @@
 #include "chart/frmFinal.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
+#include "core/MainMenu.h"
 #include "core/clsParameters.h"
 #include "patients/frmSearch.h"
 #include "patients/modPatientStatus.h"
@@ -87,8 +88,16 @@ class PatientList : public HospitalTest {
 
   // The main window's menus the list switches, built as the main window
   // names them.
+  struct MainWindow : QMainWindow, MainMenu {
+    MainWindow() { setMainMenu(this); }
+    ~MainWindow() override { setMainMenu(nullptr); }
+    QAction* Command(const QString& name) const override { return findChild<QAction*>(name); }
+    void HideProgress() override {
+      for (QProgressBar* bar : findChildren<QProgressBar*>()) bar->hide();
+    }
+  };
   void buildMainWindow() {
-    main_ = std::make_unique<QMainWindow>();
+    main_ = std::make_unique<MainWindow>();
     main_->setObjectName("mdiOrMenu");
     const auto menu = [this](const char* name) {
       QMenu* m = main_->menuBar()->addMenu(QString::fromLatin1(name));
@@ -159,7 +168,7 @@ class PatientList : public HospitalTest {
             gReloadORSchedule, gReloadNeuro};
   }
 
-  std::unique_ptr<QMainWindow> main_;
+  std::unique_ptr<MainWindow> main_;
 };
 
 const QStringList kStationList = {"T003", "T001", "T004", "T002", "T006B"};

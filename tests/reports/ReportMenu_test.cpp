@@ -18,22 +18,6 @@
 
 namespace {
 
-// Stands in for the patient list: the report commands read the admission
-// number from column 2 of its grid's current row.
-class FakePatientList : public ui::Form {
- public:
-  FakePatientList() {
-    setObjectName(QStringLiteral("frmSearch"));
-    grid = ui::make<ui::FlexGrid>(this, QStringLiteral("MSHFlexList"));
-    grid->setCols(4);
-    grid->setRows(3);
-    grid->setTextMatrix(1, 2, QStringLiteral("2612002"));
-    grid->setTextMatrix(2, 2, QStringLiteral("2612003 "));
-    grid->setRow(2);
-  }
-  ui::FlexGrid* grid;
-};
-
 // What a command opened: the report's file, title, tree and values.
 struct Opened {
   QString file;
@@ -120,7 +104,7 @@ class ReportMenu : public ReportTest {
 };
 
 TEST_F(ReportMenu, EveryCommandOpensItsReportWithItsTitleAndValues) {
-  ui::Forms::create<FakePatientList>();
+  patientListShowing({QStringLiteral("2612002"), QStringLiteral("2612003 ")}, 2);
   const QStringList none;
   struct Case {
     const char* menu;
@@ -281,7 +265,7 @@ TEST_F(ReportMenu, EveryCommandOpensItsReportWithItsTitleAndValues) {
 }
 
 TEST_F(ReportMenu, DataSheetStagesThePatientListRowAndShowsTheMedicationSheetViewer) {
-  ui::Forms::create<FakePatientList>();
+  patientListShowing({QStringLiteral("2612002"), QStringLiteral("2612003 ")}, 2);
   Opened seen;
   ui::Modal::onNext("frmReportMedicationsheet", [&](QWidget& w) {
     auto& sheet = static_cast<frmReportMedicationsheet&>(w);
@@ -300,8 +284,7 @@ TEST_F(ReportMenu, DataSheetStagesThePatientListRowAndShowsTheMedicationSheetVie
 TEST_F(ReportMenu, AnOutPatientVisitSaysNoRecordsFoundAndPrintsNothing) {
   // The emergency visit on observation is current in the patient list; the
   // patient reports print in-patient admissions, and it is none.
-  FakePatientList& list = ui::Forms::create<FakePatientList>();
-  list.grid->setTextMatrix(2, 2, QStringLiteral("2612009B"));
+  patientListShowing({QStringLiteral("2612002"), QStringLiteral("2612009B")}, 2);
   gIdNum = QStringLiteral("2612009B");
   gHospNum = QStringLiteral("26-0008");
   gPatientName = QStringLiteral("CRUZ, BABY BOY MATEO");
@@ -513,9 +496,9 @@ TEST_F(ReportMenu, ConnectsTheMenuItemsItFindsToTheirCommands) {
 
 TEST_F(ReportMenu, ListAdmissionNumberIsTheCurrentRowOfThePatientList) {
   EXPECT_EQ(ListAdmissionNumber(), QString());
-  FakePatientList& list = ui::Forms::create<FakePatientList>();
+  frmSearch& list = patientListShowing({QStringLiteral("2612002"), QStringLiteral("2612003 ")}, 2);
   EXPECT_EQ(ListAdmissionNumber(), QStringLiteral("2612003 "));
-  list.grid->setRow(1);
+  list.MSHFlexList->setRow(1);
   EXPECT_EQ(ListAdmissionNumber(), QStringLiteral("2612002"));
 }
 

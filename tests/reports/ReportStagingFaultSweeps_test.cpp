@@ -22,20 +22,6 @@
 
 namespace {
 
-// Stands in for the patient list: the data sheet reads the admission number
-// from column 2 of its grid's current row.
-class FakePatientList : public ui::Form {
- public:
-  FakePatientList() {
-    setObjectName(QStringLiteral("frmSearch"));
-    auto* grid = ui::make<ui::FlexGrid>(this, QStringLiteral("MSHFlexList"));
-    grid->setCols(4);
-    grid->setRows(2);
-    grid->setTextMatrix(1, 2, QStringLiteral("2612003"));
-    grid->setRow(1);
-  }
-};
-
 class ReportStagingSweeps : public ReportTest {
  protected:
   // What the command's windows opened: report viewers and the modal
@@ -72,7 +58,7 @@ class ReportStagingSweeps : public ReportTest {
 };
 
 TEST_F(ReportStagingSweeps, EveryStagingLeavesTheRowsOfThePrintBeforeOrStagesWhole) {
-  ui::Forms::create<FakePatientList>();
+  patientListShowing({QStringLiteral("2612003")}, 1);
   struct Case {
     const char* menu;
     const char* procedure;
