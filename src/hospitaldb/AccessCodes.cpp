@@ -1,7 +1,7 @@
 #include "hospitaldb/AccessCodes.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 namespace {
@@ -56,10 +56,29 @@ QString ScrambleAccessCode(const QString& accessCode) {
 }
 
 namespace hospitaldb {
+
+// One 32-byte block of PBKDF2 (RFC 8018): T = U1 ^ ... ^ Uc with
+// U1 = HMAC(P, S || 1) and Uj = HMAC(P, Uj-1). Written here because the
+// data layer keeps to Qt Core.
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations) {
+  QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+  mac.addData(salt);
+  mac.addData("\0\0\0\1", 4);
+  QByteArray u = mac.result();
+  QByteArray t = u;
+  for (int i = 1; i < iterations; ++i) {
+    mac.reset();
+    mac.addData(u);
+    u = mac.result();
+    for (qsizetype k = 0; k < t.size(); ++k) t[k] = static_cast<char>(t[k] ^ u[k]);
+  }
+  return t;
+}
+
 namespace {
 
 QByteArray derive(const QString& scrambled, const QByteArray& salt, int iterations) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, scrambled.toUtf8(), salt, iterations, 32);
+  return pbkdf2Sha256(scrambled.toUtf8(), salt, iterations);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The access-code scramble agreed with the shared server: the sign-in and
@@ -32,6 +33,9 @@ struct StoredAccessCode {
 };
 
 inline constexpr int kAccessCodeIterations = 20000;
+
+// PBKDF2 with HMAC-SHA-256, a 32-byte key.
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations);
 
 StoredAccessCode hashAccessCode(const QString& scrambled, int iterations = kAccessCodeIterations);
 bool accessCodeMatches(const QString& scrambled, const StoredAccessCode& stored);

@@ -55,3 +55,19 @@ TEST(ScrambleAccessCode, TrimsTheTypedCodeAndKeepsInnerBlanks) {
 }
 
 }  // namespace
+
+// The published PBKDF2-HMAC-SHA-256 vectors (RFC 7914, first 32 bytes): the
+// stored access codes of every user depend on this derivation.
+TEST(AccessCodeHash, DerivesThePublishedPbkdf2Keys) {
+  struct Case {
+    const char* password;
+    const char* salt;
+    int iterations;
+    const char* key;
+  } cases[] = {
+      {"passwd", "salt", 1, "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"},
+      {"Password", "NaCl", 80000, "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(hospitaldb::pbkdf2Sha256(c.password, c.salt, c.iterations).toHex(), QByteArray(c.key)) << c.password;
+}
