@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libxlsxwriter-dev
-  libgtest-dev libbenchmark-dev fonts-dejavu-core)
+  libgtest-dev libbenchmark-dev fonts-dejavu-core libpq-dev postgresql)
 
 missing=()
 for p in "${packages[@]}"; do

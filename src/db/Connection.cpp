@@ -1,30 +1,16 @@
 #include "db/Connection.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QSysInfo>
 
-#include "db/SqlText.h"
+#include "db/PostgresEngine.h"
+#include "db/SqliteEngine.h"
 
 namespace db {
-namespace {
 
-constexpr int kCacheLimit = 400;
+Connection::Connection() : hostName_(QSysInfo::machineHostName()) {}
 
-void getDate(sqlite3_context* ctx, int, sqlite3_value**) {
-  auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
-  const QByteArray text = conn->clock().now().toString(kDateTimeFormat).toUtf8();
-  sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-void hostNameFunction(sqlite3_context* ctx, int, sqlite3_value**) {
-  auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
-  const QByteArray text = conn->hostName().toUtf8();
-  sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-}  // namespace
+Connection::~Connection() = default;
 
 const QStringList& Connection::databaseNames() {
   return hospitalDatabases();
@@ -34,120 +20,49 @@ std::unique_ptr<Connection> Connection::open(const QString& folder) {
   if (!QDir().mkpath(folder)) throw Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
   std::unique_ptr<Connection> c(new Connection());
   c->folder_ = QDir(folder).absolutePath();
-  const QByteArray path = QDir(c->folder_).filePath(QStringLiteral("nursery.db")).toUtf8();
-  if (sqlite3_open_v2(path.constData(), &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    c->fail(QString());
-  c->attachAll(false);
+  c->engine_ = std::make_unique<SqliteEngine>(*c, c->folder_);
   return c;
 }
 
 std::unique_ptr<Connection> Connection::openInMemory() {
   std::unique_ptr<Connection> c(new Connection());
-  if (sqlite3_open_v2(":memory:", &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    c->fail(QString());
-  c->attachAll(true);
+  c->engine_ = std::make_unique<SqliteEngine>(*c, QString());
   return c;
 }
 
-void Connection::FinalizeStatement::operator()(sqlite3_stmt* stmt) const {
-  sqlite3_finalize(stmt);
+std::unique_ptr<Connection> Connection::openServer(const QString& conninfo) {
+  std::unique_ptr<Connection> c(new Connection());
+  c->engine_ = std::make_unique<PostgresEngine>(*c, conninfo);
+  return c;
 }
 
-Connection::~Connection() {
-  cache_.clear();  // statements go before their connection
-  if (db_) sqlite3_close_v2(db_);
+Dialect Connection::dialect() const {
+  return engine_->dialect();
 }
 
-void Connection::attachAll(bool inMemory) {
-  hostName_ = QSysInfo::machineHostName();
-  sqlite3_busy_timeout(db_, CommandTimeout * 1000);
-  sqlite3_extended_result_codes(db_, 1);
-  for (const QString& name : databaseNames()) {
-    const QString file = inMemory ? QStringLiteral(":memory:") : QDir(folder_).filePath(name + QStringLiteral(".db"));
-    // The file name is bound; the schema name is one of our ten constants.
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(name).toUtf8();
-    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) fail(QString::fromUtf8(sql));
-    const QByteArray f = file.toUtf8();
-    sqlite3_bind_text(stmt, 1, f.constData(), static_cast<int>(f.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) fail(QString::fromUtf8(sql));
-  }
-  // Rollback journal with full syncs: a commit that spans several of the
-  // attached files stays atomic through a power loss.
-  for (const QString& schema : QStringList{QStringLiteral("main")} + databaseNames()) {
-    exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(schema).toUtf8().constData());
-    exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema).toUtf8().constData());
-  }
-  registerFunctions();
-}
-
-void Connection::registerFunctions() {
-  sqlite3_create_function_v2(db_, "GETDATE", 0, SQLITE_UTF8, this, getDate, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db_, "HOST_NAME", 0, SQLITE_UTF8, this, hostNameFunction, nullptr, nullptr, nullptr);
+sqlite3* Connection::handle() {
+  auto* embedded = dynamic_cast<SqliteEngine*>(engine_.get());
+  return embedded ? embedded->handle() : nullptr;
 }
 
 QString Connection::ConnectionString() const {
-  return QStringLiteral("Provider=SQLite;Data Source=%1").arg(folder_.isEmpty() ? QStringLiteral(":memory:") : folder_);
+  return engine_->connectionString();
 }
 
-void Connection::fail(const QString& statement) {
-  const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
-  throw Error(message, statement);
+int Connection::schemaVersion() {
+  return engine_->schemaVersion();
 }
 
-void Connection::exec(const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    const QString message = QString::fromUtf8(err ? err : "error");
-    sqlite3_free(err);
-    throw Error(message, QString::fromUtf8(sql));
-  }
+void Connection::setSchemaVersion(int version) {
+  engine_->setSchemaVersion(version);
 }
 
 void Connection::executeScript(const QString& sql) {
-  exec(translateSql(sql).toUtf8().constData());
-}
-
-sqlite3_stmt* Connection::prepare(const QString& sql) {
-  if (auto it = cache_.find(sql); it != cache_.end()) return it->second.get();
-  if (cache_.size() >= kCacheLimit) cache_.clear();
-  const QByteArray text = translateSql(sql).toUtf8();
-  sqlite3_stmt* stmt = nullptr;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                         &tail) != SQLITE_OK)
-    fail(sql);
-  if (!stmt) throw Error(QStringLiteral("Command text was not set for the command object."), sql);
-  cache_.emplace(sql, CachedStatement(stmt));
-  return stmt;
-}
-
-void Connection::bind(sqlite3_stmt* stmt, const Params& params, const QString& sql) {
-  const int expected = sqlite3_bind_parameter_count(stmt);
-  if (expected != static_cast<int>(params.size()))
-    throw Error(QStringLiteral("Statement expects %1 values, %2 given: %3").arg(expected).arg(params.size()).arg(sql),
-                sql);
-  for (int i = 0; i < expected; ++i) {
-    const Value& v = params[static_cast<size_t>(i)];
-    int rc = SQLITE_OK;
-    switch (v.type()) {
-      case Value::Type::Null:
-        rc = sqlite3_bind_null(stmt, i + 1);
-        break;
-      case Value::Type::Integer:
-        rc = sqlite3_bind_int64(stmt, i + 1, v.rawInt());
-        break;
-      case Value::Type::Real:
-        rc = sqlite3_bind_double(stmt, i + 1, v.rawReal());
-        break;
-      case Value::Type::Text:
-        rc = sqlite3_bind_text(stmt, i + 1, v.rawText().data(), static_cast<int>(v.rawText().size()), SQLITE_STATIC);
-        break;
-    }
-    if (rc != SQLITE_OK) fail(sql);
+  if (scriptsReadOnly_) {
+    learnSpellings(sql);
+    return;
   }
+  engine_->executeScript(sql);
 }
 
 void Connection::countStatement(const QString& statement) {
@@ -155,61 +70,14 @@ void Connection::countStatement(const QString& statement) {
     throw Error(QStringLiteral("Injected failure: the connection was lost."), statement);
 }
 
-namespace {
-// Resets a cached statement however the step loop ends.
-struct StatementUse {
-  sqlite3_stmt* stmt;
-  ~StatementUse() {
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-  }
-};
-}  // namespace
-
 Recordset Connection::query(const QString& sql, const Params& params) {
   countStatement(sql);
-  sqlite3_stmt* stmt = prepare(sql);
-  StatementUse use{stmt};
-  bind(stmt, params, sql);
-  const int cols = sqlite3_column_count(stmt);
-  QStringList names;
-  names.reserve(cols);
-  for (int c = 0; c < cols; ++c) names << QString::fromUtf8(sqlite3_column_name(stmt, c));
-  Recordset rs(names);
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    for (int c = 0; c < cols; ++c) {
-      switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_INTEGER:
-          rs.emplaceValue(static_cast<long long>(sqlite3_column_int64(stmt, c)));
-          break;
-        case SQLITE_FLOAT:
-          rs.emplaceValue(sqlite3_column_double(stmt, c));
-          break;
-        case SQLITE_NULL:
-          rs.emplaceValue(nullptr);
-          break;
-        default: {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-          rs.emplaceValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
-        }
-      }
-    }
-  }
-  if (rc != SQLITE_DONE) fail(sql);
-  return rs;
+  return engine_->query(sql, params);
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
   countStatement(sql);
-  sqlite3_stmt* stmt = prepare(sql);
-  StatementUse use{stmt};
-  bind(stmt, params, sql);
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-  }
-  if (rc != SQLITE_DONE) fail(sql);
-  return static_cast<int>(sqlite3_changes64(db_));
+  return engine_->execute(sql, params);
 }
 
 Recordset Connection::call(const QString& procedure, const Params& args) {
@@ -221,15 +89,19 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->name), p->name);
   Params padded = args;
   padded.resize(static_cast<size_t>(p->parameters.size()));
+  // On the server a savepoint needs a transaction around it: a procedure
+  // called outside one runs in its own, as a statement would.
+  std::optional<Transaction> own;
+  if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
   // The body's statements succeed or fail together, inside whatever
   // transaction the caller holds.
   const QByteArray sp = QStringLiteral("proc_%1").arg(++procSerial_).toUtf8();
-  exec(("SAVEPOINT " + sp).constData());
+  engine_->command(("SAVEPOINT " + sp).constData());
   const ProcedureBody body = p->body;  // the registry may change while it runs
+  Recordset rs;
   try {
-    Recordset rs = body(*this, padded);
-    exec(("RELEASE " + sp).constData());
-    return rs;
+    rs = body(*this, padded);
+    engine_->command(("RELEASE " + sp).constData());
   } catch (const Error& e) {
     undoProcedure(sp);
     throw e.inProcedure(procedure.trimmed());
@@ -237,12 +109,14 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     undoProcedure(sp);
     throw;
   }
+  if (own) own->commit();
+  return rs;
 }
 
 void Connection::undoProcedure(const QByteArray& savepoint) {
   try {
-    exec(("ROLLBACK TO " + savepoint).constData());
-    exec(("RELEASE " + savepoint).constData());
+    engine_->command(("ROLLBACK TO " + savepoint).constData());
+    engine_->command(("RELEASE " + savepoint).constData());
   } catch (...) {
   }
 }
@@ -251,12 +125,12 @@ void Connection::beginTrans() {
   // A transaction opened inside a procedure's own unit of work nests as a
   // savepoint; otherwise it takes the write lock at once, so two
   // workstations never interleave their saves.
-  if (sqlite3_get_autocommit(db_)) {
-    exec("BEGIN IMMEDIATE");
+  if (!engine_->inTransaction()) {
+    engine_->beginWrite();
     frames_.push_back(QByteArray());
   } else {
     const QByteArray name = "trans_" + QByteArray::number(static_cast<int>(frames_.size()));
-    exec(("SAVEPOINT " + name).constData());
+    engine_->command(("SAVEPOINT " + name).constData());
     frames_.push_back(name);
   }
 }
@@ -264,7 +138,7 @@ void Connection::beginTrans() {
 void Connection::commitTrans() {
   if (frames_.empty()) throw Error(QStringLiteral("No transaction is active."));
   const QByteArray name = frames_.back();
-  exec(name.isEmpty() ? "COMMIT" : ("RELEASE " + name).constData());
+  engine_->command(name.isEmpty() ? "COMMIT" : ("RELEASE " + name).constData());
   frames_.pop_back();
 }
 
@@ -273,15 +147,15 @@ void Connection::rollbackTrans() {
   const QByteArray name = frames_.back();
   frames_.pop_back();
   if (name.isEmpty()) {
-    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+    if (engine_->inTransaction()) engine_->command("ROLLBACK");
   } else {
-    exec(("ROLLBACK TO " + name).constData());
-    exec(("RELEASE " + name).constData());
+    engine_->command(("ROLLBACK TO " + name).constData());
+    engine_->command(("RELEASE " + name).constData());
   }
 }
 
 qint64 Connection::lastInsertRowId() const {
-  return sqlite3_last_insert_rowid(db_);
+  return engine_->lastInsertRowId();
 }
 
 }  // namespace db

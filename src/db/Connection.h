@@ -5,29 +5,37 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "db/Clock.h"
 #include "db/Error.h"
 #include "db/ProcedureRegistry.h"
 #include "db/Recordset.h"
+#include "db/SqlText.h"
 #include "db/Value.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace db {
 
-// The one connection to the hospital's shared database: a main file with the
-// ten hospital databases attached under their own names. Every value is
-// bound; there is no way to put a value into statement text.
+class Engine;
+
+// The one connection to the hospital's shared database, on either engine:
+// embedded (a main file with the ten hospital databases attached under
+// their own names) or the hospital's PostgreSQL server (the ten databases
+// as schemas). Callers write one SQL text for both (docs/architecture.md).
+// Every value is bound; there is no way to put a value into statement text.
 class Connection {
  public:
   // Opens (creating when missing) the database files in a folder.
   static std::unique_ptr<Connection> open(const QString& folder);
   // A private in-memory database, for tests.
   static std::unique_ptr<Connection> openInMemory();
+  // The server, by a libpq connection string or postgresql:// URL. A new
+  // database gets the ten schemas; the password, if any, comes from the
+  // text, the user's password file or the server's own authentication.
+  static std::unique_ptr<Connection> openServer(const QString& conninfo);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -43,6 +51,14 @@ class Connection {
   Recordset call(const QString& procedure, const Params& args = {});
   // Runs several statements without values (schema scripts).
   void executeScript(const QString& sql);
+  // While set, schema scripts are only read for the spelling of their
+  // names, not run: the steps a server database has already applied.
+  void setScriptsReadOnly(bool on) { scriptsReadOnly_ = on; }
+
+  Dialect dialect() const;
+  // How many schema steps the database has applied.
+  int schemaVersion();
+  void setSchemaVersion(int version);
 
   void beginTrans();
   void commitTrans();
@@ -69,26 +85,17 @@ class Connection {
   int CursorLocation = 3;
   QString ConnectionString() const;
   QString folder() const { return folder_; }
-  sqlite3* handle() { return db_; }
+  // The embedded engine's handle, or null on the server.
+  sqlite3* handle();
 
  private:
-  Connection() = default;
-  void attachAll(bool inMemory);
-  void registerFunctions();
-  sqlite3_stmt* prepare(const QString& sql);
-  void bind(sqlite3_stmt* stmt, const Params& params, const QString& sql);
+  Connection();
   void countStatement(const QString& statement);
   void undoProcedure(const QByteArray& savepoint);
-  void exec(const char* sql);
-  [[noreturn]] void fail(const QString& statement);
 
-  sqlite3* db_ = nullptr;
+  std::unique_ptr<Engine> engine_;
   QString folder_;
-  struct FinalizeStatement {
-    void operator()(sqlite3_stmt* stmt) const;
-  };
-  using CachedStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-  std::unordered_map<QString, CachedStatement> cache_;
+  bool scriptsReadOnly_ = false;
   ProcedureRegistry procedures_;
   Clock clock_;
   QString hostName_;

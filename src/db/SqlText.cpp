@@ -1,6 +1,9 @@
 #include "db/SqlText.h"
 
+#include <QMutex>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace db {
 
@@ -70,6 +73,196 @@ QString translateSql(const QString& sql) {
     ++i;
   }
   return out;
+}
+
+namespace {
+
+bool followedByParen(const QString& s, int j) {
+  while (j < s.size() && s[j].isSpace()) ++j;
+  return j < s.size() && s[j] == QLatin1Char('(');
+}
+
+// Index just past "(" and ")" with only blanks around them, or -1.
+int emptyCallEnd(const QString& s, int j) {
+  while (j < s.size() && s[j].isSpace()) ++j;
+  if (j >= s.size() || s[j] != QLatin1Char('(')) return -1;
+  ++j;
+  while (j < s.size() && s[j].isSpace()) ++j;
+  if (j >= s.size() || s[j] != QLatin1Char(')')) return -1;
+  return j + 1;
+}
+
+bool wordIs(const QString& word, const char* name) {
+  return word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// How many caller values a statement takes: "?" counted in order, "?N" by
+// its highest number.
+int countPlaceholders(const QString& sql) {
+  int sequential = 0;
+  int highest = 0;
+  const int n = static_cast<int>(sql.size());
+  for (int i = 0; i < n; ++i) {
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      const int end = sql.indexOf(c, i + 1);
+      if (end < 0) break;
+      i = end;
+      continue;
+    }
+    if (c != QLatin1Char('?')) continue;
+    int j = i + 1;
+    while (j < n && sql[j].isDigit()) ++j;
+    if (j > i + 1)
+      highest = std::max(highest, sql.mid(i + 1, j - i - 1).toInt());
+    else
+      ++sequential;
+    i = j - 1;
+  }
+  return std::max(sequential, highest);
+}
+
+}  // namespace
+
+ServerStatement translateForServer(const QString& sql) {
+  ServerStatement st;
+  st.placeholders = countPlaceholders(sql);
+  QString out;
+  out.reserve(sql.size() + 32);
+  const int n = static_cast<int>(sql.size());
+  int sequential = 0;
+  int lastWordAt = -1;  // where the last word written starts in out
+  QString lastWord;
+  const auto implicit = [&](Implicit kind) {
+    for (size_t k = 0; k < st.implicits.size(); ++k)
+      if (st.implicits[k] == kind) return st.placeholders + static_cast<int>(k) + 1;
+    st.implicits.push_back(kind);
+    return st.placeholders + static_cast<int>(st.implicits.size());
+  };
+  const auto emitWord = [&](const QString& w) {
+    lastWordAt = static_cast<int>(out.size());
+    lastWord = w;
+    out += w;
+  };
+  int i = 0;
+  while (i < n) {
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      const int end = sql.indexOf(c, i + 1);
+      const int stop = end < 0 ? n : end + 1;
+      out += QStringView(sql).mid(i, stop - i);
+      i = stop;
+      continue;
+    }
+    if (c == QLatin1Char('?')) {
+      int j = i + 1;
+      while (j < n && sql[j].isDigit()) ++j;
+      out += QLatin1Char('$');
+      out += j > i + 1 ? sql.mid(i + 1, j - i - 1) : QString::number(++sequential);
+      i = j;
+      continue;
+    }
+    if (!isWordChar(c) || (i > 0 && isWordChar(sql[i - 1]))) {
+      out += c;
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j < n && isWordChar(sql[j])) ++j;
+    const QString word = sql.mid(i, j - i);
+    if (!word.front().isDigit()) {
+      const QString lower = word.toLower();
+      if (!st.spelling.contains(lower)) st.spelling.insert(lower, word);
+    }
+    if (hospitalDatabases().contains(word, Qt::CaseInsensitive)) {
+      if (const int q = qualifierLength(sql, j); q > 0) {
+        out += word.toUpper();
+        out += QLatin1Char('.');
+        i = j + q;
+        continue;
+      }
+    }
+    if ((wordIs(word, "ISNULL") || wordIs(word, "IFNULL")) && followedByParen(sql, j)) {
+      emitWord(QStringLiteral("COALESCE"));
+    } else if (wordIs(word, "instr") && followedByParen(sql, j)) {
+      emitWord(QStringLiteral("strpos"));
+    } else if (const int end = emptyCallEnd(sql, j); end > 0 && wordIs(word, "GETDATE")) {
+      emitWord(QStringLiteral("$") + QString::number(implicit(Implicit::Now)));
+      j = end;
+    } else if (end > 0 && wordIs(word, "HOST_NAME")) {
+      emitWord(QStringLiteral("$") + QString::number(implicit(Implicit::HostName)));
+      j = end;
+    } else if (wordIs(word, "LIKE")) {
+      const QString collate = QStringLiteral("COLLATE \"C\" ");
+      if (wordIs(lastWord, "NOT"))
+        out.insert(lastWordAt, collate);
+      else
+        out += collate;
+      emitWord(QStringLiteral("ILIKE"));
+    } else if (wordIs(word, "COLLATE")) {
+      int k = j;
+      while (k < n && sql[k].isSpace()) ++k;
+      int e = k;
+      while (e < n && isWordChar(sql[e])) ++e;
+      if (wordIs(sql.mid(k, e - k), "NOCASE")) {
+        emitWord(QStringLiteral("COLLATE public.nursery_ci"));
+        j = e;
+      } else {
+        emitWord(word);
+      }
+    } else if (wordIs(word, "REAL")) {
+      emitWord(QStringLiteral("DOUBLE PRECISION"));
+    } else {
+      emitWord(word);
+    }
+    i = j;
+  }
+  st.text = out.toUtf8();
+  return st;
+}
+
+namespace {
+
+struct Spellings {
+  QMutex mutex;
+  QHash<QString, QString> words;
+};
+
+Spellings& spellings() {
+  static Spellings s;
+  return s;
+}
+
+}  // namespace
+
+void learnSpellings(const QString& script) {
+  const ServerStatement st = translateForServer(script);
+  Spellings& s = spellings();
+  const QMutexLocker lock(&s.mutex);
+  for (auto it = st.spelling.cbegin(); it != st.spelling.cend(); ++it)
+    if (!s.words.contains(it.key())) s.words.insert(it.key(), it.value());
+}
+
+QString spellingOf(const QString& lowerCaseName) {
+  Spellings& s = spellings();
+  const QMutexLocker lock(&s.mutex);
+  return s.words.value(lowerCaseName, lowerCaseName);
+}
+
+QString translateScriptForServer(const QString& script) {
+  learnSpellings(script);
+  QString s = script;
+  static const QRegularExpression keyText(QStringLiteral("\\bTEXT(\\s+PRIMARY\\s+KEY)?\\s+COLLATE\\s+NOCASE\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression rowId(QStringLiteral("\\bINTEGER\\s+PRIMARY\\s+KEY\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression index(
+      QStringLiteral("\\bCREATE\\s+(UNIQUE\\s+)?INDEX\\s+(\\w+)\\.(\\w+)\\s+ON\\s+(\\w+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  s.replace(keyText, QStringLiteral("public.nursery_key\\1"));
+  s.replace(rowId, QStringLiteral("INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"));
+  s.replace(index, QStringLiteral("CREATE \\1INDEX \\3 ON \\2.\\4"));
+  return QString::fromUtf8(translateForServer(s).text);
 }
 
 }  // namespace db

@@ -8,7 +8,7 @@ namespace {
 using Step = void (*)(db::Connection&);
 
 // One step per subsystem, each making its tables whole. A database records
-// in PRAGMA main.user_version how many steps it has applied. From now on a
+// how many steps it has applied (Connection::schemaVersion). From now on a
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
@@ -34,25 +34,33 @@ int schemaVersion() {
 }
 
 void prepare(db::Connection& conn) {
-  const int applied = static_cast<int>(conn.query(QStringLiteral("PRAGMA main.user_version")).at(0, 0).toInt());
+  // Read and applied under the write lock: two workstations starting on a
+  // new database at once apply each step once.
+  db::Transaction tx(conn);
+  const int applied = conn.schemaVersion();
   if (applied > schemaVersion())
     throw db::Error(QStringLiteral("The database was made by a newer version of the program."));
   if (applied > 0 && applied < kFirstStepVersion)
     throw db::Error(QStringLiteral("The database was left unfinished by an early test build; start with a new one."));
   const int done = applied == 0 ? 0 : applied - kFirstStepVersion + 1;
-  for (int step = done; step < static_cast<int>(std::size(kSchemaSteps)); ++step) {
-    db::Transaction tx(conn);
-    kSchemaSteps[step](conn);
-    // The version is a constant of ours, not a value from outside.
-    conn.executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(kFirstStepVersion + step));
-    tx.commit();
+  // The server names result columns in lower case; the steps already
+  // applied still teach it the names as the schema writes them.
+  if (conn.dialect() == db::Dialect::Postgres) {
+    conn.setScriptsReadOnly(true);
+    for (int step = 0; step < done; ++step) kSchemaSteps[step](conn);
+    conn.setScriptsReadOnly(false);
   }
+  for (int step = done; step < static_cast<int>(std::size(kSchemaSteps)); ++step) {
+    kSchemaSteps[step](conn);
+    conn.setSchemaVersion(kFirstStepVersion + step);
+  }
+  tx.commit();
   for (Registrar r : kProcedures) r(conn.procedures());
 }
 
 void seedDemo(db::Connection& conn) {
-  if (!conn.query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbHospitalInfo LIMIT 1")).empty()) return;
   db::Transaction tx(conn);
+  if (!conn.query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbHospitalInfo LIMIT 1")).empty()) return;
   for (Step s : kDemo) s(conn);
   tx.commit();
 }

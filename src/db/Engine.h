@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "db/Recordset.h"
+#include "db/SqlText.h"
+#include "db/Value.h"
+
+namespace db {
+
+// What one database engine does for the connection. The connection keeps
+// everything both engines share (procedures, transactions as a stack,
+// fault injection, the clock); an engine runs statements in its own
+// dialect and reports failures as db::Error with its own message.
+class Engine {
+ public:
+  virtual ~Engine() = default;
+  virtual Dialect dialect() const = 0;
+
+  virtual Recordset query(const QString& sql, const Params& params) = 0;
+  virtual int execute(const QString& sql, const Params& params) = 0;
+  // Statements without values: schema scripts (translated) and the
+  // connection's own transaction commands (passed as they are).
+  virtual void executeScript(const QString& script) = 0;
+  virtual void command(const char* sql) = 0;
+
+  virtual bool inTransaction() = 0;
+  // The outermost transaction of a save: it holds the write lock from its
+  // start, so two workstations never interleave their saves.
+  virtual void beginWrite() = 0;
+
+  virtual qint64 lastInsertRowId() = 0;
+  virtual int schemaVersion() = 0;
+  virtual void setSchemaVersion(int version) = 0;
+  virtual QString connectionString() const = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,282 @@
+#include "db/PostgresEngine.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <memory>
+
+#include "db/Connection.h"
+
+namespace db {
+namespace {
+
+constexpr size_t kCacheLimit = 400;
+
+// Type numbers of the server's built-in types that are not text.
+enum : Oid {
+  kBool = 16,
+  kInt8 = 20,
+  kInt2 = 21,
+  kInt4 = 23,
+  kOid = 26,
+  kFloat4 = 700,
+  kFloat8 = 701,
+  kNumeric = 1700,
+};
+
+struct ResultDeleter {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+void ignoreNotice(void*, const char*) {}
+
+QString serverMessage(PGconn* pg, PGresult* r) {
+  const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(pg)).trimmed();
+  return message.isEmpty() ? QStringLiteral("The connection to the hospital database server was lost.") : message;
+}
+
+bool retryable(PGresult* r) {
+  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  return state && (qstrcmp(state, "40001") == 0 || qstrcmp(state, "40P01") == 0);
+}
+
+Value cell(PGresult* r, int row, int col, Oid type) {
+  if (PQgetisnull(r, row, col)) return Value();
+  const char* text = PQgetvalue(r, row, col);
+  const int length = PQgetlength(r, row, col);
+  switch (type) {
+    case kBool:
+      return Value(text[0] == 't');
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: {
+      long long v = 0;
+      std::from_chars(text, text + length, v);
+      return Value(v);
+    }
+    case kNumeric: {
+      // A sum or an average: whole numbers stay integers, as on the
+      // embedded engine.
+      long long whole = 0;
+      const auto [end, ec] = std::from_chars(text, text + length, whole);
+      if (ec == std::errc() && end == text + length) return Value(whole);
+      [[fallthrough]];
+    }
+    case kFloat4:
+    case kFloat8: {
+      double v = 0;
+      std::from_chars(text, text + length, v);
+      return Value(v);
+    }
+    default:
+      return Value(std::string(text, static_cast<size_t>(length)));
+  }
+}
+
+}  // namespace
+
+PostgresEngine::PostgresEngine(Connection& owner, const QString& conninfo) : owner_(owner) {
+  const QByteArray info = conninfo.toUtf8();
+  pg_ = PQconnectdb(info.constData());
+  if (PQstatus(pg_) != CONNECTION_OK) {
+    const QString message = QString::fromUtf8(PQerrorMessage(pg_)).trimmed();
+    PQfinish(pg_);
+    pg_ = nullptr;
+    throw Error(message.isEmpty() ? QStringLiteral("Cannot reach the hospital database server.") : message);
+  }
+  setUpDatabase();
+}
+
+PostgresEngine::~PostgresEngine() {
+  if (pg_) PQfinish(pg_);
+}
+
+// Every session speaks UTF-8, keeps quiet about objects that already exist
+// and gives up a statement after the command time-out. A new database gets
+// the ten schemas, the key collation and domain, and the version table.
+void PostgresEngine::setUpDatabase() {
+  PQsetNoticeProcessor(pg_, ignoreNotice, nullptr);
+  PQsetClientEncoding(pg_, "UTF8");
+  command(QStringLiteral("SET statement_timeout = %1").arg(owner_.CommandTimeout * 1000).toUtf8().constData());
+  const Result found(PQexec(pg_, "SELECT 1 FROM pg_catalog.pg_type WHERE typname = 'nursery_key'"));
+  if (PQresultStatus(found.get()) == PGRES_TUPLES_OK && PQntuples(found.get()) == 1) return;
+  QString setUp = QStringLiteral("SELECT pg_advisory_lock(%1);").arg(kWriteLockKey);
+  for (const QString& name : hospitalDatabases()) setUp += QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1;").arg(name);
+  // Keys compare as the shared server compares them: letter case and
+  // trailing blanks do not count (bpchar drops trailing blanks, the ICU
+  // collation at level 2 ignores case), a leading blank does.
+  setUp += QStringLiteral(
+      "CREATE COLLATION IF NOT EXISTS public.nursery_ci (provider = icu, locale = 'und-u-ks-level2', "
+      "deterministic = false);"
+      "DO $$ BEGIN "
+      "IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_type WHERE typname = 'nursery_key') THEN "
+      "CREATE DOMAIN public.nursery_key AS bpchar COLLATE public.nursery_ci; END IF; END $$;"
+      "CREATE TABLE IF NOT EXISTS public.nursery_schema (version integer NOT NULL);");
+  setUp += QStringLiteral("SELECT pg_advisory_unlock(%1);").arg(kWriteLockKey);
+  command(setUp.toUtf8().constData());
+}
+
+QString PostgresEngine::connectionString() const {
+  // Never the password: this text is shown and logged.
+  return QStringLiteral("Provider=PostgreSQL;Host=%1;Port=%2;Database=%3;User=%4")
+      .arg(QString::fromUtf8(PQhost(pg_)), QString::fromUtf8(PQport(pg_)), QString::fromUtf8(PQdb(pg_)),
+           QString::fromUtf8(PQuser(pg_)));
+}
+
+void PostgresEngine::fail(PGresult* result, const QString& statement) {
+  throw Error(serverMessage(pg_, result), statement);
+}
+
+// A connection the server dropped is opened again before the next
+// statement, unless a transaction was open on it: that one is lost, and
+// the save that held it fails with the server's message.
+void PostgresEngine::ensureConnected() {
+  if (PQstatus(pg_) == CONNECTION_OK) return;
+  if (owner_.transactionDepth() > 0)
+    throw Error(QStringLiteral("The connection to the hospital database server was lost."));
+  PQreset(pg_);
+  cache_.clear();
+  if (PQstatus(pg_) != CONNECTION_OK)
+    throw Error(QStringLiteral("The hospital database server cannot be reached: %1")
+                    .arg(QString::fromUtf8(PQerrorMessage(pg_)).trimmed()));
+  setUpDatabase();
+}
+
+void PostgresEngine::command(const char* sql) {
+  ensureConnected();
+  const Result r(PQexec(pg_, sql));
+  const ExecStatusType status = PQresultStatus(r.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.get(), QString::fromUtf8(sql));
+}
+
+void PostgresEngine::executeScript(const QString& script) {
+  command(translateScriptForServer(script).toUtf8().constData());
+}
+
+PostgresEngine::Prepared& PostgresEngine::prepare(const QString& sql) {
+  if (auto it = cache_.find(sql); it != cache_.end()) return it->second;
+  if (cache_.size() >= kCacheLimit) {
+    cache_.clear();
+    command("DEALLOCATE ALL");
+  }
+  Prepared p;
+  p.statement = translateForServer(sql);
+  p.name = "s" + QByteArray::number(++serial_);
+  const Result r(PQprepare(pg_, p.name.constData(), p.statement.text.constData(), 0, nullptr));
+  if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), sql);
+  return cache_.emplace(sql, std::move(p)).first->second;
+}
+
+PGresult* PostgresEngine::run(const QString& sql, const Params& params, Prepared*& used) {
+  ensureConnected();
+  Prepared& p = prepare(sql);
+  used = &p;
+  const ServerStatement& st = p.statement;
+  if (static_cast<int>(params.size()) != st.placeholders)
+    throw Error(
+        QStringLiteral("Statement expects %1 values, %2 given: %3").arg(st.placeholders).arg(params.size()).arg(sql),
+        sql);
+  const int count = st.placeholders + static_cast<int>(st.implicits.size());
+  std::vector<std::string> texts(static_cast<size_t>(count));
+  std::vector<const char*> values(static_cast<size_t>(count), nullptr);
+  for (int i = 0; i < st.placeholders; ++i) {
+    const Value& v = params[static_cast<size_t>(i)];
+    switch (v.type()) {
+      case Value::Type::Null:
+        continue;
+      case Value::Type::Integer:
+        texts[i] = std::to_string(v.rawInt());
+        break;
+      case Value::Type::Real:
+        texts[i] = QByteArray::number(v.rawReal(), 'g', 17).toStdString();
+        break;
+      case Value::Type::Text:
+        values[i] = v.rawText().c_str();
+        continue;
+    }
+    values[i] = texts[i].c_str();
+  }
+  for (size_t k = 0; k < st.implicits.size(); ++k) {
+    const size_t i = static_cast<size_t>(st.placeholders) + k;
+    texts[i] = (st.implicits[k] == Implicit::Now ? owner_.clock().now().toString(kDateTimeFormat) : owner_.hostName())
+                   .toStdString();
+    values[i] = texts[i].c_str();
+  }
+  for (int attempt = 0;; ++attempt) {
+    PGresult* r = PQexecPrepared(pg_, p.name.constData(), count, values.data(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(r);
+    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) return r;
+    // A statement of its own that lost a deadlock or a serialisation
+    // conflict is run once more; inside a save the save reports it.
+    if (attempt == 0 && retryable(r) && !inTransaction()) {
+      PQclear(r);
+      continue;
+    }
+    const Result failed(r);
+    fail(r, sql);
+  }
+}
+
+Recordset PostgresEngine::query(const QString& sql, const Params& params) {
+  Prepared* p = nullptr;
+  const Result r(run(sql, params, p));
+  const int cols = PQnfields(r.get());
+  if (!p->columnsKnown) {
+    for (int c = 0; c < cols; ++c) {
+      // The server folds unquoted names to lower case; the windows show
+      // them as the statement (or the schema) writes them.
+      const QString name = QString::fromUtf8(PQfname(r.get(), c));
+      p->columns << p->statement.spelling.value(name, spellingOf(name));
+    }
+    p->columnsKnown = true;
+  }
+  Recordset rs(p->columns);
+  const int rows = PQntuples(r.get());
+  rs.reserveRows(rows);
+  std::vector<Oid> types(static_cast<size_t>(cols));
+  for (int c = 0; c < cols; ++c) types[c] = PQftype(r.get(), c);
+  for (int row = 0; row < rows; ++row)
+    for (int c = 0; c < cols; ++c) rs.emplaceValue(cell(r.get(), row, c, types[c]));
+  return rs;
+}
+
+int PostgresEngine::execute(const QString& sql, const Params& params) {
+  Prepared* p = nullptr;
+  const Result r(run(sql, params, p));
+  const char* changed = PQcmdTuples(r.get());
+  return changed && *changed ? atoi(changed) : 0;
+}
+
+bool PostgresEngine::inTransaction() {
+  const PGTransactionStatusType s = PQtransactionStatus(pg_);
+  return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+void PostgresEngine::beginWrite() {
+  command("BEGIN");
+  try {
+    command(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey).toUtf8().constData());
+  } catch (...) {
+    const Result r(PQexec(pg_, "ROLLBACK"));
+    throw;
+  }
+}
+
+qint64 PostgresEngine::lastInsertRowId() {
+  return query(QStringLiteral("SELECT lastval()"), {}).at(0, 0).toInt();
+}
+
+int PostgresEngine::schemaVersion() {
+  return static_cast<int>(
+      query(QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM public.nursery_schema"), {}).at(0, 0).toInt());
+}
+
+void PostgresEngine::setSchemaVersion(int version) {
+  execute(QStringLiteral("DELETE FROM public.nursery_schema"), {});
+  execute(QStringLiteral("INSERT INTO public.nursery_schema (version) VALUES (?)"), {version});
+}
+
+}  // namespace db

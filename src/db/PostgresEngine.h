@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QStringList>
+#include <unordered_map>
+
+#include "db/Engine.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace db {
+
+class Connection;
+
+// The hospital's shared server: one PostgreSQL database holding the ten
+// hospital databases as schemas. Statements are translated once
+// (translateForServer) and kept prepared; values travel as untyped text so
+// the server compares them as the column they meet.
+class PostgresEngine : public Engine {
+ public:
+  PostgresEngine(Connection& owner, const QString& conninfo);
+  ~PostgresEngine() override;
+
+  Dialect dialect() const override { return Dialect::Postgres; }
+  Recordset query(const QString& sql, const Params& params) override;
+  int execute(const QString& sql, const Params& params) override;
+  void executeScript(const QString& script) override;
+  void command(const char* sql) override;
+  bool inTransaction() override;
+  void beginWrite() override;
+  qint64 lastInsertRowId() override;
+  int schemaVersion() override;
+  void setSchemaVersion(int version) override;
+  QString connectionString() const override;
+
+  pg_conn* handle() { return pg_; }
+
+ private:
+  struct Prepared {
+    QByteArray name;
+    ServerStatement statement;
+    QStringList columns;  // as the statement spells them, once known
+    bool columnsKnown = false;
+  };
+  void setUpDatabase();
+  void ensureConnected();
+  Prepared& prepare(const QString& sql);
+  pg_result* run(const QString& sql, const Params& params, Prepared*& used);
+  [[noreturn]] void fail(pg_result* result, const QString& statement);
+
+  Connection& owner_;
+  pg_conn* pg_ = nullptr;
+  std::unordered_map<QString, Prepared> cache_;
+  int serial_ = 0;
+  qint64 lastId_ = 0;
+};
+
+// The key of the advisory lock every write transaction on the server takes
+// first: the server's own serialisation of the ward's saves.
+inline constexpr long long kWriteLockKey = 0x4E55525345525931;  // "NURSERY1"
+
+}  // namespace db

@@ -1,0 +1,209 @@
+#include "db/SqliteEngine.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+
+#include "db/Connection.h"
+
+namespace db {
+namespace {
+
+constexpr int kCacheLimit = 400;
+
+void getDate(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
+  const QByteArray text = conn->clock().now().toString(kDateTimeFormat).toUtf8();
+  sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void hostNameFunction(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
+  const QByteArray text = conn->hostName().toUtf8();
+  sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Resets a cached statement however the step loop ends.
+struct StatementUse {
+  sqlite3_stmt* stmt;
+  ~StatementUse() {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  }
+};
+
+}  // namespace
+
+SqliteEngine::SqliteEngine(Connection& owner, const QString& folder) : owner_(owner), folder_(folder) {
+  const QByteArray path =
+      folder.isEmpty() ? QByteArray(":memory:") : QDir(folder).filePath(QStringLiteral("nursery.db")).toUtf8();
+  if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw Error(message);
+  }
+  attachAll(folder.isEmpty());
+}
+
+void SqliteEngine::FinalizeStatement::operator()(sqlite3_stmt* stmt) const {
+  sqlite3_finalize(stmt);
+}
+
+SqliteEngine::~SqliteEngine() {
+  cache_.clear();  // statements go before their connection
+  if (db_) sqlite3_close_v2(db_);
+}
+
+void SqliteEngine::attachAll(bool inMemory) {
+  sqlite3_busy_timeout(db_, owner_.CommandTimeout * 1000);
+  sqlite3_extended_result_codes(db_, 1);
+  for (const QString& name : hospitalDatabases()) {
+    const QString file = inMemory ? QStringLiteral(":memory:") : QDir(folder_).filePath(name + QStringLiteral(".db"));
+    // The file name is bound; the schema name is one of our ten constants.
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(name).toUtf8();
+    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) fail(QString::fromUtf8(sql));
+    const QByteArray f = file.toUtf8();
+    sqlite3_bind_text(stmt, 1, f.constData(), static_cast<int>(f.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) fail(QString::fromUtf8(sql));
+  }
+  // Rollback journal with full syncs: a commit that spans several of the
+  // attached files stays atomic through a power loss.
+  for (const QString& schema : QStringList{QStringLiteral("main")} + hospitalDatabases()) {
+    command(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(schema).toUtf8().constData());
+    command(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema).toUtf8().constData());
+  }
+  sqlite3_create_function_v2(db_, "GETDATE", 0, SQLITE_UTF8, &owner_, getDate, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db_, "HOST_NAME", 0, SQLITE_UTF8, &owner_, hostNameFunction, nullptr, nullptr, nullptr);
+}
+
+QString SqliteEngine::connectionString() const {
+  return QStringLiteral("Provider=SQLite;Data Source=%1").arg(folder_.isEmpty() ? QStringLiteral(":memory:") : folder_);
+}
+
+void SqliteEngine::fail(const QString& statement) {
+  throw Error(QString::fromUtf8(sqlite3_errmsg(db_)), statement);
+}
+
+void SqliteEngine::command(const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(err ? err : "error");
+    sqlite3_free(err);
+    throw Error(message, QString::fromUtf8(sql));
+  }
+}
+
+void SqliteEngine::executeScript(const QString& script) {
+  command(translateSql(script).toUtf8().constData());
+}
+
+sqlite3_stmt* SqliteEngine::prepare(const QString& sql) {
+  if (auto it = cache_.find(sql); it != cache_.end()) return it->second.get();
+  if (cache_.size() >= kCacheLimit) cache_.clear();
+  const QByteArray text = translateSql(sql).toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                         &tail) != SQLITE_OK)
+    fail(sql);
+  if (!stmt) throw Error(QStringLiteral("Command text was not set for the command object."), sql);
+  cache_.emplace(sql, CachedStatement(stmt));
+  return stmt;
+}
+
+void SqliteEngine::bind(sqlite3_stmt* stmt, const Params& params, const QString& sql) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  if (expected != static_cast<int>(params.size()))
+    throw Error(QStringLiteral("Statement expects %1 values, %2 given: %3").arg(expected).arg(params.size()).arg(sql),
+                sql);
+  for (int i = 0; i < expected; ++i) {
+    const Value& v = params[static_cast<size_t>(i)];
+    int rc = SQLITE_OK;
+    switch (v.type()) {
+      case Value::Type::Null:
+        rc = sqlite3_bind_null(stmt, i + 1);
+        break;
+      case Value::Type::Integer:
+        rc = sqlite3_bind_int64(stmt, i + 1, v.rawInt());
+        break;
+      case Value::Type::Real:
+        rc = sqlite3_bind_double(stmt, i + 1, v.rawReal());
+        break;
+      case Value::Type::Text:
+        rc = sqlite3_bind_text(stmt, i + 1, v.rawText().data(), static_cast<int>(v.rawText().size()), SQLITE_STATIC);
+        break;
+    }
+    if (rc != SQLITE_OK) fail(sql);
+  }
+}
+
+Recordset SqliteEngine::query(const QString& sql, const Params& params) {
+  sqlite3_stmt* stmt = prepare(sql);
+  StatementUse use{stmt};
+  bind(stmt, params, sql);
+  const int cols = sqlite3_column_count(stmt);
+  QStringList names;
+  names.reserve(cols);
+  for (int c = 0; c < cols; ++c) names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+  Recordset rs(names);
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (int c = 0; c < cols; ++c) {
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER:
+          rs.emplaceValue(static_cast<long long>(sqlite3_column_int64(stmt, c)));
+          break;
+        case SQLITE_FLOAT:
+          rs.emplaceValue(sqlite3_column_double(stmt, c));
+          break;
+        case SQLITE_NULL:
+          rs.emplaceValue(nullptr);
+          break;
+        default: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+          rs.emplaceValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
+        }
+      }
+    }
+  }
+  if (rc != SQLITE_DONE) fail(sql);
+  return rs;
+}
+
+int SqliteEngine::execute(const QString& sql, const Params& params) {
+  sqlite3_stmt* stmt = prepare(sql);
+  StatementUse use{stmt};
+  bind(stmt, params, sql);
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) fail(sql);
+  return static_cast<int>(sqlite3_changes64(db_));
+}
+
+bool SqliteEngine::inTransaction() {
+  return !sqlite3_get_autocommit(db_);
+}
+
+void SqliteEngine::beginWrite() {
+  command("BEGIN IMMEDIATE");
+}
+
+qint64 SqliteEngine::lastInsertRowId() {
+  return sqlite3_last_insert_rowid(db_);
+}
+
+int SqliteEngine::schemaVersion() {
+  return static_cast<int>(query(QStringLiteral("PRAGMA main.user_version"), {}).at(0, 0).toInt());
+}
+
+void SqliteEngine::setSchemaVersion(int version) {
+  // The version is a number of ours, not a value from outside.
+  command(QStringLiteral("PRAGMA main.user_version = %1").arg(version).toUtf8().constData());
+}
+
+}  // namespace db

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "db/Engine.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class Connection;
+
+// The embedded engine: one main file (or memory) with the ten hospital
+// databases attached under their own names.
+class SqliteEngine : public Engine {
+ public:
+  // folder empty: in memory.
+  SqliteEngine(Connection& owner, const QString& folder);
+  ~SqliteEngine() override;
+
+  Dialect dialect() const override { return Dialect::Sqlite; }
+  Recordset query(const QString& sql, const Params& params) override;
+  int execute(const QString& sql, const Params& params) override;
+  void executeScript(const QString& script) override;
+  void command(const char* sql) override;
+  bool inTransaction() override;
+  void beginWrite() override;
+  qint64 lastInsertRowId() override;
+  int schemaVersion() override;
+  void setSchemaVersion(int version) override;
+  QString connectionString() const override;
+
+  sqlite3* handle() { return db_; }
+
+ private:
+  void attachAll(bool inMemory);
+  sqlite3_stmt* prepare(const QString& sql);
+  void bind(sqlite3_stmt* stmt, const Params& params, const QString& sql);
+  [[noreturn]] void fail(const QString& statement);
+
+  Connection& owner_;
+  sqlite3* db_ = nullptr;
+  QString folder_;
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* stmt) const;
+  };
+  using CachedStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+  std::unordered_map<QString, CachedStatement> cache_;
+};
+
+}  // namespace db
