@@ -98,7 +98,7 @@ void frmSignIn::cmdOK_Click() {
   bool accepted = false;
   try {
     WaitCursor wait;
-    accepted = owner_.signIn(hospitaldb::openFolder(folder), txtUserID->text(), txtAccessCode->text());
+    accepted = owner_.signIn(hospitaldb::openDatabase(folder), txtUserID->text(), txtAccessCode->text());
   } catch (const db::Error& e) {
     ui::MessageBox::critical(e.message(), kTitle);
     txtDatabase->setFocus();

@@ -101,7 +101,9 @@ void PostgresEngine::setUpDatabase() {
   PQsetNoticeProcessor(pg_, ignoreNotice, nullptr);
   PQsetClientEncoding(pg_, "UTF8");
   command(QStringLiteral("SET statement_timeout = %1").arg(owner_.CommandTimeout * 1000).toUtf8().constData());
-  const Result found(PQexec(pg_, "SELECT 1 FROM pg_catalog.pg_type WHERE typname = 'nursery_key'"));
+  const Result found(PQexec(pg_,
+                            "SELECT 1 WHERE to_regtype('public.nursery_key') IS NOT NULL AND "
+                            "to_regprocedure('public.nursery_display_date(text)') IS NOT NULL"));
   if (PQresultStatus(found.get()) == PGRES_TUPLES_OK && PQntuples(found.get()) == 1) return;
   QString setUp = QStringLiteral("SELECT pg_advisory_lock(%1);").arg(kWriteLockKey);
   for (const QString& name : hospitalDatabases()) setUp += QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1;").arg(name);
@@ -114,7 +116,14 @@ void PostgresEngine::setUpDatabase() {
       "DO $$ BEGIN "
       "IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_type WHERE typname = 'nursery_key') THEN "
       "CREATE DOMAIN public.nursery_key AS bpchar COLLATE public.nursery_ci; END IF; END $$;"
-      "CREATE TABLE IF NOT EXISTS public.nursery_schema (version integer NOT NULL);");
+      "CREATE TABLE IF NOT EXISTS public.nursery_schema (version integer NOT NULL);"
+      // The grids' date texts, as the embedded engine's functions give them.
+      "CREATE OR REPLACE FUNCTION public.nursery_display_datetime(d text) RETURNS text LANGUAGE sql IMMUTABLE AS "
+      "$$ SELECT CASE WHEN COALESCE(TRIM(d), '') = '' OR substr(d, 1, 10) IN ('1900-01-01', '1899-12-30') THEN '' "
+      "ELSE to_char(d::timestamp, 'MM/DD/YYYY HH12:MI:SS AM') END $$;"
+      "CREATE OR REPLACE FUNCTION public.nursery_display_date(d text) RETURNS text LANGUAGE sql IMMUTABLE AS "
+      "$$ SELECT CASE WHEN COALESCE(TRIM(d), '') = '' OR substr(d, 1, 10) IN ('1900-01-01', '1899-12-30') THEN '' "
+      "ELSE to_char(d::timestamp, 'MM/DD/YYYY') END $$;");
   setUp += QStringLiteral("SELECT pg_advisory_unlock(%1);").arg(kWriteLockKey);
   command(setUp.toUtf8().constData());
 }
@@ -127,6 +136,8 @@ QString PostgresEngine::connectionString() const {
 }
 
 void PostgresEngine::fail(PGresult* result, const QString& statement) {
+  if (qEnvironmentVariableIsSet("NURSERY_SQL_TRACE_TMP"))
+    fprintf(stderr, "SQLFAIL %s || %s\n", qPrintable(serverMessage(pg_, result)), qPrintable(QString(statement).simplified()));
   throw Error(serverMessage(pg_, result), statement);
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QLocale>
 
 #include "db/Connection.h"
 
@@ -21,6 +22,34 @@ void hostNameFunction(sqlite3_context* ctx, int, sqlite3_value**) {
   auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
   const QByteArray text = conn->hostName().toUtf8();
   sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// The grids' date texts (hospitaldb::sql::displayDateTime): blank for no
+// date (NULL, blanks, the zero dates), else "MM/dd/yyyy hh:mm:ss AP" or
+// "MM/dd/yyyy". Text that is no date gives NULL, as the date functions do.
+void displayDate(sqlite3_context* ctx, int, sqlite3_value** argv, bool withTime) {
+  const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const QString text = QString::fromUtf8(raw ? raw : "").trimmed();
+  if (text.isEmpty() || text.startsWith(QLatin1String("1900-01-01")) || text.startsWith(QLatin1String("1899-12-30"))) {
+    sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+    return;
+  }
+  QDateTime dt = parseDateTime(text);
+  if (!dt.isValid()) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QByteArray out =
+      QLocale::c().toString(dt, QLatin1String(withTime ? "MM/dd/yyyy hh:mm:ss AP" : "MM/dd/yyyy")).toUtf8();
+  sqlite3_result_text(ctx, out.constData(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
+void displayDateTimeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  displayDate(ctx, argc, argv, true);
+}
+
+void displayDateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  displayDate(ctx, argc, argv, false);
 }
 
 // Resets a cached statement however the step loop ends.
@@ -78,6 +107,10 @@ void SqliteEngine::attachAll(bool inMemory) {
   }
   sqlite3_create_function_v2(db_, "GETDATE", 0, SQLITE_UTF8, &owner_, getDate, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db_, "HOST_NAME", 0, SQLITE_UTF8, &owner_, hostNameFunction, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db_, "nursery_display_datetime", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                             displayDateTimeFunction, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db_, "nursery_display_date", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                             displayDateFunction, nullptr, nullptr, nullptr);
 }
 
 QString SqliteEngine::connectionString() const {

@@ -72,6 +72,20 @@ std::unique_ptr<db::Connection> openFolder(const QString& folder) {
   return conn;
 }
 
+bool isServerAddress(const QString& where) {
+  const QString w = where.trimmed();
+  return w.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+         w.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive) || w.contains(QLatin1Char('='));
+}
+
+std::unique_ptr<db::Connection> openDatabase(const QString& where, bool createDemo) {
+  if (!isServerAddress(where)) return openFolder(where);
+  auto conn = db::Connection::openServer(where.trimmed());
+  prepare(*conn);
+  if (createDemo) seedDemo(*conn);
+  return conn;
+}
+
 std::unique_ptr<db::Connection> openInMemory(bool withDemo) {
   auto conn = db::Connection::openInMemory();
   prepare(*conn);

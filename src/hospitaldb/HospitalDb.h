@@ -20,10 +20,19 @@ void seedDemo(db::Connection& conn);
 // hospital on first use.
 std::unique_ptr<db::Connection> openFolder(const QString& folder);
 
+// True when the text names a PostgreSQL server (a postgresql:// URL or a
+// libpq "key=value" connection string) rather than a database folder.
+bool isServerAddress(const QString& where);
+
+// The program's database at a folder (as openFolder) or on a server: the
+// server's schema is brought up to date; the demo hospital is made there
+// only when asked (nursery --create-demo).
+std::unique_ptr<db::Connection> openDatabase(const QString& where, bool createDemo = false);
+
 // A fresh in-memory hospital for tests: prepared, with or without the demo.
 std::unique_ptr<db::Connection> openInMemory(bool withDemo = true);
 
-// Schema version the program expects (PRAGMA main.user_version).
+// Schema version the program expects.
 int schemaVersion();
 
 }  // namespace hospitaldb

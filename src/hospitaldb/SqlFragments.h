@@ -47,22 +47,15 @@ inline QString noDate(const QString& column) {
 
 // A stored date as the grids show it, "12/08/2026 06:55:00 AM"; blank when
 // it holds no date. Formatting in the statement keeps a list one query
-// without a pass over its rows.
+// without a pass over its rows; both engines define the function
+// (db::Connection), the server in its own SQL.
 inline QString displayDateTime(const QString& column) {
-  QString sql = QStringLiteral(
-      "CASE WHEN @none THEN '' "
-      "ELSE strftime('%m/%d/%Y ', @c) || printf('%02d', (CAST(strftime('%H', @c) AS INTEGER) + 11) % 12 + 1) "
-      "|| strftime(':%M:%S ', @c) || CASE WHEN CAST(strftime('%H', @c) AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END "
-      "END");
-  sql.replace(QStringLiteral("@none"), noDate(QStringLiteral("@c")));
-  return sql.replace(QStringLiteral("@c"), column);
+  return QStringLiteral("nursery_display_datetime(%1)").arg(column);
 }
 
 // The date alone, "12/08/2026"; blank when it holds no date.
 inline QString displayDate(const QString& column) {
-  QString sql = QStringLiteral("CASE WHEN @none THEN '' ELSE strftime('%m/%d/%Y', @c) END");
-  sql.replace(QStringLiteral("@none"), noDate(QStringLiteral("@c")));
-  return sql.replace(QStringLiteral("@c"), column);
+  return QStringLiteral("nursery_display_date(%1)").arg(column);
 }
 
 }  // namespace sql

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 
+#include "support/TestDatabase.h"
 #include "components/clsCodeSearch.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
@@ -14,7 +15,7 @@ class CodeSearch : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    conn_ = hospitaldb::openInMemory();
+    conn_ = testdb::freshHospital();
     search_.Connection = conn_.get();
     search_.SearchMode = true;
   }

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 
+#include "support/TestDatabase.h"
 #include "components/clsCurrentuser.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/UiTest.h"
@@ -12,7 +13,7 @@ using UserSettingsCheckTest = UiTest;
 std::unique_ptr<clsCurrentuser> signedIn(const QString& userId, const QString& code) {
   auto user = std::make_unique<clsCurrentuser>();
   user->PasswordDeptCode = QStringLiteral("TAVO");
-  EXPECT_TRUE(user->signIn(hospitaldb::openInMemory(), userId, code));
+  EXPECT_TRUE(user->signIn(testdb::freshHospital(), userId, code));
   return user;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestDatabase.h"
 #include "components/clsPatientSearch.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
@@ -12,7 +13,7 @@ namespace {
 class PatientSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    conn_ = hospitaldb::openInMemory();
+    conn_ = testdb::freshHospital();
     conn_->clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30, 0)));
     ASSERT_TRUE(search_.InitConnection(conn_.get(), "NURSERY-DB"));
   }

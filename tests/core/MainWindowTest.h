@@ -17,6 +17,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
 #include "reports/ReportOutput.h"
+#include "support/TestDatabase.h"
 #include "support/UiTest.h"
 #include "ui/Agent.h"
 #include "ui/Forms.h"
@@ -34,10 +35,10 @@ class MainWindowTest : public UiTest {
     helperobjects::reset();
     helperobjects::setEndProgramHook([this] { programEnded = true; });
     ASSERT_TRUE(tmp.isValid());
-    folder = tmp.filePath(QStringLiteral("hospital"));
+    folder = hospital.where();
     mdiOrMenu::setInstanceLockFile(tmp.filePath(QStringLiteral("nursery.lock")));
     reports::setProgramFolder(tmp.path());
-    hospitaldb::openFolder(folder);
+    hospital.open();
   }
 
   void TearDown() override {
@@ -52,7 +53,7 @@ class MainWindowTest : public UiTest {
 
   // Another workstation's connection to the same hospital, for the
   // settings a test starts with.
-  std::unique_ptr<db::Connection> other() { return hospitaldb::openFolder(folder); }
+  std::unique_ptr<db::Connection> other() { return hospital.open(); }
 
   void setClientName(const QString& client) {
     other()->execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?"), {client});
@@ -102,6 +103,7 @@ class MainWindowTest : public UiTest {
   ui::AgentCharacter* character(const char* name) { return window->Agent1->find(QString::fromLatin1(name)); }
 
   QTemporaryDir tmp;
+  testdb::Location hospital;
   QString folder;
   std::unique_ptr<mdiOrMenu> window;
   bool programEnded = false;

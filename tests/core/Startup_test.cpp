@@ -6,6 +6,7 @@
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/TestDatabase.h"
 #include "support/UiTest.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -20,11 +21,11 @@ class StartUpTest : public UiTest {
     UiTest::SetUp();
     resetGlobals();
     ASSERT_TRUE(tmp.isValid());
-    folder = tmp.filePath(QStringLiteral("hospital"));
+    folder = hospital.where();
     // The hospital exists before the program starts, so that its log can be
     // read even when nobody signed in.
     // The demo's own history is not this test's business.
-    hospitaldb::openFolder(folder)->execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
+    hospital.open()->execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
   }
   void TearDown() override {
     UiTest::TearDown();
@@ -40,18 +41,19 @@ class StartUpTest : public UiTest {
   }
 
   void setClientName(const QString& client) {
-    hospitaldb::openFolder(folder)->execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?"),
+    hospital.open()->execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?"),
                                             {client});
   }
 
   // The station log as another workstation would read it.
   db::Recordset stationLog() {
-    return hospitaldb::openFolder(folder)->query(
+    return hospital.open()->query(
         QStringLiteral("SELECT Idnum, Transdate, Remarks, UserID, Hostname, StationID FROM STATION..tbStationLogs "
                        "ORDER BY LogID"));
   }
 
   QTemporaryDir tmp;
+  testdb::Location hospital;
   QString folder;
 };
 

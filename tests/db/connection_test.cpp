@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "support/TestDatabase.h"
 #include "db/Connection.h"
 #include "db/SqlText.h"
 #include "support/FaultSweep.h"
@@ -18,7 +19,7 @@ namespace {
 class ConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    c = db::Connection::openInMemory();
+    c = testdb::fresh();
     c->executeScript(
         "CREATE TABLE STATION.tbNote (Id INTEGER PRIMARY KEY, IdNum TEXT COLLATE NOCASE, Remarks TEXT, Amount REAL);"
         "CREATE TABLE PATIENT_DATA.tbAudit (Id INTEGER PRIMARY KEY, IdNum TEXT, What TEXT);");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestDatabase.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/QtPrinters.h"
@@ -9,7 +10,7 @@ namespace {
 class NewbornProcedures : public ::testing::Test {
  protected:
   void SetUp() override {
-    conn_ = hospitaldb::openInMemory();
+    conn_ = testdb::freshHospital();
     conn_->clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestDatabase.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
 #include "hospitaldb/SqlFragments.h"
@@ -28,7 +29,7 @@ TEST(ServerKey, OnlyTrailingBlanksAreDropped) {
 
 class SqlFragments : public ::testing::Test {
  protected:
-  std::unique_ptr<db::Connection> conn_ = db::Connection::openInMemory();
+  std::unique_ptr<db::Connection> conn_ = testdb::fresh();
 
   db::Value eval(const QString& expression, const db::Params& values) {
     return conn_->query(QStringLiteral("SELECT ") + expression, values).at(0, 0);
@@ -110,7 +111,7 @@ TEST_F(SqlFragments, SameKeyIgnoresTrailingBlanksAndLetterCase) {
 // Every procedure takes its keys by the server's rule: trailing blanks and
 // letter case do not count, a leading blank does.
 TEST(ServerKeyArguments, ProceduresOfEverySubsystemFindKeysAsTheServerDoes) {
-  auto conn = hospitaldb::openInMemory();
+  auto conn = testdb::freshHospital();
   conn->clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
   const struct {
     const char* procedure;

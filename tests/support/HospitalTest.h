@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestDatabase.h"
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
@@ -15,7 +16,7 @@ class HospitalTest : public UiTest {
     resetGlobals();
     gCurrentUser = std::make_unique<clsCurrentuser>();
     gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
-    ASSERT_TRUE(gCurrentUser->signIn(hospitaldb::openInMemory(), signInUser(), signInCode()));
+    ASSERT_TRUE(gCurrentUser->signIn(testdb::freshHospital(), signInUser(), signInCode()));
     conn().clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30, 0)));
   }
   void TearDown() override {

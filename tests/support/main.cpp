@@ -6,8 +6,18 @@
 
 #include "app/LaterWindows.h"
 #include "core/modShared.h"
+#include "support/TestDatabase.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+
+namespace {
+
+// Each test's server databases go when it ends, whatever became of it.
+class DropTestDatabases : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { testdb::dropTestDatabases(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -17,5 +27,6 @@ int main(int argc, char** argv) {
   ui::Modal::setTestMode(true);
   InstallErrorBox();
   installLaterWindows();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DropTestDatabases);
   return RUN_ALL_TESTS();
 }

@@ -46,9 +46,9 @@ QString listSelect(const char* table) {
       "LEFT JOIN PATIENT_DATA..tbPatient2 P ON P.IdNum = A.IdNum "
       // In the house: not discharged, or discharged today (the ward still
       // prints and charges for the day).
-      "WHERE (@undischarged OR A.DischargeDate >= date(GETDATE())) "
+      "WHERE (@undischarged OR A.DischargeDate >= ?7) "
       "AND (?1 = 0 OR R.StationID IN (?5, ?6)) "
-      "AND (?2 = '' OR substr(M.LastName, 1, length(?2)) = ?2 COLLATE NOCASE) "
+      "AND (?2 = '' OR substr(M.LastName, 1, length(CAST(?2 AS TEXT))) = ?2 COLLATE NOCASE) "
       "AND (?3 = '' OR A.HospNum = ?3) "
       "AND (?4 = '' OR A.IdNum = ?4)");
   sql.replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("M")));
@@ -68,7 +68,7 @@ const QString& patientListSql() {
                                  "SELECT HospNum, IdNum, PatientName, AdmissionDate, DischargedDate, BillingDate, "
                                  "CashBasis, CashBasisNote, RoomID, Birthdate FROM (") +
                              listSelect("tbPatient") + QStringLiteral(" UNION ALL ") + listSelect("tbOutPatient") +
-                             QStringLiteral(") ORDER BY SortLastName, SortFirstName, IdNum");
+                             QStringLiteral(") L ORDER BY SortLastName, SortFirstName, IdNum");
   return sql;
 }
 
@@ -80,8 +80,10 @@ db::Recordset getNurPatientList(db::Connection& conn, const db::Params& a) {
   const QString mode = serverKey(a[0]).toUpper();
   if (mode != QLatin1String("C") && mode != QLatin1String("A"))
     throw db::Error(QStringLiteral("Unknown patient list mode '%1'.").arg(mode));
-  return conn.query(patientListSql(), {mode == QLatin1String("C") ? 1 : 0, serverKey(a[1]), serverKey(a[2]),
-                                       serverKey(a[3]), codes::station::kTAVO, codes::station::kTAV});
+  // Today begins at midnight of the server's clock.
+  return conn.query(patientListSql(),
+                    {mode == QLatin1String("C") ? 1 : 0, serverKey(a[1]), serverKey(a[2]), serverKey(a[3]),
+                     codes::station::kTAVO, codes::station::kTAV, conn.clock().now().date()});
 }
 
 // The room an admission keeps while it is moved out of it, with the room's

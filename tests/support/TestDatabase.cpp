@@ -1,0 +1,148 @@
+#include "support/TestDatabase.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <vector>
+
+#include "hospitaldb/HospitalDb.h"
+
+namespace testdb {
+namespace {
+
+QString serverBase() {
+  return qEnvironmentVariable("NURSERY_TEST_SERVER");
+}
+
+QString withDatabase(const QString& name) {
+  return serverBase() + QStringLiteral(" dbname=") + name;
+}
+
+std::vector<QString>& made() {
+  static std::vector<QString> names;
+  return names;
+}
+
+// Statements on the server's maintenance database. The names in them are
+// the tests' own constants.
+void onMaintenance(const QStringList& statements) {
+  PGconn* pg = PQconnectdb(withDatabase(QStringLiteral("postgres")).toUtf8().constData());
+  if (PQstatus(pg) != CONNECTION_OK) {
+    const std::string message = PQerrorMessage(pg);
+    PQfinish(pg);
+    throw std::runtime_error("test server: " + message);
+  }
+  PQsetNoticeProcessor(pg, [](void*, const char*) {}, nullptr);
+  for (const QString& sql : statements) {
+    PGresult* r = PQexec(pg, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string message = PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok) {
+      PQfinish(pg);
+      throw std::runtime_error("test server: " + sql.toStdString() + ": " + message);
+    }
+  }
+  PQfinish(pg);
+}
+
+bool databaseExists(const QString& name) {
+  PGconn* pg = PQconnectdb(withDatabase(name).toUtf8().constData());
+  const bool ok = PQstatus(pg) == CONNECTION_OK;
+  PQfinish(pg);
+  return ok;
+}
+
+enum class Kind { Empty, Schema, Demo };
+
+// One template per kind for the whole run, made by whichever test program
+// gets there first (the others wait on the lock). The tag keeps a run from
+// using another run's templates.
+QString templateFor(Kind kind) {
+  static QString names[3];
+  QString& name = names[static_cast<int>(kind)];
+  if (!name.isEmpty()) return name;
+  const QString tag = qEnvironmentVariable("NURSERY_TEST_TEMPLATE_TAG", QStringLiteral("dev"));
+  const char* kinds[] = {"empty", "schema", "demo"};
+  const QString wanted = QStringLiteral("nursery_tpl_%1_%2").arg(QLatin1String(kinds[static_cast<int>(kind)]), tag);
+  PGconn* lock = PQconnectdb(withDatabase(QStringLiteral("postgres")).toUtf8().constData());
+  PQclear(PQexec(lock, "SELECT pg_advisory_lock(4242)"));
+  try {
+    if (!databaseExists(wanted)) {
+      const QString building = wanted + QStringLiteral("_building");
+      onMaintenance({QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building),
+                     QStringLiteral("CREATE DATABASE %1").arg(building)});
+      {
+        auto conn = db::Connection::openServer(withDatabase(building));
+        if (kind != Kind::Empty) hospitaldb::prepare(*conn);
+        if (kind == Kind::Demo) hospitaldb::seedDemo(*conn);
+      }
+      onMaintenance({QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, wanted)});
+    }
+  } catch (...) {
+    PQfinish(lock);
+    throw;
+  }
+  PQfinish(lock);
+  name = wanted;
+  return name;
+}
+
+QString newDatabase(Kind kind) {
+  static int serial = 0;
+  const QString name = QStringLiteral("t_%1_%2").arg(getpid()).arg(++serial);
+  onMaintenance({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, templateFor(kind))});
+  made().push_back(name);
+  return name;
+}
+
+}  // namespace
+
+bool onServer() {
+  return !serverBase().isEmpty();
+}
+
+std::unique_ptr<db::Connection> fresh() {
+  if (!onServer()) return db::Connection::openInMemory();
+  return db::Connection::openServer(withDatabase(newDatabase(Kind::Empty)));
+}
+
+std::unique_ptr<db::Connection> freshHospital(bool withDemo) {
+  if (!onServer()) return hospitaldb::openInMemory(withDemo);
+  auto conn = db::Connection::openServer(withDatabase(newDatabase(withDemo ? Kind::Demo : Kind::Schema)));
+  hospitaldb::prepare(*conn);
+  return conn;
+}
+
+Location::Location() {
+  if (onServer()) {
+    where_ = withDatabase(newDatabase(Kind::Demo));
+    return;
+  }
+  QTemporaryDir dir;
+  dir.setAutoRemove(false);
+  if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+  folder_ = dir.path();
+  where_ = folder_;
+}
+
+Location::~Location() {
+  if (!folder_.isEmpty()) QDir(folder_).removeRecursively();
+}
+
+std::unique_ptr<db::Connection> Location::open() const {
+  return hospitaldb::openDatabase(where_, true);
+}
+
+void dropTestDatabases() {
+  if (made().empty()) return;
+  QStringList drops;
+  for (const QString& name : made()) drops << QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name);
+  made().clear();
+  onMaintenance(drops);
+}
+
+}  // namespace testdb
