@@ -24,7 +24,10 @@ void signInToABusyWard() {
   resetGlobals();
   gCurrentUser = std::make_unique<clsCurrentuser>();
   gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
-  gCurrentUser->signIn(hospitaldb::openInMemory(), QStringLiteral("NURSE"), QStringLiteral("nurse123"));
+  // NURSERY_BENCH_SERVER: the same ward on a server database.
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  gCurrentUser->signIn(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true),
+                       QStringLiteral("NURSE"), QStringLiteral("nurse123"));
   db::Connection& c = *gCurrentUser->sqlConnection();
   c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
   gPatientSearch = std::make_unique<clsPatientSearch>();
@@ -34,13 +37,15 @@ void signInToABusyWard() {
   c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatient"));
   c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient2"));
   c.execute(
-      QStringLiteral("INSERT OR REPLACE INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) "
-                     "VALUES ('BN-1', 'TAV', 'A', 3500), ('BN-2', 'TAVO', 'B', 2500)"));
+      QStringLiteral("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) "
+                     "VALUES ('BN-1', 'TAV', 'A', 3500), ('BN-2', 'TAVO', 'B', 2500) ON CONFLICT DO NOTHING"));
   for (int i = 0; i < kPatients; ++i) {
     const QString hospNum = QStringLiteral("26-%1").arg(10000 + i);
     const QString idNum = QString::number(2610000 + i);
-    c.execute(QStringLiteral("INSERT OR REPLACE INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, "
-                             "MiddleName, Sex, BirthDate) VALUES (?, ?, ?, ?, ?, ?)"),
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, "
+                             "MiddleName, Sex, BirthDate) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (HospNum) DO UPDATE "
+                             "SET LastName = excluded.LastName, FirstName = excluded.FirstName, "
+                             "MiddleName = excluded.MiddleName, Sex = excluded.Sex, BirthDate = excluded.BirthDate"),
               {hospNum, QStringLiteral("DELA CRUZ %1").arg(i % 300), i % 2 ? "BABY BOY" : "BABY GIRL", "SANTOS",
                i % 2 ? "M" : "F", QStringLiteral("2026-12-%1 06:40:00").arg(1 + i % 11, 2, 10, QLatin1Char('0'))});
     c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmissionDate, BillingDate, "

@@ -154,6 +154,10 @@ void Connection::rollbackTrans() {
   }
 }
 
+QStringList Connection::tableNames(const QString& database) {
+  return engine_->tableNames(database);
+}
+
 qint64 Connection::lastInsertRowId() const {
   return engine_->lastInsertRowId();
 }

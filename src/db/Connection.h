@@ -65,6 +65,8 @@ class Connection {
   void rollbackTrans();
   int transactionDepth() const { return static_cast<int>(frames_.size()); }
   qint64 lastInsertRowId() const;
+  // The tables of one of the ten databases, by name without regard to case.
+  QStringList tableNames(const QString& database);
 
   ProcedureRegistry& procedures() { return procedures_; }
   Clock& clock() { return clock_; }

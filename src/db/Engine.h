@@ -30,6 +30,8 @@ class Engine {
   virtual void beginWrite() = 0;
 
   virtual qint64 lastInsertRowId() = 0;
+  // The tables of one of the ten databases, by name.
+  virtual QStringList tableNames(const QString& database) = 0;
   virtual int schemaVersion() = 0;
   virtual void setSchemaVersion(int version) = 0;
   virtual QString connectionString() const = 0;

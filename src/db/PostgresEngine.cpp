@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -137,7 +138,8 @@ QString PostgresEngine::connectionString() const {
 
 void PostgresEngine::fail(PGresult* result, const QString& statement) {
   if (qEnvironmentVariableIsSet("NURSERY_SQL_TRACE_TMP"))
-    fprintf(stderr, "SQLFAIL %s || %s\n", qPrintable(serverMessage(pg_, result)), qPrintable(QString(statement).simplified()));
+    fprintf(stderr, "SQLFAIL %s || %s\n", qPrintable(serverMessage(pg_, result)),
+            qPrintable(QString(statement).simplified()));
   throw Error(serverMessage(pg_, result), statement);
 }
 
@@ -288,6 +290,17 @@ int PostgresEngine::schemaVersion() {
 void PostgresEngine::setSchemaVersion(int version) {
   execute(QStringLiteral("DELETE FROM public.nursery_schema"), {});
   execute(QStringLiteral("INSERT INTO public.nursery_schema (version) VALUES (?)"), {version});
+}
+
+QStringList PostgresEngine::tableNames(const QString& database) {
+  const Recordset rs = query(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = ? "
+                                            "AND table_type = 'BASE TABLE'"),
+                             {database.toLower()});
+  QStringList names;
+  for (const Row r : rs) names << spellingOf(r[0].toString());
+  std::sort(names.begin(), names.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  return names;
 }
 
 }  // namespace db

@@ -29,6 +29,7 @@ class PostgresEngine : public Engine {
   bool inTransaction() override;
   void beginWrite() override;
   qint64 lastInsertRowId() override;
+  QStringList tableNames(const QString& database) override;
   int schemaVersion() override;
   void setSchemaVersion(int version) override;
   QString connectionString() const override;

@@ -239,4 +239,17 @@ void SqliteEngine::setSchemaVersion(int version) {
   command(QStringLiteral("PRAGMA main.user_version = %1").arg(version).toUtf8().constData());
 }
 
+QStringList SqliteEngine::tableNames(const QString& database) {
+  if (!hospitalDatabases().contains(database, Qt::CaseInsensitive))
+    throw Error(QStringLiteral("No database %1.").arg(database));
+  // The schema name is one of our ten constants.
+  const Recordset rs =
+      query(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' ORDER BY name COLLATE NOCASE")
+                .arg(database.toUpper()),
+            {});
+  QStringList names;
+  for (const Row r : rs) names << r[0].toString();
+  return names;
+}
+
 }  // namespace db

@@ -122,10 +122,12 @@ db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
       return conn.query(select + QStringLiteral("WHERE LastName LIKE '%' || ?1 || '%' OR FirstName LIKE '%' || ?1 || "
                                                 "'%' OR MiddleName LIKE '%' || ?1 || '%'"),
                         {key});
+    // The days of the server's clock.
     case NewbornRequestList::kToday:
-      return conn.query(select + QStringLiteral("WHERE AdmissionDateTime >= date(GETDATE())"));
+      return conn.query(select + QStringLiteral("WHERE AdmissionDateTime >= ?"), {conn.clock().now().date()});
     case NewbornRequestList::kYesterday:
-      return conn.query(select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = date(GETDATE(), '-1 day')"));
+      return conn.query(select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = ?"),
+                        {conn.clock().now().date().addDays(-1)});
     case NewbornRequestList::kByDate:
       return conn.query(select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = ?"), {key});
     case NewbornRequestList::kByMother:

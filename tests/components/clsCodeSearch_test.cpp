@@ -1,10 +1,10 @@
 #include <QLineEdit>
 
-#include "support/TestDatabase.h"
 #include "components/clsCodeSearch.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/KeyWalk.h"
+#include "support/TestDatabase.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Modal.h"

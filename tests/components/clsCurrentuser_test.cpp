@@ -1,8 +1,8 @@
 #include <QLineEdit>
 
-#include "support/TestDatabase.h"
 #include "components/clsCurrentuser.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/TestDatabase.h"
 #include "support/UiTest.h"
 #include "ui/Modal.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/TestDatabase.h"
 #include "components/clsPatientSearch.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
 
 namespace {
 

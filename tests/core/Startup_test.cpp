@@ -41,8 +41,7 @@ class StartUpTest : public UiTest {
   }
 
   void setClientName(const QString& client) {
-    hospital.open()->execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?"),
-                                            {client});
+    hospital.open()->execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?"), {client});
   }
 
   // The station log as another workstation would read it.

@@ -8,11 +8,11 @@
 #include <optional>
 #include <thread>
 
-#include "support/TestDatabase.h"
 #include "db/Connection.h"
 #include "db/SqlText.h"
 #include "support/FaultSweep.h"
 #include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ TEST_F(ConnectionTest, EngineErrorsCarryTheEngineMessage) {
     c->query("SELECT * FROM STATION..tbMissing");
     FAIL() << "expected an error";
   } catch (const db::Error& e) {
-    EXPECT_TRUE(e.message().contains("no such table")) << e.message().toStdString();
+    const char* engineWords = c->dialect() == db::Dialect::Sqlite ? "no such table" : "does not exist";
+    EXPECT_TRUE(e.message().contains(engineWords)) << e.message().toStdString();
   }
 }
 
@@ -135,7 +136,9 @@ TEST_F(ConnectionTest, InnerTransactionRollsBackAloneInsideAnOuterOne) {
 TEST_F(ConnectionTest, ProcedureRunsInsideTheCallersTransaction) {
   c->procedures().add("STATION..sp_AddNote", {"@IdNum", "@Remarks"}, [](db::Connection& conn, const db::Params& a) {
     conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (?, ?)", {a[0], a[1]});
-    return conn.query("SELECT last_insert_rowid() AS Id");
+    db::Recordset id({"Id"});
+    id.addRow({conn.lastInsertRowId()});
+    return id;
   });
   {
     db::Transaction tx(*c);
@@ -267,13 +270,12 @@ TEST_F(ConnectionTest, AFaultSweepFindsEveryStatementOfASaveAndAHalfSave) {
   EXPECT_EQ(half.failures, QStringList{"statement 2 failed and the database was changed"});
 }
 
-// Two workstations on one database folder: the second save waits for the
-// first to commit, then runs whole; their rows never interleave.
+// Two workstations on one database: the second save waits for the first to
+// commit, then runs whole; their rows never interleave.
 TEST(TwoConnections, ASecondSaveWaitsForTheFirstAndNothingInterleaves) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  auto first = db::Connection::open(dir.path());
-  auto second = db::Connection::open(dir.path());
+  const testdb::Location hospital;
+  auto first = hospital.openBare();
+  auto second = hospital.openBare();
   first->executeScript("CREATE TABLE STATION.tbLog (Id INTEGER PRIMARY KEY, Station TEXT, Seen INTEGER)");
 
   db::Transaction tx(*first);

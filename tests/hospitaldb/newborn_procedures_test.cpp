@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/TestDatabase.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
 
 namespace {
 

@@ -57,7 +57,9 @@ TEST_F(Chart, LoadsTheHeaderAndTheBannerOfThePatient) {
 
 TEST_F(Chart, ShowsTheAdmissionsDiet) {
   conn().execute("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'BF' WHERE IdNum = '2612010'");
-  conn().execute("INSERT OR REPLACE INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('BF', 'BREASTFEEDING')");
+  conn().execute(
+      "INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('BF', 'BREASTFEEDING') "
+      "ON CONFLICT (DietID) DO UPDATE SET Diet = excluded.Diet");
   EXPECT_EQ(open("26-0007", "2612010").txtAdiet->text(), "BREASTFEEDING");
 }
 
@@ -106,8 +108,8 @@ TEST_F(ChartForAClerk, TheResultsAndScheduleTabsNeedTheirRights) {
 TEST_F(Chart, ThePrecautionsButtonBlinksWhileThereArePrecautions) {
   gShowPrecautions = true;
   conn().execute(
-      "INSERT OR REPLACE INTO PATIENT_DATA..tbPatientHistory (IdNum, Precautions) VALUES "
-      "('2612011', 'Contact isolation')");
+      "INSERT INTO PATIENT_DATA..tbPatientHistory (IdNum, Precautions) VALUES ('2612011', 'Contact isolation') "
+      "ON CONFLICT (IdNum) DO UPDATE SET Precautions = excluded.Precautions");
   frmFinal& chart = open("26-0006", "2612011");
   EXPECT_TRUE(chart.cmdPrecautions->isVisible());
   EXPECT_TRUE(chart.tmrBlinkPrecautions->isActive());

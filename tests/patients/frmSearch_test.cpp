@@ -45,10 +45,13 @@ class PatientList : public HospitalTest {
     for (const char* table : {"PATIENT_DATA..tbPatient", "PATIENT_DATA..tbOutPatient", "PATIENT_DATA..tbPatient2",
                               "STATION..tbNurseMaintainedRoom", "STATION..tbRoomTransferRequest"})
       run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-    run("INSERT OR REPLACE INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) VALUES "
-        "('W-1', 'TAVO', 'A', 5000), ('W-2', 'TAV', 'B', 2500), ('MW-1', 'MW', 'B', 2200)");
-    run("INSERT OR REPLACE INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES "
-        "('C0002', 'BAYANIHAN SHIPPING LINES', '')");
+    run("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) VALUES "
+        "('W-1', 'TAVO', 'A', 5000), ('W-2', 'TAV', 'B', 2500), ('MW-1', 'MW', 'B', 2200) "
+        "ON CONFLICT (RoomID) DO UPDATE SET StationID = excluded.StationID, RoomClassID = excluded.RoomClassID, "
+        "RoomRate = excluded.RoomRate");
+    run("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES "
+        "('C0002', 'BAYANIHAN SHIPPING LINES', '') "
+        "ON CONFLICT (AccountNum) DO UPDATE SET Company = excluded.Company, Class = excluded.Class");
     admit("T001", "H001", "DELA CRUZ", "BABY BOY", "SANTOS", "M", "W-1", "H001", "2026-12-08 06:55:00");
     admit("T002", "H002", "REYES", "BABY GIRL", "GARCIA", "F", "W-1", "", "2026-12-09 14:20:00");
     admit("T003", "H003", "AQUINO", "BABY BOY", "REYES", "M", "W-1", "C0002", "2026-12-10 05:00:00");
@@ -58,8 +61,10 @@ class PatientList : public HospitalTest {
     run("UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-12-12 07:30:00' WHERE IdNum = 'T002'");
     run("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 08:15:00' WHERE IdNum = 'T004'");
     run("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-11 10:00:00' WHERE IdNum = 'T005'");
-    run("INSERT OR REPLACE INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, Address) "
-        "VALUES ('H006', 'SANTOS', 'BABY BOY', 'MATEO', 'M', '9 Kalaw St., Manila')");
+    run("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, Address) "
+        "VALUES ('H006', 'SANTOS', 'BABY BOY', 'MATEO', 'M', '9 Kalaw St., Manila') "
+        "ON CONFLICT (HospNum) DO UPDATE SET LastName = excluded.LastName, FirstName = excluded.FirstName, "
+        "MiddleName = excluded.MiddleName, Sex = excluded.Sex, Address = excluded.Address");
     run("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmissionDate, RoomID, AccountNum) VALUES "
         "('T006B', 'H006', '2026-12-12 00:10:00', 'W-2', 'H006')");
     run("INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, OkeyTAVO, OkeyPH) VALUES "
@@ -73,8 +78,11 @@ class PatientList : public HospitalTest {
 
   void admit(const char* idNum, const char* hospNum, const char* last, const char* first, const char* middle,
              const char* sex, const char* room, const char* account, const char* admitted) {
-    run("INSERT OR REPLACE INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, Address, "
-        "BirthDate) VALUES (?, ?, ?, ?, ?, ?, ?)",
+    run("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, Address, BirthDate) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (HospNum) DO UPDATE SET LastName = excluded.LastName, FirstName = excluded.FirstName, "
+        "MiddleName = excluded.MiddleName, Sex = excluded.Sex, Address = excluded.Address, "
+        "BirthDate = excluded.BirthDate",
         {hospNum, last, first, middle, sex, QStringLiteral("%1 Street, Pasig").arg(last), admitted});
     run("INSERT INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmissionDate, RoomID, AccountNum) "
         "VALUES (?, ?, ?, ?, ?)",

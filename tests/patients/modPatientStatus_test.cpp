@@ -49,8 +49,9 @@ TEST_F(PatientStatus, ADepartmentHasClearedTheAdmissionOnlyWithAClearDate) {
 }
 
 TEST_F(PatientStatus, MaintainedRoomIsOnlyTheOneStillKept) {
-  run("INSERT OR REPLACE INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) VALUES "
-      "('T-R1', 'TAV', 'A', 3500)");
+  run("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) VALUES ('T-R1', 'TAV', 'A', 3500) "
+      "ON CONFLICT (RoomID) DO UPDATE SET StationID = excluded.StationID, RoomClassID = excluded.RoomClassID, "
+      "RoomRate = excluded.RoomRate");
   run("INSERT INTO STATION..tbNurseMaintainedRoom (IDNum, OldRoomID, RecordStatus) VALUES "
       "('T-1', 'T-R1', 'A'), ('T-2', 'T-R1', 'R'), ('T-3', 'T-R1', 'C')");
   EXPECT_TRUE(HasMaintainedRoom("t-1 "));
@@ -122,8 +123,9 @@ TEST_F(PatientStatus, ASeniorCitizenIsSixtyOnTheDayOfAdmission) {
 }
 
 TEST_F(PatientStatus, CompanyClassSIsTheEmployeesMedicineAccount) {
-  run("INSERT OR REPLACE INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES "
-      "('K-1', 'A', 'S'), ('K-2', 'B', 's '), ('K-3', 'C', ''), ('K-4', 'D', NULL)");
+  run("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES "
+      "('K-1', 'A', 'S'), ('K-2', 'B', 's '), ('K-3', 'C', ''), ('K-4', 'D', NULL) "
+      "ON CONFLICT (AccountNum) DO UPDATE SET Company = excluded.Company, Class = excluded.Class");
   EXPECT_TRUE(IsCompanyClassS("K-1"));
   EXPECT_TRUE(IsCompanyClassS(" k-2 "));
   EXPECT_FALSE(IsCompanyClassS("K-3"));
@@ -186,8 +188,10 @@ class PatientBanner : public PatientStatus {
     return chart_->Caption();
   }
   void extension(const char* idNum, const db::Value& package, bool vip, const char* transplant, const char* dialysis) {
-    run("INSERT OR REPLACE INTO PATIENT_DATA..tbPatient2 (IdNum, PackageID, VIP, transplantID, dialysisID) "
-        "VALUES (?, ?, ?, ?, ?)",
+    run("INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, PackageID, VIP, transplantID, dialysisID) "
+        "VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT (IdNum) DO UPDATE SET PackageID = excluded.PackageID, VIP = excluded.VIP, "
+        "transplantID = excluded.transplantID, dialysisID = excluded.dialysisID",
         {idNum, package, vip, transplant, dialysis});
   }
   frmFinal* chart_ = nullptr;

@@ -7,10 +7,8 @@ QStringList snapshotDatabase(db::Connection& c) {
   for (const QString& database : db::Connection::databaseNames()) {
     // The schema names are our ten constants; each table name comes from the
     // engine's own catalogue.
-    const db::Recordset tables =
-        c.query(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'table' ORDER BY name").arg(database));
-    for (int t = 0; t < tables.RecordCount(); ++t) {
-      const QString table = database + QLatin1Char('.') + tables.at(t, 0).toString();
+    for (const QString& name : c.tableNames(database)) {
+      const QString table = database + QLatin1Char('.') + name;
       const db::Recordset rows = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table));
       QStringList lines;
       for (int r = 0; r < rows.RecordCount(); ++r) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/TestDatabase.h"
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/TestDatabase.h"
 #include "support/UiTest.h"
 
 // A fresh demo hospital in memory with a nurse signed in, as the program

@@ -35,7 +35,8 @@ void onMaintenance(const QStringList& statements) {
     PQfinish(pg);
     throw std::runtime_error("test server: " + message);
   }
-  PQsetNoticeProcessor(pg, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      pg, [](void*, const char*) {}, nullptr);
   for (const QString& sql : statements) {
     PGresult* r = PQexec(pg, sql.toUtf8().constData());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
@@ -135,6 +136,10 @@ Location::~Location() {
 
 std::unique_ptr<db::Connection> Location::open() const {
   return hospitaldb::openDatabase(where_, true);
+}
+
+std::unique_ptr<db::Connection> Location::openBare() const {
+  return onServer() ? db::Connection::openServer(where_) : db::Connection::open(where_);
 }
 
 void dropTestDatabases() {

@@ -31,6 +31,8 @@ class Location {
   const QString& where() const { return where_; }
   // Another workstation's connection to it.
   std::unique_ptr<db::Connection> open() const;
+  // A bare connection to it, without the hospital's procedures.
+  std::unique_ptr<db::Connection> openBare() const;
 
  private:
   QString where_;

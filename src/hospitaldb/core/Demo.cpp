@@ -196,7 +196,8 @@ const char* const kReportWard[] = {
     "('2612001', '26-0001', '2026-12-08 06:55:00', NULL, NULL, 'NB-101', '26-0001'), "
     "('2612002', '26-0002', '2026-12-09 14:20:00', NULL, NULL, 'NB-102', '26-0002'), "
     "('2612003', '26-0003', '2026-12-10 23:30:00', NULL, NULL, 'NICU-1', 'PHILHEALTH'), "
-    "('2612004', '26-0004', '2026-12-05 09:45:00', '2026-12-12 08:15:00', NULL, 'NB-101', '26-0004') ON CONFLICT DO NOTHING",
+    "('2612004', '26-0004', '2026-12-05 09:45:00', '2026-12-12 08:15:00', NULL, 'NB-101', '26-0004') ON CONFLICT DO "
+    "NOTHING",
     "INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, DietID, DietRemarks) VALUES "
     "('2612001', 'BF', 'Every 2 to 3 hours'), ('2612002', 'MF', 'Formula 30 ml after feeding'), "
     "('2612003', 'NPO', 'On IV fluids'), ('2612004', 'BF', NULL) ON CONFLICT DO NOTHING",
@@ -208,7 +209,8 @@ const char* const kReportWard[] = {
     "Unrestricted, RateA) VALUES "
     "('NC001', 'NURSERY CARE PER DAY', 'NC', 'TAVO', 1, 850), ('NC002', 'PHOTOTHERAPY PER DAY', 'NC', 'TAVO', 1, "
     "1200), "
-    "('NC003', 'NEWBORN SCREENING', 'NC', 'TAVO', 1, 1750), ('NC004', 'HEARING SCREENING', 'NC', 'TAVO', 1, 600) ON CONFLICT DO NOTHING",
+    "('NC003', 'NEWBORN SCREENING', 'NC', 'TAVO', 1, 1750), ('NC004', 'HEARING SCREENING', 'NC', 'TAVO', 1, 600) ON "
+    "CONFLICT DO NOTHING",
     "INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, Unrestricted) "
     "VALUES "
     "('M0001', 'VITAMIN K 1MG/0.5ML AMPULE', 'FM', 'AMP', 95, 1), "
@@ -267,7 +269,8 @@ const char* const kReportWard[] = {
     "('2612001', '2026-12-09 08:30:00', 'CANCEL REQUEST: XR CHEST AP: Doctor''s order cancelled', 'NURSE', "
     "'NURSERY-PC1', 'TAV'), "
     "('2612005', '2026-12-11 09:00:00', 'REVOKED NEW BORN ADMISSION REQUEST: Duplicate entry', 'NURSE', "
-    "'NURSERY-PC2', 'TAVO')) AS v WHERE NOT EXISTS (SELECT 1 FROM STATION..tbStationLogs WHERE Hostname LIKE 'NURSERY-PC%')",
+    "'NURSERY-PC2', 'TAVO')) AS v WHERE NOT EXISTS (SELECT 1 FROM STATION..tbStationLogs WHERE Hostname LIKE "
+    "'NURSERY-PC%')",
 };
 
 // What the main window finds waiting in the demo hospital: a claim slip for
@@ -281,7 +284,8 @@ const char* const kWaiting[] = {
     "SELECT '2612003', 'NICU-1', 'GOMEZ, LIZA', '2026-12-12 07:50:00', '2026-12-12 07:30:00', "
     "'For discharge after the noon feeding' WHERE NOT EXISTS (SELECT 1 FROM STATION..tbDischargeNotice)",
     "INSERT INTO BUILD_FILE..tbCoADmPackage (PackageID, Package, GrossAmount, Status) VALUES "
-    "('NBP1', 'NORMAL NEWBORN PACKAGE', 6500, 'A'), ('OPD1', 'NEWBORN HEARING SCREENING PACKAGE', 600, 'A') ON CONFLICT DO NOTHING",
+    "('NBP1', 'NORMAL NEWBORN PACKAGE', 6500, 'A'), ('OPD1', 'NEWBORN HEARING SCREENING PACKAGE', 600, 'A') ON "
+    "CONFLICT DO NOTHING",
     "UPDATE BUILD_FILE..tbCoADmPackage SET GrossAmount = 6500 WHERE PackageID = 'NBP1' AND GrossAmount IS NULL",
     "UPDATE BUILD_FILE..tbCoADmPackage SET GrossAmount = 600 WHERE PackageID = 'OPD1' AND GrossAmount IS NULL",
     "INSERT INTO BUILD_FILE..tbCoADmPackageItems (PackageID, ItemID, RevenueID, Description, Quantity, Amount, "

@@ -59,7 +59,8 @@ const char* const kNewborns[] = {
 // of the demo already made are left as they are.
 const char* const kPatientList[] = {
     "INSERT INTO BUILD_FILE..tbCoAccomodation (AccomodationID, Description) VALUES "
-    "('PRIV', 'PRIVATE'), ('WARD', 'WARD'), ('NICU', 'NEONATAL INTENSIVE CARE'), ('OBS', 'OBSERVATION') ON CONFLICT DO NOTHING",
+    "('PRIV', 'PRIVATE'), ('WARD', 'WARD'), ('NICU', 'NEONATAL INTENSIVE CARE'), ('OBS', 'OBSERVATION') ON CONFLICT DO "
+    "NOTHING",
     "INSERT INTO BUILD_FILE..tbCoStation (StationID, Station) VALUES ('MW', 'MEDICAL WARD') ON CONFLICT DO NOTHING",
     "INSERT INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate, AccomodationID) VALUES "
     "('NICU-2', 'TAVO', 'A', 5000, 'NICU'), ('NB-OBS', 'TAVO', 'B', 1500, 'OBS'), "
@@ -69,13 +70,15 @@ const char* const kPatientList[] = {
     "UPDATE BUILD_FILE..tbCoRoom SET AccomodationID = 'NICU' WHERE RoomID = 'NICU-1'",
     "INSERT INTO BUILD_FILE..tbCoCivilStatus (CivilStatusID, Description) VALUES "
     "('S', 'SINGLE'), ('M', 'MARRIED'), ('W', 'WIDOWED'), ('D', 'SEPARATED') ON CONFLICT DO NOTHING",
-    "INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Description) VALUES ('FIL', 'FILIPINO') ON CONFLICT DO NOTHING",
+    "INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Description) VALUES ('FIL', 'FILIPINO') ON CONFLICT DO "
+    "NOTHING",
     "INSERT INTO BUILD_FILE..tbCoReligion (ReligionID, Description) VALUES "
     "('RC', 'ROMAN CATHOLIC'), ('INC', 'IGLESIA NI CRISTO') ON CONFLICT DO NOTHING",
     "INSERT INTO BUILD_FILE..tbCoHowAdmitted (HowAdmittedID, Description) VALUES "
     "('IB', 'INBORN'), ('OB', 'OUTBORN'), ('ER', 'EMERGENCY'), ('OPD', 'OUT-PATIENT') ON CONFLICT DO NOTHING",
     "INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
-    "('D002', 'LIM', 'GRACE', 'TAN'), ('D003', 'SANTOS', 'MIGUEL', 'CRUZ'), ('D006', 'NAVARRO', 'PAOLO', 'DIAZ') ON CONFLICT DO NOTHING",
+    "('D002', 'LIM', 'GRACE', 'TAN'), ('D003', 'SANTOS', 'MIGUEL', 'CRUZ'), ('D006', 'NAVARRO', 'PAOLO', 'DIAZ') ON "
+    "CONFLICT DO NOTHING",
     "INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES "
     "('C0002', 'BAYANIHAN SHIPPING LINES', ''), ('I0002', 'MALASAKIT HEALTH CARE', '') ON CONFLICT DO NOTHING",
     "INSERT INTO BUILD_FILE..tbExecPackageCode (PackageID, Description) VALUES "
@@ -110,10 +113,12 @@ const char* const kPatientList[] = {
     "('2612011', '26-0006', '2026-12-10 05:00:00', NULL, NULL, 'NICU-2', 'C0002', 'D003', 'D006', 'D002', 'IB'), "
     "('2612010', '26-0007', '2026-12-06 16:30:00', NULL, NULL, 'NICU-1', '', 'D002', NULL, 'D002', 'IB'), "
     "('2612012', '26-0106', '2026-12-10 01:15:00', NULL, NULL, 'OB-302', 'C0002', NULL, NULL, NULL, 'ER'), "
-    "('2612013', '26-0120', '2026-12-09 11:00:00', NULL, NULL, 'MW-401', 'I0002', 'D006', NULL, 'D006', 'ER') ON CONFLICT DO NOTHING",
+    "('2612013', '26-0120', '2026-12-09 11:00:00', NULL, NULL, 'MW-401', 'I0002', 'D006', NULL, 'D006', 'ER') ON "
+    "CONFLICT DO NOTHING",
     "INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmissionDate, DischargeDate, BillingDate, "
     "RoomID, AccountNum, PackageID, Doctor1) VALUES "
-    "('2612009B', '26-0008', '2026-12-12 00:10:00', NULL, NULL, 'NB-OBS', '26-0008', 'OPD1', 'D003') ON CONFLICT DO NOTHING",
+    "('2612009B', '26-0008', '2026-12-12 00:10:00', NULL, NULL, 'NB-OBS', '26-0008', 'OPD1', 'D003') ON CONFLICT DO "
+    "NOTHING",
     "INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, transplantID, dialysisID, PackageID, VIP, OkeyTAVO, "
     "OkeyLab, OkeyPH) VALUES "
     "('2612008', '0', '0', 'NBP1', 0, 1, 1, 1), "

@@ -115,10 +115,10 @@ db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
           "m.LastName "
           "FROM PATIENT_DATA..tbPatient p JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
           "WHERE IFNULL(p.DischargeDate, '') = '' AND m.Sex = 'F' AND m.LastName LIKE ? || '%' "
-          "AND (m.BirthDate IS NULL OR m.BirthDate <= date(GETDATE(), '-10 years')) "
+          "AND (m.BirthDate IS NULL OR m.BirthDate <= ?) "
           "ORDER BY m.LastName, m.FirstName, p.AdmissionDate")
           .replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("m")));
-  const db::Recordset rs = conn.query(sql, {serverKey(a[1])});
+  const db::Recordset rs = conn.query(sql, {serverKey(a[1]), conn.clock().now().date().addYears(-10)});
   // The admission date as the list shows it.
   db::Recordset out(rs.FieldNames());
   for (const db::Row r : rs) {

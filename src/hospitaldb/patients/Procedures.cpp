@@ -106,16 +106,26 @@ db::Recordset checkClearedDepartment(db::Connection& conn, const db::Params& a) 
                     {serverKey(a[0]), serverKey(a[1])});
 }
 
-// A senior citizen is 60 or older on the day of admission (or of the visit).
+// A senior citizen is 60 or older on the day of admission (or of the visit;
+// one not yet dated counts from today). Rows: the admission's number,
+// hospital number and birth date, when the patient is one.
 db::Recordset checkPatientIsSeniorCitizen(db::Connection& conn, const db::Params& a) {
-  return conn.query(
-      QStringLiteral("SELECT A.IdNum AS IdNum, A.HospNum AS HospNum, M.BirthDate AS BirthDate FROM ("
+  const db::Recordset rs = conn.query(
+      QStringLiteral("SELECT A.IdNum AS IdNum, A.HospNum AS HospNum, M.BirthDate AS BirthDate, "
+                     "A.AdmissionDate AS AdmissionDate FROM ("
                      "SELECT IdNum, HospNum, AdmissionDate FROM PATIENT_DATA..tbPatient WHERE IdNum = ?1 "
                      "UNION ALL SELECT IdNum, HospNum, AdmissionDate FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?1"
-                     ") A JOIN PATIENT_DATA..tbMaster M ON M.HospNum = A.HospNum "
-                     "WHERE date(M.BirthDate, '+60 years') <= date(IFNULL(NULLIF(TRIM(A.AdmissionDate), ''), "
-                     "GETDATE()))"),
+                     ") A JOIN PATIENT_DATA..tbMaster M ON M.HospNum = A.HospNum"),
       {serverKey(a[0])});
+  db::Recordset out(QStringList{QStringLiteral("IdNum"), QStringLiteral("HospNum"), QStringLiteral("BirthDate")});
+  for (const db::Row r : rs) {
+    const QDate born = r["BirthDate"].toDate();
+    if (!born.isValid()) continue;
+    const QString admittedText = r["AdmissionDate"].toString().trimmed();
+    const QDate admitted = admittedText.isEmpty() ? conn.clock().now().date() : r["AdmissionDate"].toDate();
+    if (admitted.isValid() && born.addYears(60) <= admitted) out.addRow({r["IdNum"], r["HospNum"], r["BirthDate"]});
+  }
+  return out;
 }
 
 // ---- the small patient-record windows -------------------------------------

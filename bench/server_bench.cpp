@@ -1,0 +1,123 @@
+// The server engine: reading 10,000 rows into a Recordset against a bare
+// libpq loop over the same rows. Runs when NURSERY_BENCH_SERVER names an
+// empty scratch database ("host=... dbname=..."); its tables are replaced.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "db/Connection.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+
+QString server() {
+  return qEnvironmentVariable("NURSERY_BENCH_SERVER");
+}
+
+std::unique_ptr<db::Connection> makeRows() {
+  auto c = db::Connection::openServer(server());
+  c->executeScript(
+      "DROP TABLE IF EXISTS STATION.tbRows;"
+      "CREATE TABLE STATION.tbRows (IdNum TEXT, PatientName TEXT, RoomID TEXT, Amount REAL, Qty INTEGER, "
+      "Remarks TEXT)");
+  db::Transaction tx(*c);
+  for (int i = 0; i < kRows; ++i)
+    c->execute("INSERT INTO STATION..tbRows VALUES (?, ?, ?, ?, ?, ?)",
+               {QString::number(100000 + i), QStringLiteral("DELA CRUZ, BABY BOY %1").arg(i),
+                QStringLiteral("NICU-%1").arg(i % 40), i * 1.25, i % 7, i % 3 ? db::Value() : db::Value("STAT")});
+  tx.commit();
+  return c;
+}
+
+const char* kSql = "SELECT IdNum, PatientName, RoomID, Amount, Qty, Remarks FROM STATION.tbRows";
+
+void BM_Server_Query_Recordset(benchmark::State& state) {
+  if (server().isEmpty()) return state.SkipWithError("NURSERY_BENCH_SERVER is not set");
+  auto c = makeRows();
+  for (auto _ : state) {
+    db::Recordset rs = c->query(QString::fromLatin1(kSql));
+    benchmark::DoNotOptimize(rs.RecordCount());
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The same rows by hand over libpq, kept prepared, converted by column
+// type into the same cells: the floor for any layer.
+void BM_Server_Query_BareLibpq(benchmark::State& state) {
+  if (server().isEmpty()) return state.SkipWithError("NURSERY_BENCH_SERVER is not set");
+  makeRows();
+  PGconn* pg = PQconnectdb(server().toUtf8().constData());
+  PQclear(PQprepare(pg, "rows", kSql, 0, nullptr));
+  using Cell = std::variant<std::monostate, long long, double, std::string>;
+  for (auto _ : state) {
+    PGresult* r = PQexecPrepared(pg, "rows", 0, nullptr, nullptr, nullptr, 0);
+    const int rows = PQntuples(r);
+    const int cols = PQnfields(r);
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < cols; ++col) {
+        const char* v = PQgetvalue(r, row, col);
+        const int n = PQgetlength(r, row, col);
+        if (PQgetisnull(r, row, col)) {
+          cells.emplace_back(std::monostate());
+        } else if (PQftype(r, col) == 23) {
+          long long x = 0;
+          std::from_chars(v, v + n, x);
+          cells.emplace_back(x);
+        } else if (PQftype(r, col) == 701) {
+          double x = 0;
+          std::from_chars(v, v + n, x);
+          cells.emplace_back(x);
+        } else {
+          cells.emplace_back(std::string(v, static_cast<size_t>(n)));
+        }
+      }
+    PQclear(r);
+    benchmark::DoNotOptimize(cells.size());
+  }
+  PQfinish(pg);
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Server_Query_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Server_Query_BareLibpq)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.benchmark_name() == "BM_Server_Query_Recordset") layer_ = r.GetAdjustedRealTime();
+      if (r.benchmark_name() == "BM_Server_Query_BareLibpq") bare_ = r.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (layer_ > 0 && bare_ > 0) std::printf("Recordset / bare libpq loop: %.2fx\n", layer_ / bare_);
+  }
+
+ private:
+  double layer_ = 0;
+  double bare_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
