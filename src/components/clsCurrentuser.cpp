@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QSysInfo>
 
 #include "components/frmSignIn.h"
 #include "components/frmUserSettingsCheck.h"
@@ -45,9 +44,7 @@ bool clsCurrentuser::signIn(std::unique_ptr<db::Connection> conn, const QString&
   connected_ = false;
   if (!conn || !checkAccess(*conn, userId, accessCode)) return false;
   loadEmployee(*conn, userId);
-  // The database files live on this machine; an in-memory hospital has no
-  // machine of its own.
-  serverName_ = conn->folder().isEmpty() ? QStringLiteral("(local)") : QSysInfo::machineHostName();
+  serverName_ = conn->serverName();
   database_ = QStringLiteral("STATION");
   conn_ = std::move(conn);
   connected_ = true;

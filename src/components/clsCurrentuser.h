@@ -43,9 +43,10 @@ class clsCurrentuser {
   QString EmployeeCode() const { return employeeCode_; }
   QString EmployeeName() const { return employeeName_; }
   QString Initial() const { return initial_; }
-  // The machine that holds the database files: this workstation's host
-  // name, or "(local)" for an in-memory hospital. Status bar and report
-  // log-on; empty until signed in.
+  // The machine that holds the hospital database: the server's host, this
+  // workstation's name for local files or a local server, or "(local)" for
+  // an in-memory hospital. Status bar and report log-on; empty until signed
+  // in.
   QString ServerName() const { return serverName_; }
   // "STATION" once signed in.
   QString Database() const { return database_; }

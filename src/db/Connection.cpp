@@ -49,6 +49,10 @@ QString Connection::ConnectionString() const {
   return engine_->connectionString();
 }
 
+QString Connection::serverName() const {
+  return engine_->serverName();
+}
+
 int Connection::schemaVersion() {
   return engine_->schemaVersion();
 }

@@ -86,6 +86,8 @@ class Connection {
   int CommandTimeout = 120;
   int CursorLocation = 3;
   QString ConnectionString() const;
+  // The machine the hospital database lives on.
+  QString serverName() const;
   QString folder() const { return folder_; }
   // The embedded engine's handle, or null on the server.
   sqlite3* handle();

@@ -35,6 +35,8 @@ class Engine {
   virtual int schemaVersion() = 0;
   virtual void setSchemaVersion(int version) = 0;
   virtual QString connectionString() const = 0;
+  // The machine the database lives on, as the status bar names it.
+  virtual QString serverName() const = 0;
 };
 
 }  // namespace db

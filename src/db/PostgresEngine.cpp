@@ -6,6 +6,8 @@
 #include <charconv>
 #include <memory>
 
+#include <QSysInfo>
+
 #include "db/Connection.h"
 
 namespace db {
@@ -104,7 +106,8 @@ void PostgresEngine::setUpDatabase() {
   command(QStringLiteral("SET statement_timeout = %1").arg(owner_.CommandTimeout * 1000).toUtf8().constData());
   const Result found(PQexec(pg_,
                             "SELECT 1 WHERE to_regtype('public.nursery_key') IS NOT NULL AND "
-                            "to_regprocedure('public.nursery_display_date(text)') IS NOT NULL"));
+                            "to_regprocedure('public.nursery_display_date(text)') IS NOT NULL AND "
+                            "to_regprocedure('public.nursery_instr(text,text)') IS NOT NULL"));
   if (PQresultStatus(found.get()) == PGRES_TUPLES_OK && PQntuples(found.get()) == 1) return;
   QString setUp = QStringLiteral("SELECT pg_advisory_lock(%1);").arg(kWriteLockKey);
   for (const QString& name : hospitalDatabases()) setUp += QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1;").arg(name);
@@ -124,7 +127,12 @@ void PostgresEngine::setUpDatabase() {
       "ELSE to_char(d::timestamp, 'MM/DD/YYYY HH12:MI:SS AM') END $$;"
       "CREATE OR REPLACE FUNCTION public.nursery_display_date(d text) RETURNS text LANGUAGE sql IMMUTABLE AS "
       "$$ SELECT CASE WHEN COALESCE(TRIM(d), '') = '' OR substr(d, 1, 10) IN ('1900-01-01', '1899-12-30') THEN '' "
-      "ELSE to_char(d::timestamp, 'MM/DD/YYYY') END $$;");
+      "ELSE to_char(d::timestamp, 'MM/DD/YYYY') END $$;"
+      // Where one text stands in another, counted as the embedded engine's
+      // instr counts: by exact characters, which the case-blind key
+      // collation cannot search by.
+      "CREATE OR REPLACE FUNCTION public.nursery_instr(t text, part text) RETURNS integer LANGUAGE sql IMMUTABLE AS "
+      "$$ SELECT strpos(t COLLATE \"C\", part COLLATE \"C\") $$;");
   setUp += QStringLiteral("SELECT pg_advisory_unlock(%1);").arg(kWriteLockKey);
   command(setUp.toUtf8().constData());
 }
@@ -134,6 +142,12 @@ QString PostgresEngine::connectionString() const {
   return QStringLiteral("Provider=PostgreSQL;Host=%1;Port=%2;Database=%3;User=%4")
       .arg(QString::fromUtf8(PQhost(pg_)), QString::fromUtf8(PQport(pg_)), QString::fromUtf8(PQdb(pg_)),
            QString::fromUtf8(PQuser(pg_)));
+}
+
+// A server reached through a local socket runs on this machine.
+QString PostgresEngine::serverName() const {
+  const QString host = QString::fromUtf8(PQhost(pg_));
+  return host.isEmpty() || host.startsWith(QLatin1Char('/')) ? QSysInfo::machineHostName() : host;
 }
 
 void PostgresEngine::fail(PGresult* result, const QString& statement) {
@@ -233,17 +247,39 @@ PGresult* PostgresEngine::run(const QString& sql, const Params& params, Prepared
   }
 }
 
+// The server folds unquoted names to lower case; the windows show them as
+// the embedded engine names them: a table's column as the table spells it,
+// anything else as the statement does.
+QString PostgresEngine::columnName(pg_result* result, int column, const Prepared& p) {
+  const QString name = QString::fromUtf8(PQfname(result, column));
+  const Oid table = PQftable(result, column);
+  if (table != InvalidOid)
+    if (const QString spelt = columnSpelling(tableOf(table), name); !spelt.isNull()) return spelt;
+  return p.statement.spelling.value(name, spellingOf(name));
+}
+
+QString PostgresEngine::tableOf(unsigned int oid) {
+  const auto found = tables_.constFind(oid);
+  if (found != tables_.cend()) return *found;
+  const QByteArray number = QByteArray::number(oid);
+  const char* values[] = {number.constData()};
+  const Result r(PQexecParams(pg_,
+                              "SELECT n.nspname || '.' || c.relname FROM pg_catalog.pg_class c "
+                              "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = $1::oid",
+                              1, nullptr, values, nullptr, nullptr, 0));
+  const QString name = PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1
+                           ? QString::fromUtf8(PQgetvalue(r.get(), 0, 0))
+                           : QString();
+  tables_.insert(oid, name);
+  return name;
+}
+
 Recordset PostgresEngine::query(const QString& sql, const Params& params) {
   Prepared* p = nullptr;
   const Result r(run(sql, params, p));
   const int cols = PQnfields(r.get());
   if (!p->columnsKnown) {
-    for (int c = 0; c < cols; ++c) {
-      // The server folds unquoted names to lower case; the windows show
-      // them as the statement (or the schema) writes them.
-      const QString name = QString::fromUtf8(PQfname(r.get(), c));
-      p->columns << p->statement.spelling.value(name, spellingOf(name));
-    }
+    for (int c = 0; c < cols; ++c) p->columns << columnName(r.get(), c, *p);
     p->columnsKnown = true;
   }
   Recordset rs(p->columns);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <unordered_map>
 
@@ -33,6 +34,7 @@ class PostgresEngine : public Engine {
   int schemaVersion() override;
   void setSchemaVersion(int version) override;
   QString connectionString() const override;
+  QString serverName() const override;
 
   pg_conn* handle() { return pg_; }
 
@@ -48,8 +50,11 @@ class PostgresEngine : public Engine {
   Prepared& prepare(const QString& sql);
   pg_result* run(const QString& sql, const Params& params, Prepared*& used);
   [[noreturn]] void fail(pg_result* result, const QString& statement);
+  QString columnName(pg_result* result, int column, const Prepared& p);
+  QString tableOf(unsigned int oid);
 
   Connection& owner_;
+  QHash<unsigned int, QString> tables_;  // "db.table" by the server's table number
   pg_conn* pg_ = nullptr;
   std::unordered_map<QString, Prepared> cache_;
   int serial_ = 0;

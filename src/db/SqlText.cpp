@@ -122,6 +122,90 @@ int countPlaceholders(const QString& sql) {
   return std::max(sequential, highest);
 }
 
+// Ends an ORDER BY list at its own depth.
+bool endsOrderList(const QString& word) {
+  static const QStringList words = {"LIMIT", "OFFSET", "FETCH", "FOR", "UNION", "EXCEPT", "INTERSECT"};
+  return words.contains(word, Qt::CaseInsensitive);
+}
+
+// NULL sorts first in ascending order and last in descending order, as on
+// the embedded engine and the hospital's other programs' server; the
+// server's default is the other way round. Each key of every ORDER BY that
+// names no NULLS order gets one.
+QString nullsOrderedAsEmbedded(const QString& sql) {
+  QString out;
+  out.reserve(sql.size() + 32);
+  const int n = static_cast<int>(sql.size());
+  struct Key {
+    int depth;
+    bool hasNulls = false;
+    bool descending = false;
+  };
+  std::vector<Key> open;  // ORDER BY lists being read, innermost last
+  int depth = 0;
+  const auto closeKey = [&] {
+    Key& k = open.back();
+    while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
+    if (!k.hasNulls) out += k.descending ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
+    k.hasNulls = false;
+    k.descending = false;
+  };
+  int i = 0;
+  while (i < n) {
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      const int end = sql.indexOf(c, i + 1);
+      const int stop = end < 0 ? n : end + 1;
+      out += QStringView(sql).mid(i, stop - i);
+      i = stop;
+      continue;
+    }
+    const bool inList = !open.empty() && open.back().depth == depth;
+    if (c == QLatin1Char('(')) {
+      ++depth;
+    } else if (c == QLatin1Char(')')) {
+      if (inList) {
+        closeKey();
+        open.pop_back();
+      }
+      --depth;
+    } else if (c == QLatin1Char(',') && inList) {
+      closeKey();
+    } else if (c == QLatin1Char(';') && inList) {
+      closeKey();
+      open.pop_back();
+    } else if (isWordChar(c) && (i == 0 || !isWordChar(sql[i - 1]))) {
+      int j = i;
+      while (j < n && isWordChar(sql[j])) ++j;
+      const QString word = sql.mid(i, j - i);
+      if (inList && endsOrderList(word)) {
+        closeKey();
+        open.pop_back();
+        out += QLatin1Char(' ');
+      } else if (inList && wordIs(word, "NULLS")) {
+        open.back().hasNulls = true;
+      } else if (inList && wordIs(word, "DESC")) {
+        open.back().descending = true;
+      } else if (wordIs(word, "BY") && out.trimmed().endsWith(QLatin1String("ORDER"), Qt::CaseInsensitive)) {
+        out += word;
+        i = j;
+        open.push_back(Key{depth});
+        continue;
+      }
+      out += word;
+      i = j;
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  while (!open.empty()) {
+    closeKey();
+    open.pop_back();
+  }
+  return out;
+}
+
 }  // namespace
 
 ServerStatement translateForServer(const QString& sql) {
@@ -185,7 +269,7 @@ ServerStatement translateForServer(const QString& sql) {
     if ((wordIs(word, "ISNULL") || wordIs(word, "IFNULL")) && followedByParen(sql, j)) {
       emitWord(QStringLiteral("COALESCE"));
     } else if (wordIs(word, "instr") && followedByParen(sql, j)) {
-      emitWord(QStringLiteral("strpos"));
+      emitWord(QStringLiteral("public.nursery_instr"));
     } else if (const int end = emptyCallEnd(sql, j); end > 0 && wordIs(word, "GETDATE")) {
       emitWord(QStringLiteral("$") + QString::number(implicit(Implicit::Now)));
       j = end;
@@ -217,7 +301,7 @@ ServerStatement translateForServer(const QString& sql) {
     }
     i = j;
   }
-  st.text = out.toUtf8();
+  st.text = nullsOrderedAsEmbedded(out).toUtf8();
   return st;
 }
 
@@ -226,6 +310,7 @@ namespace {
 struct Spellings {
   QMutex mutex;
   QHash<QString, QString> words;
+  QHash<QString, QHash<QString, QString>> columns;  // "db.table" -> column names
 };
 
 Spellings& spellings() {
@@ -241,6 +326,40 @@ void learnSpellings(const QString& script) {
   const QMutexLocker lock(&s.mutex);
   for (auto it = st.spelling.cbegin(); it != st.spelling.cend(); ++it)
     if (!s.words.contains(it.key())) s.words.insert(it.key(), it.value());
+  // Each table's own columns: one spelling of a name may differ from table
+  // to table (IdNum, IDNum).
+  static const QRegularExpression table(
+      QStringLiteral("\\bCREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\.(\\w+)\\s*\\("),
+      QRegularExpression::CaseInsensitiveOption);
+  auto it = table.globalMatch(script);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    QHash<QString, QString>& columns = s.columns[(m.captured(1) + QLatin1Char('.') + m.captured(2)).toLower()];
+    int depth = 1;
+    bool atColumn = true;
+    for (qsizetype i = m.capturedEnd(); i < script.size() && depth > 0; ++i) {
+      const QChar c = script[i];
+      if (c == QLatin1Char('(')) ++depth;
+      if (c == QLatin1Char(')')) --depth;
+      if (c == QLatin1Char(',') && depth == 1) atColumn = true;
+      if (!atColumn || !isWordChar(c)) continue;
+      qsizetype j = i;
+      while (j < script.size() && isWordChar(script[j])) ++j;
+      const QString name = script.mid(i, j - i);
+      static const QStringList constraints = {"PRIMARY", "UNIQUE", "CONSTRAINT", "FOREIGN", "CHECK"};
+      if (!constraints.contains(name, Qt::CaseInsensitive)) columns.insert(name.toLower(), name);
+      atColumn = false;
+      i = j - 1;
+    }
+  }
+}
+
+QString columnSpelling(const QString& table, const QString& lowerCaseName) {
+  Spellings& s = spellings();
+  const QMutexLocker lock(&s.mutex);
+  const auto t = s.columns.constFind(table.toLower());
+  if (t == s.columns.cend()) return {};
+  return t->value(lowerCaseName);
 }
 
 QString spellingOf(const QString& lowerCaseName) {

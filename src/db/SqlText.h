@@ -37,7 +37,7 @@ struct ServerStatement {
 // HOST_NAME() become values bound after the caller's; "COLLATE NOCASE"
 // becomes the key collation; LIKE compares without regard to letter case
 // (COLLATE "C" ILIKE, as the key collation cannot match patterns); instr(
-// becomes strpos(; REAL is double precision.
+// becomes public.nursery_instr( (strpos by exact characters); REAL is double precision.
 ServerStatement translateForServer(const QString& sql);
 
 // A schema script for the server: key text columns (TEXT COLLATE NOCASE)
@@ -51,5 +51,8 @@ QString translateScriptForServer(const QString& script);
 // program teach them.
 void learnSpellings(const QString& script);
 QString spellingOf(const QString& lowerCaseName);
+// A column's name as its table ("db.table") writes it; null when the table
+// has no such column.
+QString columnSpelling(const QString& table, const QString& lowerCaseName);
 
 }  // namespace db

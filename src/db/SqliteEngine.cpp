@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QSysInfo>
 
 #include "db/Connection.h"
 
@@ -115,6 +116,12 @@ void SqliteEngine::attachAll(bool inMemory) {
 
 QString SqliteEngine::connectionString() const {
   return QStringLiteral("Provider=SQLite;Data Source=%1").arg(folder_.isEmpty() ? QStringLiteral(":memory:") : folder_);
+}
+
+// The database files live on this machine; an in-memory hospital has no
+// machine of its own.
+QString SqliteEngine::serverName() const {
+  return folder_.isEmpty() ? QStringLiteral("(local)") : QSysInfo::machineHostName();
 }
 
 void SqliteEngine::fail(const QString& statement) {

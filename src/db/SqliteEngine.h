@@ -32,6 +32,7 @@ class SqliteEngine : public Engine {
   int schemaVersion() override;
   void setSchemaVersion(int version) override;
   QString connectionString() const override;
+  QString serverName() const override;
 
   sqlite3* handle() { return db_; }
 

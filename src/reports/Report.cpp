@@ -464,7 +464,12 @@ db::Recordset Report::Filler::read(const Query& q) {
           QStringLiteral("The report %1 reads an unknown parameter field %2.").arg(r_.fileName(), m.captured(2)));
     sql += q.sql.mid(last, m.capturedStart() - last) + QLatin1Char('?');
     last = m.capturedEnd();
-    params.push_back(db::Value::fromVariant(r_.converted(i)));
+    QVariant v = r_.converted(i);
+    // {?Date:nextday}: the day after, so "up to and including the date"
+    // reads as "before the next day" on either engine.
+    if (m.captured(3).compare(QLatin1String("nextday"), Qt::CaseInsensitive) == 0 && v.typeId() == QMetaType::QDate)
+      v = v.toDate().addDays(1);
+    params.push_back(db::Value::fromVariant(v));
   }
   sql += q.sql.mid(last);
   return conn_.query(sql, params);

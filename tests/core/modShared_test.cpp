@@ -86,8 +86,8 @@ TEST_F(SharedProcedures, StationLogFailureIsSwallowedWithoutAMessage) {
 class UserRights : public HospitalTest {
  protected:
   void grant(const QString& employee, const db::Value& rights) {
-    conn().execute(QStringLiteral("INSERT OR REPLACE INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) "
-                                  "VALUES (?, ?)"),
+    conn().execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?) "
+                                  "ON CONFLICT (EmployeeID) DO UPDATE SET EmployeeRights = excluded.EmployeeRights"),
                    {employee, rights});
   }
 };

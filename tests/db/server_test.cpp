@@ -29,7 +29,18 @@ TEST(ServerSql, StatementsAreSpelledForTheServer) {
       {"WHERE Name LIKE ? || '%'", "WHERE Name COLLATE \"C\" ILIKE $1 || '%'", 1},
       {"WHERE Name NOT LIKE 'A%'", "WHERE Name COLLATE \"C\" NOT ILIKE 'A%'", 0},
       {"WHERE RTRIM(a) = ? COLLATE NOCASE", "WHERE RTRIM(a) = $1 COLLATE public.nursery_ci", 1},
-      {"SELECT instr(a, 'x'), CAST(b AS REAL) FROM t", "SELECT strpos(a, 'x'), CAST(b AS DOUBLE PRECISION) FROM t", 0},
+      {"SELECT instr(a, 'x'), CAST(b AS REAL) FROM t",
+       "SELECT public.nursery_instr(a, 'x'), CAST(b AS DOUBLE PRECISION) FROM t", 0},
+      // NULL sorts lowest, as on the embedded engine.
+      {"SELECT a FROM t ORDER BY a, b DESC", "SELECT a FROM t ORDER BY a NULLS FIRST, b DESC NULLS LAST", 0},
+      {"SELECT a FROM t ORDER BY f(a, b) desc, c NULLS LAST LIMIT 5",
+       "SELECT a FROM t ORDER BY f(a, b) desc NULLS LAST, c NULLS LAST LIMIT 5", 0},
+      {"SELECT * FROM (SELECT a FROM t ORDER BY a LIMIT 1) x ORDER BY 'ORDER BY'",
+       "SELECT * FROM (SELECT a FROM t ORDER BY a NULLS FIRST LIMIT 1) x ORDER BY 'ORDER BY' NULLS FIRST", 0},
+      {"SELECT a FROM t WHERE b IN (SELECT c FROM u ORDER BY c) GROUP BY a",
+       "SELECT a FROM t WHERE b IN (SELECT c FROM u ORDER BY c NULLS FIRST) GROUP BY a", 0},
+      {"SELECT a FROM t ORDER BY a; SELECT b FROM u ORDER BY b DESC",
+       "SELECT a FROM t ORDER BY a NULLS FIRST; SELECT b FROM u ORDER BY b DESC NULLS LAST", 0},
   };
   for (const Case& c : cases) {
     const db::ServerStatement st = db::translateForServer(QString::fromLatin1(c.in));
@@ -51,6 +62,26 @@ TEST(ServerSql, SchemaScriptsUseTheKeyDomainIdentityColumnsAndServerIndexes) {
                            "IdNum public.nursery_key, Code public.nursery_key PRIMARY KEY, Amount DOUBLE PRECISION, "
                            "Note TEXT);"
                            "CREATE INDEX ixX ON STATION.tbX(IdNum); CREATE UNIQUE INDEX uxX ON STATION.tbX (Note)"));
+}
+
+// Result columns carry the names as written: a table's column as its table
+// spells it (one name may be spelt two ways in two tables), anything else
+// as the statement does.
+TEST(ColumnNames, AreSpelledAsTheTableOrTheStatementWritesThem) {
+  auto c = testdb::fresh();
+  c->executeScript(
+      QStringLiteral("CREATE TABLE STATION.tbSpellA (IdNum TEXT, Status TEXT);"
+                     "CREATE TABLE STATION.tbSpellB (IDNum TEXT, status TEXT, WeightUnit TEXT);"));
+  c->execute(QStringLiteral("INSERT INTO STATION..tbSpellB (IDNum, status, WeightUnit) VALUES ('1', 'P', 'g')"));
+  EXPECT_EQ(c->query(QStringLiteral("SELECT * FROM STATION..tbSpellB")).FieldNames(),
+            QStringList({"IDNum", "status", "WeightUnit"}));
+  EXPECT_EQ(c->query(QStringLiteral("SELECT b.* FROM STATION..tbSpellB b WHERE b.Status = 'P'")).FieldNames(),
+            QStringList({"IDNum", "status", "WeightUnit"}));
+  EXPECT_EQ(c->query(QStringLiteral("SELECT IdNum, STATUS AS Shown, weightunit FROM STATION..tbSpellB")).FieldNames(),
+            QStringList({"IDNum", "Shown", "WeightUnit"}));
+  EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) AS Requests, MAX(IdNum) AS lastOne FROM STATION..tbSpellB"))
+                .FieldNames(),
+            QStringList({"Requests", "lastOne"}));
 }
 
 // What only a shared server shows: other sessions, killed and dropped

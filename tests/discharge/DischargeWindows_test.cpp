@@ -231,9 +231,10 @@ TEST_F(DischargeWindows, TheDischargeListShowsItsColumnsWholeAndClosesOnEsc) {
       "UPDATE PATIENT_DATA..tbMaster SET FirstName = 'BABY GIRL WITH A VERY LONG GIVEN NAME' "
       "WHERE HospNum = '26-0007'");
   conn().execute(
-      "INSERT OR REPLACE INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, OrderedDate, BillUpTo, "
+      "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, OrderedDate, BillUpTo, "
       "ProcessedDate) VALUES ('2612010', 'P', '2026-12-12 08:00:00', '2026-12-12 08:10:00', "
-      "'2026-12-12 08:15:00')");
+      "'2026-12-12 08:15:00') ON CONFLICT (IDNUM) DO UPDATE SET RecordStatus = excluded.RecordStatus, "
+      "OrderedDate = excluded.OrderedDate, BillUpTo = excluded.BillUpTo, ProcessedDate = excluded.ProcessedDate");
   open<frmDischargeComm>([](QWidget& w) {
     auto* grid = child<ui::FlexGrid>(w, "mshFlexDcrList");
     ASSERT_EQ(grid->Rows(), 2);

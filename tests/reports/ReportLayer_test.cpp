@@ -309,15 +309,15 @@ Found | {N} {Echo}
 }
 
 TEST_F(ReportLayer, GroupsTotalsAndHiddenColumnsPrintAsTheTemplateSays) {
-  conn().executeScript(QStringLiteral("CREATE TABLE main.tbCharges (IdNum TEXT, Description TEXT, Amount REAL)"));
+  conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbCharges (IdNum TEXT, Description TEXT, Amount REAL)"));
   for (const auto& [id, item, amount] : {std::tuple{"A1", "DIAPER NEWBORN", 144.0}, std::tuple{"A1", "VITAMIN K", 95.0},
                                          std::tuple{"A2", "PHOTOTHERAPY", 2400.0}, std::tuple{"A2", "CBC", 350.5}})
-    conn().execute(QStringLiteral("INSERT INTO main.tbCharges VALUES (?, ?, ?)"), {id, item, amount});
+    conn().execute(QStringLiteral("INSERT INTO STATION..tbCharges VALUES (?, ?, ?)"), {id, item, amount});
   const QString path = write(QStringLiteral("Income.rpt"), R"(
 [parameters]
 ShowAmount: boolean
 [query Q]
-SELECT IdNum, Description, Amount FROM main.tbCharges ORDER BY IdNum, Description
+SELECT IdNum, Description, Amount FROM STATION..tbCharges ORDER BY IdNum, Description
 [table Q]
 group: Admission {IdNum}
 column: Item | {Description} | 30
@@ -338,17 +338,17 @@ column: Amount | {Amount:money} | 10 | right | sum | if ?ShowAmount
 }
 
 TEST_F(ReportLayer, CountsPrintUnderEachGroupAndUnderTheTableAndAnEmptyTableSaysSo) {
-  conn().executeScript(QStringLiteral("CREATE TABLE main.tbCharges (IdNum TEXT, Description TEXT)"));
+  conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbCharges (IdNum TEXT, Description TEXT)"));
   for (const auto& [id, item] :
        {std::pair{"A1", "DIAPER NEWBORN"}, std::pair{"A1", "VITAMIN K"}, std::pair{"A2", "PHOTOTHERAPY"}})
-    conn().execute(QStringLiteral("INSERT INTO main.tbCharges VALUES (?, ?)"), {id, item});
+    conn().execute(QStringLiteral("INSERT INTO STATION..tbCharges VALUES (?, ?)"), {id, item});
   const char* kTables = R"(
 [parameters]
 Id: text
 [query All]
-SELECT IdNum, Description FROM main.tbCharges ORDER BY IdNum, Description
+SELECT IdNum, Description FROM STATION..tbCharges ORDER BY IdNum, Description
 [query One]
-SELECT Description FROM main.tbCharges WHERE IdNum = {?Id} ORDER BY Description
+SELECT Description FROM STATION..tbCharges WHERE IdNum = {?Id} ORDER BY Description
 [table All]
 group: Admission {IdNum}
 count: Charges
@@ -372,10 +372,10 @@ column: Item | {Description}
 }
 
 TEST_F(ReportLayer, LongReportsBreakIntoPagesWithTheColumnHeadsRepeated) {
-  conn().executeScript(QStringLiteral("CREATE TABLE main.tbMany (N INTEGER)"));
-  for (int i = 0; i < 300; ++i) conn().execute(QStringLiteral("INSERT INTO tbMany (N) VALUES (?)"), {i});
+  conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbMany (N INTEGER)"));
+  for (int i = 0; i < 300; ++i) conn().execute(QStringLiteral("INSERT INTO STATION..tbMany (N) VALUES (?)"), {i});
   OpenReport(write(QStringLiteral("Many.rpt"),
-                   "[query Q]\nSELECT N FROM main.tbMany ORDER BY N\n[table Q]\ncolumn: Number | {N}\n"),
+                   "[query Q]\nSELECT N FROM STATION..tbMany ORDER BY N\n[table Q]\ncolumn: Number | {N}\n"),
              {});
   const reports::Document& doc = gReport->document(conn());
   ASSERT_GT(doc.pageCount(), 2);
@@ -570,14 +570,14 @@ TEST_F(ReportLayer, NumbersPrintInTheFormatTheirPlaceholderNames) {
 }
 
 TEST_F(ReportLayer, ShortColumnsKeepTheirTextsOnOneLineWhileLongOnesWrap) {
-  conn().executeScript(QStringLiteral("CREATE TABLE main.tbNotes (At TEXT, Note TEXT, Amount REAL)"));
+  conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbNotes (At TEXT, Note TEXT, Amount REAL)"));
   const QString note = QStringLiteral("Fed 30 ml of formula milk, burped well, slept after the feeding; ").repeated(3);
   for (const char* at : {"2026-12-10 11:00:00", "2026-12-11 23:45:00"})
-    conn().execute(QStringLiteral("INSERT INTO main.tbNotes VALUES (?, ?, 1234567.5)"), {at, note});
+    conn().execute(QStringLiteral("INSERT INTO STATION..tbNotes VALUES (?, ?, 1234567.5)"), {at, note});
   // The shares would leave the date and the amount far too narrow.
   const QString path = write(QStringLiteral("Notes.rpt"), R"(
 [query Q]
-SELECT At, Note, Amount FROM main.tbNotes ORDER BY At
+SELECT At, Note, Amount FROM STATION..tbNotes ORDER BY At
 [table Q]
 column: Date and Time | {At:datetime} | 2
 column: Note | {Note} | 40

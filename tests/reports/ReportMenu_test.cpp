@@ -462,7 +462,7 @@ TEST_F(ReportMenu, AFailingCommandShowsTheErrorAndLeavesNoViewer) {
   ui::MessageBox::clearShown();
   conn().executeScript(QStringLiteral("DROP TABLE PATIENT_DATA.tbAdmCensusByStation"));
   RunReportCommand(QStringLiteral("mnuCensus"));
-  EXPECT_TRUE(ui::MessageBox::last().text.contains(QStringLiteral("tbAdmCensusByStation")));
+  EXPECT_TRUE(ui::MessageBox::last().text.contains(QStringLiteral("tbAdmCensusByStation"), Qt::CaseInsensitive));
   EXPECT_TRUE(viewers().isEmpty());
 }
 

@@ -113,14 +113,14 @@ db::Recordset patientsForDischarge(db::Connection& conn, const db::Params& a) {
 // The station's claim slips Billing has made and the ward has not printed,
 // one row per admission.
 db::Recordset patientClaimSlips(db::Connection& conn, const db::Params& a) {
-  return conn.query(withName("SELECT c.IDNum AS IDNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+  return conn.query(withName("SELECT p.IdNum AS IDNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
                              "p.RoomID AS Room "
-                             "FROM BILLING..tbBillClaimSlip c "
-                             "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = c.IDNum "
+                             "FROM PATIENT_DATA..tbPatient p "
                              "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
                              "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                             "WHERE r.StationID = ? AND IFNULL(TRIM(c.status), '') <> 'P' "
-                             "GROUP BY c.IDNum ORDER BY c.IDNum"),
+                             "WHERE r.StationID = ? AND EXISTS (SELECT 1 FROM BILLING..tbBillClaimSlip c "
+                             "WHERE c.IDNum = p.IdNum AND IFNULL(TRIM(c.status), '') <> 'P') "
+                             "ORDER BY p.IdNum"),
                     {serverKey(a[0])});
 }
 
@@ -138,9 +138,9 @@ db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::P
                              "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
                              "WHERE r.StationID = ? AND ((TRIM(n.RecordStatus) IN ('F', 'P') "
                              "AND IFNULL(p.DischargeDate, '') = '') "
-                             "OR date(p.DischargeDate) = date(GETDATE())) "
+                             "OR substr(p.DischargeDate, 1, 10) = ?) "
                              "ORDER BY p.IdNum"),
-                    {serverKey(a[0])});
+                    {serverKey(a[0]), conn.clock().now().date()});
 }
 
 // Verified laboratory results of the station's patients not yet printed.

@@ -82,7 +82,7 @@ db::Recordset inventoryMonitoring(db::Connection& conn, const db::Params& a) {
       QStringLiteral(
           "INSERT INTO STATION..tbNurseInventoryMonitoring (Hostname, LocationID, DateFrom, DateTo, ItemID, "
           "ItemName, Unit, Beginning, Received, Issued, Ending) "
-          "SELECT HOST_NAME(), ?, ?, ?, s.ItemId, IFNULL(i.ItemName, s.ItemId), i.Unit, "
+          "SELECT HOST_NAME(), ?, ?, ?, s.ItemId, IFNULL(MAX(i.ItemName), s.ItemId), MAX(i.Unit), "
           "SUM(CASE WHEN s.TransDate < ? THEN s.Quantity ELSE 0 END), "
           "SUM(CASE WHEN s.TransDate >= ? AND s.TransDate < ? AND s.Quantity > 0 THEN s.Quantity ELSE 0 END), "
           "-SUM(CASE WHEN s.TransDate >= ? AND s.TransDate < ? AND s.Quantity < 0 THEN s.Quantity ELSE 0 END), "
