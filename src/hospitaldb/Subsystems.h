@@ -19,6 +19,7 @@ void seedCoreDemo(db::Connection& conn);                         // Demo.cpp
 // Subsystem 2, patients/: the patient list and checks, newborn
 // registration and the small patient-record windows.
 void createPatientTables(db::Connection& conn);                   // Schema.cpp
+void addNewbornNumbering(db::Connection& conn);                   // Schema.cpp
 void registerPatientProcedures(db::ProcedureRegistry& registry);  // Procedures.cpp
 void registerNewbornProcedures(db::ProcedureRegistry& registry);  // NewbornProcedures.cpp, run by the above
 void seedPatientDemo(db::Connection& conn);                       // Demo.cpp

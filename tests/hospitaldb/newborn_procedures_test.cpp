@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <atomic>
+#include <thread>
+
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/QtPrinters.h"
@@ -7,39 +11,46 @@
 
 namespace {
 
+// A request as the entry window sends it: 23 values.
+db::Params request(const QString& last, const QString& first, const QString& born, const QString& weight = "3250") {
+  return {"NBI",
+          last,
+          first,
+          "",
+          "F",
+          weight,
+          born,
+          "D001",
+          "D002",
+          "TERM NEWBORN",
+          "CRUZ, ANA",
+          "",
+          "SANTOS, MARIA CRUZ",
+          "X",
+          weight.isEmpty() ? "" : "g",
+          "",
+          "49",
+          "33",
+          "2612101",
+          "32",
+          "31",
+          "P",
+          ""};
+}
+
+// Saved as the entry window saves it: in a transaction of its own.
+QString saveIn(db::Connection& conn, const db::Params& values) {
+  db::Transaction tx(conn);
+  const QString idNum = conn.call("Station..sp_Save_NewBorn_Baby", values).at(0, "IDNum").toString();
+  tx.commit();
+  return idNum;
+}
+
 class NewbornProcedures : public ::testing::Test {
  protected:
   void SetUp() override {
     conn_ = testdb::freshHospital();
     conn_->clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
-  }
-
-  // A request as the entry window sends it: 23 values.
-  static db::Params request(const QString& last, const QString& first, const QString& born,
-                            const QString& weight = "3250") {
-    return {"NBI",
-            last,
-            first,
-            "",
-            "F",
-            weight,
-            born,
-            "D001",
-            "D002",
-            "TERM NEWBORN",
-            "CRUZ, ANA",
-            "",
-            "SANTOS, MARIA CRUZ",
-            "X",
-            weight.isEmpty() ? "" : "g",
-            "",
-            "49",
-            "33",
-            "2612101",
-            "32",
-            "31",
-            "P",
-            ""};
   }
 
   QString save(const db::Params& values) {
@@ -103,6 +114,64 @@ TEST_F(NewbornProcedures, TheMotherListGivesTheNamePartsInTheirColumns) {
   EXPECT_EQ(rs.at(0, 4).toString(), "MORALES");
   EXPECT_EQ(rs.at(0, 5).toString(), "GARCIA");
   EXPECT_THROW(conn_->call("STATION..sp_Get_Current_PatientList", {"X", ""}), db::Error);
+}
+
+// Two workstations on one hospital database, saving at the same moment.
+class NewbornRequestsAtOnce : public ::testing::Test {
+ protected:
+  static void at(db::Connection& c) { c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30))); }
+  testdb::Location hospital;
+};
+
+TEST_F(NewbornRequestsAtOnce, TheSameBabyFromTwoWorkstationsIsStoredOnceAndTheOtherIsRefused) {
+  std::atomic<int> ready{0};
+  QString errors[2];
+  bool saved[2] = {false, false};
+  const auto nurse = [&](int i) {
+    auto c = hospital.open();
+    at(*c);
+    ++ready;
+    while (ready < 2) std::this_thread::yield();
+    try {
+      saveIn(*c, request("REYES", "BABY BOY", "12/12/2026 06:40:00 AM"));
+      saved[i] = true;
+    } catch (const db::Error& e) {
+      errors[i] = e.message();
+    }
+  };
+  std::thread first(nurse, 0);
+  std::thread second(nurse, 1);
+  first.join();
+  second.join();
+  EXPECT_NE(saved[0], saved[1]) << "exactly one is stored";
+  EXPECT_EQ(errors[saved[0] ? 1 : 0], "A previous admission request was already sent for REYES, BABY BOY.");
+  auto c = hospital.open();
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM STATION..tbNewBornRegistration WHERE LastName = 'REYES' AND "
+                     "FirstName = 'BABY BOY'")
+                .at(0, 0)
+                .toInt(),
+            1);
+}
+
+TEST_F(NewbornRequestsAtOnce, AdmissionNumbersTakenAtOnceNeverRepeat) {
+  constexpr int kEach = 1000;
+  QStringList taken[2];
+  const auto nurse = [&](int i) {
+    auto c = hospital.open();
+    at(*c);
+    for (int n = 0; n < kEach; ++n)
+      taken[i] << saveIn(
+          *c, request(QStringLiteral("WS%1").arg(i), QStringLiteral("BABY %1").arg(n), "12/12/2026 06:40:00 AM"));
+  };
+  std::thread first(nurse, 0);
+  std::thread second(nurse, 1);
+  first.join();
+  second.join();
+  QSet<QString> distinct;
+  for (const QStringList& numbers : taken)
+    for (const QString& n : numbers) distinct.insert(n);
+  EXPECT_EQ(distinct.size(), 2 * kEach);
+  for (const QString& n : std::as_const(distinct)) EXPECT_TRUE(n.startsWith("2612")) << n.toStdString();
 }
 
 }  // namespace

@@ -18,10 +18,9 @@ db::Value weightValue(const db::Value& v) {
   return weight;
 }
 
-// Admission numbers run per month: yyMM and a sequence of at least three
-// digits, counted over the admissions and the requests already numbered.
-QString nextAdmissionNumber(db::Connection& conn) {
-  const QString prefix = conn.clock().now().toString(QStringLiteral("yyMM"));
+// The highest sequence of the month among the admissions and requests
+// already numbered, by the other departments' programs too.
+qint64 highestAdmissionNumber(db::Connection& conn, const QString& prefix) {
   const db::Recordset rs =
       conn.query(QStringLiteral("SELECT IdNum FROM PATIENT_DATA..tbPatient WHERE IdNum LIKE ?1 || '%' "
                                 "UNION SELECT IDNum FROM STATION..tbNewBornRegistration WHERE IDNum LIKE ?1 || '%'"),
@@ -32,7 +31,26 @@ QString nextAdmissionNumber(db::Connection& conn) {
     const qint64 n = r[0].toString().mid(prefix.size()).toLongLong(&ok);
     if (ok && n > last) last = n;
   }
-  return prefix + QStringLiteral("%1").arg(last + 1, 3, 10, QLatin1Char('0'));
+  return last;
+}
+
+// Admission numbers run per month: yyMM and a sequence of at least three
+// digits. The month's counter row is advanced and read in one statement, so
+// two workstations saving at once never take the same number; it never
+// falls behind a number another program has given.
+QString nextAdmissionNumber(db::Connection& conn) {
+  const QString prefix = conn.clock().now().toString(QStringLiteral("yyMM"));
+  const qint64 highest = highestAdmissionNumber(conn, prefix);
+  conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseAdmissionCounter (Prefix, LastNumber) VALUES (?, 0) "
+                              "ON CONFLICT (Prefix) DO NOTHING"),
+               {prefix});
+  const qint64 number =
+      conn.query(QStringLiteral("UPDATE STATION..tbNurseAdmissionCounter SET LastNumber = CASE WHEN LastNumber >= ?1 "
+                                "THEN LastNumber + 1 ELSE ?1 + 1 END WHERE Prefix = ?2 RETURNING LastNumber"),
+                 {highest, prefix})
+          .at(0, 0)
+          .toInt();
+  return prefix + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
 // The same baby: names and mother compared as the shared server compares

@@ -224,4 +224,19 @@ CREATE TABLE RADIOLOGY.tbCTResult (
 )sql"));
 }
 
+// Several workstations save newborn requests at once: each month's
+// admission numbers come from one counter row, taken and advanced in the
+// same statement, and the same baby cannot be stored twice whoever saves it.
+void addNewbornNumbering(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE TABLE STATION.tbNurseAdmissionCounter (
+  Prefix TEXT PRIMARY KEY COLLATE NOCASE,
+  LastNumber INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX STATION.uxNewBornSameBaby ON tbNewBornRegistration(
+  (RTRIM(LastName)) COLLATE NOCASE, (RTRIM(FirstName)) COLLATE NOCASE, (RTRIM(NameOfMother)) COLLATE NOCASE,
+  (substr(AdmissionDateTime, 1, 10)));
+)sql"));
+}
+
 }  // namespace hospitaldb
