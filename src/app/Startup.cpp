@@ -43,8 +43,12 @@ bool SignIn(const QString& databaseFolder, qint32 parentWindow) {
 }
 
 void AfterSignIn() {
-  // Errors from here on go to the log beside the database as well.
-  if (const QString folder = sqlConnection().folder(); !folder.isEmpty()) openErrorLog(folder);
+  // Errors from here on go to the log beside the database as well; a
+  // workstation on the server keeps its log where its own database would be.
+  if (sqlConnection().dialect() == db::Dialect::Postgres)
+    openErrorLog(clsCurrentuser::defaultDatabaseFolder());
+  else if (const QString folder = sqlConnection().folder(); !folder.isEmpty())
+    openErrorLog(folder);
   gAllowReportPrint = true;
   gLoggedIn = true;
   gStationName = QStringLiteral("NEONATAL ICU");

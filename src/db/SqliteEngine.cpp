@@ -35,13 +35,24 @@ void displayDate(sqlite3_context* ctx, int, sqlite3_value** argv, bool withTime)
     sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
     return;
   }
-  QDateTime dt = parseDateTime(text);
-  if (!dt.isValid()) {
+  // Date and time apart: a grid of thousands of rows must not convert each
+  // one through the local time zone.
+  QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+  QTime time(0, 0);
+  if (date.isValid() && text.size() > 10) time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
+  if (!date.isValid() || !time.isValid()) {
+    const QDateTime dt = parseDateTime(text);
+    date = dt.date();
+    time = dt.time();
+  }
+  if (!date.isValid()) {
     sqlite3_result_null(ctx);
     return;
   }
-  const QByteArray out =
-      QLocale::c().toString(dt, QLatin1String(withTime ? "MM/dd/yyyy hh:mm:ss AP" : "MM/dd/yyyy")).toUtf8();
+  const QLocale c = QLocale::c();
+  QString shown = c.toString(date, QStringLiteral("MM/dd/yyyy"));
+  if (withTime) shown += QLatin1Char(' ') + c.toString(time, QStringLiteral("hh:mm:ss AP"));
+  const QByteArray out = shown.toUtf8();
   sqlite3_result_text(ctx, out.constData(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 

@@ -129,18 +129,57 @@ void FlexGrid::setColWidth(int col, int twips) {
                                   : qMax(1, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel));
 }
 
-int FlexGrid::cellWidth(const QTableWidgetItem* it) const {
+int FlexGrid::textMargin() const {
   // The cell's text margins and the grid line, as the item delegate draws them.
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+}
+
+int FlexGrid::cellWidth(const QTableWidgetItem* it) const {
+  const int margin = textMargin();
   if (!it || it->text().isEmpty()) return margin;
   const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
   return QFontMetrics(f).horizontalAdvance(it->text()) + margin;
 }
 
+namespace {
+
+// Whether every digit of the font is as wide as every other: then texts
+// that differ only in their digits (dates, times, numbers) are as wide.
+bool hasTabularDigits(const QFontMetricsF& metrics) {
+  const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
+  for (char d = '1'; d <= '9'; ++d)
+    if (metrics.horizontalAdvance(QLatin1Char(d)) != zero) return false;
+  return true;
+}
+
+}  // namespace
+
+// Every row of a long list counts, but a text is measured once, and with
+// tabular digits so is every text of the same shape.
 int FlexGrid::neededWidth(int col) const {
   checkCell(0, col);
-  int widest = cellWidth(nullptr);
-  for (int r = 0; r < rowCount(); ++r) widest = qMax(widest, cellWidth(item(r, col)));
+  const int margin = textMargin();
+  const QFont gridFont = font();
+  const QFontMetrics metrics(gridFont);
+  const bool tabular = hasTabularDigits(QFontMetricsF(gridFont));
+  QHash<QString, int> measured;
+  int widest = margin;
+  for (int r = 0; r < rowCount(); ++r) {
+    const QTableWidgetItem* it = item(r, col);
+    if (!it) continue;
+    if (it->data(Qt::FontRole).isValid() && it->font() != gridFont) {
+      widest = qMax(widest, cellWidth(it));
+      continue;
+    }
+    QString text = it->text();
+    if (text.isEmpty()) continue;
+    if (tabular)
+      for (QChar& c : text)
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
+    auto found = measured.constFind(text);
+    if (found == measured.cend()) found = measured.insert(text, metrics.horizontalAdvance(text) + margin);
+    widest = qMax(widest, *found);
+  }
   return widest;
 }
 

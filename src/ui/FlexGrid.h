@@ -160,8 +160,9 @@ class FlexGrid : public QTableWidget {
   void checkCell(int row, int col) const;
   QTableWidgetItem* newItem(int row, int col, const QString& text) const;
   void styleItem(QTableWidgetItem* item, int row, int col) const;  // a fixed or a plain cell's look
-  int cellWidth(const QTableWidgetItem* item) const;               // pixels to show its text uncut
-  QTableWidgetItem* cell(int row, int col);                        // made on first use
+  int textMargin() const;
+  int cellWidth(const QTableWidgetItem* item) const;  // pixels to show its text uncut
+  QTableWidgetItem* cell(int row, int col);           // made on first use
   void makeFixedCells(int fromRow, int fromCol);
   void restyleBand(int rows, int cols);
 

@@ -3,6 +3,7 @@
 // waits on a window.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/LaterWindows.h"
 #include "core/modShared.h"
@@ -22,6 +23,10 @@ class DropTestDatabases : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The workstation's own files (its database folder, its log on a server)
+  // go to a folder of the run, never the developer's.
+  const QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
   QApplication app(argc, argv);
   ui::MessageBox::setTestMode(true);
   ui::Modal::setTestMode(true);
