@@ -151,9 +151,6 @@ QString PostgresEngine::serverName() const {
 }
 
 void PostgresEngine::fail(PGresult* result, const QString& statement) {
-  if (qEnvironmentVariableIsSet("NURSERY_SQL_TRACE_TMP"))
-    fprintf(stderr, "SQLFAIL %s || %s\n", qPrintable(serverMessage(pg_, result)),
-            qPrintable(QString(statement).simplified()));
   throw Error(serverMessage(pg_, result), statement);
 }
 
