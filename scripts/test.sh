@@ -4,6 +4,10 @@
 # display, twice: on the embedded engine, then on a throwaway PostgreSQL
 # cluster of its own (scripts/pg-cluster.sh). Fails if either run fails.
 # (The program itself is built normally by scripts/build.sh.)
+#
+# Each test program runs its tests in one process, split in as many shards
+# as there are cores: a process per test (as ctest runs them) costs five
+# times the processor time. `ctest` in build-test still runs them one by one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,16 +18,44 @@ cd build-test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1
-status=0
+shards=$(nproc)
+logs=$(mktemp -d)
 
+# Runs every shard of every test program; prints the failing shards' output
+# and one total line. Fails when a shard fails.
+run_suite() {
+  local name=$1
+  rm -f "$logs"/*.log
+  local programs
+  programs=$(find tests -maxdepth 1 -type f -name 'test_*' -perm -u+x | sort)
+  for p in $programs; do
+    for ((i = 0; i < shards; i++)); do echo "$p $i"; done
+  done | xargs -P "$shards" -L 1 bash -c '
+    log="'"$logs"'/$(basename "$0")-$1.log"
+    GTEST_TOTAL_SHARDS='"$shards"' GTEST_SHARD_INDEX=$1 timeout 1500 "$0" --gtest_brief=1 >"$log" 2>&1 \
+      || echo "FAILED: $0 shard $1 (exit $?)" >>"$log"' || true
+  local passed failed skipped
+  passed=$(cat "$logs"/*.log | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' | awk '{s += $1} END {print s + 0}')
+  failed=$(cat "$logs"/*.log | sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' | awk '{s += $1} END {print s + 0}')
+  skipped=$(cat "$logs"/*.log | sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}\..*/\1/p' | awk '{s += $1} END {print s + 0}')
+  local broken
+  broken=$(grep -l '^FAILED: ' "$logs"/*.log || true)
+  for log in $broken; do
+    echo "---- $(basename "$log")"
+    cat "$log"
+  done
+  echo "== $name: ${passed:-0} tests passed, ${failed:-0} failed, ${skipped:-0} skipped"
+  [ -z "$broken" ]
+}
+
+status=0
 echo "== The whole suite on the embedded engine (SQLite)"
-ctest --output-on-failure --timeout 300 -j"$(nproc)" || status=1
+run_suite "Embedded engine (SQLite)" || status=1
 
 echo "== The whole suite on a PostgreSQL server"
 cluster=$(bash ../scripts/pg-cluster.sh start)
 cluster_dir=$(head -1 <<<"$cluster")
-trap 'bash ../scripts/pg-cluster.sh stop "$cluster_dir"' EXIT
-NURSERY_TEST_SERVER=$(tail -1 <<<"$cluster") NURSERY_TEST_TEMPLATE_TAG=run \
-  ctest --output-on-failure --timeout 300 -j"$(nproc)" || status=1
+trap 'bash ../scripts/pg-cluster.sh stop "$cluster_dir"; rm -rf "$logs"' EXIT
+NURSERY_TEST_SERVER=$(tail -1 <<<"$cluster") NURSERY_TEST_TEMPLATE_TAG=run run_suite "PostgreSQL server" || status=1
 
 exit $status

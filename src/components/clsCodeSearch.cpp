@@ -4,10 +4,14 @@
 
 #include "components/frmCodeSearch.h"
 #include "db/Connection.h"
+#include "hospitaldb/SqlFragments.h"
 
 // Every listing answers a search text by code or by name, both from their
 // start, without regard to letter case; an empty text lists everything.
+// The text is matched as typed: % and _ in it are no wildcards.
 const clsCodeSearch::Listing* clsCodeSearch::listing(int kind) {
+  using hospitaldb::sql::startsWith;
+  const QString key = QStringLiteral("?1");
   static const std::array kListings = {
       Listing{
           kDoctors,
@@ -15,27 +19,30 @@ const clsCodeSearch::Listing* clsCodeSearch::listing(int kind) {
           QStringLiteral("SELECT DoctorID AS Code, LastName, FirstName, MiddleName, "
                          "TRIM(IFNULL(LastName, '') || ', ' || IFNULL(FirstName, '') || ' ' || IFNULL(MiddleName, '')) "
                          "AS DoctorName, Specialization "
-                         "FROM BUILD_FILE..tbCoDoctor WHERE IFNULL(Status, 'A') = 'A' "
-                         "AND (DoctorID LIKE ?1 || '%' OR LastName LIKE ?1 || '%' OR FirstName LIKE ?1 || '%' "
-                         "OR (LastName || ', ' || IFNULL(FirstName, '')) LIKE ?1 || '%') "
-                         "ORDER BY LastName, FirstName, DoctorID"),
+                         "FROM BUILD_FILE..tbCoDoctor WHERE IFNULL(Status, 'A') = 'A' AND (") +
+              startsWith(QStringLiteral("DoctorID"), key) + QStringLiteral(" OR ") +
+              startsWith(QStringLiteral("LastName"), key) + QStringLiteral(" OR ") +
+              startsWith(QStringLiteral("FirstName"), key) + QStringLiteral(" OR ") +
+              startsWith(QStringLiteral("(LastName || ', ' || IFNULL(FirstName, ''))"), key) +
+              QStringLiteral(") ORDER BY LastName, FirstName, DoctorID"),
           {{QStringLiteral("Code"), QStringLiteral("Code"), 900},
            {QStringLiteral("DoctorName"), QStringLiteral("Doctor"), 3600},
            {QStringLiteral("Specialization"), QStringLiteral("Specialization"), 3000}},
           &TakeDoctor},
-      Listing{
-          kCompanies,
-          QStringLiteral("Companies"),
-          QStringLiteral("SELECT AccountNum AS Code, Company AS CompanyName FROM BUILD_FILE..tbCoCompany "
-                         "WHERE IFNULL(Status, 'A') = 'A' AND (AccountNum LIKE ?1 || '%' OR Company LIKE ?1 || '%') "
-                         "ORDER BY Company, AccountNum"),
-          {{QStringLiteral("Code"), QStringLiteral("Account No."), 1200},
-           {QStringLiteral("CompanyName"), QStringLiteral("Company"), 5000}},
-          &TakeCompany},
+      Listing{kCompanies,
+              QStringLiteral("Companies"),
+              QStringLiteral("SELECT AccountNum AS Code, Company AS CompanyName FROM BUILD_FILE..tbCoCompany "
+                             "WHERE IFNULL(Status, 'A') = 'A' AND (") +
+                  startsWith(QStringLiteral("AccountNum"), key) + QStringLiteral(" OR ") +
+                  startsWith(QStringLiteral("Company"), key) + QStringLiteral(") ORDER BY Company, AccountNum"),
+              {{QStringLiteral("Code"), QStringLiteral("Account No."), 1200},
+               {QStringLiteral("CompanyName"), QStringLiteral("Company"), 5000}},
+              &TakeCompany},
       Listing{kDiets,
               QStringLiteral("Diets"),
-              QStringLiteral("SELECT DietID AS Code, Diet, Remarks FROM BUILD_FILE..tbCoDiet "
-                             "WHERE DietID LIKE ?1 || '%' OR Diet LIKE ?1 || '%' ORDER BY Diet, DietID"),
+              QStringLiteral("SELECT DietID AS Code, Diet, Remarks FROM BUILD_FILE..tbCoDiet WHERE ") +
+                  startsWith(QStringLiteral("DietID"), key) + QStringLiteral(" OR ") +
+                  startsWith(QStringLiteral("Diet"), key) + QStringLiteral(" ORDER BY Diet, DietID"),
               {{QStringLiteral("Code"), QStringLiteral("Code"), 900},
                {QStringLiteral("Diet"), QStringLiteral("Diet"), 3000},
                {QStringLiteral("Remarks"), QStringLiteral("Remarks"), 4000}},

@@ -32,7 +32,7 @@ void clsCurrentuser::loadEmployee(db::Connection& conn, const QString& userId) {
                                 "FROM BUILD_FILE..tbEmployee WHERE EmployeeCode = ?"),
                  {userId.trimmed()});
   const db::Row r = rs.first();
-  employeeCode_ = r["EmployeeCode"].toString();
+  employeeCode_ = r["EmployeeCode"].toString().trimmed();
   employeeName_ = QStringLiteral("%1, %2 %3")
                       .arg(r["LastName"].toString(), r["FirstName"].toString(), r["MiddleName"].toString())
                       .trimmed();

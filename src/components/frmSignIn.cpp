@@ -10,6 +10,7 @@
 
 #include "components/clsCurrentuser.h"
 #include "db/Error.h"
+#include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/HospitalDb.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -90,6 +91,15 @@ void frmSignIn::cmdOK_Click() {
   if (folder.isEmpty()) {
     ui::MessageBox::information(QStringLiteral("Please enter the database folder."), kTitle);
     txtDatabase->setFocus();
+    return;
+  }
+
+  // A code the scramble cannot carry is refused before it could match
+  // another user's code; it is not counted as an attempt.
+  if (!CanScrambleAccessCode(txtAccessCode->text())) {
+    ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage), kTitle);
+    txtAccessCode->clear();
+    txtAccessCode->setFocus();
     return;
   }
 

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "hospitaldb/AccessCodes.h"
 #include "ui/Controls.h"
+#include "ui/MessageBox.h"
 
 frmUserSettingsCheck::frmUserSettingsCheck(Answer& answer, QWidget* parent) : ui::Form(parent), answer_(answer) {
   setObjectName(QStringLiteral("frmUserSettingsCheck"));
@@ -50,6 +52,12 @@ void frmUserSettingsCheck::Form_KeyPress(QWidget* control, int& keyAscii) {
 }
 
 void frmUserSettingsCheck::cmdOK_Click() {
+  if (!CanScrambleAccessCode(txtAccessCode->text())) {
+    ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage));
+    txtAccessCode->clear();
+    txtAccessCode->setFocus();
+    return;
+  }
   answer_.confirmed = true;
   answer_.accessCode = txtAccessCode->text();
   Unload();

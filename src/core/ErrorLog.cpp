@@ -10,6 +10,7 @@
 
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
+#include "db/PrivateFiles.h"
 
 Q_LOGGING_CATEGORY(lcErrors, "nursery.errors")
 
@@ -38,6 +39,7 @@ void rotate(const QString& path) {
 
 void append(const QString& path, const QString& line) {
   if (QFileInfo(path).size() >= kRotateAt) rotate(path);
+  db::makePrivateFile(path);
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
   f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -69,13 +71,21 @@ QString userName() {
 }  // namespace
 
 void openErrorLog(const QString& folder) {
-  QDir().mkpath(folder);
-  QMutexLocker lock(&state().mutex);
-  state().path = QDir(folder).filePath(QStringLiteral("nursery.log"));
-  if (!state().previous) state().previous = qInstallMessageHandler(handler);
+  db::makePrivateFolder(folder);
+  {
+    QMutexLocker lock(&state().mutex);
+    state().path = QDir(folder).filePath(QStringLiteral("nursery.log"));
+    if (!state().previous) state().previous = qInstallMessageHandler(handler);
+  }
+  // A data or spool folder others can read is told to IT, not changed.
+  db::setPrivacyWarningReporter([](const QString& message) {
+    qCWarning(lcErrors).noquote() << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) +
+                                         QStringLiteral(" warning=") + message;
+  });
 }
 
 void closeErrorLog() {
+  db::setPrivacyWarningReporter(nullptr);
   QMutexLocker lock(&state().mutex);
   state().path.clear();
 }

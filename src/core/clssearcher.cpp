@@ -3,6 +3,7 @@
 #include "core/frmSearcher.h"
 #include "core/modLookup.h"
 #include "core/modShared.h"
+#include "hospitaldb/SqlFragments.h"
 #include "ui/MessageBox.h"
 
 struct clssearcher::Lookup {
@@ -19,6 +20,11 @@ namespace {
 
 const QString kInvalidCode = QStringLiteral("Invalid code.");
 
+// The typed text as the start of the column, % and _ being no wildcards.
+QString typedStart(const char* column) {
+  return hospitaldb::sql::startsWith(QLatin1String(column), QStringLiteral("##"));
+}
+
 }  // namespace
 
 bool clssearcher::SearchAdmissionType(const QString& text) {
@@ -34,7 +40,7 @@ bool clssearcher::SearchAdmissionType(const QString& text) {
 // The vessel list is short: the dialog always shows every vessel.
 bool clssearcher::SearchVessel(const QString& text) {
   static const Lookup lookup{
-      QStringLiteral("SELECT vesselcode,vesselname FROM BUILD_FILE..tbCoVessel WHERE vesselname like ## || '%'"),
+      QStringLiteral("SELECT vesselcode,vesselname FROM BUILD_FILE..tbCoVessel WHERE ") + typedStart("vesselname"),
       QStringLiteral("vesselcode"),
       QStringLiteral("vesselname"),
       kInvalidCode,
@@ -44,15 +50,15 @@ bool clssearcher::SearchVessel(const QString& text) {
 }
 
 bool clssearcher::SearchHospital(const QString& text) {
-  static const Lookup lookup{
-      QStringLiteral("SELECT HospitalID,HospitalName FROM BUILD_FILE..tbcoHospital where HospitalName like ## || '%'"),
-      QStringLiteral("HospitalID"),
-      QStringLiteral("HospitalName"),
-      QStringLiteral("No record found."),
-      QStringLiteral("Hospitals"),
-      QStringLiteral("SELECT HospitalName,HospitalID FROM BUILD_FILE..tbcoHospital WHERE HospitalName like ## || '%' "
-                     "ORDER BY HospitalName"),
-      true};
+  static const Lookup lookup{QStringLiteral("SELECT HospitalID,HospitalName FROM BUILD_FILE..tbcoHospital WHERE ") +
+                                 typedStart("HospitalName"),
+                             QStringLiteral("HospitalID"),
+                             QStringLiteral("HospitalName"),
+                             QStringLiteral("No record found."),
+                             QStringLiteral("Hospitals"),
+                             QStringLiteral("SELECT HospitalName,HospitalID FROM BUILD_FILE..tbcoHospital WHERE ") +
+                                 typedStart("HospitalName") + QStringLiteral(" ORDER BY HospitalName"),
+                             true};
   return Search(lookup, text);
 }
 

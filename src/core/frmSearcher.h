@@ -19,8 +19,8 @@ class FlexGrid;
 // chosen row back:
 //
 //   const auto hospital = frmSearcher::ask("Hospitals", typed,
-//       "SELECT HospitalName,HospitalID FROM BUILD_FILE..tbcoHospital "
-//       "WHERE HospitalName LIKE ## || '%' ORDER BY HospitalName");
+//       "SELECT HospitalName,HospitalID FROM BUILD_FILE..tbcoHospital WHERE " +
+//       hospitaldb::sql::startsWith("HospitalName", "##") + " ORDER BY HospitalName");
 //   if (hospital) use(hospital->code, hospital->description);
 //
 // (A caller may also set the three itself, show the dialog modally and

@@ -11,6 +11,7 @@
 #include "core/SignInFields.h"
 #include "core/modShared.h"
 #include "core/modValidation.h"
+#include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/Codes.h"
 #include "ui/AskModal.h"
 #include "ui/Controls.h"
@@ -92,10 +93,11 @@ void frmSupervisorAccessCode::Form_KeyPress(QWidget*, int& keyAscii) {
   ui::swallowApostrophe(keyAscii);
 }
 
-bool frmSupervisorAccessCode::ValidateAccessCode() {
-  const std::optional<QString> name = CheckUserDepartmentAccess(txtUserID->text(), txtAccessCode->text());
-  gValidatedUserName = name.value_or(QString());
-  return name.has_value();
+std::optional<QString> frmSupervisorAccessCode::ValidateAccessCode() {
+  const std::optional<AcceptedUser> user = CheckUserDepartmentAccess(txtUserID->text(), txtAccessCode->text());
+  gValidatedUserName = user ? user->userName : QString();
+  if (!user) return std::nullopt;
+  return user->userId;
 }
 
 void frmSupervisorAccessCode::cmdOption_Click(int index) {
@@ -113,7 +115,16 @@ void frmSupervisorAccessCode::cmdOption_Click(int index) {
 }
 
 void frmSupervisorAccessCode::Approve() {
-  if (!ValidateAccessCode()) {
+  // A code the scramble cannot carry is a typing slip, not an attempt: the
+  // dialog stays for the code to be typed again.
+  if (!CanScrambleAccessCode(txtAccessCode->text())) {
+    ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage));
+    txtAccessCode->clear();
+    txtAccessCode->setFocus();
+    return;
+  }
+  const std::optional<QString> accepted = ValidateAccessCode();
+  if (!accepted) {
     ui::MessageBox::information(UnauthorizedUserMessage());
     gSupervisorID.clear();
     Unload();
@@ -121,7 +132,7 @@ void frmSupervisorAccessCode::Approve() {
   }
   // The approval is booked to the supervisor who typed the code, so it is
   // that person, not whoever is signed in here, who must hold the right.
-  const QString supervisor = txtUserID->text().trimmed();
+  const QString supervisor = *accepted;
   if (!HasUserRight(QLatin1String(codes::right::kSupervisor), supervisor, codes::RightOf::GivenOnly)) {
     ui::MessageBox::information(QStringLiteral("Sorry, you don't have supervisory rights."));
     Unload();

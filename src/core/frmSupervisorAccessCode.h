@@ -44,7 +44,8 @@ class frmSupervisorAccessCode : public ui::Form {
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
-  bool ValidateAccessCode();
+  // The accepted supervisor's ID as the user table holds it, or nullopt.
+  std::optional<QString> ValidateAccessCode();
   void cmdOption_Click(int index);
   void Approve();
 

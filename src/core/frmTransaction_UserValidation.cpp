@@ -17,6 +17,7 @@
 #include "core/SignInFields.h"
 #include "core/modShared.h"
 #include "core/modValidation.h"
+#include "hospitaldb/AccessCodes.h"
 #include "ui/AskModal.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
@@ -163,22 +164,32 @@ void frmTransaction_UserValidation::Form_KeyPress(QWidget*, int& keyAscii) {
   ui::swallowApostrophe(keyAscii);
 }
 
-bool frmTransaction_UserValidation::ValidateAccessCode() {
+std::optional<QString> frmTransaction_UserValidation::ValidateAccessCode() {
   gValidatedUserName.clear();
-  const std::optional<QString> name = CheckUserDepartmentAccess(txtUserID->text(), txtAccessCode->text());
-  gValidatedUserName = name.value_or(QString());
-  return name.has_value();
+  const std::optional<AcceptedUser> user = CheckUserDepartmentAccess(txtUserID->text(), txtAccessCode->text());
+  if (!user) return std::nullopt;
+  gValidatedUserName = user->userName;
+  return user->userId;
 }
 
 void frmTransaction_UserValidation::cmdOK_Click() {
   try {
-    if (!ValidateAccessCode()) {
+    // A code the scramble cannot carry is a typing slip, not an attempt:
+    // the dialog stays for the code to be typed again.
+    if (!CanScrambleAccessCode(txtAccessCode->text())) {
+      ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage));
+      txtAccessCode->clear();
+      txtAccessCode->setFocus();
+      return;
+    }
+    const std::optional<QString> userId = ValidateAccessCode();
+    if (!userId) {
       ui::MessageBox::information(UnauthorizedUserMessage());
       gValidatedUserID.clear();
       Unload();
       return;
     }
-    gValidatedUserID = txtUserID->text().trimmed();
+    gValidatedUserID = *userId;
     if (postOrCancel_ == 1) {
       if (gIsAllowEntryOfReasonForCancellation) {
         gValidationRemarks.clear();

@@ -58,7 +58,8 @@ class frmTransaction_UserValidation : public ui::Form {
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
-  bool ValidateAccessCode();
+  // The accepted user's ID as the user table holds it, or nullopt.
+  std::optional<QString> ValidateAccessCode();
   void cmdOK_Click();
   void Command1_Click();
   void CancelValidation();

@@ -12,14 +12,16 @@ QString ValidationDepartment(const QString& clientName) {
                                                                                                      : station::kTAVO);
 }
 
-std::optional<QString> CheckUserDepartmentAccess(const QString& userId, const QString& accessCode) {
+std::optional<AcceptedUser> CheckUserDepartmentAccess(const QString& userId, const QString& accessCode) {
+  if (!CanScrambleAccessCode(accessCode)) return std::nullopt;
   const db::Recordset rs =
       sqlConnection().call(QStringLiteral("Station..sp_Check_User_Department_Access"),
                            {userId.trimmed(), ScrambleAccessCode(accessCode), ValidationDepartment(gClientName)});
   if (rs.empty()) return std::nullopt;
   const db::Row r = rs.first();
-  return r["Lastname"].toString() + QStringLiteral(", ") + r["FirstName"].toString() + QLatin1Char(' ') +
-         r["MiddleName"].toString();
+  return AcceptedUser{r["EmployeeCode"].toString().trimmed(), r["Lastname"].toString() + QStringLiteral(", ") +
+                                                                  r["FirstName"].toString() + QLatin1Char(' ') +
+                                                                  r["MiddleName"].toString()};
 }
 
 QString UnauthorizedUserMessage() {

@@ -4,6 +4,7 @@
 #include <QSysInfo>
 
 #include "db/PostgresEngine.h"
+#include "db/PrivateFiles.h"
 #include "db/SqliteEngine.h"
 
 namespace db {
@@ -17,7 +18,7 @@ const QStringList& Connection::databaseNames() {
 }
 
 std::unique_ptr<Connection> Connection::open(const QString& folder) {
-  if (!QDir().mkpath(folder)) throw Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
+  if (!makePrivateFolder(folder)) throw Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
   std::unique_ptr<Connection> c(new Connection());
   c->folder_ = QDir(folder).absolutePath();
   c->engine_ = std::make_unique<SqliteEngine>(*c, c->folder_);
@@ -77,6 +78,11 @@ void Connection::countStatement(const QString& statement) {
 Recordset Connection::query(const QString& sql, const Params& params) {
   countStatement(sql);
   return engine_->query(sql, params);
+}
+
+Recordset Connection::queryReadOnly(const QString& sql, const Params& params) {
+  countStatement(sql);
+  return engine_->queryReadOnly(sql, params);
 }
 
 int Connection::execute(const QString& sql, const Params& params) {

@@ -44,6 +44,10 @@ class Connection {
   static const QStringList& databaseNames();
 
   Recordset query(const QString& sql, const Params& params = {});
+  // A statement from outside the program's own code (a report template's
+  // query): exactly one statement that only reads, else WriteRefused and
+  // nothing of it runs.
+  Recordset queryReadOnly(const QString& sql, const Params& params = {});
   // Returns the number of rows changed.
   int execute(const QString& sql, const Params& params = {});
   // Runs a stored procedure by name ("STATION..sp_X"); its work is undone

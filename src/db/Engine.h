@@ -19,6 +19,9 @@ class Engine {
 
   virtual Recordset query(const QString& sql, const Params& params) = 0;
   virtual int execute(const QString& sql, const Params& params) = 0;
+  // Exactly one statement, and one that only reads; anything else throws
+  // WriteRefused before it runs.
+  virtual Recordset queryReadOnly(const QString& sql, const Params& params) = 0;
   // Statements without values: schema scripts (translated) and the
   // connection's own transaction commands (passed as they are).
   virtual void executeScript(const QString& script) = 0;

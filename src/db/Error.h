@@ -27,4 +27,11 @@ class Error : public std::runtime_error {
   QString statement_;
 };
 
+// A statement refused where only one statement that reads may run (a
+// report's query): it would write, or more follows it. Nothing of it ran.
+class WriteRefused : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace db

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <memory>
 
@@ -79,6 +80,62 @@ Value cell(PGresult* r, int row, int col, Oid type) {
   }
 }
 
+const char* const kOnlyOneRead = "Only one statement that reads its data may run here.";
+
+// Whether the text holds one statement: nothing but blanks, semicolons and
+// comments after the first semicolon outside quotes, quoted names, dollar
+// quotes and comments. The server refuses several statements in one
+// prepare anyway; this says so with our own message.
+bool singleStatement(const QByteArray& text) {
+  const char* p = text.constData();
+  const char* const end = p + text.size();
+  bool ended = false;
+  while (p < end) {
+    const char c = *p;
+    if (c == ';') {
+      ended = true;
+      ++p;
+    } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+      ++p;
+    } else if (c == '-' && p + 1 < end && p[1] == '-') {
+      while (p < end && *p != '\n') ++p;
+    } else if (c == '/' && p + 1 < end && p[1] == '*') {
+      int depth = 1;  // the server's block comments nest
+      p += 2;
+      while (p < end && depth > 0) {
+        if (p + 1 < end && p[0] == '/' && p[1] == '*') {
+          ++depth;
+          p += 2;
+        } else if (p + 1 < end && p[0] == '*' && p[1] == '/') {
+          --depth;
+          p += 2;
+        } else {
+          ++p;
+        }
+      }
+    } else if (ended) {
+      return false;
+    } else if (c == '\'' || c == '"') {
+      ++p;
+      while (p < end && *p != c) ++p;  // a doubled quote reads as two quoted runs
+      ++p;
+    } else if (c == '$') {
+      const char* q = p + 1;
+      while (q < end && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '_')) ++q;
+      if (q < end && *q == '$') {
+        const QByteArray tag(p, static_cast<qsizetype>(q - p + 1));
+        const qsizetype close = text.indexOf(tag, q + 1 - text.constData());
+        p = close < 0 ? end : text.constData() + close + tag.size();
+      } else {
+        p = q;
+      }
+    } else {
+      ++p;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 PostgresEngine::PostgresEngine(Connection& owner, const QString& conninfo) : owner_(owner) {
@@ -151,6 +208,9 @@ QString PostgresEngine::serverName() const {
 }
 
 void PostgresEngine::fail(PGresult* result, const QString& statement) {
+  // A write in a read-only transaction: a report's query that tried one.
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  if (state && qstrcmp(state, "25006") == 0) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), statement);
   throw Error(serverMessage(pg_, result), statement);
 }
 
@@ -294,6 +354,44 @@ int PostgresEngine::execute(const QString& sql, const Params& params) {
   const Result r(run(sql, params, p));
   const char* changed = PQcmdTuples(r.get());
   return changed && *changed ? atoi(changed) : 0;
+}
+
+// One statement that returns rows, run in a read-only transaction (a
+// savepoint made read-only inside the caller's), so that whatever it would
+// write is refused by the server itself.
+Recordset PostgresEngine::queryReadOnly(const QString& sql, const Params& params) {
+  ensureConnected();
+  if (!singleStatement(translateForServer(sql).text)) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), sql);
+  const Prepared& p = prepare(sql);
+  {
+    const Result described(PQdescribePrepared(pg_, p.name.constData()));
+    if (PQresultStatus(described.get()) != PGRES_COMMAND_OK) fail(described.get(), sql);
+    if (PQnfields(described.get()) == 0) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), sql);
+  }
+  const bool own = !inTransaction();
+  if (own) {
+    command("BEGIN READ ONLY");
+  } else {
+    command("SAVEPOINT report_read");
+    command("SET LOCAL transaction_read_only = on");
+  }
+  auto undo = [&] {
+    // Nothing of the read is kept: its transaction or savepoint goes.
+    const Result r(PQexec(pg_, own ? "ROLLBACK" : "ROLLBACK TO report_read; RELEASE report_read"));
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), sql);
+  };
+  Recordset rs;
+  try {
+    rs = query(sql, params);
+  } catch (...) {
+    try {
+      undo();
+    } catch (...) {
+    }
+    throw;
+  }
+  undo();
+  return rs;
 }
 
 bool PostgresEngine::inTransaction() {

@@ -25,6 +25,7 @@ class PostgresEngine : public Engine {
   Dialect dialect() const override { return Dialect::Postgres; }
   Recordset query(const QString& sql, const Params& params) override;
   int execute(const QString& sql, const Params& params) override;
+  Recordset queryReadOnly(const QString& sql, const Params& params) override;
   void executeScript(const QString& script) override;
   void command(const char* sql) override;
   bool inTransaction() override;

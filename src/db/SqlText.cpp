@@ -277,7 +277,7 @@ ServerStatement translateForServer(const QString& sql) {
       emitWord(QStringLiteral("$") + QString::number(implicit(Implicit::HostName)));
       j = end;
     } else if (wordIs(word, "LIKE")) {
-      const QString collate = QStringLiteral("COLLATE \"C\" ");
+      const QString collate = QStringLiteral("COLLATE \"und-x-icu\" ");
       if (wordIs(lastWord, "NOT"))
         out.insert(lastWordAt, collate);
       else

@@ -35,8 +35,9 @@ struct ServerStatement {
 // The server's spelling of the same statement: the names as above; "?" and
 // "?N" become "$n"; ISNULL( and IFNULL( become COALESCE(; GETDATE() and
 // HOST_NAME() become values bound after the caller's; "COLLATE NOCASE"
-// becomes the key collation; LIKE compares without regard to letter case
-// (COLLATE "C" ILIKE, as the key collation cannot match patterns); instr(
+// becomes the key collation; LIKE compares without regard to the case of
+// any letter (COLLATE "und-x-icu" ILIKE: the key collation cannot match
+// patterns, and ILIKE under "C" folds A-Z alone); instr(
 // becomes public.nursery_instr( (strpos by exact characters); REAL is double precision.
 ServerStatement translateForServer(const QString& sql);
 

@@ -7,11 +7,14 @@
 #include <QSysInfo>
 
 #include "db/Connection.h"
+#include "db/KeyText.h"
+#include "db/PrivateFiles.h"
 
 namespace db {
 namespace {
 
 constexpr int kCacheLimit = 400;
+const QString kOnlyOneRead = QStringLiteral("Only one statement that reads its data may run here.");
 
 void getDate(sqlite3_context* ctx, int, sqlite3_value**) {
   auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
@@ -73,18 +76,65 @@ struct StatementUse {
   }
 };
 
+int onlyReading(void*, int action, const char*, const char*, const char*, const char*) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+      return SQLITE_OK;
+    default:
+      return SQLITE_DENY;
+  }
+}
+
+// What may follow the one statement of a read: blanks, semicolons and
+// comments.
+bool onlyBlanksAfter(const char* p, const char* end) {
+  while (p < end) {
+    if (*p == ';' || *p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') {
+      ++p;
+    } else if (p + 1 < end && p[0] == '-' && p[1] == '-') {
+      while (p < end && *p != '\n') ++p;
+    } else if (p + 1 < end && p[0] == '/' && p[1] == '*') {
+      const char* close = p + 2;
+      while (close + 1 < end && !(close[0] == '*' && close[1] == '/')) ++close;
+      p = close + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SqliteEngine::SqliteEngine(Connection& owner, const QString& folder) : owner_(owner), folder_(folder) {
   const QByteArray path =
       folder.isEmpty() ? QByteArray(":memory:") : QDir(folder).filePath(QStringLiteral("nursery.db")).toUtf8();
+  // The files are made owner-only before SQLite opens them; it gives each
+  // journal the rights of its database file.
+  if (!folder.isEmpty())
+    for (const QString& name : QStringList{QStringLiteral("nursery")} + hospitalDatabases())
+      if (const QString file = QDir(folder).filePath(name + QStringLiteral(".db")); !makePrivateFile(file))
+        throw Error(QStringLiteral("Cannot create the database file %1").arg(file));
   if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     throw Error(message);
   }
-  attachAll(folder.isEmpty());
+  // A constructor that throws runs no destructor: the handle is closed here.
+  try {
+    // Before any statement reads the schema: its NOCASE keys use our collation.
+    registerKeyText(db_);
+    attachAll(folder.isEmpty());
+  } catch (...) {
+    cache_.clear();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw;
+  }
 }
 
 void SqliteEngine::FinalizeStatement::operator()(sqlite3_stmt* stmt) const {
@@ -193,7 +243,29 @@ void SqliteEngine::bind(sqlite3_stmt* stmt, const Params& params, const QString&
 }
 
 Recordset SqliteEngine::query(const QString& sql, const Params& params) {
-  sqlite3_stmt* stmt = prepare(sql);
+  return readRows(prepare(sql), params, sql);
+}
+
+Recordset SqliteEngine::queryReadOnly(const QString& sql, const Params& params) {
+  const QByteArray text = translateSql(sql).toUtf8();
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  // The authorizer refuses, while the statement is compiled, anything but
+  // reading: writes, pragmas, attaching, transaction control.
+  sqlite3_set_authorizer(db_, onlyReading, nullptr);
+  const int rc = sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()), 0, &raw, &tail);
+  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  const CachedStatement stmt(raw);
+  if (rc == SQLITE_AUTH) throw WriteRefused(kOnlyOneRead, sql);
+  if (rc != SQLITE_OK) fail(sql);
+  if (!stmt) throw Error(QStringLiteral("Command text was not set for the command object."), sql);
+  if (!onlyBlanksAfter(tail, text.constData() + text.size()) || !sqlite3_stmt_readonly(stmt.get()) ||
+      sqlite3_column_count(stmt.get()) == 0)
+    throw WriteRefused(kOnlyOneRead, sql);
+  return readRows(stmt.get(), params, sql);
+}
+
+Recordset SqliteEngine::readRows(sqlite3_stmt* stmt, const Params& params, const QString& sql) {
   StatementUse use{stmt};
   bind(stmt, params, sql);
   const int cols = sqlite3_column_count(stmt);

@@ -23,6 +23,7 @@ class SqliteEngine : public Engine {
   Dialect dialect() const override { return Dialect::Sqlite; }
   Recordset query(const QString& sql, const Params& params) override;
   int execute(const QString& sql, const Params& params) override;
+  Recordset queryReadOnly(const QString& sql, const Params& params) override;
   void executeScript(const QString& script) override;
   void command(const char* sql) override;
   bool inTransaction() override;
@@ -40,6 +41,7 @@ class SqliteEngine : public Engine {
   void attachAll(bool inMemory);
   sqlite3_stmt* prepare(const QString& sql);
   void bind(sqlite3_stmt* stmt, const Params& params, const QString& sql);
+  Recordset readRows(sqlite3_stmt* stmt, const Params& params, const QString& sql);
   [[noreturn]] void fail(const QString& statement);
 
   Connection& owner_;

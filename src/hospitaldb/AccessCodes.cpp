@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace {
 
@@ -18,10 +19,17 @@ QString twoHex(int v) {
 
 }  // namespace
 
+bool CanScrambleAccessCode(const QString& accessCode) {
+  return std::all_of(accessCode.begin(), accessCode.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 QString CryptText(const QString& mode, const QString& key, const QString& text) {
   const QByteArray k = key.toLatin1();
   const int mod = modEncryption::kModulus;
   if (mode == QLatin1String("E")) {
+    // toLatin1 would turn each foreign character into "?", letting "??12"
+    // stand for any two of them.
+    if (!CanScrambleAccessCode(text)) return QString();
     int prev = modEncryption::kInitialChain;
     QString out = QString::number(prev, 16).toUpper().rightJustified(2, QLatin1Char('0'));
     const QByteArray bytes = text.toLatin1();
@@ -91,6 +99,8 @@ StoredAccessCode hashAccessCode(const QString& scrambled, int iterations) {
 }
 
 bool accessCodeMatches(const QString& scrambled, const StoredAccessCode& stored) {
+  // An empty scramble stands for a code that could not be scrambled.
+  if (scrambled.isEmpty()) return false;
   if (stored.salt.isEmpty() || stored.hash.isEmpty() || stored.iterations <= 0) return false;
   const QByteArray expected = QByteArray::fromHex(stored.hash.toLatin1());
   const QByteArray actual = derive(scrambled, QByteArray::fromHex(stored.salt.toLatin1()), stored.iterations);

@@ -15,10 +15,21 @@ inline constexpr int kModulus = 256;
 
 }  // namespace modEncryption
 
-// Mode "E" scrambles, "D" restores; any other mode gives an empty text.
+// Mode "E" scrambles, "D" restores; any other mode gives an empty text. A
+// text that CanScrambleAccessCode refuses scrambles to an empty text, never
+// to a look-alike with its foreign characters turned into "?".
 QString CryptText(const QString& mode, const QString& key, const QString& text);
 
-// The scrambled, trimmed form of an access code as the server receives it.
+// Whether the scramble carries every character of the code: it works on
+// single-byte codes, so only Latin-1 (U+0000 to U+00FF) travels. Every window
+// where a code is typed asks this first and, when it is false, shows
+// kAccessCodeCharactersMessage instead of checking the code.
+bool CanScrambleAccessCode(const QString& accessCode);
+inline constexpr const char* kAccessCodeCharactersMessage =
+    "The access code may only hold Latin letters, digits and the keyboard's symbols.";
+
+// The scrambled, trimmed form of an access code as the server receives it;
+// empty for a code CanScrambleAccessCode refuses, which matches no user.
 QString ScrambleAccessCode(const QString& accessCode);
 
 // How the server keeps access codes: a salted PBKDF2 hash of the scrambled

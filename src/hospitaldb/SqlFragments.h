@@ -29,6 +29,28 @@ inline QString sameKey(const QString& column, const QString& value) {
   return QStringLiteral("RTRIM(%1) = RTRIM(%2) COLLATE NOCASE").arg(column, value);
 }
 
+// A typed search key as the literal text of a LIKE pattern: \, % and _ in
+// it stand for themselves. The escaping is written into the statement, so
+// the caller binds the key as typed and no search can forget it; value is
+// a placeholder (?, ?1, or ## of a lookup statement). Letter case does not
+// count for any letter on either engine (db/KeyText.h, db/SqlText.h).
+inline QString likeLiteral(const QString& value) {
+  return QStringLiteral("replace(replace(replace(") + value +
+         QStringLiteral(", '\\', '\\\\'), '%', '\\%'), '_', '\\_')");
+}
+
+// The column starts with the key (an empty key: every row but NULLs).
+inline QString startsWith(const QString& column, const QString& value) {
+  return QStringLiteral("(") + column + QStringLiteral(" LIKE ") + likeLiteral(value) +
+         QStringLiteral(" || '%' ESCAPE '\\')");
+}
+
+// The key stands anywhere in the column.
+inline QString contains(const QString& column, const QString& value) {
+  return QStringLiteral("(") + column + QStringLiteral(" LIKE '%' || ") + likeLiteral(value) +
+         QStringLiteral(" || '%' ESCAPE '\\')");
+}
+
 // "LAST, FIRST MIDDLE" of the patient master row with the given alias, each
 // part trimmed and a missing part empty, as the program shows a patient.
 inline QString patientName(const QString& master) {

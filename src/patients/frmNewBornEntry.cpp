@@ -672,6 +672,11 @@ bool frmNewBornEntry::CheckEntry() {
                   IsZUV() ? QStringLiteral("Please enter WEIGHT of new born in kilograms or in grams.")
                           : QStringLiteral("Please enter WEIGHT of new born in grams or in pounds."),
                   noticeDot);
+  // The box the request takes its weight from; a pasted text can hold
+  // what the keys cannot type.
+  QLineEdit* weightBox = txtLbs->text().isEmpty() ? txtGms : txtLbs;
+  if (!weightBox->text().isEmpty() && !IsPossibleWeight(weightBox->text()))
+    return Refuse(weightBox, QStringLiteral("Please enter a valid birth weight."), noticeDot);
   if (setup.ReqHeadCircum() && IsBlank(txtHeadCircumference->text()))
     return Refuse(txtHeadCircumference, QStringLiteral("Please enter HEAD CIRCUMFERENCE of new born in centimeters."),
                   noticeDot);

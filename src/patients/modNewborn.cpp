@@ -7,6 +7,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
+#include "hospitaldb/SqlFragments.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ double WeightNumber(const QString& text) {
   const double value = QLocale::c().toDouble(text.trimmed(), &ok);
   if (!ok) throw std::invalid_argument("The weight \"" + text.toStdString() + "\" is not a number.");
   return value;
+}
+
+bool IsPossibleWeight(const QString& text) {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+  // It is sent rounded to two decimals: what rounds to nothing is none.
+  return ok && std::isfinite(value) && value > 0 && RoundHalfEven(value, 2) > 0;
 }
 
 WeightBoxes ConvertWeight(const WeightBoxes& boxes, const QString& clientName) {
@@ -114,13 +122,16 @@ void SaveNewbornRequest(const hospitaldb::NewbornRequest& request) {
   sqlConnection().call(QStringLiteral("Station..sp_Save_NewBorn_Baby"), hospitaldb::newbornRequestValues(request));
 }
 
+// The names are searched for the key as typed, anywhere in them.
 db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
+  using hospitaldb::sql::contains;
   const QString select = QStringLiteral("SELECT * FROM STATION..tbNewBornRegistration ");
   db::Connection& conn = sqlConnection();
   switch (mode) {
     case NewbornRequestList::kByName:
-      return conn.query(select + QStringLiteral("WHERE LastName LIKE '%' || ?1 || '%' OR FirstName LIKE '%' || ?1 || "
-                                                "'%' OR MiddleName LIKE '%' || ?1 || '%'"),
+      return conn.query(select + QStringLiteral("WHERE ") + contains(QStringLiteral("LastName"), QStringLiteral("?1")) +
+                            QStringLiteral(" OR ") + contains(QStringLiteral("FirstName"), QStringLiteral("?1")) +
+                            QStringLiteral(" OR ") + contains(QStringLiteral("MiddleName"), QStringLiteral("?1")),
                         {key});
     // The days of the server's clock.
     case NewbornRequestList::kToday:
@@ -134,7 +145,8 @@ db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
       break;
   }
   // By the mother's name.
-  return conn.query(select + QStringLiteral("WHERE NameOfMother LIKE '%' || ? || '%'"), {key});
+  return conn.query(select + QStringLiteral("WHERE ") + contains(QStringLiteral("NameOfMother"), QStringLiteral("?")),
+                    {key});
 }
 
 int MarkNewbornRequestRevoked(const QString& idNum) {

@@ -47,6 +47,10 @@ struct WeightBoxes {
 };
 WeightBoxes ConvertWeight(const WeightBoxes& boxes, const QString& clientName);
 
+// Whether a weight box's text is a birth weight a baby can have: a finite
+// number greater than zero, in whatever unit the box takes.
+bool IsPossibleWeight(const QString& text);
+
 // The weight a newborn request carries: the first box when it holds any
 // text ("lb", or "kg" at ZUV), else the grams ("g"), rounded to two
 // decimals; both empty gives an empty weight and unit.

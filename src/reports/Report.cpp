@@ -472,7 +472,13 @@ db::Recordset Report::Filler::read(const Query& q) {
     params.push_back(db::Value::fromVariant(v));
   }
   sql += q.sql.mid(last);
-  return conn_.query(sql, params);
+  // The template is text from outside the program: one statement, and one
+  // that only reads, whatever its first word says.
+  try {
+    return conn_.queryReadOnly(sql, params);
+  } catch (const db::WriteRefused&) {
+    throw Error(QStringLiteral("The report %1 may only read its data.").arg(r_.fileName()));
+  }
 }
 
 void Report::Filler::addHospitalHeader() {

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "db/Connection.h"
+#include "db/PrivateFiles.h"
 #include "reports/Report.h"
 
 namespace reports {
@@ -91,11 +92,13 @@ PrintedReport PrintReport(Report& report, db::Connection& conn) {
     destination = info.printerName();
   } else {
     const QString folder = SpoolFolder(conn);
-    if (!QDir().mkpath(folder))
+    if (!db::makePrivateFolder(folder))
       throw Error(QStringLiteral("The report could not be printed: no printer and no spool folder ") + folder);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     destination =
         QDir(folder).filePath(safeFileName(report.fileName()) + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));
+    // A print holds patients' data: owner-only before anything is written.
+    db::makePrivateFile(destination);
     doc.writePdf(destination, report.title());
   }
   return record(report, doc, destination, info.isNull());

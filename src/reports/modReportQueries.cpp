@@ -1,6 +1,7 @@
 #include "reports/modReportQueries.h"
 
 #include "db/Connection.h"
+#include "hospitaldb/SqlFragments.h"
 
 void StageCensusByStation(db::Connection& conn, const QString& serverDate, const QString& stationId) {
   conn.call(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"), {serverDate, stationId});
@@ -24,7 +25,7 @@ void StagePatientData(db::Connection& conn, const QString& idNum) {
 }
 
 QString DrugListStatement() {
-  return QStringLiteral(
-      "SELECT ItemName, ItemID FROM INVENTORY..tbInvMaster "
-      "WHERE RevenueID = 'FM' AND ItemName LIKE ## || '%' ORDER BY ItemName");
+  return QStringLiteral("SELECT ItemName, ItemID FROM INVENTORY..tbInvMaster WHERE RevenueID = 'FM' AND ") +
+         hospitaldb::sql::startsWith(QStringLiteral("ItemName"), QStringLiteral("##")) +
+         QStringLiteral(" ORDER BY ItemName");
 }

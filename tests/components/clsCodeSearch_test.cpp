@@ -118,6 +118,20 @@ TEST_F(CodeSearch, NoPickLeavesTheRecordAsItWas) {
   EXPECT_EQ(search_.DoctorRecord().ResultCode, "");
 }
 
+// A typed % or _ is no wildcard: it finds nothing here and opens no picker;
+// a code is found in any letter case of every letter.
+TEST_F(CodeSearch, TypedKeysMatchLiterally) {
+  for (const int kind : {clsCodeSearch::kDoctors, clsCodeSearch::kCompanies, clsCodeSearch::kDiets})
+    for (const char* key : {"%", "_", "D%", "_0", "\\"}) {
+      SCOPED_TRACE(std::to_string(kind) + " " + key);
+      EXPECT_FALSE(search_.SearchListing(key, kind));
+    }
+  EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+  conn_->execute("INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('Ñ9', 'DIETA ÑOQUI')");
+  EXPECT_TRUE(search_.SearchListing("ñ9", clsCodeSearch::kDiets));
+  EXPECT_EQ(search_.DietRecord().ResultCode, "Ñ9");
+}
+
 TEST_F(CodeSearch, AnUnknownListingOrAMissingConnectionIsAnError) {
   EXPECT_THROW(search_.SearchListing("", 99), db::Error);
   EXPECT_EQ(clsCodeSearch::listing(99), nullptr);

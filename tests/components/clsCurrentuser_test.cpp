@@ -2,8 +2,10 @@
 
 #include "components/clsCurrentuser.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/KeyWalk.h"
 #include "support/TestDatabase.h"
 #include "support/UiTest.h"
+#include "ui/MessageBox.h"
 #include "ui/Modal.h"
 
 namespace {
@@ -65,6 +67,28 @@ TEST_F(UserSettingsCheckTest, OnlyTheAdministratorWithTheRightCodePasses) {
     ui::Modal::onNext("frmUserSettingsCheck", [&](QWidget& w) { answer(w, c.typed, c.how); });
     EXPECT_EQ(user->checkusersettings(), c.expected) << c.why;
   }
+}
+
+// A code the scramble cannot carry is refused in the dialog, which stays for
+// the code to be typed again; it never reaches the check as "??".
+TEST_F(UserSettingsCheckTest, ACodeTheScrambleCannotCarryIsRefusedInTheDialog) {
+  auto user = signedIn("ADMIN", "admin123");
+  ui::Modal::onNext("frmUserSettingsCheck", [](QWidget& w) {
+    auto* code = child<QLineEdit>(w, "txtAccessCode");
+    for (const char* typed : {"密码12", "ЖЖ12"}) {
+      SCOPED_TRACE(typed);
+      typeKeysInto(w, "txtAccessCode", QString::fromUtf8(typed));
+      pressEnter(w, "txtAccessCode");
+      EXPECT_EQ(ui::MessageBox::last().text,
+                "The access code may only hold Latin letters, digits and the keyboard's symbols.");
+      EXPECT_TRUE(w.isVisible());
+      EXPECT_EQ(w.focusWidget(), code);
+      EXPECT_EQ(code->text(), QString());
+    }
+    answer(w, "admin123", Answer::ClickOK);
+  });
+  EXPECT_TRUE(user->checkusersettings());
+  EXPECT_EQ(ui::MessageBox::shown().size(), 2);
 }
 
 TEST_F(UserSettingsCheckTest, AWithdrawnAdministratorFlagCountsAtOnce) {

@@ -8,6 +8,7 @@
 #include "components/clsCurrentuser.h"
 #include "components/frmSignIn.h"
 #include "core/Globals.h"
+#include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
@@ -17,6 +18,9 @@
 
 namespace {
 
+const ui::ShownMessage kForeign{
+    QStringLiteral("The access code may only hold Latin letters, digits and the keyboard's symbols."),
+    QStringLiteral("Notification"), ui::Icon::Information};
 const ui::ShownMessage kInvalid{QStringLiteral("Invalid User ID or Access Code."), QStringLiteral("Notification"),
                                 ui::Icon::Information};
 
@@ -221,6 +225,39 @@ TEST_F(SignInDialogTest, AUserWithoutTheWardsDepartmentIsRefused) {
   EXPECT_EQ(ui::MessageBox::shown(), QList<ui::ShownMessage>{kInvalid});
   EXPECT_TRUE(user->Connected());
   EXPECT_EQ(user->EmployeeCode(), "NURSE") << "the refused user left nothing behind";
+}
+
+// Before foreign characters were refused, "密码12" and "ЖЖ12" scrambled to
+// "??12" and signed in the user whose code that is. A refusal is a slip of
+// the keyboard, not a counted attempt: three of them leave the dialog open.
+TEST_F(SignInDialogTest, ACodeTheScrambleCannotCarryIsRefusedAndNotCounted) {
+  {
+    auto c = hospitaldb::openFolder(folder);
+    const hospitaldb::StoredAccessCode stored = hospitaldb::hashAccessCode(ScrambleAccessCode("??12"), 1);
+    c->execute(QStringLiteral("UPDATE BUILD_FILE..tbEmployee SET AccessSalt = ?, AccessHash = ?, "
+                              "AccessIterations = ? WHERE EmployeeCode = 'NURSE'"),
+               {stored.salt, stored.hash, stored.iterations});
+  }
+  auto user = showSignIn([](QWidget& w) {
+    auto* code = child<QLineEdit>(w, "txtAccessCode");
+    for (const char* typed : {"密码12", "ЖЖ12", "密码12"}) {
+      SCOPED_TRACE(typed);
+      child<QLineEdit>(w, "txtUserID")->clear();
+      typeInto(w, "txtUserID", "nurse");
+      typeKeysInto(w, "txtAccessCode", QString::fromUtf8(typed));
+      ASSERT_EQ(code->text(), QString::fromUtf8(typed));
+      clickButton(w, "cmdOK");
+      EXPECT_EQ(ui::MessageBox::last(), kForeign);
+      EXPECT_TRUE(w.isVisible());
+      EXPECT_EQ(w.focusWidget(), code);
+      EXPECT_EQ(code->text(), QString());
+    }
+    attempt(w, "nurse", "??12");
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_TRUE(user->Connected()) << "the code the scramble carries still works";
+  EXPECT_EQ(user->EmployeeCode(), "NURSE");
+  EXPECT_EQ(ui::MessageBox::shown().size(), 3);
 }
 
 TEST_F(SignInDialogTest, TypedApostrophesAreDiscarded) {

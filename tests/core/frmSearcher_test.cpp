@@ -215,6 +215,39 @@ TEST_F(LookupDialog, NoMatchIsToldAndKeepsTheLastRecord) {
   EXPECT_EQ(s.Description(), "NEWBORN");
 }
 
+// A typed % or _ is no wildcard, and every letter matches in either case.
+TEST_F(LookupDialog, TypedKeysMatchLiterallyInAnyLetterCase) {
+  conn().execute("INSERT INTO BUILD_FILE..tbCoVessel (vesselcode, vesselname) VALUES ('V90', 'MV PEÑAFRANCIA')");
+  conn().execute(
+      "INSERT INTO BUILD_FILE..tbCoHospital (HospitalID, HospitalName) VALUES ('H90', 'CLÍNICA 100% ÑUÑOA')");
+  conn().execute(
+      "INSERT INTO BUILD_FILE..tbCoAdmissionType (AdmissionTypeID, AdmissionType, Status) "
+      "VALUES ('Ñ1', 'ÑANDÚ', 'A')");
+  struct Case {
+    const char* what;
+    std::function<bool(clssearcher&)> run;
+    QString code;  // empty: nothing found, and the nurse is told
+  } cases[] = {
+      {"vessel %", [](clssearcher& s) { return s.SearchVessel("%"); }, ""},
+      {"vessel _", [](clssearcher& s) { return s.SearchVessel("MV_"); }, ""},
+      {"vessel ñ", [](clssearcher& s) { return s.SearchVessel("mv peñ"); }, "V90"},
+      {"hospital %", [](clssearcher& s) { return s.SearchHospital("%"); }, ""},
+      {"hospital 100%", [](clssearcher& s) { return s.SearchHospital("clínica 100%"); }, "H90"},
+      {"hospital 100_", [](clssearcher& s) { return s.SearchHospital("CLÍNICA 100_"); }, ""},
+      {"admission type %", [](clssearcher& s) { return s.SearchAdmissionType("%"); }, ""},
+      {"admission type ñ", [](clssearcher& s) { return s.SearchAdmissionType("ñan"); }, "Ñ1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clssearcher s;
+    ui::MessageBox::clearShown();
+    EXPECT_EQ(c.run(s), !c.code.isEmpty());
+    EXPECT_EQ(s.Code(), c.code);
+    EXPECT_EQ(ui::MessageBox::shown().size(), c.code.isEmpty() ? 1 : 0);
+  }
+  EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
+}
+
 TEST_F(LookupDialog, SeveralMatchesOpenTheDialog) {
   struct Case {
     const char* what;

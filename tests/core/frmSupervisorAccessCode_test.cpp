@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "core/Globals.h"
 #include "core/frmSupervisorAccessCode.h"
+#include "hospitaldb/AccessCodes.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
@@ -17,6 +18,9 @@ namespace {
 
 const ui::ShownMessage kUnauthorized{QStringLiteral("Unauthorized User for this department(TAV-NEONATAL ICU)"),
                                      QStringLiteral("Notification"), ui::Icon::Information};
+const ui::ShownMessage kForeign{
+    QStringLiteral("The access code may only hold Latin letters, digits and the keyboard's symbols."),
+    QStringLiteral("Notification"), ui::Icon::Information};
 const ui::ShownMessage kNoSupervisoryRight{QStringLiteral("Sorry, you don't have supervisory rights."),
                                            QStringLiteral("Notification"), ui::Icon::Information};
 
@@ -178,6 +182,55 @@ TEST_F(SupervisorApproval, ACheckThatCannotBeMadeIsShownAndApprovesNothing) {
   EXPECT_EQ(gSupervisorID, QString());
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
+}
+
+// The approval is booked to the supervisor as the user table spells the ID,
+// so bypass notes and logs name one person however the ID was typed.
+TEST_F(SupervisorApproval, TheApprovalRecordsTheIdAsTheUserTableHoldsIt) {
+  for (const char* typed : {"super", " Super ", "SUPER"}) {
+    SCOPED_TRACE(typed);
+    queueSupervisorApproval(typed, "super123");
+    const std::optional<Validation> approval = frmSupervisorAccessCode::ask();
+    ASSERT_TRUE(approval.has_value());
+    EXPECT_EQ(approval->userId, "SUPER");
+    EXPECT_EQ(gSupervisorID, "SUPER");
+  }
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+// Before foreign characters were refused, "密码12" and "ЖЖ12" scrambled to
+// "??12" and approved the supervisor whose code that is.
+TEST_F(SupervisorApproval, ACodeTheScrambleCannotCarryIsRefusedAndTheDialogStays) {
+  const hospitaldb::StoredAccessCode stored = hospitaldb::hashAccessCode(ScrambleAccessCode("??12"), 1);
+  conn().execute(
+      "UPDATE BUILD_FILE..tbEmployee SET AccessSalt = ?, AccessHash = ?, AccessIterations = ? "
+      "WHERE EmployeeCode = 'SUPER'",
+      {stored.salt, stored.hash, stored.iterations});
+  ui::Modal::onNext("frmSupervisorAccessCode", [](QWidget& w) {
+    auto* code = child<QLineEdit>(w, "txtAccessCode");
+    typeInto(w, "txtUserID", "SUPER");
+    for (const char* typed : {"密码12", "ЖЖ12"}) {
+      for (bool byButton : {false, true}) {
+        SCOPED_TRACE(typed);
+        typeKeysInto(w, "txtAccessCode", QString::fromUtf8(typed));
+        if (byButton)
+          clickButton(w, "cmdOption_0");
+        else
+          pressEnter(w, "txtAccessCode");
+        EXPECT_EQ(ui::MessageBox::last(), kForeign);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.focusWidget(), code);
+        EXPECT_EQ(code->text(), QString());
+        EXPECT_EQ(gSupervisorID, QString());
+      }
+    }
+    typeInto(w, "txtAccessCode", "??12");
+    pressEnter(w, "txtAccessCode");
+    EXPECT_TRUE(w.isHidden());
+  });
+  show();
+  EXPECT_EQ(gSupervisorID, "SUPER") << "the code the scramble carries still works";
+  EXPECT_EQ(ui::MessageBox::shown().size(), 4);
 }
 
 TEST_F(SupervisorApproval, AskAnswersTheApprovingSupervisorOnly) {

@@ -20,6 +20,9 @@ namespace {
 
 const ui::ShownMessage kUnauthorized{QStringLiteral("Unauthorized User for this department(TAV-NEONATAL ICU)"),
                                      QStringLiteral("Notification"), ui::Icon::Information};
+const ui::ShownMessage kForeign{
+    QStringLiteral("The access code may only hold Latin letters, digits and the keyboard's symbols."),
+    QStringLiteral("Notification"), ui::Icon::Information};
 const ui::ShownMessage kNoReason{QStringLiteral("Please enter reason of cancellation."), QStringLiteral("Notification"),
                                  ui::Icon::Critical};
 
@@ -59,7 +62,9 @@ TEST_F(Revalidation, TheRightCodeBooksTheTypedUserAndLeavesEarlierRemarksAlone) 
     QString name;
   } cases[] = {
       {"NURSE", "nurse123", "NURSE", "SANTOS, MARIA CRUZ"},
-      {"  super ", " super123 ", "super", "REYES, ANGELA LIM"},
+      // The ID a save records is the user table's, whatever case was typed.
+      {"  super ", " super123 ", "SUPER", "REYES, ANGELA LIM"},
+      {" nurse ", "nurse123", "NURSE", "SANTOS, MARIA CRUZ"},
       {"CLE'RK", "clerk'123", "CLERK", "DELA CRUZ, JOSE MANALO"},  // apostrophes cannot be typed
   };
   for (const Case& c : cases) {
@@ -114,6 +119,46 @@ TEST_F(Revalidation, ARefusedUserIsToldTheDepartmentAndGetsNoId) {
     }
     EXPECT_EQ(ui::MessageBox::shown().size(), 2);
   }
+}
+
+// "??12" is a code the scramble carries; before the check refused foreign
+// characters, "密码12" and "ЖЖ12" were scrambled to it and let its owner in.
+TEST_F(Revalidation, ACodeTheScrambleCannotCarryIsRefusedAndTheDialogStays) {
+  addEmployee("QMARK", "??12", {"TAVO"});
+  addEmployee("PENA", "Peña-1", {"TAVO"});
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    ui::MessageBox::clearShown();
+    ui::Modal::onNext("frmTransaction_UserValidation", [&](QWidget& w) {
+      auto* code = child<QLineEdit>(w, "txtAccessCode");
+      typeInto(w, "txtUserID", "QMARK");
+      for (const char* typed : {"密码12", "ЖЖ12", "??1€"}) {
+        SCOPED_TRACE(typed);
+        typeKeysInto(w, "txtAccessCode", QString::fromUtf8(typed));
+        ASSERT_EQ(code->text(), QString::fromUtf8(typed));
+        pressEnter(w, "txtAccessCode");
+        EXPECT_EQ(ui::MessageBox::last(), kForeign);
+        EXPECT_TRUE(w.isVisible()) << "a slip of the keyboard is not an attempt";
+        EXPECT_EQ(w.focusWidget(), code);
+        EXPECT_EQ(code->text(), QString());
+        EXPECT_EQ(gValidatedUserID, QString());
+      }
+      typeInto(w, "txtAccessCode", "??12");
+      if (mode == 1) child<QPlainTextEdit>(w, "txtRemarks")->setPlainText("Wrong item");
+      pressEnter(w, "txtAccessCode");
+      EXPECT_TRUE(w.isHidden());
+    });
+    show(mode);
+    EXPECT_EQ(gValidatedUserID, "QMARK") << "the code the scramble carries still works";
+    EXPECT_EQ(ui::MessageBox::shown().size(), 3);
+  }
+  ui::Modal::onNext("frmTransaction_UserValidation", [](QWidget& w) {
+    typeInto(w, "txtUserID", "pena");
+    typeKeysInto(w, "txtAccessCode", "Peña-1");
+    pressEnter(w, "txtAccessCode");
+  });
+  show(0);
+  EXPECT_EQ(gValidatedUserID, "PENA") << "Latin-1 letters travel as before";
 }
 
 TEST_F(Revalidation, TheDepartmentIsTavOnlyAtTheTwoSitesSpelledExactly) {

@@ -54,6 +54,48 @@ TEST(ScrambleAccessCode, TrimsTheTypedCodeAndKeepsInnerBlanks) {
   EXPECT_EQ(ScrambleAccessCode(QString()), QStringLiteral("5A"));
 }
 
+// The scramble works on single-byte codes: a character outside Latin-1 is
+// refused, never carried as "?" (which let "??12" and "ЖЖ12" stand for
+// "密码12").
+TEST(ScrambleAccessCode, RefusesWhatASingleByteCannotCarry) {
+  struct Case {
+    QString code;
+    bool carried;
+  } cases[] = {
+      {QString(), true},
+      {QStringLiteral("??12"), true},
+      {QStringLiteral("ñÑé12"), true},
+      {QString(QChar(0xFF)), true},
+      {QStringLiteral("密码12"), false},
+      {QStringLiteral("ЖЖ12"), false},
+      {QStringLiteral("nurse123€"), false},  // the euro sign has no Latin-1 code
+      {QString(QChar(0x100)), false},
+      {QStringLiteral("a\U0001F600"), false},  // a surrogate pair
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code.toStdString());
+    EXPECT_EQ(CanScrambleAccessCode(c.code), c.carried);
+    const QString s = ScrambleAccessCode(c.code);
+    if (!c.carried) {
+      EXPECT_EQ(s, QString()) << "nothing a stored code could match";
+      EXPECT_EQ(CryptText(QStringLiteral("E"), kKey, c.code), QString());
+      continue;
+    }
+    EXPECT_EQ(CryptText(QStringLiteral("D"), kKey, s), c.code.trimmed());
+  }
+}
+
+TEST(AccessCodeHash, AnUnscrambledCodeMatchesNoStoredCode) {
+  const hospitaldb::StoredAccessCode emptyScramble = hospitaldb::hashAccessCode(QString(), 1);
+  const hospitaldb::StoredAccessCode questionMarks = hospitaldb::hashAccessCode(ScrambleAccessCode("??12"), 1);
+  for (const char* code : {"密码12", "ЖЖ12"}) {
+    const QString scrambled = ScrambleAccessCode(QString::fromUtf8(code));
+    EXPECT_FALSE(hospitaldb::accessCodeMatches(scrambled, questionMarks)) << code;
+    EXPECT_FALSE(hospitaldb::accessCodeMatches(scrambled, emptyScramble)) << code;
+  }
+  EXPECT_TRUE(hospitaldb::accessCodeMatches(ScrambleAccessCode("??12"), questionMarks));
+}
+
 }  // namespace
 
 // The published PBKDF2-HMAC-SHA-256 vectors (RFC 7914, first 32 bytes): the

@@ -22,6 +22,8 @@ TEST(HospitalDb, DemoUsersAreAcceptedOnlyWithTheirCodeAndDepartment) {
   EXPECT_EQ(ok.first()["FirstName"].toString(), "ANGELA");
   EXPECT_EQ(ok.first()["MiddleName"].toString(), "LIM");
   EXPECT_EQ(checkAccess(*c, "super", "super123", "tavo").RecordCount(), 1) << "codes compare without case";
+  EXPECT_EQ(checkAccess(*c, "super ", "super123", "tavo").first()["EmployeeCode"].toString(), "SUPER")
+      << "the user's code as the table holds it, for the caller to record";
   EXPECT_TRUE(checkAccess(*c, "SUPER", "SUPER123", "TAVO").empty());
   EXPECT_TRUE(checkAccess(*c, "SUPER", "", "TAVO").empty());
   EXPECT_TRUE(checkAccess(*c, "SUPER", "super123", "PHARM").empty());

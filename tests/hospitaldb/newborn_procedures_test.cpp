@@ -103,6 +103,16 @@ TEST_F(NewbornProcedures, AnUnreadableBirthOrWeightStoresNothingAndAnEmptyWeight
       conn_->query("SELECT Weight FROM STATION..tbNewBornRegistration WHERE IDNum = ?", {id}).at(0, 0).isNull());
 }
 
+TEST_F(NewbornProcedures, AWeightNoBabyCanHaveIsRefusedAndNothingStored) {
+  const int stored = count();
+  for (const char* weight : {"-100", "0", "-0", "inf", "-inf", "nan", "1e400"}) {
+    SCOPED_TRACE(weight);
+    EXPECT_THROW(save(request("CRUZ", "BABY", "12/12/2026 07:05:09 AM", weight)), db::Error);
+    EXPECT_EQ(count(), stored);
+  }
+  EXPECT_NO_THROW(save(request("CRUZ", "BABY", "12/12/2026 07:05:09 AM", "0.5")));
+}
+
 TEST_F(NewbornProcedures, TheMotherListGivesTheNamePartsInTheirColumns) {
   const db::Recordset rs = conn_->call("STATION..sp_Get_Current_PatientList", {"M", "GAR"});
   ASSERT_EQ(rs.RecordCount(), 1);

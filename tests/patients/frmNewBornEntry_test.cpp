@@ -470,6 +470,46 @@ TEST_F(NewbornEntry, ConvertMovesTheWeightBetweenPoundsAndGrams) {
   });
 }
 
+// A pasted text passes the boxes' key filter: whatever no baby can weigh is
+// refused before the user is asked again, the entry kept as typed.
+TEST_F(NewbornEntry, AWeightNoBabyCanHaveIsRefusedInEitherUnitAndNothingIsStored) {
+  const int before = requestCount();
+  for (const char* box : {"txtLbs", "txtGms"}) {
+    for (const char* weight : {"-100", "0", "inf", "nan", "1e400", "0.001", "7..5"}) {
+      SCOPED_TRACE(std::string(box) + " " + weight);
+      ui::MessageBox::clearShown();
+      withEntry([&](QWidget& w) {
+        Entry e;
+        e.gms.clear();
+        enter(w, e);
+        child<QLineEdit>(w, box)->setText(QString::fromLatin1(weight));
+        clickButton(w, "cmdSave");
+        EXPECT_EQ(ui::MessageBox::last(),
+                  (ui::ShownMessage{"Please enter a valid birth weight.", "Notification.", ui::Icon::Information}));
+        EXPECT_FALSE(w.isHidden());
+        EXPECT_EQ(text(w, box), QString::fromLatin1(weight));
+        EXPECT_EQ(text(w, "txtMother"), "DELA CRUZ, ANA SANTOS");
+        EXPECT_EQ(w.focusWidget(), child<QWidget>(w, box));
+      });
+      EXPECT_EQ(requestCount(), before);
+      ui::Forms::reset();
+    }
+  }
+  // The pounds box is the one sent: a fair weight there saves whatever the
+  // grams box holds, as before.
+  withEntry([](QWidget& w) {
+    Entry e;
+    e.lbs = "7.5";
+    e.gms = "0";
+    enter(w, e);
+    queueRevalidationAs("NURSE");
+    clickButton(w, "cmdSave");
+    EXPECT_TRUE(w.isHidden());
+  });
+  EXPECT_EQ(ui::MessageBox::last().title, "SUCCESSFUL.");
+  EXPECT_EQ(stored("SANTOS", "BABY GIRL")["Weight"], "7.5");
+}
+
 TEST_F(NewbornEntry, ChoosingTheSexNamesTheBabyAndChoosingAPlanEmptiesTheAccount) {
   withEntry([](QWidget& w) {
     typeInto(w, "txtFName", "rosa");

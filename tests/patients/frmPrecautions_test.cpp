@@ -77,6 +77,29 @@ TEST_F(PrecautionsWindow, AnEmptyTextIsSavedAsEmptyText) {
   EXPECT_EQ(stationLog(), QStringList{"2612003|UPDATE PRECAUTIONS: |NURSE|TAV"});
 }
 
+// The log names the user as the user table holds the ID, whatever case and
+// blanks were typed in the re-validation.
+TEST_F(PrecautionsWindow, TheLogRecordsTheValidatedUserAsTheUserTableHoldsIt) {
+  openChart("2612003");
+  const struct {
+    const char* typed;
+    const char* code;
+    const char* logged;
+  } cases[] = {{"super", "super123", "SUPER"}, {" nurse ", "nurse123", "NURSE"}, {"Clerk", "clerk123", "CLERK"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    withWindow([&](QWidget& w) {
+      edit(w, "Isolation");
+      ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+      queueRevalidation(c.typed, c.code);
+      clickButton(w, "cmdBtn_1");
+      EXPECT_TRUE(w.isHidden());
+    });
+    EXPECT_EQ(stationLog().last(), QStringLiteral("2612003|UPDATE PRECAUTIONS: Isolation|%1|TAV").arg(c.logged));
+    EXPECT_EQ(gValidatedUserID, c.logged);
+  }
+}
+
 TEST_F(PrecautionsWindow, NoAtTheConfirmationOrARefusedValidationKeepsEditing) {
   openChart("2612003");
   withWindow([](QWidget& w) {

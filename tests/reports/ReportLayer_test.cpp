@@ -7,9 +7,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <optional>
 #include <tuple>
 
 #include "ReportTest.h"
+#include "db/Connection.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
 #include "reports/ReportView.h"
@@ -306,6 +308,71 @@ Found | {N} {Echo}
   OpenReport(write(QStringLiteral("Writes.rpt"), "[query Q]\nDELETE FROM PATIENT_DATA..tbMaster\n[record Q]\nx\n"), {});
   EXPECT_THROW(gReport->document(conn()), reports::Error);
   EXPECT_FALSE(conn().query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster")).empty());
+}
+
+// A template's query runs as one statement that only reads, whatever its
+// first word says; inside a save's transaction too, which goes on unharmed.
+TEST_F(ReportLayer, ATemplateThatWouldWriteOrRunMoreIsRefusedByNameAndChangesNothing) {
+  WriteStationLog("NURSE", "before the reports", "NURSE", "TAV");
+  const auto logCount = [&] { return conn().query("SELECT COUNT(*) FROM STATION..tbStationLogs").at(0, 0).toInt(); };
+  const qint64 logged = logCount();
+  ASSERT_GT(logged, 0);
+  const bool server = conn().dialect() == db::Dialect::Postgres;
+  struct Case {
+    const char* query;
+    bool named;  // false: the embedded engine cannot even read it
+  } refused[] = {
+      {"WITH x AS (SELECT 1 AS n) DELETE FROM STATION..tbStationLogs", true},
+      {"WITH x AS (DELETE FROM STATION..tbStationLogs RETURNING 1 AS n) SELECT * FROM x", server},
+      {"SELECT 1 AS n; DELETE FROM STATION..tbStationLogs", true},
+      {"SELECT 1 AS n; /* more */ DELETE FROM STATION..tbStationLogs", true},
+      {"SELECT 1 AS n;\nSELECT 2 AS n", true},
+  };
+  for (bool inSave : {false, true}) {
+    for (const Case& c : refused) {
+      SCOPED_TRACE(std::string(c.query) + (inSave ? " (in a save)" : ""));
+      const QString text = QStringLiteral("[query Q]\n%1\n[record Q]\nx | {n}\n").arg(QString::fromUtf8(c.query));
+      QFile f(dir.filePath("Sneaky.rpt"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(text.toUtf8());
+      f.close();
+      OpenReport(dir.path() + "\\Sneaky.rpt", {});
+      std::optional<db::Transaction> save;
+      if (inSave) save.emplace(conn());
+      QString message;
+      try {
+        gReport->document(conn());
+        ADD_FAILURE() << "the template ran";
+      } catch (const reports::Error& e) {
+        message = e.message();
+      } catch (const db::Error& e) {
+        message = e.message();
+      }
+      if (c.named) {
+        EXPECT_EQ(message, "The report Sneaky.rpt may only read its data.");
+      }
+      EXPECT_EQ(logCount(), logged);
+      if (save) {
+        // The save's transaction is still there and may still write.
+        EXPECT_EQ(conn().execute("UPDATE STATION..tbStationLogs SET Remarks = Remarks"), int(logged));
+        save->rollback();
+      }
+    }
+  }
+
+  for (const char* query : {"SELECT COUNT(*) AS n FROM STATION..tbStationLogs",
+                            "WITH x AS (SELECT COUNT(*) AS n FROM STATION..tbStationLogs) SELECT n FROM x",
+                            "SELECT COUNT(*) AS n FROM STATION..tbStationLogs; -- the count\n;"}) {
+    SCOPED_TRACE(query);
+    const QString text = QStringLiteral("[query Q]\n%1\n[record Q]\nLogged | {n}\n").arg(QString::fromUtf8(query));
+    QFile f(dir.filePath("Reads.rpt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    f.close();
+    OpenReport(dir.path() + "\\Reads.rpt", {});
+    EXPECT_TRUE(gReport->document(conn()).text().contains(QStringLiteral("Logged\t%1").arg(logged)))
+        << gReport->document(conn()).text().toStdString();
+  }
 }
 
 TEST_F(ReportLayer, GroupsTotalsAndHiddenColumnsPrintAsTheTemplateSays) {

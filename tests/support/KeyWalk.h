@@ -99,6 +99,18 @@ inline void typeKeys(QWidget& window, const QString& text) {
   }
 }
 
+// typeKeys into the named control, for text QTest::keyClicks cannot type
+// (characters outside Latin-1).
+inline void typeKeysInto(QWidget& window, const char* name, const QString& text) {
+  QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+  if (!control) {
+    ADD_FAILURE() << "no control " << name;
+    return;
+  }
+  control->setFocus();
+  typeKeys(window, text);
+}
+
 // Presses Tab until the named control has the focus (at most `limit`
 // times); fails when it never does.
 inline void tabTo(QWidget& window, const QString& name, int limit = 40) {

@@ -9,14 +9,16 @@ namespace {
 // ---- sign-in --------------------------------------------------------------
 
 // Accepts a user only with the right access code and the department; the
-// row carries the user's name parts.
+// row carries the user's name parts and the user's code as the table holds
+// it, whatever case was typed.
 db::Recordset checkUserDepartmentAccess(db::Connection& conn, const db::Params& a) {
   const QString userId = serverKey(a[0]);
   const QString scrambled = a[1].toString();
   const QString dept = serverKey(a[2]);
-  db::Recordset none(QStringList{"Lastname", "FirstName", "MiddleName"});
+  db::Recordset none(QStringList{"Lastname", "FirstName", "MiddleName", "EmployeeCode"});
   const db::Recordset user = conn.query(
-      QStringLiteral("SELECT e.LastName, e.FirstName, e.MiddleName, e.AccessSalt, e.AccessHash, e.AccessIterations "
+      QStringLiteral("SELECT e.LastName, e.FirstName, e.MiddleName, e.EmployeeCode, e.AccessSalt, e.AccessHash, "
+                     "e.AccessIterations "
                      "FROM BUILD_FILE..tbEmployee e JOIN BUILD_FILE..tbEmployeeDepartment d "
                      "ON d.EmployeeCode = e.EmployeeCode "
                      "WHERE e.EmployeeCode = ? AND d.DeptCode = ? AND e.Active = 1"),
@@ -26,7 +28,7 @@ db::Recordset checkUserDepartmentAccess(db::Connection& conn, const db::Params& 
   const StoredAccessCode stored{r["AccessSalt"].toString(), r["AccessHash"].toString(),
                                 static_cast<int>(r["AccessIterations"].toInt())};
   if (!accessCodeMatches(scrambled, stored)) return none;
-  none.addRow({r["LastName"], r["FirstName"], r["MiddleName"]});
+  none.addRow({r["LastName"], r["FirstName"], r["MiddleName"], r["EmployeeCode"]});
   return none;
 }
 
@@ -43,11 +45,12 @@ db::Recordset searchAdmissionType(db::Connection& conn, const db::Params& a) {
                  {text});
   if (!exact.empty()) return exact;
   return conn.query(QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code "
-                                   "FROM BUILD_FILE..tbCoAdmissionType "
-                                   "WHERE Status = 'A' AND (instr(upper(AdmissionTypeID), upper(?)) = 1 "
-                                   "OR instr(upper(AdmissionType), upper(?)) = 1) "
-                                   "ORDER BY AdmissionType"),
-                    {text, text});
+                                   "FROM BUILD_FILE..tbCoAdmissionType WHERE Status = 'A' AND (") +
+                        sql::startsWith(QStringLiteral("AdmissionTypeID"), QStringLiteral("?1")) +
+                        QStringLiteral(" OR ") +
+                        sql::startsWith(QStringLiteral("AdmissionType"), QStringLiteral("?1")) +
+                        QStringLiteral(") ORDER BY AdmissionType"),
+                    {text});
 }
 
 // The nurse users who may work in the station's department, found by the
@@ -61,12 +64,16 @@ db::Recordset searchNurseUsers(db::Connection& conn, const db::Params& a) {
                      "AS EmployeeName, e.Position "
                      "FROM BUILD_FILE..tbEmployee e "
                      "WHERE e.Active = 1 AND EXISTS (SELECT 1 FROM BUILD_FILE..tbEmployeeDepartment d "
-                     "WHERE d.EmployeeCode = e.EmployeeCode AND d.DeptCode = ?) "
-                     "AND (instr(upper(e.EmployeeCode), upper(?)) = 1 OR instr(upper(e.LastName), upper(?)) = 1 "
-                     "OR instr(upper(e.FirstName), upper(?)) = 1 "
-                     "OR instr(upper(e.LastName || ', ' || IFNULL(e.FirstName, '')), upper(?)) = 1) "
-                     "ORDER BY e.LastName, e.FirstName, e.EmployeeCode"),
-      {station, text, text, text, text});
+                     "WHERE d.EmployeeCode = e.EmployeeCode AND d.DeptCode = ?1) "
+                     "AND (@code OR @last OR @first OR @name) "
+                     "ORDER BY e.LastName, e.FirstName, e.EmployeeCode")
+          .replace(QStringLiteral("@code"), sql::startsWith(QStringLiteral("e.EmployeeCode"), QStringLiteral("?2")))
+          .replace(QStringLiteral("@last"), sql::startsWith(QStringLiteral("e.LastName"), QStringLiteral("?2")))
+          .replace(QStringLiteral("@first"), sql::startsWith(QStringLiteral("e.FirstName"), QStringLiteral("?2")))
+          .replace(
+              QStringLiteral("@name"),
+              sql::startsWith(QStringLiteral("(e.LastName || ', ' || IFNULL(e.FirstName, ''))"), QStringLiteral("?2"))),
+      {station, text});
 }
 
 // One rights string per employee, stamped with who changed it and when.

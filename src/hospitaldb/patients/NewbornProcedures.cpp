@@ -1,5 +1,6 @@
 #include <QDateTime>
 #include <QLocale>
+#include <cmath>
 
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
@@ -15,6 +16,8 @@ db::Value weightValue(const db::Value& v) {
   bool ok = false;
   const double weight = QLocale::c().toDouble(text, &ok);
   if (!ok) throw db::Error(QStringLiteral("Error converting data type varchar to numeric."));
+  if (!std::isfinite(weight) || weight <= 0)
+    throw db::Error(QStringLiteral("The weight of a newborn must be a number greater than zero."));
   return weight;
 }
 
@@ -120,7 +123,7 @@ db::Recordset saveNewBornBaby(db::Connection& conn, const db::Params& values) {
 
 // The hospital's current (not discharged) patients. Mode 'M' is the mother
 // search of newborn registration: the women whose last name starts with
-// the key. Columns: hospital number, admission number, name, admission
+// the key (as typed: % and _ are no wildcards). Columns: hospital number, admission number, name, admission
 // date, then the mother's middle name and last name, from which the baby's
 // names are taken. Girls under ten (the ward's own newborns among them)
 // are no mothers.
@@ -132,10 +135,11 @@ db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
           "SELECT p.HospNum, p.IdNum AS IDNum, @name AS PatientName, p.AdmissionDate, m.MiddleName, "
           "m.LastName "
           "FROM PATIENT_DATA..tbPatient p JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-          "WHERE IFNULL(p.DischargeDate, '') = '' AND m.Sex = 'F' AND m.LastName LIKE ? || '%' "
+          "WHERE IFNULL(p.DischargeDate, '') = '' AND m.Sex = 'F' AND @mother "
           "AND (m.BirthDate IS NULL OR m.BirthDate <= ?) "
           "ORDER BY m.LastName, m.FirstName, p.AdmissionDate")
-          .replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("m")));
+          .replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("m")))
+          .replace(QStringLiteral("@mother"), sql::startsWith(QStringLiteral("m.LastName"), QStringLiteral("?")));
   const db::Recordset rs = conn.query(sql, {serverKey(a[1]), conn.clock().now().date().addYears(-10)});
   // The admission date as the list shows it.
   db::Recordset out(rs.FieldNames());
