@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "db/Connection.h"
 
 namespace {
@@ -83,31 +84,11 @@ BENCHMARK(BM_Query_Recordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Query_BareStepLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Call_TrivialProcedure)->Unit(benchmark::kMicrosecond);
 
-// Prints the ratio of the layer to the bare loop after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.benchmark_name() == "BM_Query_Recordset") layer_ = r.GetAdjustedRealTime();
-      if (r.benchmark_name() == "BM_Query_BareStepLoop") bare_ = r.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (layer_ > 0 && bare_ > 0) std::printf("Recordset / bare step loop: %.2fx\n", layer_ / bare_);
-  }
-
- private:
-  double layer_ = 0;
-  double bare_ = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  RatioReporter reporter("BM_Query_Recordset", "BM_Query_BareStepLoop", "Recordset / bare step loop");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

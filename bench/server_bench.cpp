@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "db/Connection.h"
 
 namespace {
@@ -91,32 +92,9 @@ void BM_Server_Query_BareLibpq(benchmark::State& state) {
 BENCHMARK(BM_Server_Query_Recordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Server_Query_BareLibpq)->Unit(benchmark::kMillisecond);
 
-namespace {
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.benchmark_name() == "BM_Server_Query_Recordset") layer_ = r.GetAdjustedRealTime();
-      if (r.benchmark_name() == "BM_Server_Query_BareLibpq") bare_ = r.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (layer_ > 0 && bare_ > 0) std::printf("Recordset / bare libpq loop: %.2fx\n", layer_ / bare_);
-  }
-
- private:
-  double layer_ = 0;
-  double bare_ = 0;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  RatioReporter reporter("BM_Server_Query_Recordset", "BM_Server_Query_BareLibpq", "Recordset / bare libpq loop");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "components/AccessCodeBox.h"
 #include "components/clsCurrentuser.h"
 #include "db/Error.h"
 #include "hospitaldb/AccessCodes.h"
@@ -96,12 +97,7 @@ void frmSignIn::cmdOK_Click() {
 
   // A code the scramble cannot carry is refused before it could match
   // another user's code; it is not counted as an attempt.
-  if (!CanScrambleAccessCode(txtAccessCode->text())) {
-    ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage), kTitle);
-    txtAccessCode->clear();
-    txtAccessCode->setFocus();
-    return;
-  }
+  if (RefuseUncarriedAccessCode(txtAccessCode, kTitle)) return;
 
   // A database that cannot be opened is not the nurse's wrong code: the
   // engine's message is shown and no attempt is counted.

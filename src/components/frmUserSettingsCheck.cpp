@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "components/AccessCodeBox.h"
 #include "hospitaldb/AccessCodes.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -52,12 +53,7 @@ void frmUserSettingsCheck::Form_KeyPress(QWidget* control, int& keyAscii) {
 }
 
 void frmUserSettingsCheck::cmdOK_Click() {
-  if (!CanScrambleAccessCode(txtAccessCode->text())) {
-    ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage));
-    txtAccessCode->clear();
-    txtAccessCode->setFocus();
-    return;
-  }
+  if (RefuseUncarriedAccessCode(txtAccessCode)) return;
   answer_.confirmed = true;
   answer_.accessCode = txtAccessCode->text();
   Unload();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "components/AccessCodeBox.h"
 #include "core/Globals.h"
 #include "core/SignInFields.h"
 #include "core/modShared.h"
@@ -117,12 +118,7 @@ void frmSupervisorAccessCode::cmdOption_Click(int index) {
 void frmSupervisorAccessCode::Approve() {
   // A code the scramble cannot carry is a typing slip, not an attempt: the
   // dialog stays for the code to be typed again.
-  if (!CanScrambleAccessCode(txtAccessCode->text())) {
-    ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage));
-    txtAccessCode->clear();
-    txtAccessCode->setFocus();
-    return;
-  }
+  if (RefuseUncarriedAccessCode(txtAccessCode)) return;
   const std::optional<QString> accepted = ValidateAccessCode();
   if (!accepted) {
     ui::MessageBox::information(UnauthorizedUserMessage());

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "components/AccessCodeBox.h"
 #include "core/Globals.h"
 #include "core/LaterWindows.h"
 #include "core/SignInFields.h"
@@ -176,12 +177,7 @@ void frmTransaction_UserValidation::cmdOK_Click() {
   try {
     // A code the scramble cannot carry is a typing slip, not an attempt:
     // the dialog stays for the code to be typed again.
-    if (!CanScrambleAccessCode(txtAccessCode->text())) {
-      ui::MessageBox::information(QString::fromUtf8(kAccessCodeCharactersMessage));
-      txtAccessCode->clear();
-      txtAccessCode->setFocus();
-      return;
-    }
+    if (RefuseUncarriedAccessCode(txtAccessCode)) return;
     const std::optional<QString> userId = ValidateAccessCode();
     if (!userId) {
       ui::MessageBox::information(UnauthorizedUserMessage());
