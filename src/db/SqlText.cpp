@@ -27,6 +27,18 @@ int qualifierLength(const QString& s, int i) {
   return 0;
 }
 
+// A quoted text or name at i is copied as it stands and i moved past it;
+// false when there is none.
+bool copyQuoted(const QString& sql, int& i, QString& out) {
+  const QChar c = sql[i];
+  if (c != QLatin1Char('\'') && c != QLatin1Char('"')) return false;
+  const int end = sql.indexOf(c, i + 1);
+  const int stop = end < 0 ? static_cast<int>(sql.size()) : end + 1;
+  out += QStringView(sql).mid(i, stop - i);
+  i = stop;
+  return true;
+}
+
 }  // namespace
 
 QString translateSql(const QString& sql) {
@@ -36,13 +48,7 @@ QString translateSql(const QString& sql) {
   int i = 0;
   while (i < n) {
     const QChar c = sql[i];
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      const int end = sql.indexOf(c, i + 1);
-      const int stop = end < 0 ? n : end + 1;
-      out += QStringView(sql).mid(i, stop - i);
-      i = stop;
-      continue;
-    }
+    if (copyQuoted(sql, i, out)) continue;
     if (isWordChar(c) && (i == 0 || !isWordChar(sql[i - 1]))) {
       int j = i;
       while (j < n && isWordChar(sql[j])) ++j;
@@ -153,13 +159,7 @@ QString nullsOrderedAsEmbedded(const QString& sql) {
   int i = 0;
   while (i < n) {
     const QChar c = sql[i];
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      const int end = sql.indexOf(c, i + 1);
-      const int stop = end < 0 ? n : end + 1;
-      out += QStringView(sql).mid(i, stop - i);
-      i = stop;
-      continue;
-    }
+    if (copyQuoted(sql, i, out)) continue;
     const bool inList = !open.empty() && open.back().depth == depth;
     if (c == QLatin1Char('(')) {
       ++depth;
@@ -231,13 +231,7 @@ ServerStatement translateForServer(const QString& sql) {
   int i = 0;
   while (i < n) {
     const QChar c = sql[i];
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      const int end = sql.indexOf(c, i + 1);
-      const int stop = end < 0 ? n : end + 1;
-      out += QStringView(sql).mid(i, stop - i);
-      i = stop;
-      continue;
-    }
+    if (copyQuoted(sql, i, out)) continue;
     if (c == QLatin1Char('?')) {
       int j = i + 1;
       while (j < n && sql[j].isDigit()) ++j;
