@@ -36,7 +36,7 @@ run_suite() {
       || echo "FAILED: $0 shard $1 (exit $?)" >>"$log"' || true
   local passed failed skipped
   passed=$(cat "$logs"/*.log | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' | awk '{s += $1} END {print s + 0}')
-  failed=$(cat "$logs"/*.log | sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' | awk '{s += $1} END {print s + 0}')
+  failed=$(cat "$logs"/*.log | grep -c '^\[  FAILED  \] .* ([0-9]* ms)$' || true)
   skipped=$(cat "$logs"/*.log | sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}\..*/\1/p' | awk '{s += $1} END {print s + 0}')
   local broken
   broken=$(grep -l '^FAILED: ' "$logs"/*.log || true)

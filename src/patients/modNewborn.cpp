@@ -113,8 +113,8 @@ bool IsDuplicateRequest(const QString& lastName, const QString& firstName, const
                                     "WHERE RTRIM(LastName) = RTRIM(?) COLLATE NOCASE "
                                     "AND RTRIM(FirstName) = RTRIM(?) COLLATE NOCASE "
                                     "AND RTRIM(NameOfMother) = RTRIM(?) COLLATE NOCASE "
-                                    "AND substr(AdmissionDateTime, 1, 10) = ? LIMIT 1"),
-                     {lastName, firstName, motherName, birthDate.toString(QStringLiteral("yyyy-MM-dd"))})
+                                    "AND AdmissionDateTime >= ? AND AdmissionDateTime < ? LIMIT 1"),
+                     {lastName, firstName, motherName, birthDate, birthDate.addDays(1)})
               .empty();
 }
 
@@ -136,11 +136,19 @@ db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
     // The days of the server's clock.
     case NewbornRequestList::kToday:
       return conn.query(select + QStringLiteral("WHERE AdmissionDateTime >= ?"), {conn.clock().now().date()});
+    // A day as a range of the stored texts, so that the date's index serves;
+    // listed in the order of their numbers, as the table keeps them.
     case NewbornRequestList::kYesterday:
-      return conn.query(select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = ?"),
-                        {conn.clock().now().date().addDays(-1)});
-    case NewbornRequestList::kByDate:
-      return conn.query(select + QStringLiteral("WHERE substr(AdmissionDateTime, 1, 10) = ?"), {key});
+      return conn.query(
+          select + QStringLiteral("WHERE AdmissionDateTime >= ? AND AdmissionDateTime < ? ORDER BY IDNum"),
+          {conn.clock().now().date().addDays(-1), conn.clock().now().date()});
+    case NewbornRequestList::kByDate: {
+      const QDate day = QDate::fromString(key.trimmed(), Qt::ISODate);
+      if (!day.isValid()) return conn.query(select + QStringLiteral("LIMIT 0"));
+      return conn.query(
+          select + QStringLiteral("WHERE AdmissionDateTime >= ? AND AdmissionDateTime < ? ORDER BY IDNum"),
+          {day, day.addDays(1)});
+    }
     case NewbornRequestList::kByMother:
       break;
   }

@@ -145,9 +145,9 @@ db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::P
                              "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
                              "WHERE r.StationID = ? AND ((TRIM(n.RecordStatus) IN ('F', 'P') "
                              "AND IFNULL(p.DischargeDate, '') = '') "
-                             "OR substr(p.DischargeDate, 1, 10) = ?) "
+                             "OR (p.DischargeDate >= ? AND p.DischargeDate < ?)) "
                              "ORDER BY p.IdNum"),
-                    {serverKey(a[0]), conn.clock().now().date()});
+                    {serverKey(a[0]), conn.clock().now().date(), conn.clock().now().date().addDays(1)});
 }
 
 // Verified laboratory results of the station's patients not yet printed.
