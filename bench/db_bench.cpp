@@ -9,27 +9,16 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "RowTable.h"
 #include "db/Connection.h"
 
 namespace {
 
-constexpr int kRows = 10000;
-
 std::unique_ptr<db::Connection> makeRows() {
   auto c = db::Connection::openInMemory();
-  c->executeScript(
-      "CREATE TABLE STATION.tbRows (IdNum TEXT, PatientName TEXT, RoomID TEXT, Amount REAL, Qty INTEGER, "
-      "Remarks TEXT)");
-  db::Transaction tx(*c);
-  for (int i = 0; i < kRows; ++i)
-    c->execute("INSERT INTO STATION..tbRows VALUES (?, ?, ?, ?, ?, ?)",
-               {QString::number(100000 + i), QStringLiteral("DELA CRUZ, BABY BOY %1").arg(i),
-                QStringLiteral("NICU-%1").arg(i % 40), i * 1.25, i % 7, i % 3 ? db::Value() : db::Value("STAT")});
-  tx.commit();
+  fillRows(*c);
   return c;
 }
-
-const char* kSql = "SELECT IdNum, PatientName, RoomID, Amount, Qty, Remarks FROM STATION.tbRows";
 
 void BM_Query_Recordset(benchmark::State& state) {
   auto c = makeRows();
