@@ -303,6 +303,9 @@ TEST_F(FlexGridTest, LoadingNoRecordsEitherShowsTheFieldNamesOrKeepsTheClearedRo
 }
 
 TEST_F(FlexGridTest, TwoThousandRowsBindWellUnderATenthOfASecond) {
+#ifdef NURSERY_SANITIZED
+  GTEST_SKIP() << "timing is not measured under the sanitizers";
+#endif
   QStringList fields;
   for (int f = 0; f < 10; ++f) fields << QStringLiteral("Field%1").arg(f);
   db::Recordset rs(fields);
