@@ -327,9 +327,10 @@ bool clsPatientSearch::ValidatePatient(const QString& first, const QString& seco
   if (last.isEmpty()) return false;
   if (given.isEmpty() && middle.isEmpty() && patient_.LoadPatient(last)) return true;
   const db::Value hospNum =
-      conn.query(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE RTRIM(LastName) = ?1 COLLATE NOCASE "
-                                "AND (?2 = '' OR RTRIM(FirstName) = ?2 COLLATE NOCASE) "
-                                "AND (?3 = '' OR RTRIM(MiddleName) = ?3 COLLATE NOCASE) "
+      // The name columns compare as keys (no trailing blanks, no letter
+      // case), so the last name finds its rows through the names' index.
+      conn.query(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName = ?1 "
+                                "AND (?2 = '' OR FirstName = ?2) AND (?3 = '' OR MiddleName = ?3) "
                                 "ORDER BY HospNum LIMIT 1"),
                  {last, given, middle})
           .firstValue(QStringLiteral("HospNum"));

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,34 @@ Int toWhole(const QString& text, bool* ok) {
   return fits ? static_cast<Int>(whole) : Int(0);
 }
 
+// The date and time of a stored date text; an invalid date when it holds
+// none.
+std::pair<QDate, QTime> storedDateTime(const db::Value& stored) {
+  const QString text = stored.toString().trimmed();
+  if (text.isEmpty() || text.startsWith(QLatin1String("1900-01-01")) || text.startsWith(QLatin1String("1899-12-30")))
+    return {};
+  QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+  QTime time(0, 0);
+  if (date.isValid() && text.size() > 10) time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
+  if (!date.isValid() || !time.isValid()) {
+    const QDateTime dt = db::parseDateTime(text);
+    date = dt.date();
+    time = dt.time();
+  }
+  return {date, time};
+}
+
 }  // namespace
+
+QString FormatStoredDateTime(const db::Value& stored) {
+  const auto [date, time] = storedDateTime(stored);
+  if (!date.isValid()) return QString();
+  return FormatDate(date) + QLatin1Char(' ') + cLocale().toString(time, QStringLiteral("hh:mm:ss AP"));
+}
+
+QString FormatStoredDate(const db::Value& stored) {
+  return FormatDate(storedDateTime(stored).first);
+}
 
 QString FormatTime12(const QDateTime& time) {
   if (!time.isValid()) return QString();

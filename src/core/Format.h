@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "db/Value.h"
+
 // The display formats of the ward's windows and slips, and the number
 // conversions the settings rely on. Windows format dates, times and money
 // only through these, so that every screen and slip reads the same.
@@ -15,6 +17,14 @@ QString FormatDate(const QDate& date);
 QString FormatDate(const QDateTime& dateTime);
 // "12/05/2026 02:05:09 PM"; empty when invalid.
 QString FormatDateTime(const QDateTime& dateTime);
+
+// A date as the hospital database stores it, shown as the grids show it:
+// "12/05/2026 02:05:09 PM", or the date alone "12/05/2026". Blank for no
+// date (NULL, blanks, the zero dates the server keeps for "none") and for
+// text that is no date. Date and time are read apart: a list of thousands
+// of rows must not convert each one through the local time zone.
+QString FormatStoredDateTime(const db::Value& stored);
+QString FormatStoredDate(const db::Value& stored);
 
 // "#,##0.00": "1,234.50", "-12.00", "0.00"; rounded to centavos first.
 QString FormatMoney(double amount);

@@ -77,6 +77,7 @@ void Connection::countStatement(const QString& statement) {
 
 Recordset Connection::query(const QString& sql, const Params& params) {
   countStatement(sql);
+  if (observer_) observer_(sql, params);
   return engine_->query(sql, params);
 }
 
@@ -87,6 +88,7 @@ Recordset Connection::queryReadOnly(const QString& sql, const Params& params) {
 
 int Connection::execute(const QString& sql, const Params& params) {
   countStatement(sql);
+  if (observer_) observer_(sql, params);
   return engine_->execute(sql, params);
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +85,12 @@ class Connection {
   // True while an injected failure has not been reached yet.
   bool failurePending() const { return failIn_ > 0; }
 
+  // Sees every query and execute with its values before it runs (not
+  // procedure calls: the statements inside them): how a test reads the
+  // plans of the statements a window or a procedure runs.
+  using StatementObserver = std::function<void(const QString& sql, const Params& params)>;
+  void setStatementObserver(StatementObserver observer) { observer_ = std::move(observer); }
+
   // Values the start-up sets on the shared connection; kept for the
   // components that read them (the engine's busy wait stands for the
   // command time-out).
@@ -110,6 +117,7 @@ class Connection {
   std::vector<QByteArray> frames_;  // empty name: the outer BEGIN
   int procSerial_ = 0;
   int failIn_ = 0;
+  StatementObserver observer_;
 };
 
 // Rolls back unless committed: every multi-statement save holds one.

@@ -161,9 +161,12 @@ void PostgresEngine::setUpDatabase() {
   PQsetNoticeProcessor(pg_, ignoreNotice, nullptr);
   PQsetClientEncoding(pg_, "UTF8");
   command(QStringLiteral("SET statement_timeout = %1").arg(owner_.CommandTimeout * 1000).toUtf8().constData());
+  // The hospital's tables live in the server's memory: a row read through
+  // an index costs about what a row read in turn does, so the planner
+  // reaches the few rows a poll needs by their indexes.
+  command("SET random_page_cost = 1.1");
   const Result found(PQexec(pg_,
                             "SELECT 1 WHERE to_regtype('public.nursery_key') IS NOT NULL AND "
-                            "to_regprocedure('public.nursery_display_date(text)') IS NOT NULL AND "
                             "to_regprocedure('public.nursery_instr(text,text)') IS NOT NULL"));
   if (PQresultStatus(found.get()) == PGRES_TUPLES_OK && PQntuples(found.get()) == 1) return;
   QString setUp = QStringLiteral("SELECT pg_advisory_lock(%1);").arg(kWriteLockKey);
@@ -178,13 +181,6 @@ void PostgresEngine::setUpDatabase() {
       "IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_type WHERE typname = 'nursery_key') THEN "
       "CREATE DOMAIN public.nursery_key AS bpchar COLLATE public.nursery_ci; END IF; END $$;"
       "CREATE TABLE IF NOT EXISTS public.nursery_schema (version integer NOT NULL);"
-      // The grids' date texts, as the embedded engine's functions give them.
-      "CREATE OR REPLACE FUNCTION public.nursery_display_datetime(d text) RETURNS text LANGUAGE sql IMMUTABLE AS "
-      "$$ SELECT CASE WHEN COALESCE(TRIM(d), '') = '' OR substr(d, 1, 10) IN ('1900-01-01', '1899-12-30') THEN '' "
-      "ELSE to_char(d::timestamp, 'MM/DD/YYYY HH12:MI:SS AM') END $$;"
-      "CREATE OR REPLACE FUNCTION public.nursery_display_date(d text) RETURNS text LANGUAGE sql IMMUTABLE AS "
-      "$$ SELECT CASE WHEN COALESCE(TRIM(d), '') = '' OR substr(d, 1, 10) IN ('1900-01-01', '1899-12-30') THEN '' "
-      "ELSE to_char(d::timestamp, 'MM/DD/YYYY') END $$;"
       // Where one text stands in another, counted as the embedded engine's
       // instr counts: by exact characters, which the case-blind key
       // collation cannot search by.

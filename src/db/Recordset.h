@@ -58,6 +58,8 @@ class Recordset {
     values_.emplace_back(std::forward<T>(v));
   }
   void addRow(std::vector<Value> row);
+  // Replaces one cell (a caller turning stored values into shown ones).
+  void setValue(int row, int col, Value v) { const_cast<Value&>(at(row, col)) = std::move(v); }
 
   class const_iterator {
    public:

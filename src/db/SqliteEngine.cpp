@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <QDir>
-#include <QLocale>
 #include <QSysInfo>
 
 #include "db/Connection.h"
@@ -26,45 +25,6 @@ void hostNameFunction(sqlite3_context* ctx, int, sqlite3_value**) {
   auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
   const QByteArray text = conn->hostName().toUtf8();
   sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-// The grids' date texts (hospitaldb::sql::displayDateTime): blank for no
-// date (NULL, blanks, the zero dates), else "MM/dd/yyyy hh:mm:ss AP" or
-// "MM/dd/yyyy". Text that is no date gives NULL, as the date functions do.
-void displayDate(sqlite3_context* ctx, int, sqlite3_value** argv, bool withTime) {
-  const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const QString text = QString::fromUtf8(raw ? raw : "").trimmed();
-  if (text.isEmpty() || text.startsWith(QLatin1String("1900-01-01")) || text.startsWith(QLatin1String("1899-12-30"))) {
-    sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
-    return;
-  }
-  // Date and time apart: a grid of thousands of rows must not convert each
-  // one through the local time zone.
-  QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-  QTime time(0, 0);
-  if (date.isValid() && text.size() > 10) time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
-  if (!date.isValid() || !time.isValid()) {
-    const QDateTime dt = parseDateTime(text);
-    date = dt.date();
-    time = dt.time();
-  }
-  if (!date.isValid()) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  const QLocale c = QLocale::c();
-  QString shown = c.toString(date, QStringLiteral("MM/dd/yyyy"));
-  if (withTime) shown += QLatin1Char(' ') + c.toString(time, QStringLiteral("hh:mm:ss AP"));
-  const QByteArray out = shown.toUtf8();
-  sqlite3_result_text(ctx, out.constData(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
-}
-
-void displayDateTimeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  displayDate(ctx, argc, argv, true);
-}
-
-void displayDateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  displayDate(ctx, argc, argv, false);
 }
 
 // Resets a cached statement however the step loop ends.
@@ -169,10 +129,6 @@ void SqliteEngine::attachAll(bool inMemory) {
   }
   sqlite3_create_function_v2(db_, "GETDATE", 0, SQLITE_UTF8, &owner_, getDate, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db_, "HOST_NAME", 0, SQLITE_UTF8, &owner_, hostNameFunction, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db_, "nursery_display_datetime", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                             displayDateTimeFunction, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(db_, "nursery_display_date", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                             displayDateFunction, nullptr, nullptr, nullptr);
 }
 
 QString SqliteEngine::connectionString() const {

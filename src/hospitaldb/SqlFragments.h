@@ -67,17 +67,28 @@ inline QString noDate(const QString& column) {
   return sql.replace(QStringLiteral("@c"), column);
 }
 
-// A stored date as the grids show it, "12/08/2026 06:55:00 AM"; blank when
-// it holds no date. Formatting in the statement keeps a list one query
-// without a pass over its rows; both engines define the function
-// (db::Connection), the server in its own SQL.
-inline QString displayDateTime(const QString& column) {
-  return QStringLiteral("nursery_display_datetime(%1)").arg(column);
+// The admission (or visit) with the given alias is still in the house: it
+// has no discharge date. Written as the partial indexes of the admissions
+// write it, so that they serve every statement that uses it.
+inline QString inHouse(const QString& admission) {
+  return noDate(admission + QStringLiteral(".DischargeDate"));
 }
 
-// The date alone, "12/08/2026"; blank when it holds no date.
-inline QString displayDate(const QString& column) {
-  return QStringLiteral("nursery_display_date(%1)").arg(column);
+// The key column starts with the key under the key collation (letter case
+// and the blanks after the key do not count), found through the column's
+// index: the range from the key up to keyUpperBound(key) narrows the rows,
+// and the first characters of the column compared with the key decide.
+// Bind the key, its upper bound, the key and the key again.
+inline QString startsWithIndexed(const QString& column) {
+  return QStringLiteral("(@c >= ? AND @c < ? AND substr(@c, 1, length(CAST(? AS TEXT))) = ? COLLATE NOCASE)")
+      .replace(QStringLiteral("@c"), column);
+}
+
+// Above every text that starts with key under the key collation: U+FFFF
+// sorts after every character on both engines (the server's collation
+// gives it the highest weight for this very use).
+inline QString keyUpperBound(const QString& key) {
+  return key + QChar(0xFFFF);
 }
 
 }  // namespace sql

@@ -15,6 +15,7 @@ void createReportTables(db::Connection& conn);                   // ReportSchema
 void registerCoreProcedures(db::ProcedureRegistry& registry);    // Procedures.cpp
 void registerReportProcedures(db::ProcedureRegistry& registry);  // ReportProcedures.cpp, run by the above
 void seedCoreDemo(db::Connection& conn);                         // Demo.cpp
+void addWardIndexes(db::Connection& conn);                       // Indexes.cpp
 
 // Subsystem 2, patients/: the patient list and checks, newborn
 // registration and the small patient-record windows.

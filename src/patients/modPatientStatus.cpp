@@ -1,6 +1,7 @@
 #include "patients/modPatientStatus.h"
 
 #include "core/ChartWindow.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
@@ -91,7 +92,18 @@ db::Recordset GetNurPatientList(const QString& mode, const QString& lastName, co
                                 const QString& idNum) {
   db::Connection& conn = sqlConnection();
   conn.CursorLocation = codes::kUseClientCursors;
-  return conn.call(QStringLiteral("STATION..sp_Get_NUR_PatientList"), {mode, lastName, hospNum, idNum});
+  db::Recordset rs = conn.call(QStringLiteral("STATION..sp_Get_NUR_PatientList"), {mode, lastName, hospNum, idNum});
+  // The list shows its dates as every grid does; the procedure gives them
+  // as stored.
+  const int dateTimes[] = {rs.fieldIndex(QStringLiteral("AdmissionDate")),
+                           rs.fieldIndex(QStringLiteral("DischargedDate")),
+                           rs.fieldIndex(QStringLiteral("BillingDate"))};
+  const int born = rs.fieldIndex(QStringLiteral("Birthdate"));
+  for (int r = 0; r < rs.RecordCount(); ++r) {
+    for (const int c : dateTimes) rs.setValue(r, c, FormatStoredDateTime(rs.at(r, c)));
+    rs.setValue(r, born, FormatStoredDate(rs.at(r, born)));
+  }
+  return rs;
 }
 
 void SplitCommaText(const QString& text, QString& first, QString& second, QString& third) {

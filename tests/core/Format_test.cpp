@@ -38,6 +38,31 @@ TEST(FormatDateTime, ShowsDateAndTwelveHourTimeWithSeconds) {
   EXPECT_EQ(FormatDateTime(QDateTime()), "");
 }
 
+TEST(FormatStoredDateTime, ShowsStoredDatesAsTheGridsShowThem) {
+  const struct {
+    db::Value stored;
+    QString dateTime;
+    QString date;
+  } cases[] = {
+      {"2026-12-08 06:55:00", "12/08/2026 06:55:00 AM", "12/08/2026"},
+      {"2026-12-08 13:05:09", "12/08/2026 01:05:09 PM", "12/08/2026"},
+      {"2026-12-08 00:10:00", "12/08/2026 12:10:00 AM", "12/08/2026"},
+      {"2026-12-08 12:00:00.250", "12/08/2026 12:00:00 PM", "12/08/2026"},
+      {"2026-12-08", "12/08/2026 12:00:00 AM", "12/08/2026"},
+      {"2026-12-08T07:30:00", "12/08/2026 07:30:00 AM", "12/08/2026"},
+      {" 2026-12-08 07:30:00 ", "12/08/2026 07:30:00 AM", "12/08/2026"},
+      {"1900-01-01 00:00:00", "", ""},
+      {"1899-12-30", "", ""},
+      {"   ", "", ""},
+      {"not a date", "", ""},
+      {db::Value(), "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatStoredDateTime(c.stored), c.dateTime) << c.stored.toString().toStdString();
+    EXPECT_EQ(FormatStoredDate(c.stored), c.date) << c.stored.toString().toStdString();
+  }
+}
+
 TEST(FormatMoney, GroupsThousandsAndShowsTwoDecimals) {
   struct Case {
     double amount;

@@ -26,11 +26,16 @@ class KeySearch : public ::testing::Test {
                      {++id, QString::fromUtf8(name)});
   }
 
-  QSet<QString> names(const QString& condition, const QString& key) {
+  QSet<QString> names(const QString& condition, const QString& key) { return names(condition, db::Params{key}); }
+  QSet<QString> names(const QString& condition, const db::Params& values) {
     QSet<QString> out;
-    for (const db::Row r : conn_->query(QStringLiteral("SELECT Name FROM STATION..tbKeys WHERE ") + condition, {key}))
+    for (const db::Row r : conn_->query(QStringLiteral("SELECT Name FROM STATION..tbKeys WHERE ") + condition, values))
       out.insert(r[0].toString().trimmed());
     return out;
+  }
+  // The prefix search that the name's index serves.
+  QSet<QString> startingIndexed(const QString& key) {
+    return names(sql::startsWithIndexed(QStringLiteral("Name")), db::Params{key, sql::keyUpperBound(key), key, key});
   }
 
   std::unique_ptr<db::Connection> conn_ = testdb::fresh();
@@ -90,10 +95,12 @@ TEST_F(KeySearch, TypedKeysAreLiteralPrefixesAndSubstrings) {
     SCOPED_TRACE(c.key);
     const QString key = QString::fromUtf8(c.key);
     EXPECT_EQ(names(sql::startsWith(QStringLiteral("Name"), QStringLiteral("?")), key), c.starting);
+    EXPECT_EQ(startingIndexed(key), c.starting);
     EXPECT_EQ(names(sql::contains(QStringLiteral("Name"), QStringLiteral("?")), key), c.containing);
   }
   // An empty key is every row's start.
   EXPECT_EQ(names(sql::startsWith(QStringLiteral("Name"), QStringLiteral("?")), QStringLiteral("")).size(), 14);
+  EXPECT_EQ(startingIndexed(QString()).size(), 14);
 }
 
 }  // namespace

@@ -57,27 +57,6 @@ TEST_F(SqlFragments, ZeroDatesAndBlanksAreNoDate) {
   for (const auto& c : cases) EXPECT_EQ(noDate(c.stored), c.none) << c.stored.toString().toStdString();
 }
 
-TEST_F(SqlFragments, DatesShowAsTheGridsShowThem) {
-  const struct {
-    db::Value stored;
-    QString dateTime;
-    QString date;
-  } cases[] = {
-      {"2026-12-08 06:55:00", "12/08/2026 06:55:00 AM", "12/08/2026"},
-      {"2026-12-08 13:05:09", "12/08/2026 01:05:09 PM", "12/08/2026"},
-      {"2026-12-08 00:10:00", "12/08/2026 12:10:00 AM", "12/08/2026"},
-      {"2026-12-08 12:00:00", "12/08/2026 12:00:00 PM", "12/08/2026"},
-      {"1900-01-01 00:00:00", "", ""},
-      {db::Value(), "", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(eval(sql::displayDateTime(QStringLiteral("?1")), {c.stored}).toString(), c.dateTime)
-        << c.stored.toString().toStdString();
-    EXPECT_EQ(eval(sql::displayDate(QStringLiteral("?1")), {c.stored}).toString(), c.date)
-        << c.stored.toString().toStdString();
-  }
-}
-
 TEST_F(SqlFragments, PatientNameTrimsEachPartAndSkipsMissingOnes) {
   const struct {
     db::Value last, first, middle;

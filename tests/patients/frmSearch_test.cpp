@@ -211,7 +211,7 @@ TEST_F(PatientList, OpensOnTheStationsOwnPatients) {
 TEST_F(PatientList, ListsShowServerStyleDatesAndBlankZeroDates) {
   run("UPDATE PATIENT_DATA..tbPatient SET BillingDate = '1900-01-01 00:00:00' WHERE IdNum = 'T001'");
   run("UPDATE PATIENT_DATA..tbPatient SET AdmissionDate = '2026-12-08 12:30:00' WHERE IdNum = 'T003'");
-  const db::Recordset rs = conn().call("STATION..sp_Get_NUR_PatientList", {"C", "", "", ""});
+  const db::Recordset rs = GetNurPatientList("C", "", "", "");
   const auto cell = [&](const char* idNum, const char* field) {
     for (const db::Row r : rs)
       if (r["IdNum"].toString() == idNum) return r[field].toString();
@@ -228,7 +228,7 @@ TEST_F(PatientList, ListsShowServerStyleDatesAndBlankZeroDates) {
   EXPECT_EQ(cell("T003", "CashBasisNote"), "Cash Basis: NURSERY, PHARMACY, ");
   EXPECT_EQ(cell("T001", "CashBasis"), "0");
   EXPECT_EQ(cell("T006B", "CashBasis"), "0") << "a visit without an extension record";
-  EXPECT_THROW(conn().call("STATION..sp_Get_NUR_PatientList", {"X", "", "", ""}), db::Error);
+  EXPECT_THROW(GetNurPatientList("X", "", "", ""), db::Error);
 }
 
 TEST_F(PatientList, SearchesByModeAndByOneCriterion) {

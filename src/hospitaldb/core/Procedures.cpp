@@ -99,34 +99,41 @@ QString withName(const char* sql) {
   return QString::fromLatin1(sql).arg(sql::patientName(QStringLiteral("m")));
 }
 
+// The statement with the patient's name (of the master row m) for %1 and
+// "the admission p is in the house" for %2.
+QString withNameInHouse(const char* sql) {
+  return QString::fromLatin1(sql).arg(sql::patientName(QStringLiteral("m")), sql::inHouse(QStringLiteral("p")));
+}
+
 // Admitted patients of the station whose discharge order Billing has
 // processed (status "P"): they may go home. "Good Up To" is the moment the
-// bill was processed.
+// bill was processed. Found from the patients in the house, whatever the
+// number of orders processed before.
 db::Recordset patientsForDischarge(db::Connection& conn, const db::Params& a) {
-  return conn.query(withName("SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
-                             "n.OrderedDate AS \"Ordered Date\", n.BillUpTo AS \"Bill Up To\", "
-                             "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
-                             "IFNULL(p.AttendingDr1, '') AS \"Attending Doctor\", n.ProcessedDate AS \"Good Up To\" "
-                             "FROM STATION..TBNURSEDISCHARGENOTICE n "
-                             "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = n.IDNUM "
-                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
-                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                             "WHERE r.StationID = ? AND TRIM(n.RecordStatus) = 'P' "
-                             "AND IFNULL(p.DischargeDate, '') = '' "
-                             "ORDER BY n.ProcessedDate, p.IdNum"),
+  return conn.query(withNameInHouse("SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+                                    "n.OrderedDate AS \"Ordered Date\", n.BillUpTo AS \"Bill Up To\", "
+                                    "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
+                                    "IFNULL(p.AttendingDr1, '') AS \"Attending Doctor\", "
+                                    "n.ProcessedDate AS \"Good Up To\" "
+                                    "FROM BUILD_FILE..tbCoRoom r "
+                                    "JOIN PATIENT_DATA..tbPatient p ON p.RoomID = r.RoomID "
+                                    "JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum "
+                                    "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                                    "WHERE r.StationID = ? AND %2 AND TRIM(n.RecordStatus) = 'P' "
+                                    "ORDER BY n.ProcessedDate, p.IdNum"),
                     {serverKey(a[0])});
 }
 
 // The station's claim slips Billing has made and the ward has not printed,
-// one row per admission.
+// one row per admission; found from the unprinted slips.
 db::Recordset patientClaimSlips(db::Connection& conn, const db::Params& a) {
   return conn.query(withName("SELECT p.IdNum AS IDNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
                              "p.RoomID AS Room "
                              "FROM PATIENT_DATA..tbPatient p "
                              "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
                              "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                             "WHERE r.StationID = ? AND EXISTS (SELECT 1 FROM BILLING..tbBillClaimSlip c "
-                             "WHERE c.IDNum = p.IdNum AND IFNULL(TRIM(c.status), '') <> 'P') "
+                             "WHERE r.StationID = ? AND p.IdNum IN (SELECT c.IDNum FROM BILLING..tbBillClaimSlip c "
+                             "WHERE IFNULL(TRIM(c.status), '') <> 'P') "
                              "ORDER BY p.IdNum"),
                     {serverKey(a[0])});
 }
@@ -134,20 +141,29 @@ db::Recordset patientClaimSlips(db::Connection& conn, const db::Params& a) {
 // Patients of the station who need the discharge instructions and
 // medications sheet: a final or processed discharge order and still in the
 // ward, or discharged on the server's today.
+// The two kinds are two selects, each through its own index: the patients
+// in the house, and the day's discharges.
 db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::Params& a) {
-  return conn.query(withName("SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
-                             "p.DischargeDate AS \"Discharge Date\", n.OrderedDate AS \"Ordered Date\", "
-                             "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
-                             "TRIM(IFNULL(n.RecordStatus, '')) AS Status "
-                             "FROM PATIENT_DATA..tbPatient p "
-                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
-                             "LEFT JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum "
-                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                             "WHERE r.StationID = ? AND ((TRIM(n.RecordStatus) IN ('F', 'P') "
-                             "AND IFNULL(p.DischargeDate, '') = '') "
-                             "OR (p.DischargeDate >= ? AND p.DischargeDate < ?)) "
-                             "ORDER BY p.IdNum"),
-                    {serverKey(a[0]), conn.clock().now().date(), conn.clock().now().date().addDays(1)});
+  const QString select = withName(
+      "SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+      "p.DischargeDate AS \"Discharge Date\", n.OrderedDate AS \"Ordered Date\", "
+      "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
+      "TRIM(IFNULL(n.RecordStatus, '')) AS Status "
+      "FROM PATIENT_DATA..tbPatient p "
+      "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+      "LEFT JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum "
+      "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+      "WHERE r.StationID = ? AND ");
+  const QString station = serverKey(a[0]);
+  const QDate today = conn.clock().now().date();
+  return conn.query(QStringLiteral("SELECT * FROM (") + select + sql::inHouse(QStringLiteral("p")) +
+                        QStringLiteral(" AND TRIM(n.RecordStatus) IN ('F', 'P') UNION ALL ") + select +
+                        // Ordered by an expression: ordered by the number itself, the
+                        // embedded engine would rather walk every admission in number
+                        // order than sort the few it finds.
+                        QStringLiteral("p.DischargeDate >= ? AND p.DischargeDate < ?) L "
+                                       "ORDER BY RTRIM(IdNum) COLLATE NOCASE"),
+                    {station, station, today, today.addDays(1)});
 }
 
 // Verified laboratory results of the station's patients not yet printed.

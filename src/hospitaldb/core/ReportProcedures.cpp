@@ -30,24 +30,34 @@ QString patientName() {
 
 // The station's patients on a day: admitted to one of its rooms on or
 // before that day and not discharged before it.
+// The patients still in the house and those discharged from the day on
+// are two selects, each through its own index.
 db::Recordset censusByStation(db::Connection& conn, const db::Params& a) {
-  const QString day = iso(procedureDate(a[0], "census date"));
+  const QDate date = procedureDate(a[0], "census date");
+  const QString day = iso(date);
+  const QString nextDay = iso(date.addDays(1));
   const QString station = serverKey(a[1]);
   conn.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbAdmCensusByStation WHERE Hostname = HOST_NAME()"));
+  const QString select = QStringLiteral(
+                             "SELECT HOST_NAME(), ?, r.StationID, IFNULL(s.Station, r.StationID), p.IdNum, "
+                             "p.HospNum, %1, m.Sex, p.RoomID, p.AdmissionDate, "
+                             "CASE WHEN p.DischargeDate >= ? AND p.DischargeDate < ? THEN 'Discharged' "
+                             "WHEN p.AdmissionDate >= ? AND p.AdmissionDate < ? THEN 'Admitted' ELSE 'Remaining' END "
+                             "FROM PATIENT_DATA..tbPatient p "
+                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+                             "LEFT JOIN BUILD_FILE..tbCoStation s ON s.StationID = r.StationID "
+                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                             "WHERE r.StationID = ? AND p.AdmissionDate < ? AND ")
+                             .arg(patientName());
+  const db::Params values{day, day, nextDay, day, nextDay, station, nextDay};
+  db::Params both = values;
+  both.insert(both.end(), values.begin(), values.end());
+  both.push_back(day);
   conn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbAdmCensusByStation (Hostname, CensusDate, StationID, "
-                              "Station, IdNum, HospNum, PatientName, Sex, RoomID, AdmissionDate, Status) "
-                              "SELECT HOST_NAME(), ?, r.StationID, IFNULL(s.Station, r.StationID), p.IdNum, "
-                              "p.HospNum, %1, m.Sex, p.RoomID, p.AdmissionDate, "
-                              "CASE WHEN substr(IFNULL(p.DischargeDate, ''), 1, 10) = ? THEN 'Discharged' "
-                              "WHEN substr(p.AdmissionDate, 1, 10) = ? THEN 'Admitted' ELSE 'Remaining' END "
-                              "FROM PATIENT_DATA..tbPatient p "
-                              "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
-                              "LEFT JOIN BUILD_FILE..tbCoStation s ON s.StationID = r.StationID "
-                              "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                              "WHERE r.StationID = ? AND substr(p.AdmissionDate, 1, 10) <= ? "
-                              "AND (IFNULL(p.DischargeDate, '') = '' OR substr(p.DischargeDate, 1, 10) >= ?)")
-                   .arg(patientName()),
-               {day, day, day, station, day, day});
+                              "Station, IdNum, HospNum, PatientName, Sex, RoomID, AdmissionDate, Status) ") +
+                   select + sql::inHouse(QStringLiteral("p")) + QStringLiteral(" UNION ALL ") + select +
+                   QStringLiteral("p.DischargeDate >= ?"),
+               both);
   return {};
 }
 
@@ -63,9 +73,9 @@ db::Recordset dischargeList(db::Connection& conn, const db::Params& a) {
                               "FROM PATIENT_DATA..tbPatient p "
                               "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
                               "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                              "WHERE r.StationID = ? AND substr(IFNULL(p.DischargeDate, ''), 1, 10) = ?")
+                              "WHERE r.StationID = ? AND p.DischargeDate >= ? AND p.DischargeDate < ?")
                    .arg(patientName()),
-               {day, station, day});
+               {day, station, day, iso(QDate::fromString(day, Qt::ISODate).addDays(1))});
   return {};
 }
 

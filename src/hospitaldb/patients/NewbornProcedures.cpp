@@ -134,13 +134,16 @@ db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
       QStringLiteral(
           "SELECT p.HospNum, p.IdNum AS IDNum, @name AS PatientName, p.AdmissionDate, m.MiddleName, "
           "m.LastName "
-          "FROM PATIENT_DATA..tbPatient p JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-          "WHERE IFNULL(p.DischargeDate, '') = '' AND m.Sex = 'F' AND @mother "
+          "FROM PATIENT_DATA..tbMaster m JOIN PATIENT_DATA..tbPatient p ON p.HospNum = m.HospNum "
+          "WHERE @mother AND m.Sex = 'F' AND @inHouse "
           "AND (m.BirthDate IS NULL OR m.BirthDate <= ?) "
           "ORDER BY m.LastName, m.FirstName, p.AdmissionDate")
           .replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("m")))
-          .replace(QStringLiteral("@mother"), sql::startsWith(QStringLiteral("m.LastName"), QStringLiteral("?")));
-  const db::Recordset rs = conn.query(sql, {serverKey(a[1]), conn.clock().now().date().addYears(-10)});
+          .replace(QStringLiteral("@inHouse"), sql::inHouse(QStringLiteral("p")))
+          .replace(QStringLiteral("@mother"), sql::startsWithIndexed(QStringLiteral("m.LastName")));
+  const QString lastName = serverKey(a[1]);
+  const db::Recordset rs = conn.query(
+      sql, {lastName, sql::keyUpperBound(lastName), lastName, lastName, conn.clock().now().date().addYears(-10)});
   // The admission date as the list shows it.
   db::Recordset out(rs.FieldNames());
   for (const db::Row r : rs) {

@@ -20,55 +20,75 @@ const CashDepartment kCashDepartments[] = {
     {"OkeyPH", "PHARMACY"},    {"OkeyCS", "CENTRAL SUPPLY"},
 };
 
+// What narrows the patient list: the ward's own stations (mode 'C') and at
+// most one key, each written into the statement only when given, so that
+// every select finds its rows through an index.
+struct ListFilter {
+  bool ownStations = false;
+  QString lastName;
+  QString hospNum;
+  QString idNum;
+  QDate today;
+};
+
 // One select of the list for a table of admissions (tbPatient, or
-// tbOutPatient for the out-patient and emergency visits). Columns: hospital
-// number, admission number, name, admission, discharge and billing dates,
-// the ward's cash-basis flag (1: the billing office holds the ward's
-// charges back), the cash-basis note (each department followed by ", ", the
-// window drops the last character), room and birth date.
-QString listSelect(const char* table) {
+// tbOutPatient for the out-patient and emergency visits), of the patients
+// in the house or of those discharged since the start of today (the ward
+// still prints and charges for the day). Columns: hospital number,
+// admission number, name, the stored admission, discharge and billing
+// dates (the window formats them), the ward's cash-basis flag (1: the
+// billing office holds the ward's charges back), the cash-basis note (each
+// department followed by ", ", the window drops the last character), room
+// and birth date.
+QString listSelect(const char* table, bool dischargedToday, const ListFilter& f, db::Params& params) {
   QString note = QStringLiteral("'Cash Basis: NURSERY, '");
   for (const CashDepartment& d : kCashDepartments)
     note += QStringLiteral(" || CASE WHEN IFNULL(P.%1, 1) = 0 THEN '%2, ' ELSE '' END")
                 .arg(QLatin1String(d.flag), QLatin1String(d.name));
   const QString cashBasis = QStringLiteral("(P.IdNum IS NOT NULL AND IFNULL(P.OkeyTAVO, 0) = 0)");
+  // A name search starts from the names' index; the master row must exist.
+  const bool byName = !f.lastName.isEmpty();
   QString sql = QStringLiteral(
       "SELECT A.HospNum AS HospNum, A.IdNum AS IdNum, "
       "@name AS PatientName, "
-      "@admitted AS AdmissionDate, @discharged AS DischargedDate, @billed AS BillingDate, "
+      "A.AdmissionDate AS AdmissionDate, A.DischargeDate AS DischargedDate, A.BillingDate AS BillingDate, "
       "CASE WHEN @cash THEN 1 ELSE 0 END AS CashBasis, "
       "CASE WHEN @cash THEN @note ELSE '' END AS CashBasisNote, "
-      "IFNULL(A.RoomID, '') AS RoomID, @born AS Birthdate, "
+      "IFNULL(A.RoomID, '') AS RoomID, M.BirthDate AS Birthdate, "
       "M.LastName AS SortLastName, M.FirstName AS SortFirstName "
       "FROM PATIENT_DATA..@table A "
-      "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = A.HospNum "
+      "@masterJoin PATIENT_DATA..tbMaster M ON M.HospNum = A.HospNum "
       "LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = A.RoomID "
       "LEFT JOIN PATIENT_DATA..tbPatient2 P ON P.IdNum = A.IdNum "
-      // In the house: not discharged, or discharged today (the ward still
-      // prints and charges for the day).
-      "WHERE (@undischarged OR A.DischargeDate >= ?7) "
-      "AND (?1 = 0 OR R.StationID IN (?5, ?6)) "
-      "AND (?2 = '' OR substr(M.LastName, 1, length(CAST(?2 AS TEXT))) = ?2 COLLATE NOCASE) "
-      "AND (?3 = '' OR A.HospNum = ?3) "
-      "AND (?4 = '' OR A.IdNum = ?4)");
+      "WHERE ");
+  if (dischargedToday) {
+    sql += QStringLiteral("A.DischargeDate >= ?");
+    params.push_back(f.today);
+  } else {
+    sql += sql::inHouse(QStringLiteral("A"));
+  }
+  if (f.ownStations) {
+    sql += QStringLiteral(" AND R.StationID IN (?, ?)");
+    params.push_back(codes::station::kTAVO);
+    params.push_back(codes::station::kTAV);
+  }
+  if (byName) {
+    sql += QStringLiteral(" AND ") + sql::startsWithIndexed(QStringLiteral("M.LastName"));
+    for (const QString& v : {f.lastName, sql::keyUpperBound(f.lastName), f.lastName, f.lastName}) params.push_back(v);
+  }
+  if (!f.hospNum.isEmpty()) {
+    sql += QStringLiteral(" AND A.HospNum = ?");
+    params.push_back(f.hospNum);
+  }
+  if (!f.idNum.isEmpty()) {
+    sql += QStringLiteral(" AND A.IdNum = ?");
+    params.push_back(f.idNum);
+  }
+  sql.replace(QStringLiteral("@masterJoin"), byName ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"));
   sql.replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("M")));
-  sql.replace(QStringLiteral("@undischarged"), sql::noDate(QStringLiteral("A.DischargeDate")));
-  sql.replace(QStringLiteral("@admitted"), sql::displayDateTime(QStringLiteral("A.AdmissionDate")));
-  sql.replace(QStringLiteral("@discharged"), sql::displayDateTime(QStringLiteral("A.DischargeDate")));
-  sql.replace(QStringLiteral("@billed"), sql::displayDateTime(QStringLiteral("A.BillingDate")));
-  sql.replace(QStringLiteral("@born"), sql::displayDate(QStringLiteral("M.BirthDate")));
   sql.replace(QStringLiteral("@cash"), cashBasis);
   sql.replace(QStringLiteral("@note"), note);
   sql.replace(QStringLiteral("@table"), QLatin1String(table));
-  return sql;
-}
-
-const QString& patientListSql() {
-  static const QString sql = QStringLiteral(
-                                 "SELECT HospNum, IdNum, PatientName, AdmissionDate, DischargedDate, BillingDate, "
-                                 "CashBasis, CashBasisNote, RoomID, Birthdate FROM (") +
-                             listSelect("tbPatient") + QStringLiteral(" UNION ALL ") + listSelect("tbOutPatient") +
-                             QStringLiteral(") L ORDER BY SortLastName, SortFirstName, IdNum");
   return sql;
 }
 
@@ -81,9 +101,17 @@ db::Recordset getNurPatientList(db::Connection& conn, const db::Params& a) {
   if (mode != QLatin1String("C") && mode != QLatin1String("A"))
     throw db::Error(QStringLiteral("Unknown patient list mode '%1'.").arg(mode));
   // Today begins at midnight of the server's clock.
-  return conn.query(patientListSql(),
-                    {mode == QLatin1String("C") ? 1 : 0, serverKey(a[1]), serverKey(a[2]), serverKey(a[3]),
-                     codes::station::kTAVO, codes::station::kTAV, conn.clock().now().date()});
+  const ListFilter f{mode == QLatin1String("C"), serverKey(a[1]), serverKey(a[2]), serverKey(a[3]),
+                     conn.clock().now().date()};
+  db::Params params;
+  QStringList selects;
+  for (const char* table : {"tbPatient", "tbOutPatient"})
+    for (const bool dischargedToday : {false, true}) selects << listSelect(table, dischargedToday, f, params);
+  return conn.query(QStringLiteral("SELECT HospNum, IdNum, PatientName, AdmissionDate, DischargedDate, BillingDate, "
+                                   "CashBasis, CashBasisNote, RoomID, Birthdate FROM (") +
+                        selects.join(QStringLiteral(" UNION ALL ")) +
+                        QStringLiteral(") L ORDER BY SortLastName, SortFirstName, IdNum"),
+                    params);
 }
 
 // The room an admission keeps while it is moved out of it, with the room's

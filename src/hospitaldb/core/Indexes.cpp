@@ -1,0 +1,34 @@
+#include "hospitaldb/SqlFragments.h"
+#include "hospitaldb/Subsystems.h"
+
+namespace hospitaldb {
+
+// The rows every workstation asks for every few seconds are the open ones:
+// patients in the house, results not yet printed, claim slips not yet
+// printed, notices not yet cleared. Each gets a partial index over just
+// those rows, so a poll costs what the ward holds, not what the hospital
+// has accumulated. An index's condition is written exactly as the
+// statements write it (the same fragments), as both engines use a partial
+// index only for a statement that states its condition.
+void addWardIndexes(db::Connection& conn) {
+  const QString inHouse = sql::noDate(QStringLiteral("DischargeDate"));
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE INDEX PATIENT_DATA.ixPatientInHouse ON tbPatient(RoomID) WHERE @inHouse;
+CREATE INDEX PATIENT_DATA.ixOutPatientInHouse ON tbOutPatient(RoomID) WHERE @inHouse;
+CREATE INDEX PATIENT_DATA.ixPatientDischargeDate ON tbPatient(DischargeDate);
+CREATE INDEX PATIENT_DATA.ixOutPatientDischargeDate ON tbOutPatient(DischargeDate);
+CREATE INDEX LABORATORY.ixLabResultUnprinted ON tbLabResult(IdNum)
+  WHERE PrintedDate IS NULL AND TRIM(IFNULL(VerifiedBy, '')) <> '';
+CREATE INDEX BILLING.ixBillClaimSlipUnprinted ON tbBillClaimSlip(IDNum) WHERE IFNULL(TRIM(status), '') <> 'P';
+CREATE INDEX STATION.ixDischargeNoticeOpen ON tbDischargeNotice(IdNum) WHERE ClearDate IS NULL;
+)sql")
+                         .replace(QStringLiteral("@inHouse"), inHouse));
+  // The server plans by statistics, and keeps them for an indexed
+  // expression only: without these it takes nearly every claim slip for
+  // unprinted and reads them all.
+  if (conn.dialect() == db::Dialect::Postgres)
+    conn.executeScript(
+        QStringLiteral("CREATE INDEX BILLING.ixBillClaimSlipStatus ON tbBillClaimSlip((IFNULL(TRIM(status), '')));"));
+}
+
+}  // namespace hospitaldb
