@@ -12,9 +12,7 @@
 
 void installLaterWindows() {
   setChartWindow([]() -> ChartWindow* { return ui::Forms::find<frmFinal>(); },
-                 [](const QString& hospNum, const QString& idNum, int tab) {
-                   ui::Forms::get<frmFinal>().Open(hospNum, idNum, tab);
-                 });
+                 [](const QString& hospNum, const QString& idNum, int tab) { frmFinal::OpenFor(hospNum, idNum, tab); });
   setStandardRemarkPicker([] {
     QPointer<frmCMRemarks> picker = &ui::Forms::get<frmCMRemarks>();
     picker->showModal();

@@ -1,23 +1,37 @@
 #include "chart/frmFinal.h"
 
-#include <QFormLayout>
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
+#include "chart/ChartGlobals.h"
+#include "chart/ChartHooks.h"
+#include "chart/modAdmissionLookups.h"
+#include "chart/modChartQueries.h"
 #include "components/clsPatientSearch.h"
+#include "core/Format.h"
 #include "core/Globals.h"
+#include "core/clsParameters.h"
+#include "core/modMouseWheel.h"
 #include "core/modShared.h"
 #include "hospitaldb/Codes.h"
 #include "patients/PatientRecordCommands.h"
 #include "patients/frmSearch.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
+#include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -31,6 +45,10 @@ const char* const kMainTabs[] = {"&Send Requests",    "Nurses Activity Request",
 const char* const kResultTabs[] = {"&X-ray",      "&Ultrasound",   "CT-Scan",
                                    "&Laboratory", "Heart Station", "Rehabilitation Medicine",
                                    "Nuclear",     "Pulmonary",     "Neurology"};
+// The orders grid's columns after the fixed column 0.
+const char* const kOrderColumns[] = {"DEPT",       "CODE",     "DESCRIPTION", "QTY",      "AMOUNT", "SECTION",
+                                     "STAT",       "REMARKS",  "LIST",        "STRING",   "INDEX",  "SPECIMEN",
+                                     "TRANSPLANT", "DIALYSIS", "AMPICKUP",    "PORTABLE", "REASON", "REQDOCTOR"};
 
 QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
   auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
@@ -38,9 +56,53 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
   return box;
 }
 
-// Clears a reload flag once its tab has been viewed.
-void viewed(bool& reloadFlag) {
-  if (reloadFlag) reloadFlag = false;
+// A page whose records a later version of the program shows.
+QWidget* notYetPage(const QString& what) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* line = new QLabel(what + QStringLiteral(" are not kept in this version of the program."));
+  line->setObjectName(QStringLiteral("lblNotYet"));
+  layout->addWidget(line);
+  layout->addStretch();
+  return page;
+}
+
+ui::FlexGrid* grid(QWidget* parent, const QString& name, int element = -1) {
+  return element < 0 ? ui::make<ui::FlexGrid>(parent, name) : ui::makeElement<ui::FlexGrid>(parent, name, element);
+}
+
+void run(const ChartHooks::Step& step, frmFinal& chart) {
+  if (step) step(chart);
+}
+
+// Runs a tab's loader once while its reload flag is on, then clears it.
+void loadOnce(bool& reloadFlag, void (frmFinal::*loader)(), frmFinal& chart) {
+  if (!reloadFlag) return;
+  (chart.*loader)();
+  reloadFlag = false;
+}
+
+// The request windows' exam pickers, loaded unseen with the chart's
+// catalogs; the neurology picker stays when the chart is closed other than
+// by its exit.
+void unloadExamPickers(bool withNeurology) {
+  QStringList pickers = {"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmHeart", "frmNuclear"};
+  if (withNeurology) pickers << QStringLiteral("frmNeuRoExams");
+  for (QWidget* w : ui::Forms::loaded())
+    if (pickers.contains(w->objectName())) ui::Forms::unload(w);
+}
+
+bool isOutPatient(const QString& idNum) {
+  return idNum.trimmed().toUpper().endsWith(QLatin1Char('B'));
+}
+
+// "The requests entered are not yet sent...", until the request windows
+// bring their own message window.
+bool askToSendOrders() {
+  return ui::MessageBox::question(QStringLiteral("The requests entered are not yet sent to the departments!\n\n"
+                                                 "Press YES Button to send the requests now\n"
+                                                 "Press NO Button to cancel the requests."),
+                                  ui::Buttons::YesNo, QStringLiteral("IMPORTANT MESSAGE")) == ui::Answer::Yes;
 }
 
 }  // namespace
@@ -48,78 +110,20 @@ void viewed(bool& reloadFlag) {
 frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmFinal"));
   setCaption(QStringLiteral("Clinical Procedure"));
+  setKeyPreview(true);
 
-  txtId = readOnlyBox(this, "txtId");
-  txtPno = readOnlyBox(this, "txtPno");
-  txtPatient = readOnlyBox(this, "txtPatient");
-  txtRoom = readOnlyBox(this, "txtRoom");
-  txtDiagnosis = readOnlyBox(this, "txtDiagnosis");
-  txtAdiet = readOnlyBox(this, "txtAdiet");
-  txtADMDiagnosis = readOnlyBox(this, "txtADMDiagnosis");
-  txtChiefComplaints = readOnlyBox(this, "txtChiefComplaints");
+  BuildHeader();
+  BuildTabs();
+  LayOut();
 
-  tabSSTab1 = ui::make<QTabWidget>(this, QStringLiteral("tabSSTab1"));
-  tabSSTab2 = ui::make<QTabWidget>(this, QStringLiteral("tabSSTab2"));
-  for (int i = 0; i < int(std::size(kMainTabs)); ++i) {
-    if (i == kResults) {
-      tabSSTab1->addTab(tabSSTab2, QString::fromLatin1(kMainTabs[i]));
-      continue;
-    }
-    auto* page = new QWidget;
-    if (i == kProfile) {
-      auto* form = new QFormLayout(page);
-      form->addRow(QStringLiteral("Admitting Diagnosis"), txtADMDiagnosis);
-      form->addRow(QStringLiteral("Chief Complaints"), txtChiefComplaints);
-    }
-    tabSSTab1->addTab(page, QString::fromLatin1(kMainTabs[i]));
-  }
-  for (const char* caption : kResultTabs) tabSSTab2->addTab(new QWidget, QString::fromLatin1(caption));
-  tabSSTab1->setEnabled(false);  // until the header has loaded
-
-  cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Back to Patient List"));
-  cmdPrecautions = ui::make<QPushButton>(this, QStringLiteral("cmdPrecautions"), QStringLiteral("Precautions"));
-  cmdPrecautions->setAutoFillBackground(true);
-  cmdPrecautions->hide();
-  cmdNextPatient[kChangeDiet] =
-      ui::makeElement<QPushButton>(this, QStringLiteral("cmdNextPatient"), kChangeDiet, QStringLiteral("Change &Diet"));
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1 = ui::make<QTimer>(this, QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(1);
-  tmrPrecautions = new QTimer(this);
-  tmrPrecautions->setObjectName(QStringLiteral("tmrPrecautions"));
+  tmrPrecautions = ui::make<QTimer>(this, QStringLiteral("tmrPrecautions"));
   tmrPrecautions->setInterval(60000);
-  tmrBlinkPrecautions = new QTimer(this);
-  tmrBlinkPrecautions->setObjectName(QStringLiteral("tmrBlinkPrecautions"));
+  tmrBlinkPrecautions = ui::make<QTimer>(this, QStringLiteral("tmrBlinkPrecautions"));
   tmrBlinkPrecautions->setInterval(ui::Blinker::kIntervalMs);
   precautionsBlink_ = ui::Blinker(cmdPrecautions, ui::Blinker::kYellow);
-
-  auto* header = new QFormLayout;
-  header->addRow(QStringLiteral("Patient Name"), txtPatient);
-  header->addRow(QStringLiteral("Room #"), txtRoom);
-  header->addRow(QStringLiteral("Admitting Diagnosis"), txtDiagnosis);
-  header->addRow(QStringLiteral("Diet"), txtAdiet);
-  auto* numbers = new QHBoxLayout;
-  numbers->addWidget(new QLabel(QStringLiteral("Hosp. #")));
-  numbers->addWidget(txtPno);
-  numbers->addWidget(new QLabel(QStringLiteral("Adm. #")));
-  numbers->addWidget(txtId);
-  numbers->addStretch();
-  numbers->addWidget(cmdPrecautions);
-  numbers->addWidget(cmdNextPatient[kChangeDiet]);
-  numbers->addWidget(cmdExit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(numbers);
-  layout->addLayout(header);
-  layout->addWidget(tabSSTab1, 1);
-  resize(900, 620);
-
-  // Reading order: the numbers and the buttons beside them, the header, then
-  // the tabs.
-  QWidget* const order[] = {txtPno,   txtId,      cmdPrecautions, cmdNextPatient[kChangeDiet],
-                            cmdExit,  txtPatient, txtRoom,        txtDiagnosis,
-                            txtAdiet, tabSSTab1};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   ui::connectGuarded(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
   ui::connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
@@ -129,25 +133,304 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   ui::connectGuarded(cmdNextPatient[kChangeDiet], &QPushButton::clicked, this,
                      [this] { cmdNextPatient_Click(kChangeDiet); });
   ui::connectGuarded(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
-  ui::connectGuarded(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
+  // A failing blink step is told with its own title; the next tick blinks on.
+  connect(tmrBlinkPrecautions, &QTimer::timeout, this, [this] {
+    try {
+      tmrBlinkPrecautions_Timer();
+    } catch (const std::exception& e) {
+      ui::MessageBox::information(QString::fromUtf8(e.what()), QStringLiteral("tmrBlinkPrecautions_Timer"));
+    }
+  });
+  resize(1200, 700);
 }
+
+void frmFinal::BuildHeader() {
+  txtId = readOnlyBox(this, "txtId");
+  txtPno = readOnlyBox(this, "txtPno");
+  txtPatient = readOnlyBox(this, "txtPatient");
+  txtSex = readOnlyBox(this, "txtSex");
+  txtStatus = readOnlyBox(this, "txtStatus");
+  txtDob = readOnlyBox(this, "txtDob");
+  txtAge = readOnlyBox(this, "txtAge");
+  txtRoom = readOnlyBox(this, "txtRoom");
+  txtDateAdmitted = readOnlyBox(this, "txtDateAdmitted");
+  txtDateDischarged = readOnlyBox(this, "txtDateDischarged");
+  txtDiagnosis = readOnlyBox(this, "txtDiagnosis");
+  txtDoctor1 = readOnlyBox(this, "txtDoctor1");
+  txtDoctor2 = readOnlyBox(this, "txtDoctor2");
+  txtDoctor3 = readOnlyBox(this, "txtDoctor3");
+  txtHt = readOnlyBox(this, "txtHt");
+  txtWt = readOnlyBox(this, "txtWt");
+  txtAdiet = readOnlyBox(this, "txtAdiet");
+  txtBloodType = readOnlyBox(this, "txtBloodType");
+  txtPxAccount = readOnlyBox(this, "txtPxAccount");
+  lblHt = ui::make<QLabel>(this, QStringLiteral("lblHt"), QStringLiteral("Ht.            cm."));
+  lblWt = ui::make<QLabel>(this, QStringLiteral("lblWt"), QStringLiteral("Wt.           kg."));
+  lblPhilhealth[0] = ui::makeElement<QLabel>(this, QStringLiteral("lblPhilhealth"), 0, QStringLiteral("PHIC TYPE "));
+  lblPhilhealth[1] = ui::makeElement<QLabel>(this, QStringLiteral("lblPhilhealth"), 1, QStringLiteral(" "));
+  for (QLineEdit* short_ : {txtSex, txtAge, txtBloodType, txtHt, txtWt}) short_->setMaximumWidth(80);
+
+  cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Back to Patient List"));
+  cmdPrecautions = ui::make<QPushButton>(this, QStringLiteral("cmdPrecautions"), QStringLiteral("Precautions"));
+  cmdPrecautions->setAutoFillBackground(true);
+  cmdPrecautions->hide();
+  cmdNextPatient[kChangeDiet] =
+      ui::makeElement<QPushButton>(this, QStringLiteral("cmdNextPatient"), kChangeDiet, QStringLiteral("Change &Diet"));
+
+  pctMeter = ui::make<QWidget>(this, QStringLiteral("pctMeter"));
+  lblMeter = ui::make<QLabel>(pctMeter, QStringLiteral("lblMeter"), QStringLiteral("Loading Patient Records"));
+  ProgressBarMeter = ui::make<QProgressBar>(pctMeter, QStringLiteral("ProgressBarMeter"));
+  ProgressBarMeter->setRange(0, 100);
+  auto* meter = new QHBoxLayout(pctMeter);
+  meter->setContentsMargins(0, 0, 0, 0);
+  meter->addWidget(lblMeter);
+  meter->addWidget(ProgressBarMeter);
+  pctMeter->hide();
+}
+
+// The header in four rows of label and box pairs, the buttons, then the
+// tabs; Tab goes through them in that order.
+void frmFinal::LayOut() {
+  struct Field {
+    const char* caption;  // nullptr: the label is the window's own
+    QWidget* box;
+    int span;
+  };
+  const std::vector<std::vector<Field>> rows = {
+      {{"Hosp. #", txtPno, 1},
+       {"Adm. #", txtId, 1},
+       {"Patient Name", txtPatient, 3},
+       {"Sex", txtSex, 1},
+       {"Age", txtAge, 1},
+       {"B.T.", txtBloodType, 1}},
+      {{"Birthdate", txtDob, 1},
+       {"Status", txtStatus, 1},
+       {"Room #", txtRoom, 1},
+       {"ADM. Date", txtDateAdmitted, 1},
+       {"DCR. Date", txtDateDischarged, 1},
+       {"Diet", txtAdiet, 1}},
+      {{"Admitting Dr.:", txtDoctor1, 1},
+       {"Attending Dr.:", txtDoctor2, 1},
+       {"Attending Dr.:", txtDoctor3, 1},
+       {nullptr, txtHt, 1},
+       {nullptr, txtWt, 1}},
+      {{"Admitting Diagnosis", txtDiagnosis, 3}, {"Patient Account", txtPxAccount, 1}},
+  };
+  auto* header = new QGridLayout;
+  std::vector<QWidget*> order;
+  for (int r = 0; r < int(rows.size()); ++r) {
+    int c = 0;
+    for (const Field& f : rows[r]) {
+      QLabel* label = f.caption ? new QLabel(QString::fromLatin1(f.caption)) : (f.box == txtHt ? lblHt : lblWt);
+      label->setBuddy(f.box);
+      header->addWidget(label, r, c);
+      header->addWidget(f.box, r, c + 1, 1, 2 * f.span - 1);
+      order.push_back(f.box);
+      c += 2 * f.span;
+    }
+  }
+  header->addWidget(lblPhilhealth[0], 3, 8);
+  header->addWidget(lblPhilhealth[1], 3, 9);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(pctMeter);
+  buttons->addStretch();
+  buttons->addWidget(cmdPrecautions);
+  buttons->addWidget(cmdNextPatient[kChangeDiet]);
+  buttons->addWidget(cmdExit);
+  for (QWidget* w : {static_cast<QWidget*>(cmdPrecautions), static_cast<QWidget*>(cmdNextPatient[kChangeDiet]),
+                     static_cast<QWidget*>(cmdExit), static_cast<QWidget*>(tabSSTab1)})
+    order.push_back(w);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(header);
+  layout->addLayout(buttons);
+  layout->addWidget(tabSSTab1, 1);
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmFinal::BuildTabs() {
+  tabSSTab1 = ui::make<QTabWidget>(this, QStringLiteral("tabSSTab1"));
+  tabSSTab2 = ui::make<QTabWidget>(this, QStringLiteral("tabSSTab2"));
+  txtADMDiagnosis = readOnlyBox(this, "txtADMDiagnosis");
+  txtChiefComplaints = readOnlyBox(this, "txtChiefComplaints");
+  txtImpression = readOnlyBox(this, "txtImpression");
+  txtMannerOfAdmission = readOnlyBox(this, "txtMannerOfAdmission");
+  rtbClinical = ui::make<QTextEdit>(this, QStringLiteral("rtbClinical"));
+  rtbClinical->setReadOnly(true);
+  MonthView1 = ui::make<QCalendarWidget>(this, QStringLiteral("MonthView1"));
+
+  for (int i = 0; i < int(std::size(kMainTabs)); ++i) {
+    QWidget* page = nullptr;
+    switch (i) {
+      case kOrders:
+        page = BuildOrdersPage();
+        break;
+      case kRequestStatus:
+        page = BuildRequestStatusPage();
+        break;
+      case kResults:
+        page = tabSSTab2;
+        break;
+      case kVitalSigns:
+        page = notYetPage(QStringLiteral("Vital signs"));
+        break;
+      case kNursesNotes:
+        page = notYetPage(QStringLiteral("Nurses' notes"));
+        break;
+      case kProfile: {
+        page = new QWidget;
+        auto* form = new QGridLayout(page);
+        const std::pair<const char*, QLineEdit*> rows[] = {{"Admitting Diagnosis", txtADMDiagnosis},
+                                                           {"Chief Complaints", txtChiefComplaints},
+                                                           {"Admitting Impression", txtImpression},
+                                                           {"Manner of Admission", txtMannerOfAdmission}};
+        int r = 0;
+        for (const auto& [caption, box] : rows) {
+          form->addWidget(new QLabel(QString::fromLatin1(caption)), r, 0);
+          form->addWidget(box, r++, 1);
+        }
+        form->setRowStretch(r, 1);
+        break;
+      }
+      case kClinicalHistory: {
+        page = new QWidget;
+        (new QVBoxLayout(page))->addWidget(rtbClinical);
+        break;
+      }
+      case kORSchedule: {
+        page = new QWidget;
+        auto* layout = new QHBoxLayout(page);
+        layout->addWidget(MonthView1, 0, Qt::AlignTop);
+        layout->addStretch();
+        break;
+      }
+    }
+    tabSSTab1->addTab(page, QString::fromLatin1(kMainTabs[i]));
+  }
+
+  // The radiology sub-tabs carry Refresh (0) and View (2) buttons.
+  std::array<QPushButton*, 3>* const radiology[] = {&cmdResultX, &cmdResultU, &cmdCTExit};
+  const char* const radiologyNames[] = {"cmdResultX", "cmdResultU", "cmdCTExit"};
+  for (int i = 0; i < int(std::size(kResultTabs)); ++i) {
+    QWidget* page = nullptr;
+    if (i <= kCT) {
+      page = new QWidget;
+      auto* layout = new QVBoxLayout(page);
+      auto* buttons = new QHBoxLayout;
+      std::array<QPushButton*, 3>& array = *radiology[i];
+      array[kRefresh] = ui::makeElement<QPushButton>(page, QString::fromLatin1(radiologyNames[i]), kRefresh,
+                                                     QStringLiteral("Refresh"));
+      array[kView] =
+          ui::makeElement<QPushButton>(page, QString::fromLatin1(radiologyNames[i]), kView, QStringLiteral("View"));
+      array[kView]->setEnabled(false);
+      buttons->addStretch();
+      buttons->addWidget(array[kRefresh]);
+      buttons->addWidget(array[kView]);
+      layout->addStretch();
+      layout->addLayout(buttons);
+    } else if (i == kPulmonary) {
+      page = BuildPulmonaryPage();
+    } else {
+      page = new QWidget;
+    }
+    tabSSTab2->addTab(page, QString::fromLatin1(kResultTabs[i]));
+  }
+  tabSSTab1->setEnabled(false);  // until the header has loaded
+}
+
+QWidget* frmFinal::BuildOrdersPage() {
+  auto* page = new QWidget;
+  mshflexOrders = grid(page, QStringLiteral("mshflexOrders"));
+  mshflexOrders->setCols(int(std::size(kOrderColumns)) + 1);
+  mshflexOrders->setRows(2);
+  for (int c = 0; c < int(std::size(kOrderColumns)); ++c)
+    mshflexOrders->setTextMatrix(0, c + 1, QString::fromLatin1(kOrderColumns[c]));
+  mshflexOrders->fitColumns();
+  mshflexProfileList = grid(page, QStringLiteral("mshflexProfileList"));
+  mshflexProfileList->setCols(5);
+  mshflexProfileList->setRows(2);
+  mshflexProfileList->hide();
+  lstListOthers = ui::make<QListWidget>(page, QStringLiteral("lstListOthers"));
+  auto* layout = new QGridLayout(page);
+  layout->addWidget(new QLabel(QStringLiteral("Other Departments")), 0, 1);
+  layout->addWidget(mshflexOrders, 1, 0);
+  layout->addWidget(lstListOthers, 1, 1);
+  layout->setColumnStretch(0, 3);
+  layout->setColumnStretch(1, 1);
+  return page;
+}
+
+QWidget* frmFinal::BuildRequestStatusPage() {
+  auto* page = new QWidget;
+  auto* layout = new QGridLayout(page);
+  for (int i = 0; i < int(mshflexProcessed.size()); ++i) {
+    mshflexProcessed[i] = grid(page, QStringLiteral("mshflexProcessed"), i);
+    mshflexProcessed[i]->setRows(2);
+    layout->addWidget(mshflexProcessed[i], i / 2, i % 2);
+  }
+  return page;
+}
+
+QWidget* frmFinal::BuildPulmonaryPage() {
+  auto* page = new QWidget;
+  lblHead[10] = ui::makeElement<QLabel>(page, QStringLiteral("lblHead"), 10, QStringLiteral("List of Examinations"));
+  lblHead[11] = ui::makeElement<QLabel>(page, QStringLiteral("lblHead"), 11, QStringLiteral("Interpretation"));
+  mshflexPulmo = grid(page, QStringLiteral("mshflexPulmo"));
+  fraPulmo = ui::make<QGroupBox>(page, QStringLiteral("fraPulmo"));
+  cmdPulmo[kView] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdPulmo"), kView, QStringLiteral("View"));
+  cmdPulmo[kView]->hide();
+  auto* layout = new QGridLayout(page);
+  layout->addWidget(lblHead[10], 0, 0);
+  layout->addWidget(lblHead[11], 0, 1);
+  layout->addWidget(mshflexPulmo, 1, 0);
+  layout->addWidget(fraPulmo, 1, 1);
+  layout->addWidget(cmdPulmo[kView], 2, 1, Qt::AlignRight);
+  return page;
+}
+
+// ---- opening ---------------------------------------------------------------
 
 void frmFinal::Form_Load() {
-  // A title that cannot be read leaves the plain one; the patient still loads.
-  ui::guarded([this] { SetBaseCaption(); });
+  repaint();
+  Form_Initialize();
+  for (const int tab : {kPT, kNuclear, kPulmonary, kNeuro}) tabSSTab2->setTabEnabled(tab, false);
+  if (gServerTime.isValid()) MonthView1->setSelectedDate(gServerTime.date());
   Timer1->start();
+  for (const auto* array : {&cmdResultX, &cmdResultU, &cmdCTExit}) (*array)[kView]->setVisible(gIsNursePrint);
+  MouseWheelSetup();
+  // A title that cannot be read leaves the plain one; the patient still loads.
+  ui::guarded([this] { SetBaseCaption(gIdNum); });
+  if (gClientName == QLatin1String(codes::site::kZUV)) {
+    lblHt->setText(QStringLiteral("Ht.               cm."));
+    lblWt->setText(QStringLiteral("Wt.              kg."));
+    for (QLineEdit* box : {txtHt, txtWt}) box->setFixedWidth(40);  // 600 twips
+  }
 }
 
-void frmFinal::SetBaseCaption() {
-  const QString package = GetAdmissionPackage(txtId->text(), QStringLiteral("I"));
+void frmFinal::SetBaseCaption(const QString& idNum) {
+  const QString package = GetAdmissionPackage(idNum, QStringLiteral("I"));
   setCaption(package.trimmed().isEmpty() ? QStringLiteral("Clinical Procedure")
                                          : QStringLiteral("Package Type : ") + package);
 }
 
 // The chart is the nurse's work surface: the first time it shows as a child
 // window it fills the main window's area, once its subwindow has finished
-// showing.
+// showing. Each activation puts its own patient back where the windows
+// opened from it read the patient.
 void frmFinal::Form_Activate() {
+  if (!patient_.idNum.isEmpty()) UseChartPatient();
+  if (Parameters().EnablePulmoResultPrint()) {
+    tabSSTab2->setTabEnabled(kPulmonary, true);
+    cmdPulmo[kView]->show();
+    lblHead[11]->hide();
+    fraPulmo->hide();
+    auto* layout = static_cast<QGridLayout*>(mshflexPulmo->parentWidget()->layout());
+    layout->removeWidget(lblHead[10]);
+    layout->removeWidget(mshflexPulmo);
+    layout->addWidget(lblHead[10], 0, 0, 1, 2);
+    layout->addWidget(mshflexPulmo, 1, 0, 1, 2);
+  }
   if (maximised_ || !subWindow()) return;
   maximised_ = true;
   QTimer::singleShot(0, subWindow(), &QMdiSubWindow::showMaximized);
@@ -156,35 +439,145 @@ void frmFinal::Form_Activate() {
 // The deferred load: it runs once the opener has written the patient's
 // numbers and chosen the tab.
 void frmFinal::Timer1_Timer() {
+  Timer1->stop();
   // A header that fails to load is reported, and the chart still opens.
   ui::guarded([this] {
     Load_Patient();
-    // The banner builds on the base title; setting it first keeps a second
-    // load from stacking the tags.
-    SetBaseCaption();
-    BuildPatientBanner();
     tabSSTab2->setCurrentIndex(kXray);
   });
+  tabSSTab1->setEnabled(true);
   if (gShowPrecautions) {
     cmdPrecautions->show();
-    tmrPrecautions_Timer();
     tmrPrecautions->start();
+    tmrPrecautions_Timer();
+  }
+}
+
+// ---- the header load ----------------------------------------------------------
+
+void frmFinal::Load_Patient() {
+  gMembership.clear();
+  gAdmType.clear();
+  philhealth_.clear();
+  lblPhilhealth[1]->setText(QStringLiteral(" "));
+  if (gPatientSearch) gPatientSearch->Admission().Refresh();
+  if (gPatientSearch && gPatientSearch->ValidateAdmission(txtId->text())) {
+    FillHeader();
+    SetPricingClass();
+    FillAccount();
+    txtAdiet->setText(GetAdmissionDiet(txtId->text()));
+    if (const auto found = GetAdmissionMembership(txtId->text())) {
+      gMembership = found->membership;
+      gAdmType = found->admType;
+      philhealth_ = gMembership;
+    }
+    ShowPhilhealth();
+    KeepChartPatient();
+    pctMeter->show();
+    Get_CanPenProc();
+    pctMeter->hide();
+    // The banner builds on the base title; setting it first keeps a second
+    // load from stacking the tags. The chart's own admission: the list may
+    // have moved on.
+    SetBaseCaption(txtId->text());
+    BuildPatientBanner();
+    Set_CashBasisFlags();
   }
   tabSSTab1->setEnabled(true);
 }
 
-void frmFinal::Load_Patient() {
-  if (!gPatientSearch || !gPatientSearch->ValidateAdmission(txtId->text())) return;
+void frmFinal::FillHeader() {
   const clsAdmission& admission = gPatientSearch->Admission();
   const clsPatient& patient = admission.Patient();
+  const clsHistory& history = admission.History();
   txtPatient->setText(patient.Lastname.trimmed() + QStringLiteral(", ") + patient.FirstName.trimmed() +
                       QLatin1Char(' ') + patient.MiddleName.trimmed());
+  txtSex->setText(patient.Sex);
+  txtStatus->setText(patient.CivilStatus.Description);
+  txtDob->setText(FormatDate(patient.BirthDate));
+  txtDiagnosis->setText(history.admittingdiagnosis);
+  txtADMDiagnosis->setText(history.admittingdiagnosis);
+  txtChiefComplaints->setText(history.ChiefComplaint);
+  txtImpression->setText(history.AdmittingImpression);
+  txtHt->setText(history.Height);
+  txtWt->setText(history.Weight);
+  gAdmissionDate = FormatDateTime(admission.AdmissionDate());
+  // The component reads the server's zero dates as no date.
+  gDischargeDate = FormatDateTime(admission.DischargeDate());
+  txtAge->setText(admission.Age());
   txtRoom->setText(admission.Room().RoomID);
-  txtDiagnosis->setText(admission.History().admittingdiagnosis);
-  txtADMDiagnosis->setText(admission.History().admittingdiagnosis);
-  txtChiefComplaints->setText(admission.History().ChiefComplaint);
-  txtAdiet->setText(GetAdmissionDiet(txtId->text().trimmed()));
+  gRoomClassID = admission.Room().RoomClassID;
+  gRoomRate = QString::number(admission.Room().RoomRate);
+  txtDateAdmitted->setText(gAdmissionDate);
+  txtDateDischarged->setText(gDischargeDate);
+  txtMannerOfAdmission->setText(admission.HowAdmitted().Description);
+  gAttendingDoctor1 = admission.AttendingDoctor1().Code;
+  txtDoctor2->setText(admission.AttendingDoctor1().CompleteName);
+  txtDoctor3->setText(admission.AttendingDoctor2().CompleteName);
+  txtDoctor1->setText(admission.AdmittingDoctor().CompleteName);
 }
+
+// An HMO patient's orders are priced at the HMO rate when the station
+// prices them so: by room class ("S" and the class) or at one rate ("H").
+void frmFinal::SetPricingClass() {
+  gPriceRoomClass = gRoomClassID;
+  const clsParameters& setup = Parameters();
+  if (!setup.EnableHMORate() || !IsHMOPatient(txtId->text())) return;
+  gPriceRoomClass = setup.HMORateByRoomClass() ? QStringLiteral("S") + gRoomClassID : QStringLiteral("H");
+  gRoomClassID = QStringLiteral("H");
+}
+
+void frmFinal::FillAccount() {
+  clsPatient& master = gPatientSearch->PatientMaster();
+  if (!master.LoadPatient(txtPno->text())) return;
+  gPatientAddress = master.Address.CompleteAddress;
+  gAccountNumber = gPatientSearch->Admission().Account().AccountNumber;
+  txtBloodType->setText(master.BloodType);
+  txtPxAccount->setText(GetPatientAccount(txtId->text()));
+}
+
+void frmFinal::ShowPhilhealth() {
+  if (!isOutPatient(txtId->text())) {
+    const QString value = philhealth_.trimmed();
+    lblPhilhealth[1]->setText(QStringLiteral(" ") + (value.isEmpty() ? QStringLiteral("NON-PHIC") : value));
+    return;
+  }
+  if (const auto flag = GetPatientPhilhealthFlag(txtPno->text())) philhealth_ = *flag;
+  lblPhilhealth[1]->setText(philhealth_.trimmed() == QLatin1String("0") ? QStringLiteral(" NON-PHIC")
+                                                                        : QStringLiteral(" WITH-PHIC"));
+}
+
+void frmFinal::KeepChartPatient() {
+  patient_.idNum = txtId->text();
+  patient_.hospNum = txtPno->text();
+  patient_.patientName = txtPatient->text();
+  patient_.address = gPatientAddress;
+  patient_.roomID = txtRoom->text();
+  patient_.roomClassID = gRoomClassID;
+  patient_.roomRate = gRoomRate;
+  patient_.priceRoomClass = gPriceRoomClass;
+  patient_.accountNumber = gAccountNumber;
+  patient_.admissionDate = gAdmissionDate;
+  patient_.dischargeDate = gDischargeDate;
+  patient_.attendingDoctor1 = gAttendingDoctor1;
+  patient_.membership = gMembership;
+  patient_.admType = gAdmType;
+}
+
+void frmFinal::UseChartPatient() const {
+  gPatientAddress = patient_.address;
+  gRoomClassID = patient_.roomClassID;
+  gRoomRate = patient_.roomRate;
+  gPriceRoomClass = patient_.priceRoomClass;
+  gAccountNumber = patient_.accountNumber;
+  gAdmissionDate = patient_.admissionDate;
+  gDischargeDate = patient_.dischargeDate;
+  gAttendingDoctor1 = patient_.attendingDoctor1;
+  gMembership = patient_.membership;
+  gAdmType = patient_.admType;
+}
+
+// ---- tabs ----------------------------------------------------------------------
 
 void frmFinal::tabSSTab1_Click(int tab) {
   // A tab the user has no right to is refused, and the chart goes back to its
@@ -199,19 +592,33 @@ void frmFinal::tabSSTab1_Click(int tab) {
     case kResults:
       if (refused(codes::right::kViewResults, QStringLiteral("Sorry, you don't have access right to View Results.")))
         return;
-      viewed(gReloadXray);
+      gAllowReportPrint = HasUserRight(QLatin1String(codes::right::kPrintResults));
+      loadOnce(gReloadXray, &frmFinal::Load_XrayResults, *this);
       break;
     case kVitalSigns:
-      viewed(gReloadVitalSigns);
+      loadOnce(gReloadVitalSigns, &frmFinal::Get_VitalSigns, *this);
+      break;
+    case kNursesNotes:
+      Load_NurseNotes();
+      break;
+    case kProfile:
+      if (refused(codes::right::kUpdateProfile,
+                  QStringLiteral("Sorry, you don't have access right to Update Patient Profile.")))
+        return;
+      Load_Profile();
       break;
     case kClinicalHistory:
-      viewed(gReloadClinicalHistory);
+      loadOnce(gReloadClinicalHistory, &frmFinal::Load_ClinicalHistory, *this);
       break;
     case kORSchedule:
       if (refused(codes::right::kScheduleOperation,
                   QStringLiteral("Sorry, you don't have access right to Schedule Operation.")))
         return;
-      viewed(gReloadORSchedule);
+      if (gReloadORSchedule) {
+        Load_ORRooms();
+        Show_ORScheduleDay();
+        gReloadORSchedule = false;
+      }
       break;
     default:
       break;
@@ -219,10 +626,21 @@ void frmFinal::tabSSTab1_Click(int tab) {
 }
 
 void frmFinal::tabSSTab2_Click(int tab) {
-  bool* const flags[] = {nullptr,    &gReloadUltrasound, &gReloadCT,        &gReloadLaboratory, &gReloadHeartStation,
-                         &gReloadPT, &gReloadNuclear,    &gReloadPulmonary, &gReloadNeuro};
+  struct SubTab {
+    bool* flag;
+    void (frmFinal::*loader)();
+  };
   // The X-ray results come with the results tab itself.
-  if (tab > kXray && tab < int(std::size(flags))) viewed(*flags[tab]);
+  const SubTab tabs[] = {{nullptr, nullptr},
+                         {&gReloadUltrasound, &frmFinal::Load_UltraResults},
+                         {&gReloadCT, &frmFinal::Load_CTResults},
+                         {&gReloadLaboratory, &frmFinal::Load_LabResults},
+                         {&gReloadHeartStation, &frmFinal::Get_HeartResults},
+                         {&gReloadPT, &frmFinal::Get_PTResults},
+                         {&gReloadNuclear, &frmFinal::Get_NuclearResults},
+                         {&gReloadPulmonary, &frmFinal::Get_PulmoResults},
+                         {&gReloadNeuro, &frmFinal::Get_NeuroResults}};
+  if (tab > kXray && tab < int(std::size(tabs))) loadOnce(*tabs[tab].flag, tabs[tab].loader, *this);
 }
 
 static_assert(int{frmFinal::kOrders} == int{ChartWindow::kOrders} &&
@@ -235,6 +653,21 @@ void frmFinal::SetHistory(const QString& admittingDiagnosis, const QString& chie
   txtChiefComplaints->setText(chiefComplaint);
 }
 
+// ---- opening from the patient list -------------------------------------------
+
+void frmFinal::OpenFor(const QString& hospNum, const QString& idNum, int tab) {
+  if (frmFinal* open = ui::Forms::find<frmFinal>()) {
+    const bool sameAdmission = open->txtId->text().trimmed().compare(idNum.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!sameAdmission) {
+      // Nothing of the first patient may stay: header, tabs, pricing, the
+      // orders not sent. The nurse who stays keeps the chart she had.
+      if (!open->ConfirmLeaving()) return;
+      open->Unload();
+    }
+  }
+  ui::Forms::get<frmFinal>().Open(hospNum, idNum, tab);
+}
+
 void frmFinal::Open(const QString& hospNum, const QString& idNum, int tab) {
   txtPno->setText(hospNum);
   txtId->setText(idNum);
@@ -242,10 +675,64 @@ void frmFinal::Open(const QString& hospNum, const QString& idNum, int tab) {
   showChild();
 }
 
+// ---- exit and unload -------------------------------------------------------------
+
+bool frmFinal::HasUnsentOrders() const {
+  const int rows = mshflexOrders->Rows();
+  return rows > 2 || (rows == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
+}
+
+bool frmFinal::ConfirmLeaving() {
+  if (HasUnsentOrders()) {
+    const bool send = chartHooks().AskToSendOrders ? chartHooks().AskToSendOrders(*this) : askToSendOrders();
+    if (send) {
+      tabSSTab1->setCurrentIndex(kOrders);
+      // The save reports its own failures; the question comes whatever it did.
+      ui::guarded([this] { cmdSave_Click(); });
+    }
+    return ui::MessageBox::question(QStringLiteral("Do you want to exit?"), ui::Buttons::YesNo,
+                                    QStringLiteral("Confirmation")) == ui::Answer::Yes;
+  }
+  return ui::MessageBox::question(QStringLiteral("Do you really want to exit?"), ui::Buttons::YesNo,
+                                  QStringLiteral("Confirmation")) == ui::Answer::Yes;
+}
+
 void frmFinal::cmdExit_Click() {
+  if (!ConfirmLeaving()) return;
+  unloadExamPickers(true);
   Unload();
   if (frmSearch* list = ui::Forms::find<frmSearch>()) list->ChartClosed();
 }
+
+// The exam pickers of the request windows close with the chart, as does
+// whatever a later subsystem keeps for it.
+void frmFinal::Form_Unload(bool& cancel) {
+  Q_UNUSED(cancel);
+  for (QTimer* t : {Timer1, tmrPrecautions, tmrBlinkPrecautions}) t->stop();
+  unloadExamPickers(false);
+  run(chartHooks().ChartClosed, *this);
+}
+
+// ---- keys --------------------------------------------------------------------------
+
+void frmFinal::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
+  Q_UNUSED(control);
+  Q_UNUSED(shift);
+  if (keyCode >= Qt::Key_F5 && keyCode <= Qt::Key_F11) FunctionKey(keyCode);
+}
+
+// The apostrophe is never typed anywhere in the chart; the patient's name
+// is upper case.
+void frmFinal::Form_KeyPress(QWidget* control, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+  if (keyAscii > 0 && control == txtPatient) keyAscii = QChar(keyAscii).toUpper().unicode();
+}
+
+void frmFinal::FunctionKey(int key) {
+  Q_UNUSED(key);  // the action bar's hot keys
+}
+
+// ---- precautions -------------------------------------------------------------------
 
 void frmFinal::cmdPrecautions_Click() {
   OpenPrecautions();
@@ -253,6 +740,7 @@ void frmFinal::cmdPrecautions_Click() {
 }
 
 void frmFinal::cmdNextPatient_Click(int index) {
+  UseChartPatient();
   if (index == kChangeDiet) OpenPostDiet();
 }
 
@@ -271,3 +759,76 @@ void frmFinal::tmrPrecautions_Timer() {
 void frmFinal::tmrBlinkPrecautions_Timer() {
   precautionsBlink_.tick();
 }
+
+// ---- the wheel ------------------------------------------------------------------------
+
+void frmFinal::MouseWheel(int mouseKeys, int rotation, int x, int y) {
+  for (ui::FlexGrid* g : findChildren<ui::FlexGrid*>())
+    if (IsPointInWindow(g, x, y)) ScrollFlexGrid(*g, mouseKeys, rotation, x, y);
+}
+
+void frmFinal::MouseWheelSetup() {
+  HookMouseWheel(this);
+}
+
+void frmFinal::MousewheelUnload() {
+  UnhookMouseWheel(this);
+}
+
+// ---- parts that later subsystems plug in ----------------------------------------------
+
+void frmFinal::Form_Initialize() {
+  run(chartHooks().Form_Initialize, *this);
+}
+void frmFinal::Get_CanPenProc() {
+  run(chartHooks().Get_CanPenProc, *this);
+}
+void frmFinal::Reload_PendingRequests() {
+  run(chartHooks().Reload_PendingRequests, *this);
+}
+void frmFinal::Set_CashBasisFlags() {
+  run(chartHooks().Set_CashBasisFlags, *this);
+}
+void frmFinal::cmdSave_Click() {
+  run(chartHooks().cmdSave_Click, *this);
+}
+void frmFinal::CSR() {
+  run(chartHooks().CSR, *this);
+}
+void frmFinal::Load_XrayResults() {
+  run(chartHooks().Load_XrayResults, *this);
+}
+void frmFinal::Load_UltraResults() {
+  run(chartHooks().Load_UltraResults, *this);
+}
+void frmFinal::Load_CTResults() {
+  run(chartHooks().Load_CTResults, *this);
+}
+void frmFinal::Load_LabResults() {
+  run(chartHooks().Load_LabResults, *this);
+}
+void frmFinal::Get_HeartResults() {
+  run(chartHooks().Get_HeartResults, *this);
+}
+void frmFinal::Get_PTResults() {
+  run(chartHooks().Get_PTResults, *this);
+}
+void frmFinal::Get_NuclearResults() {
+  run(chartHooks().Get_NuclearResults, *this);
+}
+void frmFinal::Get_PulmoResults() {
+  run(chartHooks().Get_PulmoResults, *this);
+}
+void frmFinal::Get_NeuroResults() {
+  run(chartHooks().Get_NeuroResults, *this);
+}
+void frmFinal::Load_ClinicalHistory() {
+  run(chartHooks().Load_ClinicalHistory, *this);
+}
+
+// The chart's own records, built with their tabs.
+void frmFinal::Get_VitalSigns() {}
+void frmFinal::Load_NurseNotes() {}
+void frmFinal::Load_Profile() {}
+void frmFinal::Load_ORRooms() {}
+void frmFinal::Show_ORScheduleDay() {}

@@ -9,13 +9,46 @@
 #include "ui/Blinker.h"
 #include "ui/Form.h"
 
+class QCalendarWidget;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QTextEdit;
 class QTimer;
+
+namespace ui {
+class FlexGrid;
+}
+
+// The chart's patient as its header load found it. The patient list
+// rewrites the shared current-patient variables on every click, also while
+// a chart is open; the chart keeps its own, and what is saved or printed
+// from the chart takes the patient from here.
+struct ChartPatient {
+  QString idNum;
+  QString hospNum;
+  QString patientName;
+  QString address;
+  QString roomID;
+  QString roomClassID;  // "H" for an HMO patient when the station prices HMO rates
+  QString roomRate;
+  QString priceRoomClass;
+  QString accountNumber;
+  QString admissionDate;
+  QString dischargeDate;
+  QString attendingDoctor1;
+  QString membership;
+  QString admType;
+};
 
 // "Clinical Procedure": the patient's chart, one child window of the main
 // window, opened maximised. The opener writes txtPno and txtId (and picks
 // the tab) before showing it; a one-shot timer then loads the patient's
 // header and banner. Each tab loads its records the first time it is viewed
-// after an opening (while its reload flag, set by the opener, is on).
+// after an opening (while its reload flag, set by the opener, is on); the
+// nurses' notes and the profile on every view. The parts that later
+// subsystems build run through chart/ChartHooks.h.
 class frmFinal : public ui::Form, public ChartWindow {
   Q_OBJECT
 
@@ -32,9 +65,12 @@ class frmFinal : public ui::Form, public ChartWindow {
     kORSchedule
   };
   enum ResultTab { kXray, kUltrasound, kCT, kLaboratory, kHeartStation, kPT, kNuclear, kPulmonary, kNeuro };
+  // Indexes of the radiology sub-tabs' button arrays.
+  enum ResultButton { kRefresh = 0, kView = 2 };
 
   explicit frmFinal(QWidget* parent = nullptr);
 
+  // ChartWindow, for the earlier subsystems.
   QString AdmissionNumber() const override { return txtId->text(); }
   QString HospitalNumber() const override { return txtPno->text(); }
   QString Diet() const override { return txtAdiet->text(); }
@@ -42,17 +78,96 @@ class frmFinal : public ui::Form, public ChartWindow {
   void SetHistory(const QString& admittingDiagnosis, const QString& chiefComplaint) override;
   QString ChartCaption() const override { return Caption(); }
   void SetChartCaption(const QString& caption) override { setCaption(caption); }
+
+  // How the patient list opens a chart: with the chart of another admission
+  // open, that chart is left first as its exit leaves it (the unsent-orders
+  // prompt) and the new one starts afresh; a nurse who stays keeps the
+  // chart she had. Then the numbers are written, the tab picked and the
+  // chart shown.
+  static void OpenFor(const QString& hospNum, const QString& idNum, int tab);
   // Writes the patient's numbers, picks the tab and shows the chart.
   void Open(const QString& hospNum, const QString& idNum, int tab);
 
+  // The patient of this chart (empty until the header has loaded).
+  const ChartPatient& Patient() const { return patient_; }
+  // Puts the chart's patient back into the shared variables the header
+  // load sets, which the patient list may have rewritten meanwhile.
+  void UseChartPatient() const;
+
+  // ---- members other windows call ----
+  void CSR();
+  void Get_CanPenProc();
+  void Get_VitalSigns();
+  void Get_HeartResults();
+  void Get_PTResults();
+  void Get_NuclearResults();
+  void MouseWheel(int mouseKeys, int rotation, int x, int y);
+  void MouseWheelSetup();
+  void MousewheelUnload();
+  void Reload_PendingRequests();
+
+  // The header load; also run by the action bar and after a profile save.
+  void Load_Patient();
+  // Leaves the chart (asks first); any exit button of the tabs runs it.
+  void cmdExit_Click();
+  // Blinks the "Precautions" button while the admission has precautions on
+  // record, else gives it its normal face.
+  void tmrPrecautions_Timer();
+
+  // ---- parts of the chart built by later work ----
+  void Form_Initialize();
+  void Set_CashBasisFlags();
+  void cmdSave_Click();
+  void Load_XrayResults();
+  void Load_UltraResults();
+  void Load_CTResults();
+  void Load_LabResults();
+  void Get_PulmoResults();
+  void Get_NeuroResults();
+  void Load_ClinicalHistory();
+  void Load_NurseNotes();
+  void Load_Profile();
+  void Load_ORRooms();
+  void Show_ORScheduleDay();
+  // F5 to F11, the chart's hot keys.
+  void FunctionKey(int key);
+
+  // True when the orders grid holds orders not yet sent.
+  bool HasUnsentOrders() const;
+
+  // ---- header ----
   QLineEdit* txtId;   // admission number; one ending in "B" is an out-patient visit
   QLineEdit* txtPno;  // hospital number
   QLineEdit* txtPatient;
+  QLineEdit* txtSex;
+  QLineEdit* txtStatus;
+  QLineEdit* txtDob;
+  QLineEdit* txtAge;
   QLineEdit* txtRoom;
-  QLineEdit* txtDiagnosis;     // admitting diagnosis in the header
-  QLineEdit* txtAdiet;         // current diet
-  QLineEdit* txtADMDiagnosis;  // admitting diagnosis on the profile page
+  QLineEdit* txtDateAdmitted;
+  QLineEdit* txtDateDischarged;
+  QLineEdit* txtDiagnosis;  // admitting diagnosis in the header
+  QLineEdit* txtDoctor1;    // admitting doctor
+  QLineEdit* txtDoctor2;    // first attending doctor
+  QLineEdit* txtDoctor3;    // second attending doctor
+  QLabel* lblHt;
+  QLabel* lblWt;
+  QLineEdit* txtHt;
+  QLineEdit* txtWt;
+  QLineEdit* txtAdiet;  // current diet
+  QLineEdit* txtBloodType;
+  QLineEdit* txtPxAccount;
+  std::array<QLabel*, 2> lblPhilhealth{};  // "PHIC TYPE " and the value
+  // The profile page's part of the header load.
+  QLineEdit* txtADMDiagnosis;
   QLineEdit* txtChiefComplaints;
+  QLineEdit* txtImpression;
+  QLineEdit* txtMannerOfAdmission;
+  // "Loading Patient Records", shown while the request-status lists load.
+  QWidget* pctMeter;
+  QLabel* lblMeter;
+  QProgressBar* ProgressBarMeter;
+
   QTabWidget* tabSSTab1;
   QTabWidget* tabSSTab2;
   QPushButton* cmdExit;
@@ -60,33 +175,62 @@ class frmFinal : public ui::Form, public ChartWindow {
   // The chart's action bar; of its doors only "Change &Diet" (3) is here
   // yet, the other elements are null.
   std::array<QPushButton*, 13> cmdNextPatient{};
-  QTimer* Timer1;
-  QTimer* tmrPrecautions;       // re-reads the precautions every minute
-  QTimer* tmrBlinkPrecautions;  // blinks the button while there are precautions
-
   static constexpr int kChangeDiet = 3;
 
-  // Blinks the "Precautions" button while the admission has precautions on
-  // record, else gives it its normal face.
-  void tmrPrecautions_Timer();
+  // ---- tabs ----
+  ui::FlexGrid* mshflexOrders;       // the orders, one row per order after the heading
+  ui::FlexGrid* mshflexProfileList;  // member exams of the laboratory profiles ordered
+  QListWidget* lstListOthers;        // the other departments' catalog
+  // (0) to (2) request-status lists, (1) the pending requests; (3) the
+  // vital signs.
+  std::array<ui::FlexGrid*, 4> mshflexProcessed{};
+  std::array<QPushButton*, 3> cmdResultX{};  // X-ray: Refresh, -, View
+  std::array<QPushButton*, 3> cmdResultU{};  // ultrasound
+  std::array<QPushButton*, 3> cmdCTExit{};   // CT
+  std::array<QPushButton*, 3> cmdPulmo{};    // pulmonary: -, -, View
+  std::array<QLabel*, 12> lblHead{};         // (10) "List of Examinations", (11) "Interpretation"
+  QGroupBox* fraPulmo;
+  ui::FlexGrid* mshflexPulmo;
+  QTextEdit* rtbClinical;
+  QCalendarWidget* MonthView1;
+
+  QTimer* Timer1;               // the deferred header load; another window starts it to reload
+  QTimer* tmrPrecautions;       // re-reads the precautions every minute
+  QTimer* tmrBlinkPrecautions;  // blinks the button while there are precautions
 
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Unload(bool& cancel) override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
-  // The title before the banner: the admission package, or "Clinical
+  void BuildHeader();
+  void BuildTabs();
+  void LayOut();
+  QWidget* BuildOrdersPage();
+  QWidget* BuildRequestStatusPage();
+  QWidget* BuildPulmonaryPage();
+  // The title before the banner: the admission's package, or "Clinical
   // Procedure" without one.
-  void SetBaseCaption();
+  void SetBaseCaption(const QString& idNum);
   void Timer1_Timer();
-  void Load_Patient();
+  void FillHeader();
+  void SetPricingClass();
+  void FillAccount();
+  void ShowPhilhealth();
+  void KeepChartPatient();
   void tabSSTab1_Click(int tab);
   void tabSSTab2_Click(int tab);
-  void cmdExit_Click();
   void cmdPrecautions_Click();
   void cmdNextPatient_Click(int index);
   void tmrBlinkPrecautions_Timer();
+  // Asks as the exit does; true when the nurse leaves the chart.
+  bool ConfirmLeaving();
 
+  ChartPatient patient_;
+  QString philhealth_;  // the PhilHealth working value of the header load
   ui::Blinker precautionsBlink_{nullptr, ui::Blinker::kYellow};
   bool maximised_ = false;
 };

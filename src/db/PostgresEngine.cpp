@@ -163,8 +163,10 @@ void PostgresEngine::setUpDatabase() {
   command(QStringLiteral("SET statement_timeout = %1").arg(owner_.CommandTimeout * 1000).toUtf8().constData());
   // The hospital's tables live in the server's memory: a row read through
   // an index costs about what a row read in turn does, so the planner
-  // reaches the few rows a poll needs by their indexes.
-  command("SET random_page_cost = 1.1");
+  // reaches the few rows a poll needs by their indexes. The ward's
+  // statements read few rows; starting parallel workers for them costs
+  // more than it saves.
+  command("SET random_page_cost = 1.1; SET max_parallel_workers_per_gather = 0");
   const Result found(PQexec(pg_,
                             "SELECT 1 WHERE to_regtype('public.nursery_key') IS NOT NULL AND "
                             "to_regprocedure('public.nursery_instr(text,text)') IS NOT NULL"));

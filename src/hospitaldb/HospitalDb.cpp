@@ -12,7 +12,8 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
-const Step kSchemaSteps[] = {createCoreTables, createPatientTables, addNewbornNumbering, addWardIndexes};
+const Step kSchemaSteps[] = {createCoreTables, createPatientTables, addNewbornNumbering, addWardIndexes,
+                             createChartTables};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -21,11 +22,11 @@ const Step kSchemaSteps[] = {createCoreTables, createPatientTables, addNewbornNu
 constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {registerCoreProcedures, registerPatientProcedures};
+const Registrar kProcedures[] = {registerCoreProcedures, registerPatientProcedures, registerChartProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
-const Step kDemo[] = {seedCoreDemo, seedPatientDemo};
+const Step kDemo[] = {seedCoreDemo, seedPatientDemo, seedChartDemo};
 
 }  // namespace
 

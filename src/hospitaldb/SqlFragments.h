@@ -74,22 +74,5 @@ inline QString inHouse(const QString& admission) {
   return noDate(admission + QStringLiteral(".DischargeDate"));
 }
 
-// The key column starts with the key under the key collation (letter case
-// and the blanks after the key do not count), found through the column's
-// index: the range from the key up to keyUpperBound(key) narrows the rows,
-// and the first characters of the column compared with the key decide.
-// Bind the key, its upper bound, the key and the key again.
-inline QString startsWithIndexed(const QString& column) {
-  return QStringLiteral("(@c >= ? AND @c < ? AND substr(@c, 1, length(CAST(? AS TEXT))) = ? COLLATE NOCASE)")
-      .replace(QStringLiteral("@c"), column);
-}
-
-// Above every text that starts with key under the key collation: U+FFFF
-// sorts after every character on both engines (the server's collation
-// gives it the highest weight for this very use).
-inline QString keyUpperBound(const QString& key) {
-  return key + QChar(0xFFFF);
-}
-
 }  // namespace sql
 }  // namespace hospitaldb

@@ -25,4 +25,9 @@ void registerPatientProcedures(db::ProcedureRegistry& registry);  // Procedures.
 void registerNewbornProcedures(db::ProcedureRegistry& registry);  // NewbornProcedures.cpp, run by the above
 void seedPatientDemo(db::Connection& conn);                       // Demo.cpp
 
+// Subsystem 3, chart/: the chart's header and its admission lookups.
+void createChartTables(db::Connection& conn);                   // Schema.cpp
+void registerChartProcedures(db::ProcedureRegistry& registry);  // Procedures.cpp
+void seedChartDemo(db::Connection& conn);                       // Demo.cpp
+
 }  // namespace hospitaldb

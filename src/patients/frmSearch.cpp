@@ -74,11 +74,15 @@ class NoRedraw {
   bool was_;
 };
 
-void setAllReloadFlags() {
-  for (bool* flag :
-       {&gReloadXray, &gReloadUltrasound, &gReloadCT, &gReloadVitalSigns, &gReloadClinicalHistory, &gReloadLaboratory,
-        &gReloadHeartStation, &gReloadPT, &gReloadNuclear, &gReloadPulmonary, &gReloadORSchedule, &gReloadNeuro})
+// Every tab of the chart loads afresh; the shortcut links leave the
+// operating-room schedule and the neurology results as they were.
+void setReloadFlags(bool fromLink = false) {
+  for (bool* flag : {&gReloadXray, &gReloadUltrasound, &gReloadCT, &gReloadVitalSigns, &gReloadClinicalHistory,
+                     &gReloadLaboratory, &gReloadHeartStation, &gReloadPT, &gReloadNuclear, &gReloadPulmonary})
     *flag = true;
+  if (fromLink) return;
+  gReloadORSchedule = true;
+  gReloadNeuro = true;
 }
 
 clsPatientSearch& patientSearch() {
@@ -538,7 +542,7 @@ void frmSearch::OpenChart(int row, int tab) {
 }
 
 void frmSearch::MSHFlexList_DblClick() {
-  setAllReloadFlags();
+  setReloadFlags();
   if (!PassesRoomTransferCheck()) return;
   OpenChart(gPatientRow, ChartWindow::kOrders);
 }
@@ -562,7 +566,7 @@ void frmSearch::MSHFlexList_RightButton() {
 void frmSearch::lblProcedures_Click(int index) {
   static constexpr int kTabs[] = {ChartWindow::kOrders, ChartWindow::kResults, ChartWindow::kClinicalHistory};
   if (!PassesRoomTransferCheck()) return;
-  setAllReloadFlags();
+  setReloadFlags(true);
   OpenChart(MSHFlexList->Row(), kTabs[index]);
 }
 

@@ -106,15 +106,20 @@ QString AdmissionTypeSearchQuery() {
   return QStringLiteral("Patient_Data..sp_Adm_SearchAdmissionType ##");
 }
 
+// The names and the day as the unique index of the requests holds them,
+// so that the check is one probe of it however many babies of the same
+// names the hospital has had.
 bool IsDuplicateRequest(const QString& lastName, const QString& firstName, const QString& motherName,
                         const QDate& birthDate) {
   return !sqlConnection()
-              .query(QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration "
-                                    "WHERE RTRIM(LastName) = RTRIM(?) COLLATE NOCASE "
-                                    "AND RTRIM(FirstName) = RTRIM(?) COLLATE NOCASE "
-                                    "AND RTRIM(NameOfMother) = RTRIM(?) COLLATE NOCASE "
-                                    "AND AdmissionDateTime >= ? AND AdmissionDateTime < ? LIMIT 1"),
-                     {lastName, firstName, motherName, birthDate, birthDate.addDays(1)})
+              .query(
+                  QStringLiteral("SELECT 1 FROM STATION..tbNewBornRegistration "
+                                 "WHERE RTRIM(LastName) = RTRIM(?) COLLATE NOCASE "
+                                 "AND RTRIM(FirstName) = RTRIM(?) COLLATE NOCASE "
+                                 "AND RTRIM(NameOfMother) = RTRIM(?) COLLATE NOCASE "
+                                 "AND substr(AdmissionDateTime, 1, 10) = ? "
+                                 "AND AdmissionDateTime >= ? AND AdmissionDateTime < ? LIMIT 1"),
+                  {lastName, firstName, motherName, birthDate.toString(Qt::ISODate), birthDate, birthDate.addDays(1)})
               .empty();
 }
 

@@ -71,11 +71,29 @@ TEST_F(ChartOnTheWardScreen, TabGoesThroughTheHeaderInReadingOrder) {
   frmFinal* chart = openChart();
   ASSERT_NE(chart, nullptr);
   makeActive(*chart);
-  QStringList header;
+  QStringList header = {"txtPno",
+                        "txtId",
+                        "txtPatient",
+                        "txtSex",
+                        "txtAge",
+                        "txtBloodType",
+                        "txtDob",
+                        "txtStatus",
+                        "txtRoom",
+                        "txtDateAdmitted",
+                        "txtDateDischarged",
+                        "txtAdiet",
+                        "txtDoctor1",
+                        "txtDoctor2",
+                        "txtDoctor3",
+                        "txtHt",
+                        "txtWt",
+                        "txtDiagnosis",
+                        "txtPxAccount"};
   if (chart->cmdPrecautions->isVisible()) header << "cmdPrecautions";
-  header = QStringList({"txtPno", "txtId"}) + header +
-           QStringList({"cmdNextPatient_3", "cmdExit", "txtPatient", "txtRoom", "txtDiagnosis", "txtAdiet",
-                        "qt_tabwidget_tabbar"});
+  header << "cmdNextPatient_3"
+         << "cmdExit"
+         << "qt_tabwidget_tabbar";
   EXPECT_EQ(focusName(*chart), "txtPno") << "the chart opens on its first field";
   EXPECT_EQ(tabRound(*chart).mid(0, header.size()), header);
 }

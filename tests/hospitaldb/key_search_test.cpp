@@ -33,10 +33,6 @@ class KeySearch : public ::testing::Test {
       out.insert(r[0].toString().trimmed());
     return out;
   }
-  // The prefix search that the name's index serves.
-  QSet<QString> startingIndexed(const QString& key) {
-    return names(sql::startsWithIndexed(QStringLiteral("Name")), db::Params{key, sql::keyUpperBound(key), key, key});
-  }
 
   std::unique_ptr<db::Connection> conn_ = testdb::fresh();
 };
@@ -95,12 +91,10 @@ TEST_F(KeySearch, TypedKeysAreLiteralPrefixesAndSubstrings) {
     SCOPED_TRACE(c.key);
     const QString key = QString::fromUtf8(c.key);
     EXPECT_EQ(names(sql::startsWith(QStringLiteral("Name"), QStringLiteral("?")), key), c.starting);
-    EXPECT_EQ(startingIndexed(key), c.starting);
     EXPECT_EQ(names(sql::contains(QStringLiteral("Name"), QStringLiteral("?")), key), c.containing);
   }
   // An empty key is every row's start.
   EXPECT_EQ(names(sql::startsWith(QStringLiteral("Name"), QStringLiteral("?")), QStringLiteral("")).size(), 14);
-  EXPECT_EQ(startingIndexed(QString()).size(), 14);
 }
 
 }  // namespace

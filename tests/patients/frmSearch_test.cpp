@@ -592,7 +592,9 @@ TEST_F(PatientList, TheLinksOpenTheChartOnTheirTab) {
       EXPECT_FALSE(*c.viewedFlag) << c.link;
       *c.viewedFlag = true;
     }
-    EXPECT_EQ(reloadFlags(), std::vector<bool>(12, true)) << c.link << ": every other tab loads on its first view";
+    std::vector<bool> expected(12, true);
+    expected[10] = expected[11] = false;  // the links leave the schedule and the neurology results alone
+    EXPECT_EQ(reloadFlags(), expected) << c.link << ": every other tab loads on its first view";
   }
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }

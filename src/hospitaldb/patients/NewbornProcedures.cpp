@@ -134,16 +134,19 @@ db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
       QStringLiteral(
           "SELECT p.HospNum, p.IdNum AS IDNum, @name AS PatientName, p.AdmissionDate, m.MiddleName, "
           "m.LastName "
-          "FROM PATIENT_DATA..tbMaster m JOIN PATIENT_DATA..tbPatient p ON p.HospNum = m.HospNum "
-          "WHERE @mother AND m.Sex = 'F' AND @inHouse "
+          "FROM PATIENT_DATA..tbPatient p JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+          "WHERE @inHouse AND m.Sex = 'F' AND @mother "
           "AND (m.BirthDate IS NULL OR m.BirthDate <= ?) "
-          "ORDER BY m.LastName, m.FirstName, p.AdmissionDate")
+          // Ordered by expressions: ordered by the name columns themselves,
+          // the embedded engine would walk every patient by the names' index
+          // rather than sort the few in the house.
+          "ORDER BY RTRIM(m.LastName) COLLATE NOCASE, RTRIM(m.FirstName) COLLATE NOCASE, p.AdmissionDate")
           .replace(QStringLiteral("@name"), sql::patientName(QStringLiteral("m")))
           .replace(QStringLiteral("@inHouse"), sql::inHouse(QStringLiteral("p")))
-          .replace(QStringLiteral("@mother"), sql::startsWithIndexed(QStringLiteral("m.LastName")));
-  const QString lastName = serverKey(a[1]);
-  const db::Recordset rs = conn.query(
-      sql, {lastName, sql::keyUpperBound(lastName), lastName, lastName, conn.clock().now().date().addYears(-10)});
+          .replace(QStringLiteral("@mother"), sql::startsWith(QStringLiteral("m.LastName"), QStringLiteral("?")));
+  // Looked for among the patients in the house, whatever number of past
+  // patients share the name.
+  const db::Recordset rs = conn.query(sql, {serverKey(a[1]), conn.clock().now().date().addYears(-10)});
   // The admission date as the list shows it.
   db::Recordset out(rs.FieldNames());
   for (const db::Row r : rs) {

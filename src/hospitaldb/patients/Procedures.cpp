@@ -46,7 +46,7 @@ QString listSelect(const char* table, bool dischargedToday, const ListFilter& f,
     note += QStringLiteral(" || CASE WHEN IFNULL(P.%1, 1) = 0 THEN '%2, ' ELSE '' END")
                 .arg(QLatin1String(d.flag), QLatin1String(d.name));
   const QString cashBasis = QStringLiteral("(P.IdNum IS NOT NULL AND IFNULL(P.OkeyTAVO, 0) = 0)");
-  // A name search starts from the names' index; the master row must exist.
+  // A name search needs the master row.
   const bool byName = !f.lastName.isEmpty();
   QString sql = QStringLiteral(
       "SELECT A.HospNum AS HospNum, A.IdNum AS IdNum, "
@@ -72,9 +72,12 @@ QString listSelect(const char* table, bool dischargedToday, const ListFilter& f,
     params.push_back(codes::station::kTAVO);
     params.push_back(codes::station::kTAV);
   }
+  // The name is tested on the patients in the house, whatever number of
+  // past patients share it.
   if (byName) {
-    sql += QStringLiteral(" AND ") + sql::startsWithIndexed(QStringLiteral("M.LastName"));
-    for (const QString& v : {f.lastName, sql::keyUpperBound(f.lastName), f.lastName, f.lastName}) params.push_back(v);
+    sql += QStringLiteral(" AND substr(M.LastName, 1, length(CAST(? AS TEXT))) = ? COLLATE NOCASE");
+    params.push_back(f.lastName);
+    params.push_back(f.lastName);
   }
   if (!f.hospNum.isEmpty()) {
     sql += QStringLiteral(" AND A.HospNum = ?");

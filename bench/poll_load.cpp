@@ -1,0 +1,176 @@
+// The load the ward's workstations put on the server while nobody does
+// anything: 50 main windows polling a hospital of 20,000 admissions at the
+// main window's intervals, each poll with a start offset of its own, for a
+// minute (--seconds N for a shorter run, --workstations N for another
+// count). Prints the CPU time the server's backends spent meanwhile, read
+// from /proc/<pid>/stat of each connection's backend, so the server must
+// run on this machine. Needs NURSERY_BENCH_SERVER; the hospital is made
+// anew as the database nursery_bench_poll_load beside the one it names.
+// Not a test: run it by hand.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "BenchServer.h"
+#include "hospitaldb/HospitalDb.h"
+#include "support/WardHistory.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QDateTime serverNow() {
+  return QDateTime(QDate(2026, 12, 12), QTime(9, 30));
+}
+
+// The main window's polls (mdiOrMenu::BuildTimers), as the ward signed in
+// under TAVO runs them; the discharge poll, which only one client site
+// starts, counted in.
+struct Poll {
+  const char* name;
+  int intervalMs;
+  const char* procedure;  // none: the server clock's statement
+  bool byStation;
+};
+const Poll kPolls[] = {
+    {"results to print", 5000, "STATION..sp_Nurse_Get_ResultsAutoPrint", true},
+    {"patients for discharge", 10000, "STATION..sp_Nurse_Get_Patient_ForDischarge", true},
+    {"claim slips", 10000, "STATION..sp_Nurse_Get_Patient_ClaimSlip", true},
+    {"discharge instructions", 10000, "STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet", true},
+    {"discharge notice count", 60000, "STATION..spTAVO_LoadDischargeNoticeCount", false},
+    {"server clock", 30000, nullptr, false},
+};
+constexpr int kPollCount = static_cast<int>(std::size(kPolls));
+
+void runPoll(db::Connection& conn, const Poll& poll) {
+  if (!poll.procedure) {
+    conn.query(QStringLiteral("select GETDATE() AS Tdate"));
+    return;
+  }
+  conn.call(QString::fromLatin1(poll.procedure), poll.byStation ? db::Params{QStringLiteral("TAVO")} : db::Params{});
+}
+
+struct Tally {
+  std::atomic<long> runs[kPollCount] = {};
+  std::atomic<long> micros[kPollCount] = {};
+  std::atomic<long> failures{0};
+};
+
+// One workstation: its polls fall due at their intervals from their own
+// offsets until the end.
+void workstation(db::Connection& conn, int index, Clock::time_point start, Clock::time_point end, Tally& tally) {
+  Clock::time_point due[kPollCount];
+  for (int p = 0; p < kPollCount; ++p)
+    due[p] = start + std::chrono::milliseconds((index * 7919 + p * 104729) % kPolls[p].intervalMs);
+  for (;;) {
+    int next = 0;
+    for (int p = 1; p < kPollCount; ++p)
+      if (due[p] < due[next]) next = p;
+    if (due[next] >= end) return;
+    std::this_thread::sleep_until(due[next]);
+    const Clock::time_point began = Clock::now();
+    try {
+      runPoll(conn, kPolls[next]);
+    } catch (const std::exception& e) {
+      if (tally.failures++ == 0) std::fprintf(stderr, "%s failed: %s\n", kPolls[next].name, e.what());
+    }
+    tally.runs[next]++;
+    tally.micros[next] +=
+        static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count());
+    due[next] += std::chrono::milliseconds(kPolls[next].intervalMs);
+  }
+}
+
+// utime + stime of a process, in clock ticks; -1 when unreadable.
+long long cpuTicks(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray text = stat.readAll();
+  // The fields after the command's closing parenthesis, from the state on:
+  // utime and stime are the 12th and 13th of them.
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return -1;
+  return fields[11].toLongLong() + fields[12].toLongLong();
+}
+
+int option(const QStringList& args, const QString& name, int fallback) {
+  const qsizetype i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (benchServer().isEmpty()) {
+    std::fprintf(stderr, "poll_load: set NURSERY_BENCH_SERVER to a PostgreSQL server on this machine\n");
+    return 2;
+  }
+  const QStringList args = app.arguments();
+  const int seconds = option(args, QStringLiteral("--seconds"), 60);
+  const int count = option(args, QStringLiteral("--workstations"), 50);
+
+  const QString where = freshBenchDatabase(QStringLiteral("nursery_bench_poll_load"));
+  {
+    auto conn = hospitaldb::openDatabase(where, true);
+    conn->clock().set(serverNow());
+    QElapsedTimer clock;
+    clock.start();
+    addWardHistory(*conn, 20000);
+    std::printf("hospital of 20,000 admissions generated in %.2f s\n", static_cast<double>(clock.elapsed()) / 1000.0);
+  }
+
+  std::vector<std::unique_ptr<db::Connection>> connections;
+  std::vector<qint64> backends;
+  for (int i = 0; i < count; ++i) {
+    connections.push_back(hospitaldb::openDatabase(where, false));
+    connections.back()->clock().set(serverNow());
+    backends.push_back(connections.back()->query(QStringLiteral("SELECT pg_backend_pid() AS pid")).at(0, 0).toInt());
+  }
+  // A workstation keeps its connection all day: the first run of each
+  // statement on a new connection (the server reading its catalogs, the
+  // statement prepared) is start-up, not the minute's polling.
+  for (auto& conn : connections)
+    for (const Poll& poll : kPolls) runPoll(*conn, poll);
+  std::vector<long long> before;
+  for (qint64 pid : backends) {
+    before.push_back(cpuTicks(pid));
+    if (before.back() < 0) {
+      std::fprintf(stderr, "poll_load: cannot read /proc/%lld/stat: the server must run on this machine\n",
+                   static_cast<long long>(pid));
+      return 2;
+    }
+  }
+
+  Tally tally;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point end = start + std::chrono::seconds(seconds);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < count; ++i)
+    threads.emplace_back(workstation, std::ref(*connections[static_cast<size_t>(i)]), i, start, end, std::ref(tally));
+  for (std::thread& t : threads) t.join();
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+
+  long long ticks = 0;
+  for (size_t i = 0; i < backends.size(); ++i) ticks += cpuTicks(backends[i]) - before[i];
+  const double cpu = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+
+  std::printf("%d workstations polling for %.1f s\n", count, wall);
+  for (int p = 0; p < kPollCount; ++p) {
+    const long runs = tally.runs[p];
+    std::printf("  %-24s %6ld runs, %8.2f ms each\n", kPolls[p].name, runs,
+                runs ? static_cast<double>(tally.micros[p]) / 1000.0 / static_cast<double>(runs) : 0.0);
+  }
+  if (tally.failures) std::printf("  %ld polls failed\n", static_cast<long>(tally.failures));
+  std::printf("server CPU time of the backends: %.2f s, %.1f%% of one core\n", cpu, 100.0 * cpu / wall);
+  return tally.failures ? 1 : 0;
+}

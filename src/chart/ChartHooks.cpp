@@ -1,0 +1,6 @@
+#include "chart/ChartHooks.h"
+
+ChartHooks& chartHooks() {
+  static ChartHooks hooks;
+  return hooks;
+}

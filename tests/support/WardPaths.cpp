@@ -1,0 +1,141 @@
+#include "support/WardPaths.h"
+
+#include "charges/modChargeQueries.h"
+#include "chart/modAdmissionLookups.h"
+#include "chart/modChartQueries.h"
+#include "components/clsPatientSearch.h"
+#include "core/modCoreQueries.h"
+#include "discharge/modDischargeQueries.h"
+#include "patients/modNewborn.h"
+#include "patients/modPatientRecord.h"
+#include "patients/modPatientStatus.h"
+#include "reports/modReportQueries.h"
+#include "requests/modRequestQueries.h"
+#include "results/modResultQueries.h"
+
+namespace {
+
+int rows(const db::Recordset& rs) {
+  return rs.RecordCount();
+}
+
+// What a report's staging procedure left for this workstation.
+int staged(db::Connection& conn, const char* table) {
+  return static_cast<int>(conn.query(QStringLiteral("SELECT COUNT(*) AS Staged FROM %1 WHERE Hostname = HOST_NAME()")
+                                         .arg(QLatin1String(table)))
+                              .firstValue(QStringLiteral("Staged"))
+                              .toInt());
+}
+
+// The patient-search component on the connection, as the chart and the
+// patient windows use it.
+struct Search {
+  explicit Search(db::Connection& conn) { component.InitConnection(&conn, QString()); }
+  clsPatientSearch component;
+};
+
+}  // namespace
+
+std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
+  const QString station = QStringLiteral("TAVO");
+  std::vector<WardPath> paths = {
+      // The main window's polls (mdiOrMenu::BuildTimers).
+      {"results to print (poll, 5 s)", true, [=](db::Connection&) { return rows(GetResultsAutoPrint(station)); }},
+      {"patients for discharge (poll, 10 s)", true,
+       [=](db::Connection&) { return rows(GetPatientsForDischarge(station)); }},
+      {"claim slips (poll, 10 s)", true, [=](db::Connection&) { return rows(GetPatientClaimSlips(station)); }},
+      {"discharge instructions (poll, 10 s)", true,
+       [=](db::Connection&) { return rows(GetPatientsForDischargeSheet(station)); }},
+      {"discharge notice count (poll, 60 s)", true,
+       [](db::Connection&) {
+         return static_cast<int>(GetDischargeNoticeCount().firstValue(QStringLiteral("recCount")).toInt());
+       }},
+
+      // The mother search of newborn registration, and the discharge notices.
+      {"mother search by last name", true, [=](db::Connection&) { return rows(GetMotherList(f.motherLastName)); }},
+      // Every notice the nursery ever had, open ones first: it grows with
+      // the history.
+      {"discharge notice list", false, [](db::Connection&) { return rows(LoadDischargeNotices()); },
+       "it lists every notice the nursery has had"},
+      {"discharge notice of a patient", true,
+       [=](db::Connection&) { return rows(LoadDischargeNoticePatient(f.noticeIdNum)); }},
+
+      // The newborn request list in each of its modes, and the duplicate
+      // check of the entry window. A name is searched anywhere in every
+      // request ever made.
+      {"newborn requests by name", false,
+       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByName, f.lastName)); },
+       "the typed text may stand anywhere in a name, which no ordered index can find"},
+      {"newborn requests by mother", false,
+       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByMother, f.lastName)); },
+       "the typed text may stand anywhere in the mother's name, which no ordered index can find"},
+      {"newborn requests of today", true,
+       [](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kToday, QString())); }},
+      {"newborn requests of yesterday", true,
+       [](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kYesterday, QString())); }},
+      {"newborn requests of a date", true,
+       [=](db::Connection&) {
+         return rows(GetNewbornRequests(NewbornRequestList::kByDate,
+                                        now.date().addDays(-3).toString(QStringLiteral("yyyy-MM-dd"))));
+       }},
+      {"newborn duplicate check", true,
+       [=](db::Connection&) { return IsDuplicateRequest(f.lastName, f.firstName, f.motherName, f.birthDate) ? 1 : 0; }},
+
+      // The discharges of the day (the report's staging procedure, as the
+      // report menu calls it, and the rows it staged).
+      {"discharges of the day", true,
+       [=](db::Connection& conn) {
+         StageDischargeList(conn, station, now.toString(QStringLiteral("MM/dd/yyyy")));
+         return staged(conn, "STATION..tbNurseDischargeList");
+       }},
+
+      // The chart and the patient windows: one admission's lists and checks,
+      // and the patient-search component's lookups.
+      {"laboratory results of a patient", true, [=](db::Connection&) { return rows(GetPatientLabExams(f.hospNum)); }},
+      {"laboratory requests of an admission", true,
+       [=](db::Connection&) { return rows(GetLaboratoryRequests(f.idNum, station)); }},
+      // The demo's first baby has the procedures posted.
+      {"posted procedures of a patient", true,
+       [](db::Connection&) { return rows(GetPostedProcedures(QStringLiteral("26-0001"))); }},
+      {"senior citizen check", true, [=](db::Connection&) { return IsSeniorPatient(f.seniorIdNum) ? 1 : 0; }},
+      {"data sheet of an admission", true,
+       [=](db::Connection& conn) {
+         StagePatientData(conn, f.idNum);
+         return staged(conn, "PATIENT_DATA..tbAdmPatientData");
+       }},
+      // The chart's header load and the checks of its doors: found nothing
+      // answers 0, which is a row found by its key all the same.
+      {"chart header lookups", true,
+       [=](db::Connection&) {
+         return 1 + (GetAdmissionMembership(f.idNum) ? 1 : 0) + (IsHMOPatient(f.idNum) ? 1 : 0) +
+                (GetPatientAccount(f.idNum).isEmpty() ? 0 : 1) + (HasUnpaidAssessments(f.idNum, "NU") ? 1 : 0) +
+                (HasOwnMedicines(f.idNum) ? 1 : 0) + (GetPatientPhilhealthFlag(f.hospNum) ? 1 : 0);
+       }},
+      {"admission lookup", true,
+       [=](db::Connection& conn) { return Search(conn).component.ValidateAdmission(f.idNum) ? 1 : 0; }},
+      {"patient lookup by hospital number", true,
+       [=](db::Connection& conn) { return Search(conn).component.ValidatePatient(f.hospNum) ? 1 : 0; }},
+      {"patient lookup by name", true,
+       [=](db::Connection& conn) {
+         return Search(conn).component.ValidatePatient(f.uniqueLastName, QString(), QString()) ? 1 : 0;
+       }},
+  };
+
+  // The nurses' patient list (frmSearch): the station's patients (C) or the
+  // whole house (A), with no key or narrowed by one.
+  struct Key {
+    const char* name;
+    QString lastName, hospNum, idNum;
+  };
+  const Key keys[] = {{"", {}, {}, {}},
+                      {", by last name", f.lastName, {}, {}},
+                      {", by hospital number", {}, f.hospNum, {}},
+                      {", by admission number", {}, {}, f.idNum}};
+  for (const char* mode : {"C", "A"})
+    for (const Key& k : keys)
+      paths.push_back({QStringLiteral("patient list %1%2").arg(QLatin1String(mode), QLatin1String(k.name)), true,
+                       [=](db::Connection&) {
+                         return rows(GetNurPatientList(QLatin1String(mode), k.lastName, k.hospNum, k.idNum));
+                       }});
+  return paths;
+}
