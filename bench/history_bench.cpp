@@ -16,6 +16,7 @@
 
 #include "BenchServer.h"
 #include "components/clsCurrentuser.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/WardHistory.h"
@@ -133,6 +134,7 @@ class HistoryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReadTimeZoneOnce();  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ui::MessageBox::setTestMode(true);  // a failure is counted, never waited on

@@ -7,6 +7,7 @@
 
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
 #include "patients/frmSearch.h"
@@ -98,6 +99,7 @@ BENCHMARK(BM_PatientList_BareQuery)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReadTimeZoneOnce();  // as the program does
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ui::MessageBox::setTestMode(true);  // a failure is counted, never waited on

@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/WindowList.h"
 #include "app/mdiOrMenu.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "hospitaldb/HospitalDb.h"
@@ -23,6 +24,7 @@ bool windowless(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReadTimeZoneOnce();
   std::unique_ptr<QCoreApplication> application;
   if (windowless(argc, argv))
     application = std::make_unique<QCoreApplication>(argc, argv);

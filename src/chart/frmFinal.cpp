@@ -473,9 +473,12 @@ void frmFinal::Load_Patient() {
     }
     ShowPhilhealth();
     KeepChartPatient();
-    pctMeter->show();
+    // The meter shows while the request-status lists load; without them
+    // there is nothing to wait for (and no relayout of the chart to pay).
+    const bool lists = bool(chartHooks().Get_CanPenProc);
+    if (lists) pctMeter->show();
     Get_CanPenProc();
-    pctMeter->hide();
+    if (lists) pctMeter->hide();
     // The banner builds on the base title; setting it first keeps a second
     // load from stacking the tags. The chart's own admission: the list may
     // have moved on.

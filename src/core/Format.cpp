@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include <QFile>
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -59,6 +60,11 @@ QString FormatStoredDateTime(const db::Value& stored) {
 
 QString FormatStoredDate(const db::Value& stored) {
   return FormatDate(storedDateTime(stored).first);
+}
+
+void ReadTimeZoneOnce() {
+  if (!qEnvironmentVariableIsSet("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+    qputenv("TZ", ":/etc/localtime");
 }
 
 QString FormatTime12(const QDateTime& time) {

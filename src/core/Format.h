@@ -26,6 +26,12 @@ QString FormatDateTime(const QDateTime& dateTime);
 QString FormatStoredDateTime(const db::Value& stored);
 QString FormatStoredDate(const db::Value& stored);
 
+// Has the C library read the workstation's time zone once, at start-up:
+// unset, it looks at the zone file again for every date converted through
+// local time, which a list of dates pays for on every row. A zone the
+// workstation is given (TZ) stays as it is.
+void ReadTimeZoneOnce();
+
 // "#,##0.00": "1,234.50", "-12.00", "0.00"; rounded to centavos first.
 QString FormatMoney(double amount);
 // Rounds to centavos, a half centavo away from zero. The binary noise of a

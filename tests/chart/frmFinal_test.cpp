@@ -120,10 +120,15 @@ TEST_F(ChartForAClerk, TheResultsAndScheduleTabsNeedTheirRights) {
   EXPECT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kOrders);
   chart.tabSSTab1->setCurrentIndex(frmFinal::kORSchedule);
   EXPECT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kOrders);
+  chart.tabSSTab1->setCurrentIndex(frmFinal::kProfile);
+  EXPECT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kOrders);
   QStringList texts;
   for (const ui::ShownMessage& m : ui::MessageBox::shown()) texts.append(m.text);
   EXPECT_EQ(texts, QStringList({"Sorry, you don't have access right to View Results.",
-                                "Sorry, you don't have access right to Schedule Operation."}));
+                                "Sorry, you don't have access right to Schedule Operation.",
+                                "Sorry, you don't have access right to Update Patient Profile."}));
+  chart.tabSSTab1->setCurrentIndex(frmFinal::kVitalSigns);
+  EXPECT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kVitalSigns) << "a tab without a right opens";
   EXPECT_TRUE(gReloadXray && gReloadORSchedule) << "nothing was loaded";
 }
 

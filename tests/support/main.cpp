@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/LaterWindows.h"
+#include "core/Format.h"
 #include "core/modShared.h"
 #include "support/TestDatabase.h"
 #include "ui/MessageBox.h"
@@ -21,6 +22,7 @@ class DropTestDatabases : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReadTimeZoneOnce();  // as the program does
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The workstation's own files (its database folder, its log on a server)

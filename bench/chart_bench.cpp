@@ -1,0 +1,140 @@
+// Opening the chart for a baby with a year of records behind her: the whole
+// opening (the window made, shown, its header loaded and the banner built),
+// and the header load alone (as F5 runs it) against the bare statements it
+// runs, replayed on the same connection: the load's own cost, and a check
+// that nothing in it runs a query per row.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "RatioReporter.h"
+#include "app/Startup.h"
+#include "chart/frmFinal.h"
+#include "components/clsCurrentuser.h"
+#include "components/clsPatientSearch.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "hospitaldb/HospitalDb.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+const QString kHospNum = QStringLiteral("26-0001");
+const QString kIdNum = QStringLiteral("2612001");
+
+struct Statement {
+  QString sql;
+  db::Params params;
+};
+
+// The demo hospital with a nurse signed in, and a year of the baby's
+// results, requests and log rows.
+db::Connection& signInWithAYearOfRecords() {
+  resetGlobals();
+  gCurrentUser = std::make_unique<clsCurrentuser>();
+  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  gCurrentUser->signIn(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true),
+                       QStringLiteral("NURSE"), QStringLiteral("nurse123"));
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+  AfterSignIn();
+  gPatientSearch = std::make_unique<clsPatientSearch>();
+  gPatientSearch->InitConnection(&c, QString());
+  db::Transaction tx(c);
+  const QDate today(2026, 12, 12);
+  for (int day = 1; day <= 365; ++day) {
+    const QString at = today.addDays(-day).toString(Qt::ISODate) + QStringLiteral(" 06:00:00");
+    for (int exam = 0; exam < 5; ++exam)
+      c.execute(QStringLiteral("INSERT INTO LABORATORY..tbLabResult (IdNum, RequestNum, SectionID, ExamName, Result, "
+                               "ResultDate, VerifiedBy, PrintedDate) VALUES (?, ?, 'HE', ?, '12', ?, 'MEDTECH', ?)"),
+                {kIdNum, QStringLiteral("Y-%1").arg(day), QStringLiteral("EXAM %1").arg(exam), at, at});
+    c.execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
+                             "StationID) VALUES (?, ?, 'UPDATE VITAL SIGNS', 'NURSE', 'WS1', 'TAV')"),
+              {kIdNum, at});
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, Description, "
+                             "Quantity, RequestDate, RecordStatus, UserID) VALUES (?, 'LB', 'LB010', "
+                             "'COMPLETE BLOOD COUNT', 1, ?, '', 'NURSE')"),
+              {kIdNum, at});
+  }
+  tx.commit();
+  return c;
+}
+
+// Opens the chart as the patient list does and waits for its header.
+frmFinal& openChart() {
+  frmFinal::OpenFor(kHospNum, kIdNum, frmFinal::kOrders);
+  frmFinal& chart = ui::Forms::get<frmFinal>();
+  QElapsedTimer waited;
+  waited.start();
+  while (chart.Timer1->isActive() || !chart.tabSSTab1->isEnabled()) {
+    if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  return chart;
+}
+
+bool loaded(benchmark::State& state, const frmFinal& chart) {
+  if (chart.txtPatient->text() == QLatin1String("DELA CRUZ, BABY BOY SANTOS") && ui::MessageBox::shown().isEmpty())
+    return true;
+  state.SkipWithError("the chart did not show the baby's header");
+  return false;
+}
+
+void BM_Chart_Open(benchmark::State& state) {
+  signInWithAYearOfRecords();
+  for (auto _ : state) {
+    frmFinal& chart = openChart();
+    if (!loaded(state, chart)) return;
+    chart.Unload();
+    QCoreApplication::processEvents();
+  }
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+void BM_Chart_HeaderLoad(benchmark::State& state) {
+  signInWithAYearOfRecords();
+  frmFinal& chart = openChart();
+  for (auto _ : state) chart.Load_Patient();
+  if (!loaded(state, chart)) return;
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+// The statements one header load runs, as it ran them.
+void BM_Chart_BareStatements(benchmark::State& state) {
+  db::Connection& c = signInWithAYearOfRecords();
+  frmFinal& chart = openChart();
+  std::vector<Statement> seen;
+  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
+  chart.Load_Patient();
+  c.setStatementObserver(nullptr);
+  if (!loaded(state, chart)) return;
+  for (auto _ : state)
+    for (const Statement& s : seen) benchmark::DoNotOptimize(c.query(s.sql, s.params).RecordCount());
+  state.counters["statements"] = double(seen.size());
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+BENCHMARK(BM_Chart_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chart_HeaderLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chart_BareStatements)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ReadTimeZoneOnce();  // as the program does
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ui::MessageBox::setTestMode(true);  // a failure is counted, never waited on
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter("BM_Chart_HeaderLoad", "BM_Chart_BareStatements", "header load against its statements");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
