@@ -56,15 +56,25 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
   return box;
 }
 
-// A page whose records a later version of the program shows.
+// The one line a page shows while what it holds is not part of the
+// program yet, so that it is never a blank page.
+QLabel* notYetLine(const QString& text) {
+  auto* line = new QLabel(text);
+  line->setObjectName(QStringLiteral("lblNotYet"));
+  return line;
+}
+
 QWidget* notYetPage(const QString& what) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  auto* line = new QLabel(what + QStringLiteral(" are not kept in this version of the program."));
-  line->setObjectName(QStringLiteral("lblNotYet"));
-  layout->addWidget(line);
+  layout->addWidget(notYetLine(what + QStringLiteral(" are not kept in this version of the program.")));
   layout->addStretch();
   return page;
+}
+
+QString resultsNotShown(const char* tab) {
+  QString name = QString::fromLatin1(tab).remove(QLatin1Char('&'));
+  return name + QStringLiteral(" results are not shown in this version of the program.");
 }
 
 ui::FlexGrid* grid(QWidget* parent, const QString& name, int element = -1) {
@@ -168,7 +178,24 @@ void frmFinal::BuildHeader() {
   lblWt = ui::make<QLabel>(this, QStringLiteral("lblWt"), QStringLiteral("Wt.           kg."));
   lblPhilhealth[0] = ui::makeElement<QLabel>(this, QStringLiteral("lblPhilhealth"), 0, QStringLiteral("PHIC TYPE "));
   lblPhilhealth[1] = ui::makeElement<QLabel>(this, QStringLiteral("lblPhilhealth"), 1, QStringLiteral(" "));
-  for (QLineEdit* short_ : {txtSex, txtAge, txtBloodType, txtHt, txtWt}) short_->setMaximumWidth(80);
+  // Each box wide enough for the longest text it shows, so that no date or
+  // number is cut on the ward's screen.
+  const std::pair<QLineEdit*, const char*> widest[] = {{txtPno, "26-00000"},
+                                                       {txtId, "2612009B"},
+                                                       {txtSex, "M"},
+                                                       {txtAge, "11 mos"},
+                                                       {txtBloodType, "AB+"},
+                                                       {txtDob, "00/00/0000"},
+                                                       {txtStatus, "WIDOWED"},
+                                                       {txtRoom, "NICU-10"},
+                                                       {txtDateAdmitted, "00/00/0000 00:00:00 PM"},
+                                                       {txtDateDischarged, "00/00/0000 00:00:00 PM"},
+                                                       {txtAdiet, "NOTHING PER ORAL"},
+                                                       {txtHt, "000.0"},
+                                                       {txtWt, "0.000"},
+                                                       {txtPxAccount, "PERSONAL/PERSONAL"}};
+  for (const auto& [box, text] : widest)
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString::fromLatin1(text)) + 16);
 
   cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("&Back to Patient List"));
   cmdPrecautions = ui::make<QPushButton>(this, QStringLiteral("cmdPrecautions"), QStringLiteral("Precautions"));
@@ -188,7 +215,7 @@ void frmFinal::BuildHeader() {
   pctMeter->hide();
 }
 
-// The header in four rows of label and box pairs, the buttons, then the
+// The header in four lines of label and box pairs, the buttons, then the
 // tabs; Tab goes through them in that order.
 void frmFinal::LayOut() {
   struct Field {
@@ -216,22 +243,25 @@ void frmFinal::LayOut() {
        {nullptr, txtWt, 1}},
       {{"Admitting Diagnosis", txtDiagnosis, 3}, {"Patient Account", txtPxAccount, 1}},
   };
-  auto* header = new QGridLayout;
+  // Each row its own line of pairs: a wide box takes the room left over.
+  auto* header = new QVBoxLayout;
   std::vector<QWidget*> order;
-  for (int r = 0; r < int(rows.size()); ++r) {
-    int c = 0;
-    for (const Field& f : rows[r]) {
+  for (const std::vector<Field>& row : rows) {
+    auto* line = new QHBoxLayout;
+    for (const Field& f : row) {
       QLabel* label = f.caption ? new QLabel(QString::fromLatin1(f.caption)) : (f.box == txtHt ? lblHt : lblWt);
       label->setBuddy(f.box);
-      header->addWidget(label, r, c);
-      header->addWidget(f.box, r, c + 1, 1, 2 * f.span - 1);
+      line->addWidget(label);
+      line->addWidget(f.box, f.span > 1 ? 1 : 0);
       order.push_back(f.box);
-      c += 2 * f.span;
     }
+    if (row.front().box == txtDiagnosis) {
+      line->addWidget(lblPhilhealth[0]);
+      line->addWidget(lblPhilhealth[1]);
+    }
+    if (row.back().span == 1 && row.front().box != txtPno) line->addStretch();
+    header->addLayout(line);
   }
-  header->addWidget(lblPhilhealth[0], 3, 8);
-  header->addWidget(lblPhilhealth[1], 3, 9);
-
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(pctMeter);
   buttons->addStretch();
@@ -295,13 +325,18 @@ void frmFinal::BuildTabs() {
       }
       case kClinicalHistory: {
         page = new QWidget;
-        (new QVBoxLayout(page))->addWidget(rtbClinical);
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(
+            notYetLine(QStringLiteral("The clinical summary is not shown in this version of the program.")));
+        layout->addWidget(rtbClinical);
         break;
       }
       case kORSchedule: {
         page = new QWidget;
-        auto* layout = new QHBoxLayout(page);
-        layout->addWidget(MonthView1, 0, Qt::AlignTop);
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(notYetLine(
+            QStringLiteral("Operating-room schedule requests are not kept in this version of the program.")));
+        layout->addWidget(MonthView1, 0, Qt::AlignLeft | Qt::AlignTop);
         layout->addStretch();
         break;
       }
@@ -327,12 +362,16 @@ void frmFinal::BuildTabs() {
       buttons->addStretch();
       buttons->addWidget(array[kRefresh]);
       buttons->addWidget(array[kView]);
+      layout->addWidget(notYetLine(resultsNotShown(kResultTabs[i])));
       layout->addStretch();
       layout->addLayout(buttons);
     } else if (i == kPulmonary) {
       page = BuildPulmonaryPage();
     } else {
       page = new QWidget;
+      auto* layout = new QVBoxLayout(page);
+      layout->addWidget(notYetLine(resultsNotShown(kResultTabs[i])));
+      layout->addStretch();
     }
     tabSSTab2->addTab(page, QString::fromLatin1(kResultTabs[i]));
   }
@@ -353,6 +392,7 @@ QWidget* frmFinal::BuildOrdersPage() {
   mshflexProfileList->hide();
   lstListOthers = ui::make<QListWidget>(page, QStringLiteral("lstListOthers"));
   auto* layout = new QGridLayout(page);
+  layout->addWidget(notYetLine(QStringLiteral("Orders are not sent from this version of the program.")), 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("Other Departments")), 0, 1);
   layout->addWidget(mshflexOrders, 1, 0);
   layout->addWidget(lstListOthers, 1, 1);
@@ -364,10 +404,12 @@ QWidget* frmFinal::BuildOrdersPage() {
 QWidget* frmFinal::BuildRequestStatusPage() {
   auto* page = new QWidget;
   auto* layout = new QGridLayout(page);
+  layout->addWidget(notYetLine(QStringLiteral("Request lists are not shown in this version of the program.")), 0, 0, 1,
+                    2);
   for (int i = 0; i < int(mshflexProcessed.size()); ++i) {
     mshflexProcessed[i] = grid(page, QStringLiteral("mshflexProcessed"), i);
     mshflexProcessed[i]->setRows(2);
-    layout->addWidget(mshflexProcessed[i], i / 2, i % 2);
+    layout->addWidget(mshflexProcessed[i], 1 + i / 2, i % 2);
   }
   return page;
 }
@@ -380,7 +422,10 @@ QWidget* frmFinal::BuildPulmonaryPage() {
   fraPulmo = ui::make<QGroupBox>(page, QStringLiteral("fraPulmo"));
   cmdPulmo[kView] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdPulmo"), kView, QStringLiteral("View"));
   cmdPulmo[kView]->hide();
-  auto* layout = new QGridLayout(page);
+  auto* outer = new QVBoxLayout(page);
+  outer->addWidget(notYetLine(resultsNotShown(kResultTabs[kPulmonary])));
+  auto* layout = new QGridLayout;
+  outer->addLayout(layout, 1);
   layout->addWidget(lblHead[10], 0, 0);
   layout->addWidget(lblHead[11], 0, 1);
   layout->addWidget(mshflexPulmo, 1, 0);
@@ -425,7 +470,7 @@ void frmFinal::Form_Activate() {
     cmdPulmo[kView]->show();
     lblHead[11]->hide();
     fraPulmo->hide();
-    auto* layout = static_cast<QGridLayout*>(mshflexPulmo->parentWidget()->layout());
+    auto* layout = static_cast<QGridLayout*>(lblHead[10]->parentWidget()->layout()->itemAt(1)->layout());
     layout->removeWidget(lblHead[10]);
     layout->removeWidget(mshflexPulmo);
     layout->addWidget(lblHead[10], 0, 0, 1, 2);
