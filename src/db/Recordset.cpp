@@ -11,10 +11,24 @@ const Value& Row::operator[](const QString& name) const {
   return rs_->at(index_, name);
 }
 
+// Field names are ASCII: names of another length never match, which
+// spares comparing most of them.
 int Recordset::fieldIndex(const QString& name) const {
   for (int i = 0; i < names_.size(); ++i)
-    if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (names_[i].size() == name.size() && names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
+}
+
+int Recordset::fieldIndex(QLatin1StringView name) const {
+  for (int i = 0; i < names_.size(); ++i)
+    if (names_[i].size() == name.size() && names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+const Value& Row::operator[](const char* name) const {
+  const QLatin1StringView key(name);
+  const int col = rs_->fieldIndex(key);
+  return col < 0 ? (*this)[QString(key)] : (*rs_).at(index_, col);
 }
 
 const Value& Recordset::at(int row, int col) const {

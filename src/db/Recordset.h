@@ -16,7 +16,8 @@ class Row {
   Row(const Recordset* rs, int index) : rs_(rs), index_(index) {}
   const Value& operator[](int col) const;
   const Value& operator[](const QString& name) const;
-  const Value& operator[](const char* name) const { return (*this)[QString::fromLatin1(name)]; }
+  // A name written in the code: found without making a string of it.
+  const Value& operator[](const char* name) const;
   int index() const { return index_; }
 
  private:
@@ -37,6 +38,7 @@ class Recordset {
   QString FieldName(int i) const { return names_.value(i); }
   const QStringList& FieldNames() const { return names_; }
   int fieldIndex(const QString& name) const;  // -1 when there is no such field
+  int fieldIndex(QLatin1StringView name) const;
   bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
 
   const Value& at(int row, int col) const;
