@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/ServerMaintenance.h"
+
 // A benchmark that needs whole hospitals of its own on the server
 // NURSERY_BENCH_SERVER names makes them as databases beside the one it
 // names, anew on each run.
@@ -39,25 +41,9 @@ inline QString benchServerDatabase(const QString& dbname) {
 // Drops the database `name` (our own constant) when it is there and makes
 // it again, empty; answers its connection text.
 inline QString freshBenchDatabase(const QString& name) {
-  PGconn* pg = PQconnectdb(benchServerDatabase(QStringLiteral("postgres")).toUtf8().constData());
-  if (PQstatus(pg) != CONNECTION_OK) {
-    const std::string message = PQerrorMessage(pg);
-    PQfinish(pg);
-    throw std::runtime_error("benchmark server: " + message);
-  }
-  PQsetNoticeProcessor(
-      pg, [](void*, const char*) {}, nullptr);
-  for (const QString& sql : {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name),
-                             QStringLiteral("CREATE DATABASE %1").arg(name)}) {
-    PGresult* r = PQexec(pg, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    const std::string message = PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok) {
-      PQfinish(pg);
-      throw std::runtime_error("benchmark server: " + sql.toStdString() + ": " + message);
-    }
-  }
-  PQfinish(pg);
+  runServerMaintenance(benchServerDatabase(QStringLiteral("postgres")),
+                       {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name),
+                        QStringLiteral("CREATE DATABASE %1").arg(name)},
+                       "benchmark server");
   return benchServerDatabase(name);
 }

@@ -5,16 +5,15 @@
 // that nothing in it runs a query per row.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "BenchApp.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
 #include "chart/frmFinal.h"
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
-#include "core/Format.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
 #include "ui/Forms.h"
@@ -128,13 +127,8 @@ BENCHMARK(BM_Chart_BareStatements)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReadTimeZoneOnce();  // as the program does
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::MessageBox::setTestMode(true);  // a failure is counted, never waited on
-  benchmark::Initialize(&argc, argv);
+  BenchApp app(argc, argv);
   RatioReporter reporter("BM_Chart_HeaderLoad", "BM_Chart_BareStatements", "header load against its statements");
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
   return 0;
 }

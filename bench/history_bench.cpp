@@ -7,21 +7,19 @@
 // names (nursery_bench_history_200 and _20000, made anew).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "BenchApp.h"
 #include "BenchServer.h"
 #include "components/clsCurrentuser.h"
-#include "core/Format.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/WardHistory.h"
 #include "support/WardPaths.h"
-#include "ui/MessageBox.h"
 
 namespace {
 
@@ -134,11 +132,7 @@ class HistoryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReadTimeZoneOnce();  // as the program does
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::MessageBox::setTestMode(true);  // a failure is counted, never waited on
-  benchmark::Initialize(&argc, argv);
+  BenchApp app(argc, argv);
   resetGlobals();
   for (int admissions : {kSmall, kLarge}) hospitals()[admissions] = makeHospital(admissions);
 
@@ -154,7 +148,6 @@ int main(int argc, char** argv) {
 
   HistoryReporter reporter(names);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
   hospitals().clear();
   resetGlobals();
   return 0;

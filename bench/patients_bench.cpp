@@ -3,11 +3,9 @@
 // against the bare call of the list procedure for the same rows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include "BenchApp.h"
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
-#include "core/Format.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
 #include "patients/frmSearch.h"
@@ -99,12 +97,7 @@ BENCHMARK(BM_PatientList_BareQuery)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReadTimeZoneOnce();  // as the program does
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ui::MessageBox::setTestMode(true);  // a failure is counted, never waited on
-  benchmark::Initialize(&argc, argv);
+  BenchApp app(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hospitaldb/HospitalDb.h"
+#include "support/ServerMaintenance.h"
 
 namespace testdb {
 namespace {
@@ -29,25 +30,7 @@ std::vector<QString>& made() {
 // Statements on the server's maintenance database. The names in them are
 // the tests' own constants.
 void onMaintenance(const QStringList& statements) {
-  PGconn* pg = PQconnectdb(withDatabase(QStringLiteral("postgres")).toUtf8().constData());
-  if (PQstatus(pg) != CONNECTION_OK) {
-    const std::string message = PQerrorMessage(pg);
-    PQfinish(pg);
-    throw std::runtime_error("test server: " + message);
-  }
-  PQsetNoticeProcessor(
-      pg, [](void*, const char*) {}, nullptr);
-  for (const QString& sql : statements) {
-    PGresult* r = PQexec(pg, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    const std::string message = PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok) {
-      PQfinish(pg);
-      throw std::runtime_error("test server: " + sql.toStdString() + ": " + message);
-    }
-  }
-  PQfinish(pg);
+  runServerMaintenance(withDatabase(QStringLiteral("postgres")), statements, "test server");
 }
 
 bool databaseExists(const QString& name) {
