@@ -18,6 +18,9 @@
 
 #include "chart/ChartGlobals.h"
 #include "chart/ChartHooks.h"
+#include "chart/NurseNotesPage.h"
+#include "chart/ProfilePage.h"
+#include "chart/VitalSignsPage.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "components/clsPatientSearch.h"
@@ -62,14 +65,6 @@ QLabel* notYetLine(const QString& text) {
   auto* line = new QLabel(text);
   line->setObjectName(QStringLiteral("lblNotYet"));
   return line;
-}
-
-QWidget* notYetPage(const QString& what) {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(notYetLine(what + QStringLiteral(" are not kept in this version of the program.")));
-  layout->addStretch();
-  return page;
 }
 
 QString resultsNotShown(const char* tab) {
@@ -303,26 +298,14 @@ void frmFinal::BuildTabs() {
         page = tabSSTab2;
         break;
       case kVitalSigns:
-        page = notYetPage(QStringLiteral("Vital signs"));
+        page = vitalSignsPage = ui::make<VitalSignsPage>(nullptr, QStringLiteral("VitalSignsPage"), *this);
         break;
       case kNursesNotes:
-        page = notYetPage(QStringLiteral("Nurses' notes"));
+        page = nurseNotesPage = ui::make<NurseNotesPage>(nullptr, QStringLiteral("NurseNotesPage"), *this);
         break;
-      case kProfile: {
-        page = new QWidget;
-        auto* form = new QGridLayout(page);
-        const std::pair<const char*, QLineEdit*> rows[] = {{"Admitting Diagnosis", txtADMDiagnosis},
-                                                           {"Chief Complaints", txtChiefComplaints},
-                                                           {"Admitting Impression", txtImpression},
-                                                           {"Manner of Admission", txtMannerOfAdmission}};
-        int r = 0;
-        for (const auto& [caption, box] : rows) {
-          form->addWidget(new QLabel(QString::fromLatin1(caption)), r, 0);
-          form->addWidget(box, r++, 1);
-        }
-        form->setRowStretch(r, 1);
+      case kProfile:
+        page = profilePage = ui::make<ProfilePage>(nullptr, QStringLiteral("ProfilePage"), *this);
         break;
-      }
       case kClinicalHistory: {
         page = new QWidget;
         auto* layout = new QVBoxLayout(page);
@@ -406,7 +389,7 @@ QWidget* frmFinal::BuildRequestStatusPage() {
   auto* layout = new QGridLayout(page);
   layout->addWidget(notYetLine(QStringLiteral("Request lists are not shown in this version of the program.")), 0, 0, 1,
                     2);
-  for (int i = 0; i < int(mshflexProcessed.size()); ++i) {
+  for (int i = 0; i < 3; ++i) {
     mshflexProcessed[i] = grid(page, QStringLiteral("mshflexProcessed"), i);
     mshflexProcessed[i]->setRows(2);
     layout->addWidget(mshflexProcessed[i], 1 + i / 2, i % 2);
@@ -875,8 +858,14 @@ void frmFinal::Load_ClinicalHistory() {
 }
 
 // The chart's own records, built with their tabs.
-void frmFinal::Get_VitalSigns() {}
-void frmFinal::Load_NurseNotes() {}
-void frmFinal::Load_Profile() {}
+void frmFinal::Get_VitalSigns() {
+  vitalSignsPage->Get_VitalSigns();
+}
+void frmFinal::Load_NurseNotes() {
+  nurseNotesPage->Load_NurseNotes();
+}
+void frmFinal::Load_Profile() {
+  profilePage->Load_Profile();
+}
 void frmFinal::Load_ORRooms() {}
 void frmFinal::Show_ORScheduleDay() {}

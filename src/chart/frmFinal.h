@@ -16,6 +16,9 @@ class QListWidget;
 class QProgressBar;
 class QTextEdit;
 class QTimer;
+class NurseNotesPage;
+class ProfilePage;
+class VitalSignsPage;
 
 namespace ui {
 class FlexGrid;
@@ -182,7 +185,7 @@ class frmFinal : public ui::Form, public ChartWindow {
   ui::FlexGrid* mshflexProfileList;  // member exams of the laboratory profiles ordered
   QListWidget* lstListOthers;        // the other departments' catalog
   // (0) to (2) request-status lists, (1) the pending requests; (3) the
-  // vital signs.
+  // vital signs, made by their page.
   std::array<ui::FlexGrid*, 4> mshflexProcessed{};
   std::array<QPushButton*, 3> cmdResultX{};  // X-ray: Refresh, -, View
   std::array<QPushButton*, 3> cmdResultU{};  // ultrasound
@@ -191,6 +194,9 @@ class frmFinal : public ui::Form, public ChartWindow {
   std::array<QLabel*, 12> lblHead{};         // (10) "List of Examinations", (11) "Interpretation"
   QGroupBox* fraPulmo;
   ui::FlexGrid* mshflexPulmo;
+  VitalSignsPage* vitalSignsPage;  // tab 3
+  NurseNotesPage* nurseNotesPage;  // tab 4
+  ProfilePage* profilePage;        // tab 5
   QTextEdit* rtbClinical;
   QCalendarWidget* MonthView1;
 

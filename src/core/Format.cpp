@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,4 +107,110 @@ qint16 ToInt16(const QString& text, bool* ok) {
 
 qint32 ToInt32(const QString& text, bool* ok) {
   return toWhole<qint32>(text, ok);
+}
+
+namespace {
+
+// English month and day names and "AM"/"PM", as the old formats print them
+// whatever the workstation's language.
+const QLocale& englishLocale() {
+  static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+  return locale;
+}
+
+bool isLetterRun(QChar c) {
+  return c.isLetter();
+}
+
+}  // namespace
+
+QString VbDateFormat(QStringView vb) {
+  struct Run {
+    QString text;  // the letters of one run, as written
+    QChar letter;  // its letter in lower case; null for literal text
+  };
+  std::vector<Run> runs;
+  const bool twelveHour = vb.contains(QLatin1String("AM/PM"), Qt::CaseInsensitive);
+  for (qsizetype i = 0; i < vb.size();) {
+    if (vb.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0) {
+      runs.push_back({vb.mid(i, 5).toString(), QLatin1Char('@')});
+      i += 5;
+      continue;
+    }
+    const QChar c = vb[i];
+    if (c == QLatin1Char('"')) {  // text in double quotes prints as it stands
+      const qsizetype end = vb.indexOf(QLatin1Char('"'), i + 1);
+      const qsizetype stop = end < 0 ? vb.size() : end;
+      QString literal = vb.mid(i + 1, stop - i - 1).toString();
+      literal.replace(QLatin1Char('\''), QLatin1String("''"));
+      runs.push_back({QLatin1Char('\'') + literal + QLatin1Char('\''), QChar()});
+      i = stop + 1;
+      continue;
+    }
+    qsizetype j = i + 1;
+    if (isLetterRun(c))
+      while (j < vb.size() && vb[j].toLower() == c.toLower()) ++j;
+    runs.push_back({vb.mid(i, j - i).toString(), isLetterRun(c) ? c.toLower() : QChar()});
+    i = j;
+  }
+  // The nearest letter run before and after a run, for telling minutes from
+  // months.
+  const auto neighbour = [&runs](size_t from, int step) -> QChar {
+    for (auto k = qsizetype(from) + step; k >= 0 && k < qsizetype(runs.size()); k += step)
+      if (!runs[size_t(k)].letter.isNull()) return runs[size_t(k)].letter;
+    return QChar();
+  };
+  QString qt;
+  QString letters;  // letters that are no field, quoted together
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const Run& r = runs[k];
+    const auto n = r.text.size();
+    const bool field = QStringView(u"@mnhdys").contains(r.letter) || r.letter.isNull();
+    if (!field) {
+      letters += r.text;
+      continue;
+    }
+    if (!letters.isEmpty()) qt += QLatin1Char('\'') + std::exchange(letters, QString()) + QLatin1Char('\'');
+    switch (r.letter.unicode()) {
+      case '@':
+        qt += r.text.at(0).isUpper() ? QStringLiteral("AP") : QStringLiteral("ap");
+        break;
+      case 'm':
+        if (n <= 2 && (neighbour(k, -1) == QLatin1Char('h') || neighbour(k, 1) == QLatin1Char('s')))
+          qt += QString(n, QLatin1Char('m'));
+        else
+          qt += QString(n, QLatin1Char('M'));
+        break;
+      case 'n':
+        qt += QString(qMin<qsizetype>(n, 2), QLatin1Char('m'));
+        break;
+      case 'h':
+        qt += QString(qMin<qsizetype>(n, 2), twelveHour ? QLatin1Char('h') : QLatin1Char('H'));
+        break;
+      case 'd':
+      case 'y':
+      case 's':
+        qt += QString(r.text).toLower();
+        break;
+      case 0:
+        qt += r.text;  // separators and blanks print as they are
+        break;
+      default:
+        break;
+    }
+  }
+  if (!letters.isEmpty()) qt += QLatin1Char('\'') + letters + QLatin1Char('\'');
+  return qt;
+}
+
+QString FormatVb(const QDateTime& value, QStringView vbFormat) {
+  return value.isValid() ? englishLocale().toString(value, VbDateFormat(vbFormat)) : QString();
+}
+
+QString FormatVb(const QDate& value, QStringView vbFormat) {
+  return value.isValid() ? englishLocale().toString(value, VbDateFormat(vbFormat)) : QString();
+}
+
+QDateTime ParseVb(const QString& text, QStringView vbFormat) {
+  return englishLocale().toDateTime(text.trimmed(), VbDateFormat(vbFormat));
 }

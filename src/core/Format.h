@@ -18,6 +18,20 @@ QString FormatDate(const QDateTime& dateTime);
 // "12/05/2026 02:05:09 PM"; empty when invalid.
 QString FormatDateTime(const QDateTime& dateTime);
 
+// The date formats written as the ward's documents give them ("mm/dd/yyyy",
+// "hh:mm:ss AM/PM", "mmmm dd, yyyy") in Qt's notation: "mm" is the month,
+// or the minutes right after an hour or before seconds; "nn" the minutes;
+// "AM/PM" (or "am/pm") the half of the day, with "hh" then on the 12-hour
+// clock; other letters are quoted so they print as themselves.
+//   VbDateFormat("mm/dd/yyyy hh:mm:ss AM/PM") == "MM/dd/yyyy hh:mm:ss AP"
+QString VbDateFormat(QStringView vbFormat);
+// A date or time in such a format, the same on every workstation ("AM",
+// English month names); empty when invalid.
+QString FormatVb(const QDateTime& value, QStringView vbFormat);
+QString FormatVb(const QDate& value, QStringView vbFormat);
+// Reads a text written in such a format back; invalid when it does not fit.
+QDateTime ParseVb(const QString& text, QStringView vbFormat);
+
 // A date as the hospital database stores it, shown as the grids show it:
 // "12/05/2026 02:05:09 PM", or the date alone "12/05/2026". Blank for no
 // date (NULL, blanks, the zero dates the server keeps for "none") and for

@@ -115,6 +115,15 @@ std::optional<Validation> frmTransaction_UserValidation::ask(int postOrCancel) {
   return ui::askModal<Validation>(dialog, &frmTransaction_UserValidation::validated);
 }
 
+bool frmTransaction_UserValidation::askUntilAccepted(const QString& question, ui::Icon icon) {
+  for (;;) {
+    ui::Forms::get<frmTransaction_UserValidation>().showModal();
+    if (!gValidatedUserID.isEmpty()) return true;
+    if (ui::MessageBox::show(question, ui::Buttons::YesNo, icon, QStringLiteral("Confirmation")) != ui::Answer::Yes)
+      return false;
+  }
+}
+
 void frmTransaction_UserValidation::setPostOrCancel(int mode) {
   postOrCancel_ = mode;
   ApplyMode();

@@ -4,6 +4,7 @@
 
 #include "core/modValidation.h"
 #include "ui/Form.h"
+#include "ui/MessageBox.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,6 +36,11 @@ class frmTransaction_UserValidation : public ui::Form {
   // confirmed user; nothing when refused, when the check could not be made
   // or when the dialog was left.
   static std::optional<Validation> ask(int postOrCancel = 0);
+  // Shows the dialog until a user is accepted. After each refusal it asks
+  // the question (Yes and No, the icon given, title "Confirmation"): Yes
+  // shows the dialog again, No gives up. True when a user was accepted;
+  // gValidatedUserID then holds the user.
+  static bool askUntilAccepted(const QString& question, ui::Icon icon);
 
   // 0 normal mode, 1 cancellation mode (asks the reason). Back to 0 when
   // the window closes, so a caller sets it before every showing.

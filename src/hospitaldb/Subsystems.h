@@ -29,5 +29,15 @@ void seedPatientDemo(db::Connection& conn);                       // Demo.cpp
 void createChartTables(db::Connection& conn);                   // Schema.cpp
 void registerChartProcedures(db::ProcedureRegistry& registry);  // Procedures.cpp
 void seedChartDemo(db::Connection& conn);                       // Demo.cpp
+// The nursing records: vital signs, nurses' notes, admission profile. The
+// procedure files are run by registerChartProcedures, their demo rows by
+// seedChartDemo.
+void createNursingRecordTables(db::Connection& conn);                // NursingSchema.cpp
+void registerVitalSignsProcedures(db::ProcedureRegistry& registry);  // VitalSignsProcedures.cpp
+void registerNurseNotesProcedures(db::ProcedureRegistry& registry);  // NurseNotesProcedures.cpp
+void registerProfileProcedures(db::ProcedureRegistry& registry);     // ProfileProcedures.cpp
+void seedVitalSignsDemo(db::Connection& conn);                       // VitalSignsProcedures.cpp
+void seedNurseNotesDemo(db::Connection& conn);                       // NurseNotesProcedures.cpp
+void seedProfileDemo(db::Connection& conn);                          // ProfileProcedures.cpp
 
 }  // namespace hospitaldb

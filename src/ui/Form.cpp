@@ -75,6 +75,40 @@ class Form::Events : public QObject {
   Form* form_;
 };
 
+// A control's own key handler, kept as a child of the control so that it
+// goes with it.
+class KeyPressHook : public QObject {
+ public:
+  KeyPressHook(QWidget* control, KeyPressHandler h) : QObject(control), handler(std::move(h)) {}
+  static const KeyPressHook* of(const QWidget* control) {
+    for (const QObject* child : control->children())
+      if (auto* hook = dynamic_cast<const KeyPressHook*>(child)) return hook;
+    return nullptr;
+  }
+  KeyPressHandler handler;
+};
+
+void setKeyPress(QWidget* control, KeyPressHandler handler) {
+  delete KeyPressHook::of(control);
+  if (handler) new KeyPressHook(control, std::move(handler));
+}
+
+void focusNext(QWidget* control) {
+  QWidget* next = control->nextInFocusChain();
+  while (next && next != control &&
+         (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() || next->focusProxy()))
+    next = next->nextInFocusChain();
+  if (next && next != control) next->setFocus(Qt::TabFocusReason);
+}
+
+void enterMovesOn(QWidget* control) {
+  setKeyPress(control, [control](int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    focusNext(control);
+  });
+}
+
 namespace {
 
 QPointer<Form> activeForm;  // the one window of ours that is active
@@ -135,21 +169,25 @@ bool Form::inOtherWindow(const QWidget* receiver) const {
 }
 
 bool Form::previewKey(QWidget* receiver, QKeyEvent* event) {
-  if (!keyPreview_ || retyping_ || inOtherWindow(receiver)) return false;
+  if (retyping_ || inOtherWindow(receiver)) return false;
+  QWidget* control = controlOf(receiver, this);
+  const KeyPressHook* hook = KeyPressHook::of(control);
+  if (!keyPreview_ && !hook) return false;
   // An ignored key goes on to the parents of its control; preview it once.
   if (event == lastKey_ && lastKeyTarget_ && receiver != lastKeyTarget_ && receiver->isAncestorOf(lastKeyTarget_))
     return false;
   lastKey_ = event;
   lastKeyTarget_ = receiver;
 
-  QWidget* control = controlOf(receiver, this);
   int keyCode = event->key();
-  Form_KeyDown(control, keyCode, event->modifiers());
+  if (keyPreview_) Form_KeyDown(control, keyCode, event->modifiers());
   if (keyCode == 0) return true;
   if (event->text().size() != 1) return false;
   const int typed = event->text().at(0).unicode();
   int keyAscii = typed;
-  Form_KeyPress(control, keyAscii);
+  if (keyPreview_) Form_KeyPress(control, keyAscii);
+  // The control's own handler sees what the window's preview left of it.
+  if (keyAscii != 0 && hook) hook->handler(keyAscii);
   if (keyAscii == typed) return false;
   if (keyAscii != 0) {
     QKeyEvent changed(QEvent::KeyPress, keyOfCharacter(keyAscii), event->modifiers(), QString(QChar(keyAscii)),

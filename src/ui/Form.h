@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "ui/Controls.h"
 
@@ -10,6 +11,20 @@ class QKeyEvent;
 class QMdiSubWindow;
 
 namespace ui {
+
+// A control's own key handler, as txtBox_KeyPress: it runs for each key that
+// types a character into the control (Enter 13, Backspace 8), after the
+// window's key preview; setting keyAscii to 0 drops the key, setting
+// another code types that one instead. Works inside a ui::Form. One handler
+// per control; an empty one removes it.
+using KeyPressHandler = std::function<void(int& keyAscii)>;
+void setKeyPress(QWidget* control, KeyPressHandler handler);
+// Gives the focus to the next control of the tab order that takes it, as
+// Tab does.
+void focusNext(QWidget* control);
+// Enter in this control moves on to the next one, as Tab does, and goes no
+// further (it clicks no default button).
+void enterMovesOn(QWidget* control);
 
 // The base of every window, with the old platform's life cycle:
 //  - Forms::get<T>() creates the window and runs Form_Load() once;

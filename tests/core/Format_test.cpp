@@ -131,4 +131,36 @@ TEST(ToInt32, TakesValuesBeyondSixteenBitsAndRejectsOverflow) {
   EXPECT_EQ(ToInt32("77"), 77);  // ok is optional
 }
 
+TEST(VbDateFormat, MapsTheDocumentsFormatsToQt) {
+  const struct {
+    const char* vb;
+    const char* qt;
+  } cases[] = {
+      {"mm/dd/yyyy", "MM/dd/yyyy"},
+      {"hh:mm:ss AM/PM", "hh:mm:ss AP"},
+      {"mm/dd/yyyy hh:mm:ss AM/PM", "MM/dd/yyyy hh:mm:ss AP"},
+      {"hh:mm am/pm", "hh:mm ap"},
+      {"hh:nn", "HH:mm"},  // no AM/PM: the 24-hour clock
+      {"mm:ss", "mm:ss"},  // minutes before seconds
+      {"mmmm dd, yyyy", "MMMM dd, yyyy"},
+      {"MM/DD/YYYY", "MM/dd/yyyy"},  // the old formats ignore letter case
+      {"yyyymmdd", "yyyyMMdd"},
+      {"dd-mmm-yy", "dd-MMM-yy"},
+      {"\"Date\" mm", "'Date' MM"},      // quoted text prints as it stands
+      {"mm/dd at hh", "MM/dd 'at' HH"},  // and so do letters that are no field
+  };
+  for (const auto& c : cases) EXPECT_EQ(VbDateFormat(QString::fromLatin1(c.vb)), QString::fromLatin1(c.qt)) << c.vb;
+}
+
+TEST(VbDateFormat, FormatsAndReadsBackTheSameEverywhere) {
+  const QDateTime at(QDate(2026, 3, 7), QTime(14, 5, 9));
+  EXPECT_EQ(FormatVb(at, u"mm/dd/yyyy hh:mm:ss AM/PM"), QStringLiteral("03/07/2026 02:05:09 PM"));
+  EXPECT_EQ(FormatVb(at.date(), u"mmmm dd, yyyy"), QStringLiteral("March 07, 2026"));
+  EXPECT_EQ(FormatVb(at, u"hh:mm:ss AM/PM"), QStringLiteral("02:05:09 PM"));
+  EXPECT_EQ(ParseVb(QStringLiteral("03/07/2026 02:05:09 PM"), u"mm/dd/yyyy hh:mm:ss AM/PM"), at);
+  EXPECT_EQ(ParseVb(QStringLiteral("12:00:00 AM"), u"hh:mm:ss AM/PM").time(), QTime(0, 0));
+  EXPECT_FALSE(ParseVb(QStringLiteral("13/40/2026"), u"mm/dd/yyyy").isValid());
+  EXPECT_TRUE(FormatVb(QDateTime(), u"mm/dd/yyyy").isEmpty());
+}
+
 }  // namespace

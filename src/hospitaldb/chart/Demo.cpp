@@ -49,6 +49,9 @@ void seedChartDemo(db::Connection& conn) {
       QStringLiteral("UPDATE BUILD_FILE..tbCoCompany SET Class = 'P' "
                      "WHERE AccountNum IN ('I0001', 'I0002') AND IFNULL(Class, '') = ''"));
   conn.execute(QString::fromUtf8(kAssessments));
+  seedVitalSignsDemo(conn);
+  seedNurseNotesDemo(conn);
+  seedProfileDemo(conn);
 }
 
 }  // namespace hospitaldb

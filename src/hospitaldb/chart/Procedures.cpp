@@ -44,6 +44,9 @@ void registerChartProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_Get_Patient_ADMTypeMembership"), {"@IdNum"}, getPatientAdmTypeMembership);
   registry.add(QStringLiteral("STATION..Check_UnpaidAssessments"), {"@IdNum", "@DepartmentID"}, checkUnpaidAssessments);
   registry.add(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), {"@IdNum"}, checkIfHmo);
+  registerVitalSignsProcedures(registry);
+  registerNurseNotesProcedures(registry);
+  registerProfileProcedures(registry);
 }
 
 }  // namespace hospitaldb
