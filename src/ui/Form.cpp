@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QToolButton>
 #include <QtDebug>
 #include <stdexcept>
@@ -33,8 +36,20 @@ class Form::Events : public QObject {
         if (auto* child = static_cast<QChildEvent*>(e)->child(); child->isWidgetType())
           form_->watch(static_cast<QWidget*>(child));
         return false;
+      case QEvent::ShortcutOverride:
+        // Alt and a letter this window's own controls mark goes to them, not
+        // to the main window's menu bar, whose titles claim the same keys.
+        if (form_->mnemonicTarget(static_cast<QKeyEvent*>(e))) {
+          e->accept();
+          return true;
+        }
+        return false;
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(e);
+        if (const Mnemonic target = form_->mnemonicTarget(key)) {
+          target.activate();
+          return true;
+        }
         if (form_->previewKey(static_cast<QWidget*>(watched), key)) return true;
         // A key no control took has come up to the window itself.
         return watched == form_ && form_->windowKey(key);
@@ -162,6 +177,51 @@ void Form::watch(QWidget* w) {
 // message box parented to this window is its child, but Esc on it must not
 // reach this window's key handlers (they could unload the window from under
 // its own box).
+void Form::Mnemonic::activate() const {
+  if (auto* bar = qobject_cast<QTabBar*>(tabs.data())) {
+    bar->setCurrentIndex(tab);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control.data())) {
+    if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+  } else if (control) {
+    control->setFocus(Qt::ShortcutFocusReason);
+  }
+}
+
+// The one visible, enabled control of this window (not of a window inside
+// it) whose caption marks the letter of Alt+letter: a button, a tab, or the
+// box a label names. None when no control or more than one marks it; Qt
+// then goes its own way (the menu bar, or moving between the controls).
+Form::Mnemonic Form::mnemonicTarget(const QKeyEvent* event) const {
+  const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (mods != Qt::AltModifier || event->key() < Qt::Key_0 || event->key() > Qt::Key_Z) return {};
+  const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
+  const auto marks = [&key](const QString& caption) { return QKeySequence::mnemonic(caption) == key; };
+  const auto usable = [this](const QWidget* w) { return w->isVisible() && w->isEnabled() && !inOtherWindow(w); };
+  Mnemonic found;
+  int count = 0;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!usable(w)) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && marks(button->text())) {
+      found = {button, nullptr, -1};
+      ++count;
+    } else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() && marks(label->text())) {
+      if (usable(label->buddy())) {
+        found = {label->buddy(), nullptr, -1};
+        ++count;
+      }
+    } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabEnabled(i) && bar->isTabVisible(i) && marks(bar->tabText(i))) {
+          found = {nullptr, bar, i};
+          ++count;
+        }
+    }
+    if (count > 1) return {};
+  }
+  return found;
+}
+
 bool Form::inOtherWindow(const QWidget* receiver) const {
   for (const QWidget* w = receiver; w && w != this; w = w->parentWidget())
     if (w->isWindow()) return true;

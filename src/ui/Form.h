@@ -112,6 +112,15 @@ class Form : public QWidget {
   friend class Forms;
   class Events;
 
+  // A control Alt and a letter reach: a widget, or a tab of a tab bar.
+  struct Mnemonic {
+    QPointer<QWidget> control;
+    QPointer<QWidget> tabs;  // the tab bar
+    int tab = -1;
+    explicit operator bool() const { return control || tabs; }
+    void activate() const;
+  };
+  Mnemonic mnemonicTarget(const QKeyEvent* event) const;
   void watch(QWidget* w);
   bool previewKey(QWidget* receiver, QKeyEvent* event);
   bool inOtherWindow(const QWidget* receiver) const;

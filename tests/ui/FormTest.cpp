@@ -1,9 +1,15 @@
 #include "ui/Form.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "support/UiTest.h"
 #include "ui/Forms.h"
@@ -91,6 +97,99 @@ TEST_F(FormTest, AKeyTypedIntoASpinBoxBelongsToTheSpinBox) {
   QTest::keyClicks(form.txtQty, "1'2");
   EXPECT_EQ(form.txtQty->value(), 12);
   EXPECT_EQ(form.previewed, QStringList({"txtQty", "txtQty", "txtQty"}));
+}
+
+TEST_F(FormTest, AControlsOwnKeyHandlerSeesWhatThePreviewLeftAndMayDropOrChangeIt) {
+  frmEntry& form = ui::Forms::get<frmEntry>();
+  QStringList seen;
+  ui::setKeyPress(form.txtRemarks, [&seen](int& keyAscii) {
+    seen << QString(QChar(keyAscii));
+    if (keyAscii == 'x') keyAscii = 0;
+    if (keyAscii == '1') keyAscii = '2';
+  });
+  typeInto(form, "txtRemarks", "a'x1");
+  EXPECT_EQ(form.txtRemarks->text(), "a2");
+  EXPECT_EQ(seen, QStringList({"a", "x", "1"})) << "the apostrophe the window dropped never reaches the control";
+
+  form.setKeyPreview(false);  // the control's handler runs without the window's preview too
+  typeInto(form, "txtRemarks", "x'");
+  EXPECT_EQ(form.txtRemarks->text(), "a2'");
+
+  ui::setKeyPress(form.txtRemarks, {});
+  typeInto(form, "txtRemarks", "x");
+  EXPECT_EQ(form.txtRemarks->text(), "a2'x");
+}
+
+TEST_F(FormTest, EnterMovesOnFromItsBoxAloneAndClicksNothing) {
+  frmEntry& form = ui::Forms::get<frmEntry>();
+  auto* next = ui::make<QLineEdit>(&form, "txtNext");
+  auto* hidden = ui::make<QLineEdit>(&form, "txtHidden");
+  auto* last = ui::make<QLineEdit>(&form, "txtLast");
+  auto* save = ui::make<QPushButton>(&form, "cmdSave", "Save");
+  int saves = 0;
+  QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+  form.setDefaultButton(save);
+  QWidget::setTabOrder(form.txtRemarks, hidden);
+  QWidget::setTabOrder(hidden, next);
+  QWidget::setTabOrder(next, last);
+  form.show();
+  hidden->hide();
+  ui::enterMovesOn(form.txtRemarks);
+
+  form.txtRemarks->setFocus();
+  QTest::keyClick(form.txtRemarks, Qt::Key_Return);
+  EXPECT_EQ(form.focusWidget(), next) << "a hidden box is passed over";
+  QTest::keyClick(next, Qt::Key_Return);
+  EXPECT_EQ(saves, 1) << "a box without the handler keeps the window's Enter";
+  EXPECT_EQ(form.focusWidget(), next);
+  Q_UNUSED(last);
+}
+
+// The chart inside the main window: the menu bar's titles claim Alt and their
+// letters too ("&File" against "Pro&File"), and a key two places claim does
+// nothing but move the focus.
+TEST_F(FormTest, AltAndALetterReachTheWindowsOwnControlBeforeTheMenuBar) {
+  QMainWindow main;
+  QMenu* file = main.menuBar()->addMenu("&File");
+  file->addAction("Open");
+  QMenu* exit = main.menuBar()->addMenu("&Exit");
+  exit->addAction("Exit Application");
+  main.menuBar()->addAction("&Build Package")->setVisible(false);
+  auto* form = new frmEntry;
+  main.setCentralWidget(form);
+  auto* tabs = ui::make<QTabWidget>(form, "tabSSTab1");
+  tabs->addTab(new QWidget, "&Orders");
+  tabs->addTab(new QWidget, "Vita&L Signs");
+  auto* profile = ui::make<QPushButton>(form, "cmdProfile", "Pro&File");
+  auto* back = ui::make<QPushButton>(form, "cmdExit", "&Back to Patient List");
+  auto* hiddenTwin = ui::make<QPushButton>(form, "cmdHidden", "&Build");
+  auto* layout = new QVBoxLayout(form);
+  for (QWidget* w : {static_cast<QWidget*>(form->txtRemarks), static_cast<QWidget*>(tabs),
+                     static_cast<QWidget*>(profile), static_cast<QWidget*>(back)})
+    layout->addWidget(w);
+  hiddenTwin->hide();
+  int profiles = 0, backs = 0;
+  QObject::connect(profile, &QPushButton::clicked, [&profiles] { ++profiles; });
+  QObject::connect(back, &QPushButton::clicked, [&backs] { ++backs; });
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  form->txtRemarks->setFocus();
+
+  for (int round = 0; round < 2; ++round) {  // every time, not every other time
+    QTest::keyClick(form->txtRemarks, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+  }
+  EXPECT_EQ(profiles, 2);
+  EXPECT_EQ(backs, 2) << "a hidden menu title or button claims no key";
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);  // no control of the window has it
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+      << "the menu bar keeps the letters the window does not use";
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 TEST_F(FormTest, ControlArrayElementsAreNamedWithTheirIndex) {
