@@ -1,8 +1,9 @@
 // Opening the chart for a baby with a year of records behind her: the whole
-// opening (the window made, shown, its header loaded and the banner built),
-// and the header load alone (as F5 runs it) against the bare statements it
-// runs, replayed on the same connection: the load's own cost, and a check
-// that nothing in it runs a query per row.
+// opening (the window made, shown, its header loaded and the banner built);
+// the header load alone (as F5 runs it), the vital-signs tab with a year of
+// hourly readings and the notes tab with a year of hourly notes, each
+// against the bare statements it runs, replayed on the same connection: the
+// load's own cost, and a check that nothing in it runs a query per row.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -58,6 +59,19 @@ db::Connection& signInWithAYearOfRecords() {
                              "Quantity, RequestDate, RecordStatus, UserID) VALUES (?, 'LB', 'LB010', "
                              "'COMPLETE BLOOD COUNT', 1, ?, '', 'NURSE')"),
               {kIdNum, at});
+    for (int hour = 0; hour < 24; ++hour) {
+      const QString taken =
+          today.addDays(-day).toString(Qt::ISODate) + QStringLiteral(" %1:05:00").arg(hour, 2, 10, QLatin1Char('0'));
+      c.execute(QStringLiteral("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TRANSDATE, BP, TEMPERATURE, PULSERATE, "
+                               "RESPRATE, O2Sat, NInitial, Protocol, ProcItemID, Remarks, Remarks2, ScheduleTime, "
+                               "EncodedDate) VALUES (?, ?, '70/40', '36.8', '140', '45', '98', 'NURSE', "
+                               "'Every Hour', '2', 'DONE', '', ?, ?)"),
+                {kIdNum, taken, taken, taken});
+      c.execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IDNum, TransDate, Dayshift, Notes, UserID, "
+                               "StationID, EncodedDate) VALUES (?, ?, '6AM-2PM', "
+                               "'Baby asleep in the incubator, feeding well, no distress.', 'NURSE', 'TAV', ?)"),
+                {kIdNum, taken, taken});
+    }
   }
   tx.commit();
   return c;
@@ -120,7 +134,51 @@ void BM_Chart_BareStatements(benchmark::State& state) {
   resetGlobals();
 }
 
+// A tab's load, and the statements it runs replayed bare.
+void tabLoad(benchmark::State& state, void (frmFinal::*load)()) {
+  signInWithAYearOfRecords();
+  frmFinal& chart = openChart();
+  for (auto _ : state) (chart.*load)();
+  if (!loaded(state, chart)) return;
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+void tabBare(benchmark::State& state, void (frmFinal::*load)()) {
+  db::Connection& c = signInWithAYearOfRecords();
+  frmFinal& chart = openChart();
+  std::vector<Statement> seen;
+  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
+  (chart.*load)();
+  c.setStatementObserver(nullptr);
+  if (!loaded(state, chart)) return;
+  long rows = 0;
+  for (auto _ : state)
+    for (const Statement& s : seen) rows = c.query(s.sql, s.params).RecordCount();
+  state.counters["statements"] = double(seen.size());
+  state.counters["rows"] = double(rows);
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+void BM_Chart_VitalSignsTab(benchmark::State& state) {
+  tabLoad(state, &frmFinal::Get_VitalSigns);
+}
+void BM_Chart_VitalSignsBare(benchmark::State& state) {
+  tabBare(state, &frmFinal::Get_VitalSigns);
+}
+void BM_Chart_NotesTab(benchmark::State& state) {
+  tabLoad(state, &frmFinal::Load_NurseNotes);
+}
+void BM_Chart_NotesBare(benchmark::State& state) {
+  tabBare(state, &frmFinal::Load_NurseNotes);
+}
+
 BENCHMARK(BM_Chart_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chart_VitalSignsTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chart_VitalSignsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chart_NotesTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chart_NotesBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chart_HeaderLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chart_BareStatements)->Unit(benchmark::kMillisecond);
 
@@ -128,7 +186,10 @@ BENCHMARK(BM_Chart_BareStatements)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  RatioReporter reporter("BM_Chart_HeaderLoad", "BM_Chart_BareStatements", "header load against its statements");
+  RatioReporter reporter(
+      {{"BM_Chart_HeaderLoad", "BM_Chart_BareStatements", "header load against its statements"},
+       {"BM_Chart_VitalSignsTab", "BM_Chart_VitalSignsBare", "vital-signs tab against its statements"},
+       {"BM_Chart_NotesTab", "BM_Chart_NotesBare", "notes tab against its statements"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

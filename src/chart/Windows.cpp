@@ -5,6 +5,7 @@
 
 #include "chart/frmFinal.h"
 #include "chart/frmFluid.h"
+#include "chart/frmScheduleRequestStatus.h"
 #include "core/Globals.h"
 #include "patients/frmSearch.h"
 #include "ui/WindowRegistry.h"
@@ -20,4 +21,5 @@ void registerChartWindows() {
     w.lblID->setText(gHospNum);
     w.lblPatient->setText(gPatientName);
   });
+  registerWindow<frmScheduleRequestStatus>(QStringLiteral("frmScheduleRequestStatus"), Shown::Modal);
 }

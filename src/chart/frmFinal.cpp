@@ -19,8 +19,12 @@
 #include "chart/ChartGlobals.h"
 #include "chart/ChartHooks.h"
 #include "chart/NurseNotesPage.h"
+#include "chart/ORSchedulePage.h"
 #include "chart/ProfilePage.h"
+#include "chart/StationReportList.h"
 #include "chart/VitalSignsPage.h"
+#include "chart/frmDoctors.h"
+#include "chart/frmHtWt.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "components/clsPatientSearch.h"
@@ -135,8 +139,10 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   ui::connectGuarded(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
   ui::connectGuarded(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
   ui::connectGuarded(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
-  ui::connectGuarded(cmdNextPatient[kChangeDiet], &QPushButton::clicked, this,
-                     [this] { cmdNextPatient_Click(kChangeDiet); });
+  for (const int door : {kHeightWeight, kChangeDiet, kAdditionalDoctors})
+    ui::connectGuarded(cmdNextPatient[door], &QPushButton::clicked, this, [this, door] { cmdNextPatient_Click(door); });
+  ui::connectGuarded(cmdShowdoctor, &QPushButton::clicked, this, &frmFinal::cmdShowdoctor_Click);
+  ui::connectGuarded(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(*this); });
   ui::connectGuarded(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
   // A failing blink step is told with its own title; the next tick blinks on.
   connect(tmrBlinkPrecautions, &QTimer::timeout, this, [this] {
@@ -196,8 +202,13 @@ void frmFinal::BuildHeader() {
   cmdPrecautions = ui::make<QPushButton>(this, QStringLiteral("cmdPrecautions"), QStringLiteral("Precautions"));
   cmdPrecautions->setAutoFillBackground(true);
   cmdPrecautions->hide();
-  cmdNextPatient[kChangeDiet] =
-      ui::makeElement<QPushButton>(this, QStringLiteral("cmdNextPatient"), kChangeDiet, QStringLiteral("Change &Diet"));
+  cmdShowdoctor = ui::make<QPushButton>(this, QStringLiteral("cmdShowdoctor"), QStringLiteral("Show All Doctors"));
+  const std::pair<int, const char*> doors[] = {{kHeightWeight, "Height and Weight"},
+                                               {kChangeDiet, "Change &Diet"},
+                                               {kAdditionalDoctors, "Add Additional Doctors"}};
+  for (const auto& [door, caption] : doors)
+    cmdNextPatient[door] =
+        ui::makeElement<QPushButton>(this, QStringLiteral("cmdNextPatient"), door, QString::fromLatin1(caption));
 
   pctMeter = ui::make<QWidget>(this, QStringLiteral("pctMeter"));
   lblMeter = ui::make<QLabel>(pctMeter, QStringLiteral("lblMeter"), QStringLiteral("Loading Patient Records"));
@@ -260,12 +271,17 @@ void frmFinal::LayOut() {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(pctMeter);
   buttons->addStretch();
-  buttons->addWidget(cmdPrecautions);
-  buttons->addWidget(cmdNextPatient[kChangeDiet]);
-  buttons->addWidget(cmdExit);
-  for (QWidget* w : {static_cast<QWidget*>(cmdPrecautions), static_cast<QWidget*>(cmdNextPatient[kChangeDiet]),
-                     static_cast<QWidget*>(cmdExit), static_cast<QWidget*>(tabSSTab1)})
+  const std::vector<QWidget*> bar = {cmdShowdoctor,
+                                     cmdPrecautions,
+                                     cmdNextPatient[kHeightWeight],
+                                     cmdNextPatient[kChangeDiet],
+                                     cmdNextPatient[kAdditionalDoctors],
+                                     cmdExit};
+  for (QWidget* w : bar) {
+    buttons->addWidget(w);
     order.push_back(w);
+  }
+  order.push_back(tabSSTab1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
@@ -314,15 +330,9 @@ void frmFinal::BuildTabs() {
         layout->addWidget(rtbClinical);
         break;
       }
-      case kORSchedule: {
-        page = new QWidget;
-        auto* layout = new QVBoxLayout(page);
-        layout->addWidget(notYetLine(
-            QStringLiteral("Operating-room schedule requests are not kept in this version of the program.")));
-        layout->addWidget(MonthView1, 0, Qt::AlignLeft | Qt::AlignTop);
-        layout->addStretch();
+      case kORSchedule:
+        page = orSchedulePage = ui::make<ORSchedulePage>(nullptr, QStringLiteral("ORSchedulePage"), *this);
         break;
-      }
     }
     tabSSTab1->addTab(page, QString::fromLatin1(kMainTabs[i]));
   }
@@ -394,6 +404,9 @@ QWidget* frmFinal::BuildRequestStatusPage() {
     mshflexProcessed[i]->setRows(2);
     layout->addWidget(mshflexProcessed[i], 1 + i / 2, i % 2);
   }
+  mshflexReports = grid(page, QStringLiteral("mshflexReports"));
+  mshflexReports->setRows(2);
+  layout->addWidget(mshflexReports, 2, 1);
   return page;
 }
 
@@ -772,7 +785,24 @@ void frmFinal::cmdPrecautions_Click() {
 
 void frmFinal::cmdNextPatient_Click(int index) {
   UseChartPatient();
-  if (index == kChangeDiet) OpenPostDiet();
+  switch (index) {
+    case kHeightWeight:
+      frmHtWt::OpenFromChart(*this);
+      break;
+    case kChangeDiet:
+      OpenPostDiet();
+      break;
+    case kAdditionalDoctors:
+      frmDoctors::OpenFromChart(*this, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmFinal::cmdShowdoctor_Click() {
+  UseChartPatient();
+  frmDoctors::OpenFromChart(*this, false);
 }
 
 // GetPrecautions shows its own errors and then answers empty text, which
@@ -809,7 +839,14 @@ void frmFinal::MousewheelUnload() {
 // ---- parts that later subsystems plug in ----------------------------------------------
 
 void frmFinal::Form_Initialize() {
+  // A list that cannot be read leaves the grid as it is; the orders tab
+  // initialises all the same.
+  ui::guarded([this] { Load_ReportList(); });
   run(chartHooks().Form_Initialize, *this);
+}
+
+void frmFinal::Load_ReportList() {
+  ::Load_ReportList(*mshflexReports);
 }
 void frmFinal::Get_CanPenProc() {
   run(chartHooks().Get_CanPenProc, *this);
@@ -867,5 +904,9 @@ void frmFinal::Load_NurseNotes() {
 void frmFinal::Load_Profile() {
   profilePage->Load_Profile();
 }
-void frmFinal::Load_ORRooms() {}
-void frmFinal::Show_ORScheduleDay() {}
+void frmFinal::Load_ORRooms() {
+  orSchedulePage->Load_ORRooms();
+}
+void frmFinal::Show_ORScheduleDay() {
+  orSchedulePage->Show_ORScheduleDay();
+}

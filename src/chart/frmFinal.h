@@ -17,6 +17,7 @@ class QProgressBar;
 class QTextEdit;
 class QTimer;
 class NurseNotesPage;
+class ORSchedulePage;
 class ProfilePage;
 class VitalSignsPage;
 
@@ -132,6 +133,8 @@ class frmFinal : public ui::Form, public ChartWindow {
   void Load_Profile();
   void Load_ORRooms();
   void Show_ORScheduleDay();
+  // Fills the station's reports list; a step of Form_Initialize.
+  void Load_ReportList();
   // F5 to F11, the chart's hot keys.
   void FunctionKey(int key);
 
@@ -175,10 +178,14 @@ class frmFinal : public ui::Form, public ChartWindow {
   QTabWidget* tabSSTab2;
   QPushButton* cmdExit;
   QPushButton* cmdPrecautions;  // shown when the ward keeps precautions (gShowPrecautions)
-  // The chart's action bar; of its doors only "Change &Diet" (3) is here
-  // yet, the other elements are null.
+  QPushButton* cmdShowdoctor;   // "Show All Doctors"
+  // The chart's action bar; of its doors "Height and Weight" (0), "Change
+  // &Diet" (3) and "Add Additional Doctors" (10) are here yet, the other
+  // elements are null.
   std::array<QPushButton*, 13> cmdNextPatient{};
+  static constexpr int kHeightWeight = 0;
   static constexpr int kChangeDiet = 3;
+  static constexpr int kAdditionalDoctors = 10;
 
   // ---- tabs ----
   ui::FlexGrid* mshflexOrders;       // the orders, one row per order after the heading
@@ -197,6 +204,8 @@ class frmFinal : public ui::Form, public ChartWindow {
   VitalSignsPage* vitalSignsPage;  // tab 3
   NurseNotesPage* nurseNotesPage;  // tab 4
   ProfilePage* profilePage;        // tab 5
+  ORSchedulePage* orSchedulePage;  // tab 7
+  ui::FlexGrid* mshflexReports;    // the station's reports, on tab 1
   QTextEdit* rtbClinical;
   QCalendarWidget* MonthView1;
 
@@ -231,6 +240,7 @@ class frmFinal : public ui::Form, public ChartWindow {
   void tabSSTab2_Click(int tab);
   void cmdPrecautions_Click();
   void cmdNextPatient_Click(int index);
+  void cmdShowdoctor_Click();
   void tmrBlinkPrecautions_Timer();
   // Asks as the exit does; true when the nurse leaves the chart.
   bool ConfirmLeaving();

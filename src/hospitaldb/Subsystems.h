@@ -39,5 +39,37 @@ void registerProfileProcedures(db::ProcedureRegistry& registry);     // ProfileP
 void seedVitalSignsDemo(db::Connection& conn);                       // VitalSignsProcedures.cpp
 void seedNurseNotesDemo(db::Connection& conn);                       // NurseNotesProcedures.cpp
 void seedProfileDemo(db::Connection& conn);                          // ProfileProcedures.cpp
+// The record windows beside the chart: doctors, height and weight, fluid
+// sheets, the station reports list, the operating-room schedule. One schema
+// step (WardRecordSchema.cpp) runs each file's tables.
+void addWardRecordTables(db::Connection& conn);                             // WardRecordSchema.cpp
+void createDoctorRecordTables(db::Connection& conn);                        // DoctorsProcedures.cpp
+void registerDoctorsProcedures(db::ProcedureRegistry& registry);            // DoctorsProcedures.cpp
+void seedDoctorsDemo(db::Connection& conn);                                 // DoctorsProcedures.cpp
+void createFluidTables(db::Connection& conn);                               // HeightWeightFluidProcedures.cpp
+void registerHeightWeightFluidProcedures(db::ProcedureRegistry& registry);  // HeightWeightFluidProcedures.cpp
+void seedFluidDemo(db::Connection& conn);                                   // HeightWeightFluidProcedures.cpp
+void createStationReportTables(db::Connection& conn);                       // StationReportsProcedures.cpp
+void registerStationReportsProcedures(db::ProcedureRegistry& registry);     // StationReportsProcedures.cpp
+void seedStationReportsDemo(db::Connection& conn);                          // StationReportsProcedures.cpp
+void createScheduleTables(db::Connection& conn);                            // ScheduleProcedures.cpp
+void registerScheduleProcedures(db::ProcedureRegistry& registry);           // ScheduleProcedures.cpp
+void seedScheduleDemo(db::Connection& conn);                                // ScheduleProcedures.cpp
+// The record windows beside the chart: doctors, height and weight, fluid
+// sheets, the station reports list, the operating-room schedule. One schema
+// step (WardRecordSchema.cpp) runs each file's tables.
+void addWardRecordTables(db::Connection& conn);                             // WardRecordSchema.cpp
+void createDoctorRecordTables(db::Connection& conn);                        // DoctorsProcedures.cpp
+void registerDoctorsProcedures(db::ProcedureRegistry& registry);            // DoctorsProcedures.cpp
+void seedDoctorsDemo(db::Connection& conn);                                 // DoctorsProcedures.cpp
+void createFluidTables(db::Connection& conn);                               // HeightWeightFluidProcedures.cpp
+void registerHeightWeightFluidProcedures(db::ProcedureRegistry& registry);  // HeightWeightFluidProcedures.cpp
+void seedFluidDemo(db::Connection& conn);                                   // HeightWeightFluidProcedures.cpp
+void createStationReportTables(db::Connection& conn);                       // StationReportsProcedures.cpp
+void registerStationReportsProcedures(db::ProcedureRegistry& registry);     // StationReportsProcedures.cpp
+void seedStationReportsDemo(db::Connection& conn);                          // StationReportsProcedures.cpp
+void createScheduleTables(db::Connection& conn);                            // ScheduleProcedures.cpp
+void registerScheduleProcedures(db::ProcedureRegistry& registry);           // ScheduleProcedures.cpp
+void seedScheduleDemo(db::Connection& conn);                                // ScheduleProcedures.cpp
 
 }  // namespace hospitaldb

@@ -246,8 +246,9 @@ bool Form::previewKey(QWidget* receiver, QKeyEvent* event) {
   const int typed = event->text().at(0).unicode();
   int keyAscii = typed;
   if (keyPreview_) Form_KeyPress(control, keyAscii);
-  // The control's own handler sees what the window's preview left of it.
-  if (keyAscii != 0 && hook) hook->handler(keyAscii);
+  // The control's own handler sees what the window's preview left of it;
+  // Tab and Delete move and edit, they type no character.
+  if (keyAscii != 0 && keyAscii != 9 && keyAscii != 127 && hook) hook->handler(keyAscii);
   if (keyAscii == typed) return false;
   if (keyAscii != 0) {
     QKeyEvent changed(QEvent::KeyPress, keyOfCharacter(keyAscii), event->modifiers(), QString(QChar(keyAscii)),

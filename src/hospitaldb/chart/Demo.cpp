@@ -52,6 +52,10 @@ void seedChartDemo(db::Connection& conn) {
   seedVitalSignsDemo(conn);
   seedNurseNotesDemo(conn);
   seedProfileDemo(conn);
+  seedDoctorsDemo(conn);
+  seedFluidDemo(conn);
+  seedStationReportsDemo(conn);
+  seedScheduleDemo(conn);
 }
 
 }  // namespace hospitaldb

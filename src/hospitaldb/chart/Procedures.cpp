@@ -47,6 +47,10 @@ void registerChartProcedures(db::ProcedureRegistry& registry) {
   registerVitalSignsProcedures(registry);
   registerNurseNotesProcedures(registry);
   registerProfileProcedures(registry);
+  registerDoctorsProcedures(registry);
+  registerHeightWeightFluidProcedures(registry);
+  registerStationReportsProcedures(registry);
+  registerScheduleProcedures(registry);
 }
 
 }  // namespace hospitaldb
