@@ -35,6 +35,8 @@ struct ChartHooks {
   Step Get_PulmoResults;
   Step Get_NeuroResults;
   Step Load_ClinicalHistory;
+  // "View Clinical Summary" on the profile tab: prints the clinical summary.
+  Step cmdViewSummary_Click;
   // Run when a chart closes, so that what a later subsystem keeps for the
   // open chart starts afresh with the next one.
   Step ChartClosed;

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "chart/frmDoctors.h"
 #include "chart/frmFinal.h"
 #include "chart/frmFluid.h"
+#include "chart/frmHtWt.h"
 #include "chart/frmScheduleRequestStatus.h"
 #include "core/Globals.h"
 #include "patients/frmSearch.h"
@@ -20,6 +22,16 @@ void registerChartWindows() {
   registerWindow<frmFluid>(QStringLiteral("frmFluid"), Shown::Modal, [](frmFluid& w) {
     w.lblID->setText(gHospNum);
     w.lblPatient->setText(gPatientName);
+  });
+  // Opened by the chart's action button, over the chart of the patient
+  // list's current row.
+  registerWindow(QStringLiteral("frmHtWt"), Shown::Modal, [] {
+    ui::Forms::get<frmSearch>().lblProcedures[0]->click();
+    if (frmFinal* chart = ui::Forms::find<frmFinal>()) frmHtWt::OpenFromChart(*chart);
+  });
+  // Opened by the chart's "Show All Doctors", for the chart's patient.
+  registerWindow(QStringLiteral("frmDoctors"), Shown::Modal, [] {
+    if (frmFinal* chart = ui::Forms::find<frmFinal>()) chart->cmdShowdoctor->click();
   });
   registerWindow<frmScheduleRequestStatus>(QStringLiteral("frmScheduleRequestStatus"), Shown::Modal);
 }

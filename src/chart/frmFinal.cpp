@@ -406,7 +406,19 @@ QWidget* frmFinal::BuildRequestStatusPage() {
   }
   mshflexReports = grid(page, QStringLiteral("mshflexReports"));
   mshflexReports->setRows(2);
-  layout->addWidget(mshflexReports, 2, 1);
+  // Alt+P reaches the list and Enter opens the report of its row, as a
+  // double click does.
+  auto* reports = new QVBoxLayout;
+  auto* reportsLabel = new QLabel(QStringLiteral("Station Re&ports"));
+  reportsLabel->setBuddy(mshflexReports);
+  reports->addWidget(reportsLabel);
+  reports->addWidget(mshflexReports, 1);
+  layout->addLayout(reports, 2, 1);
+  ui::connectGuarded(mshflexReports, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+    keyCode = 0;
+    mshflexReports_DblClick(*this);
+  });
   return page;
 }
 
@@ -803,6 +815,7 @@ void frmFinal::cmdNextPatient_Click(int index) {
 void frmFinal::cmdShowdoctor_Click() {
   UseChartPatient();
   frmDoctors::OpenFromChart(*this, false);
+  KeepChartPatient();  // the first attending doctor may have changed
 }
 
 // GetPrecautions shows its own errors and then answers empty text, which

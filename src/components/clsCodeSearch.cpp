@@ -47,6 +47,17 @@ const clsCodeSearch::Listing* clsCodeSearch::listing(int kind) {
                {QStringLiteral("Diet"), QStringLiteral("Diet"), 3000},
                {QStringLiteral("Remarks"), QStringLiteral("Remarks"), 4000}},
               &TakeDiet},
+      Listing{kOtherRevenues,
+              QStringLiteral("Other Revenues"),
+              QStringLiteral("SELECT OtherRevenueID AS Code, OtherRevenue FROM BUILD_FILE..TBCOOTHERREVENUE WHERE ") +
+                  hospitaldb::sql::sameKey(QStringLiteral("RevenueID"), QStringLiteral("?2")) +
+                  QStringLiteral(" AND (") + startsWith(QStringLiteral("OtherRevenueID"), key) +
+                  QStringLiteral(" OR ") + startsWith(QStringLiteral("OtherRevenue"), key) +
+                  QStringLiteral(") ORDER BY OtherRevenue, OtherRevenueID"),
+              {{QStringLiteral("Code"), QStringLiteral("Code"), 900},
+               {QStringLiteral("OtherRevenue"), QStringLiteral("Description"), 4500}},
+              &TakeOtherRevenue,
+              true},
   };
   for (const Listing& l : kListings)
     if (l.kind == kind) return &l;
@@ -68,10 +79,16 @@ void clsCodeSearch::TakeDiet(clsCodeSearch& self, const db::Recordset& rs, int r
                 rs.at(row, QStringLiteral("Remarks")).toString()};
 }
 
+void clsCodeSearch::TakeOtherRevenue(clsCodeSearch& self, const db::Recordset& rs, int row) {
+  self.otherRevenue_ = {rs.at(row, QStringLiteral("Code")).toString(),
+                        rs.at(row, QStringLiteral("OtherRevenue")).toString()};
+}
+
 void clsCodeSearch::Initialize_Classes() {
   doctor_ = {};
   company_ = {};
   diet_ = {};
+  otherRevenue_ = {};
 }
 
 db::Connection& clsCodeSearch::connection() const {
@@ -80,6 +97,7 @@ db::Connection& clsCodeSearch::connection() const {
 }
 
 db::Recordset clsCodeSearch::Run(const Listing& listing, const QString& searchText) const {
+  if (listing.bySection) return connection().query(listing.statement, {searchText.trimmed(), OtherSectionID.trimmed()});
   return connection().query(listing.statement, {searchText.trimmed()});
 }
 

@@ -17,6 +17,12 @@ struct clsDoctorRecord {
   QString MiddleName;
 };
 
+// An other revenue of a section (the operating room's operations, ...).
+struct clsOtherRevenueRecord {
+  QString ResultCode;    // the revenue code
+  QString OtherRevenue;  // its name
+};
+
 struct clsCompanyRecord {
   QString AccountNumber;
   QString CompanyName;
@@ -42,7 +48,7 @@ struct clsDietRecord {
 class clsCodeSearch {
  public:
   // The listing numbers the hospital's programs pass.
-  enum Kind { kDoctors = 1, kCompanies = 3, kDiets = 6 };
+  enum Kind { kDoctors = 1, kCompanies = 3, kDiets = 6, kOtherRevenues = 21 };
 
   // Handed over at start-up.
   QString MTS_Server;
@@ -51,6 +57,8 @@ class clsCodeSearch {
   bool SearchMode = false;
   db::Connection* Connection = nullptr;  // the shared connection, not owned
   QString CompanyName;                   // the hospital's name
+  // The section whose other revenues kOtherRevenues lists ("OR").
+  QString OtherSectionID;
   // Forgets every record picked so far.
   void Initialize_Classes();
 
@@ -65,6 +73,7 @@ class clsCodeSearch {
   const clsDoctorRecord& DoctorRecord() const { return doctor_; }
   const clsCompanyRecord& CompanyRecord() const { return company_; }
   const clsDietRecord& DietRecord() const { return diet_; }
+  const clsOtherRevenueRecord& OtherRevenueRecord() const { return otherRevenue_; }
 
   struct Column {
     QString field;
@@ -75,10 +84,12 @@ class clsCodeSearch {
     int kind;
     QString caption;
     // Fields Code (the record's code) and those of the columns; ?1 stands
-    // for the search text, always bound.
+    // for the search text, always bound, and ?2 for OtherSectionID in a
+    // listing by section.
     QString statement;
     QList<Column> columns;
     void (*take)(clsCodeSearch& self, const db::Recordset& rs, int row);
+    bool bySection = false;
   };
   // The listing of a kind, or nullptr when there is none.
   static const Listing* listing(int kind);
@@ -90,8 +101,10 @@ class clsCodeSearch {
   static void TakeDoctor(clsCodeSearch& self, const db::Recordset& rs, int row);
   static void TakeCompany(clsCodeSearch& self, const db::Recordset& rs, int row);
   static void TakeDiet(clsCodeSearch& self, const db::Recordset& rs, int row);
+  static void TakeOtherRevenue(clsCodeSearch& self, const db::Recordset& rs, int row);
 
   clsDoctorRecord doctor_;
   clsCompanyRecord company_;
   clsDietRecord diet_;
+  clsOtherRevenueRecord otherRevenue_;
 };

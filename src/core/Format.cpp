@@ -214,3 +214,49 @@ QString FormatVb(const QDate& value, QStringView vbFormat) {
 QDateTime ParseVb(const QString& text, QStringView vbFormat) {
   return englishLocale().toDateTime(text.trimmed(), VbDateFormat(vbFormat));
 }
+
+double LeadingNumber(QStringView text) {
+  QString number;
+  qsizetype i = 0;
+  // The next character that is not a blank, tab or line break; null at the end.
+  const auto next = [&text, &i]() -> QChar {
+    while (i < text.size() && QStringView(u" \t\r\n").contains(text[i])) ++i;
+    return i < text.size() ? text[i] : QChar();
+  };
+  const auto digits = [&] {
+    bool any = false;
+    for (QChar c = next(); c.isDigit() && c.unicode() < 128; c = next()) {
+      number += c;
+      any = true;
+      ++i;
+    }
+    return any;
+  };
+  if (const QChar sign = next(); sign == u'+' || sign == u'-') {
+    number += sign;
+    ++i;
+  }
+  bool mantissa = digits();
+  if (next() == u'.') {
+    number += u'.';
+    ++i;
+    mantissa = digits() || mantissa;
+  }
+  if (!mantissa) return 0;
+  if (const QChar e = next(); e == u'e' || e == u'E' || e == u'd' || e == u'D') {
+    const QString before = number;
+    const qsizetype at = i++;
+    number += u'e';
+    if (const QChar sign = next(); sign == u'+' || sign == u'-') {
+      number += sign;
+      ++i;
+    }
+    if (!digits()) {  // no exponent after all
+      number = before;
+      i = at;
+    }
+  }
+  bool ok = false;
+  const double value = number.toDouble(&ok);
+  return ok && std::isfinite(value) ? value : 0;
+}

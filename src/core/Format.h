@@ -59,3 +59,10 @@ double RoundCentavos(double amount);
 // out-of-range text gives 0 with *ok false.
 qint16 ToInt16(const QString& text, bool* ok = nullptr);
 qint32 ToInt32(const QString& text, bool* ok = nullptr);
+
+// The number a typed text starts with, as the old entry checks read it:
+// blanks, tabs and line breaks anywhere are skipped; an optional sign,
+// digits with at most one decimal point and an exponent (E or D) make the
+// number, and reading stops at the first other character ("120/80" ->
+// 120, "37.5.1" -> 37.5). Empty or non-numeric text gives 0.
+double LeadingNumber(QStringView text);

@@ -26,6 +26,11 @@ const Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
   return it == procedures_.constEnd() ? nullptr : &it.value();
 }
 
+bool ProcedureRegistry::remove(const QString& qualifiedName) {
+  const auto [database, name] = splitName(qualifiedName);
+  return procedures_.remove(key(database, name)) > 0;
+}
+
 int ProcedureRegistry::paramCount(const QString& database, const QString& name) const {
   auto it = procedures_.constFind(key(database.trimmed(), name.trimmed()));
   return it == procedures_.constEnd() ? 0 : static_cast<int>(it->parameters.size());

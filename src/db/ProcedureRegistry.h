@@ -30,6 +30,9 @@ class ProcedureRegistry {
   // ("BILLING..sp_X"); without one it belongs to STATION.
   void add(const QString& qualifiedName, QStringList parameters, ProcedureBody body);
   const Procedure* find(const QString& qualifiedName) const;
+  // Takes a procedure out, as a database that lacks it (an older server,
+  // for the callers that check first); true when there was one.
+  bool remove(const QString& qualifiedName);
   // Number of declared parameters; 0 for an unknown procedure.
   int paramCount(const QString& database, const QString& name) const;
   int size() const { return static_cast<int>(procedures_.size()); }

@@ -27,10 +27,20 @@ int qualifierLength(const QString& s, int i) {
   return 0;
 }
 
-// A quoted text or name at i is copied as it stands and i moved past it;
-// false when there is none.
+// A quoted text or name, or a comment, at i is copied as it stands and i
+// moved past it; false when there is none. A comment's apostrophe opens no
+// text.
 bool copyQuoted(const QString& sql, int& i, QString& out) {
   const QChar c = sql[i];
+  const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
+  if ((c == QLatin1Char('-') && next == QLatin1Char('-')) || (c == QLatin1Char('/') && next == QLatin1Char('*'))) {
+    const bool line = c == QLatin1Char('-');
+    const qsizetype end = line ? sql.indexOf(QLatin1Char('\n'), i) : sql.indexOf(QLatin1String("*/"), i + 2);
+    const int stop = end < 0 ? static_cast<int>(sql.size()) : static_cast<int>(end) + (line ? 0 : 2);
+    out += QStringView(sql).mid(i, stop - i);
+    i = stop;
+    return true;
+  }
   if (c != QLatin1Char('\'') && c != QLatin1Char('"')) return false;
   const int end = sql.indexOf(c, i + 1);
   const int stop = end < 0 ? static_cast<int>(sql.size()) : end + 1;

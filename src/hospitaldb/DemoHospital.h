@@ -56,5 +56,43 @@ inline constexpr const char* kUnpaidAssessmentPatient = "2612011";
 inline constexpr const char* kUnpaidAssessment = "NU500";
 // A health plan's account, company class "P".
 inline constexpr const char* kHmoPatient = "2612013";
+// Vital signs on record: four readings of the 11th and 12th by NURSE and
+// SUPER, the newest SUPER's "90/60" of 12/12/2026 08:00 AM, every 2 hours.
+inline constexpr const char* kVitalSignsPatient = "2612010";
+// Nurses' notes: two on each baby, one by NURSE and one by SUPER; the
+// jaundiced baby's newest is SUPER's of 12/11/2026 04:40 PM.
+inline constexpr const char* kNotesPatient = "2612002";
+inline constexpr const char* kNicuNotesPatient = "2612003";
+// An admission profile: the preterm baby's allergies (Penicillin, House
+// Dust and free text), past, family and personal history ticks, and the
+// brief history and physical examination of her admission history, which
+// the tab shows over the profile's own; the out-patient visit's profile and
+// the allergy to eggs of its patient.
+inline constexpr const char* kProfilePatient = "2612010";
+inline constexpr const char* kProfileHospNum = "26-0007";
+inline constexpr const char* kProfileBriefHistory = "Preterm, 34 weeks; mother with gestational diabetes";
+inline constexpr const char* kProfilePhysicalExamination = "Weight 1.9 kg, length 43 cm, HC 30 cm";
+inline constexpr const char* kOutPatientProfileHospNum = "26-0008";
+// Doctors beyond the first two: attending doctors 3 to 6 AQUINO (D010),
+// BAUTISTA (D011), MENDOZA (D012) and FLORES (D013), the referring doctor
+// REYES (D001), and the referral dates of attending doctors 2, 3, 4 and 6
+// and of the admitting doctor.
+inline constexpr const char* kDoctorsPatient = "2612011";
+// Fluid sheets, kept by hospital number: the preterm baby's (26-0007) of
+// 12/11/2026, three shifts and the 24 hours (oral 85, parenteral 135,
+// intake 220, urine 113, others 7, output 120), and the first shift of
+// 12/12/2026 (oral "20 ml EBM", urine "wet x3").
+inline constexpr const char* kFluidHospNum = "26-0007";
+
+// The operating rooms "OR 1 MAJOR", "OR 2 MAJOR" and "OR 3 MINOR" (an
+// inactive fourth is not listed), a day from 7:00 AM of 720 minutes in
+// 30-minute slots. On 12/12/2026 OR 1 is booked at 8:00 AM for 120 minutes
+// (a cesarean section) and held without a description at 1:00 PM, OR 2 at
+// 10:30 AM for 90 minutes (the sepsis suspect's herniorrhaphy); one booking
+// on each of the 11th, 13th and 14th. The station "TAV" has a revoked, a
+// confirmed and a pending request (numbers 1 to 3); another station one.
+// The operating room has cleared the preterm baby going home.
+inline constexpr const char* kORClearedPatient = "2612010";
+inline constexpr const char* kORStation = "TAV";
 
 }  // namespace hospitaldb::demo

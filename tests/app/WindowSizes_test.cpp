@@ -43,7 +43,7 @@ std::vector<std::string> registeredWindows() {
 // Windows that work on the patient whose chart is open.
 bool worksOnTheChart(const QString& name) {
   return name == QLatin1String("frmPrecautions") || name == QLatin1String("frmPostDiet") ||
-         name == QLatin1String("frmCheckData");
+         name == QLatin1String("frmCheckData") || name == QLatin1String("frmDoctors");
 }
 
 // Lets layouts, one-shot loads and deferred resizes finish.
@@ -54,22 +54,47 @@ void settle() {
   }
 }
 
-// The faults `check` finds with each tab of each tab control shown in turn
-// (the tab the window opened on last), each fault once.
-QStringList onEveryTab(QWidget& window, const std::function<QStringList()>& check) {
-  QStringList faults = check();
-  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+// True when a tab control lies on a page of another one inside `root`.
+bool onAPageUnder(const QWidget* tabs, const QWidget& root) {
+  for (const QWidget* w = tabs->parentWidget(); w && w != &root; w = w->parentWidget())
+    if (qobject_cast<const QTabWidget*>(w)) return true;
+  return false;
+}
+
+// The faults `check` finds with each other tab of the tab controls under
+// `root` shown in turn, and on each page those of the tab controls it
+// holds (a chart tab's own tabs).
+QStringList onEveryOtherTab(QWidget& root, const std::function<QStringList()>& check) {
+  QList<QTabWidget*> outer;
+  if (auto* own = qobject_cast<QTabWidget*>(&root)) {
+    outer << own;
+  } else {
+    for (QTabWidget* tabs : root.findChildren<QTabWidget*>())
+      if (!onAPageUnder(tabs, root)) outer << tabs;
+  }
+  QStringList faults;
+  for (QTabWidget* tabs : outer) {
     if (!tabs->isVisible()) continue;
     const int opened = tabs->currentIndex();
     for (int i = 0; i < tabs->count(); ++i) {
-      if (i == opened || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
-      tabs->setCurrentIndex(i);
-      settle();
-      faults += check();
+      if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+      if (i != opened) {
+        tabs->setCurrentIndex(i);
+        settle();
+        faults += check();
+      }
+      faults += onEveryOtherTab(*tabs->widget(i), check);
     }
     tabs->setCurrentIndex(opened);
     settle();
   }
+  return faults;
+}
+
+// The faults `check` finds with each tab of each tab control shown in turn
+// (the tab the window opened on last), each fault once.
+QStringList onEveryTab(QWidget& window, const std::function<QStringList()>& check) {
+  QStringList faults = check() + onEveryOtherTab(window, check);
   faults.removeDuplicates();
   return faults;
 }

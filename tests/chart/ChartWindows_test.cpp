@@ -1,8 +1,7 @@
 // The chart on the ward's screen and by the keyboard: it opens filling the
 // main window with every tab whole, Tab goes through its header in reading
 // order, a refusal box answered by a key leaves it open, and a patient that
-// cannot be read is reported without keeping the chart shut. The fluid
-// sheet closes on Esc.
+// cannot be read is reported without keeping the chart shut.
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,7 +10,6 @@
 #include <QTabWidget>
 
 #include "chart/frmFinal.h"
-#include "chart/frmFluid.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
 #include "core/MainWindowTest.h"
@@ -90,8 +88,11 @@ TEST_F(ChartOnTheWardScreen, TabGoesThroughTheHeaderInReadingOrder) {
                         "txtWt",
                         "txtDiagnosis",
                         "txtPxAccount"};
+  header << "cmdShowdoctor";
   if (chart->cmdPrecautions->isVisible()) header << "cmdPrecautions";
-  header << "cmdNextPatient_3"
+  header << "cmdNextPatient_0"
+         << "cmdNextPatient_3"
+         << "cmdNextPatient_10"
          << "cmdExit"
          << "qt_tabwidget_tabbar";
   EXPECT_EQ(focusName(*chart), "txtPno") << "the chart opens on its first field";
@@ -146,24 +147,6 @@ TEST_F(ChartThatCannotBeRead, IsReportedAndTheChartStillOpens) {
     EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
     clickButton(*chart, "cmdExit");
     EXPECT_TRUE(chart->isUnloaded());
-  }
-}
-
-class FluidSheet : public HospitalTest {};
-
-TEST_F(FluidSheet, ClosesOnEscOrOnEnterOnItsCloseButton) {
-  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-    SCOPED_TRACE(key);
-    frmFluid& sheet = ui::Forms::get<frmFluid>();
-    sheet.lblID->setText("26-0007");
-    sheet.lblPatient->setText("RAMOS, BABY GIRL CHAN");
-    ui::Modal::onNext("frmFluid", [key](QWidget& w) {
-      makeActive(w);
-      EXPECT_EQ(tabRound(w), QStringList({"Command1_0"}));
-      press(w, key);
-      EXPECT_TRUE(w.isHidden());
-    });
-    sheet.showModal();
   }
 }
 

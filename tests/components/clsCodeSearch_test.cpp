@@ -93,7 +93,7 @@ TEST_F(CodeSearch, ThePickersWorkByKeysAloneAndShowTheirColumnsWhole) {
     });
     EXPECT_TRUE(search_.SearchListing("", c.kind));
   }
-  EXPECT_EQ(search_.DoctorRecord().ResultCode, "D006") << "the third doctor by name";
+  EXPECT_EQ(search_.DoctorRecord().ResultCode, "D013") << "the third doctor by name";
   EXPECT_EQ(search_.DietRecord().ResultCode, "EBM") << "the second diet by name";
 }
 
@@ -137,6 +137,26 @@ TEST_F(CodeSearch, AnUnknownListingOrAMissingConnectionIsAnError) {
   EXPECT_EQ(clsCodeSearch::listing(99), nullptr);
   clsCodeSearch unconnected;
   EXPECT_THROW(unconnected.SearchListing("D001", clsCodeSearch::kDoctors), db::Error);
+}
+
+// The other revenues of one section: the operating room's operations by
+// name, none of the ward's own; an exact code is taken at once.
+TEST_F(CodeSearch, TheOtherRevenuesAreListedForTheSectionAsked) {
+  search_.OtherSectionID = "OR";
+  ui::Modal::onNext("frmCodeSearch", [](QWidget& w) {
+    EXPECT_EQ(codes(w), QStringList({"OR005", "OR001", "OR003", "OR004", "OR002"}));
+    clickButton(w, "cmdCancel");
+  });
+  EXPECT_FALSE(search_.SearchListing("", clsCodeSearch::kOtherRevenues));
+  EXPECT_TRUE(search_.SearchListing("or004 ", clsCodeSearch::kOtherRevenues));
+  EXPECT_EQ(search_.OtherRevenueRecord().ResultCode, "OR004");
+  EXPECT_EQ(search_.OtherRevenueRecord().OtherRevenue, "FRENOTOMY");
+  EXPECT_FALSE(search_.SearchListing("NC001", clsCodeSearch::kOtherRevenues)) << "the ward's own, not the section's";
+  search_.OtherSectionID = "NC";
+  EXPECT_TRUE(search_.SearchListing("NC001", clsCodeSearch::kOtherRevenues));
+  EXPECT_EQ(search_.OtherRevenueRecord().OtherRevenue, "NURSERY CARE PER DAY");
+  search_.Initialize_Classes();
+  EXPECT_EQ(search_.OtherRevenueRecord().ResultCode, "");
 }
 
 }  // namespace

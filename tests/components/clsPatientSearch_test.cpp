@@ -45,8 +45,8 @@ TEST_F(PatientSearch, AnAdmissionCarriesEverythingTheWardReadsOfIt) {
   EXPECT_EQ(a.AttendingDoctor1().CompleteName, "SANTOS, MIGUEL CRUZ");
   EXPECT_EQ(a.AttendingDoctor2().CompleteName, "NAVARRO, PAOLO DIAZ");
   EXPECT_EQ(a.AdmittingDoctor().CompleteName, "LIM, GRACE TAN");
-  EXPECT_TRUE(a.ReferringDoctor().Code.isEmpty());
-  EXPECT_TRUE(a.ReferringDoctor().CompleteName.isEmpty());
+  EXPECT_EQ(a.ReferringDoctor().Code, "D001");
+  EXPECT_FALSE(a.ReferringDoctor().CompleteName.isEmpty());
   EXPECT_EQ(a.HowAdmitted().Description, "INBORN");
   EXPECT_EQ(a.Patient().Lastname, "AQUINO");
   EXPECT_EQ(a.Patient().Sex, "M");

@@ -163,4 +163,18 @@ TEST(VbDateFormat, FormatsAndReadsBackTheSameEverywhere) {
   EXPECT_TRUE(FormatVb(QDateTime(), u"mm/dd/yyyy").isEmpty());
 }
 
+// Blanks anywhere are skipped; digits of another script are no number.
+TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"120", 120},    {"120/80", 120},  {"37.5", 37.5}, {"37.5.1", 37.5}, {".5", 0.5},         {"5.", 5},
+      {" 1 2 0", 120}, {"\t98\r\n", 98}, {"-3", -3},     {"+7", 7},        {"1e2", 100},        {"2D1", 20},
+      {"1e", 1},       {"1e+", 1},       {"36abc", 36},  {"", 0},          {"   ", 0},          {"/80", 0},
+      {"abc", 0},      {".", 0},         {"-", 0},       {"1e999", 0},     {"\u0661\u0662", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
 }  // namespace

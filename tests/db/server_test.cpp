@@ -66,6 +66,19 @@ TEST(ServerSql, SchemaScriptsUseTheKeyDomainIdentityColumnsAndServerIndexes) {
                            "CREATE INDEX ixX ON STATION.tbX(IdNum); CREATE UNIQUE INDEX uxX ON STATION.tbX (Note)"));
 }
 
+// A comment is the writer's prose: its apostrophe opens no text, so what
+// follows it is still translated.
+TEST(ServerSql, AnApostropheInACommentOpensNoText) {
+  const QString script = QStringLiteral(
+      "-- the ward's rooms\nCREATE TABLE STATION.tbY (Code TEXT COLLATE NOCASE);\n"
+      "/* the nurse's note */ CREATE INDEX STATION.ixY ON tbY(Code)");
+  EXPECT_EQ(db::translateScriptForServer(script),
+            QStringLiteral("-- the ward's rooms\nCREATE TABLE STATION.tbY (Code public.nursery_key);\n"
+                           "/* the nurse's note */ CREATE INDEX ixY ON STATION.tbY(Code)"));
+  EXPECT_EQ(db::translateSql(QStringLiteral("SELECT 'a--b', x FROM STATION..tbY -- it's here\nJOIN STATION..tbZ")),
+            QStringLiteral("SELECT 'a--b', x FROM STATION.tbY -- it's here\nJOIN STATION.tbZ"));
+}
+
 // Result columns carry the names as written: a table's column as its table
 // spells it (one name may be spelt two ways in two tables), anything else
 // as the statement does.

@@ -28,7 +28,9 @@ const QStringList kHistoryTables = {"tbPatient",
                                     "tbDischargeNotice",
                                     "tbNewBornRegistration",
                                     "tbStationLogs",
-                                    "tbNurseCommunicationFile"};
+                                    "tbNurseCommunicationFile",
+                                    "tbNurseNotes",
+                                    "tbNurseVitalSigns"};
 
 bool isHistory(const QString& table) {
   return kHistoryTables.contains(table, Qt::CaseInsensitive);

@@ -173,6 +173,11 @@ const char* const kLogs[] = {
     "UPDATE PRECAUTIONS: Fall risk",
 };
 
+const char* const kNotes[] = {
+    "Received from the delivery room, pink and active. Feeding well.",
+    "Slept between feedings. Voided and passed meconium.",
+};
+
 // One admission as the tables keep it.
 struct Stay {
   int n = 0;  // varies the rows
@@ -215,7 +220,11 @@ class WardBuilder {
         log_(conn, "STATION..tbStationLogs", "Idnum, Transdate, Remarks, UserID, Hostname, StationID"),
         request_(conn, "STATION..tbNurseCommunicationFile",
                  "RequestNum, IDNum, RevenueID, ItemID, Description, Quantity, RequestDate, RecordStatus, "
-                 "PRINTGROUP, UserID") {}
+                 "PRINTGROUP, UserID"),
+        notes_(conn, "STATION..tbNurseNotes", "IDNum, TransDate, Dayshift, Notes, UserID, StationID, EncodedDate"),
+        vitals_(conn, "STATION..tbNurseVitalSigns",
+                "IDNum, TRANSDATE, BP, TEMPERATURE, PULSERATE, RESPRATE, NInitial, O2Sat, Protocol, ProcItemID, "
+                "Remarks, Remarks2, ScheduleTime, EncodedDate") {}
 
   void rooms() {
     conn_.execute(
@@ -364,8 +373,8 @@ class WardBuilder {
   }
 
   void finish() {
-    for (Rows* rows :
-         {&master_, &patient_, &patient2_, &visit_, &lab_, &claim_, &order_, &notice_, &newborn_, &log_, &request_})
+    for (Rows* rows : {&master_, &patient_, &patient2_, &visit_, &lab_, &claim_, &order_, &notice_, &newborn_, &log_,
+                       &request_, &notes_, &vitals_})
       rows->flush();
   }
 
@@ -407,6 +416,17 @@ class WardBuilder {
       ++requestNumber_;
       request_.add({requestNumber_, s.idNum, r.revenue, r.item, r.description, 1, during(s, (k + 1) / 5.0),
                     requestNumber_ % 13 == 0 ? "R" : "", "G1", "NURSE"});
+    }
+    for (int k = 0; k < 2; ++k) {
+      const QDateTime at = during(s, (2 * k + 1) / 4.0);
+      notes_.add({s.idNum, at, k == 0 ? "6AM-2PM" : "2PM-10PM", kNotes[k], k == 0 ? "NURSE" : "SUPER", s.station,
+                  at.addSecs(5 * 60)});
+    }
+    // Three vital-signs readings over the stay.
+    for (int k = 0; k < 3; ++k) {
+      const QDateTime at = during(s, (k + 1) / 4.0);
+      vitals_.add({s.idNum, at, "80/50", "37.0", "140", "45", k == 1 ? "SUPER" : "NURSE", "97", "Every 4 hours", "4",
+                   "DONE", "", at.addSecs(4 * kHour), at.addSecs(3 * 60)});
     }
   }
 
@@ -509,7 +529,7 @@ class WardBuilder {
 
   db::Connection& conn_;
   const QDateTime now_;
-  Rows master_, patient_, patient2_, visit_, lab_, claim_, order_, notice_, newborn_, log_, request_;
+  Rows master_, patient_, patient2_, visit_, lab_, claim_, order_, notice_, newborn_, log_, request_, notes_, vitals_;
   QHash<QString, int> admissionsIn_, patientsIn_, visitsIn_;
   qint64 labNumber_ = 100000;
   qint64 requestNumber_ = 100000;

@@ -11,7 +11,7 @@
 // stations in the house, and `admissions - 200` past admissions with what
 // the hospital keeps of each (master and extension rows, out-patient
 // visits, laboratory results, claim slips, discharge orders and notices,
-// newborn requests, station logs and the request log). Dated from the
+// newborn requests, station logs, the request log, nurses' notes and vital signs). Dated from the
 // connection's clock (tests and benchmarks fix it at 2026-12-12 09:30) and
 // the same every time; the ward now is the same whatever the number of
 // admissions. One transaction; on the server the tables are analysed

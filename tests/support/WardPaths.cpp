@@ -3,9 +3,14 @@
 #include "charges/modChargeQueries.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
+#include "chart/modFluid.h"
+#include "chart/modNurseNotes.h"
+#include "chart/modStationReports.h"
 #include "components/clsPatientSearch.h"
+#include "components/clsRequest.h"
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
+#include "hospitaldb/DemoHospital.h"
 #include "patients/modNewborn.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
@@ -97,6 +102,17 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       // The demo's first baby has the procedures posted.
       {"posted procedures of a patient", true,
        [](db::Connection&) { return rows(GetPostedProcedures(QStringLiteral("26-0001"))); }},
+      {"nurses' notes of an admission", true, [=](db::Connection&) { return rows(GetNurseNotes(f.idNum)); }},
+      // The station's reports list, read at every opening of a chart.
+      {"station reports list", true, [](db::Connection&) { return rows(GetStationReportList()); }},
+      {"vital signs of an admission", true,
+       [=](db::Connection& conn) { return rows(clsRequest().GetRequests(conn, f.idNum, QStringLiteral("4"))); }},
+      // The demo's preterm baby has the sheets.
+      {"fluid sheet of a patient's day", true,
+       [](db::Connection&) {
+         return int(
+             LoadFluidSheet(QString::fromLatin1(hospitaldb::demo::kFluidHospNum), QStringLiteral("12/11/2026")).size());
+       }},
       {"senior citizen check", true, [=](db::Connection&) { return IsSeniorPatient(f.seniorIdNum) ? 1 : 0; }},
       {"data sheet of an admission", true,
        [=](db::Connection& conn) {

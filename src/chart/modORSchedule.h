@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "db/Recordset.h"
+
+// The operating-room tab's statements, on the department's schedule
+// (SCHEDULE): its rooms, its scheduler's settings, a day's bookings, its
+// clock, and the ward's requests with their list and revoke. Each runs on
+// the shared connection with bound values; a database error reaches the
+// caller.
+
+// The department scheduler's settings, lengths in minutes.
+struct ORSchedulerSettings {
+  QDateTime startTime;  // the time of day the scheduler's day starts
+  int dayLength = 0;
+  int scheduleIncrement = 0;
+};
+
+// One booking of a room.
+struct ORBooking {
+  QString roomName;
+  QDateTime startTime;
+  int length = 0;  // minutes
+  QString description;
+  QString categoryName;
+};
+
+// One request as the save sends it, in the procedure's order. The moments
+// are "mm/dd/yyyy " and the start time as the nurse picked or typed it.
+struct ORScheduleRequest {
+  QString scheduleDate;
+  QString description;
+  QString startTime;
+  QString idNum;
+  QString userId;
+  QString operationCode;
+  QString surgeonCode;
+  QString anesthesiologistCode;
+  QString hospNum;
+  QString stationId;
+  QString remarks;  // as typed
+};
+
+// The operating rooms' names in the department's order.
+QStringList ListORRooms();
+// The scheduler's settings; nothing when the department keeps none.
+std::optional<ORSchedulerSettings> GetORSchedulerSettings();
+// The bookings that start on the day.
+QList<ORBooking> GetORSchedule(const QDate& day);
+// The department database's clock.
+QDateTime GetScheduleTransactionDate();
+
+// "Patient Name :" name " Procedure :" operation " Surgeon:" surgeon
+// " Anesthesiologist :" anesthesiologist and a closing blank: the request's
+// description, every name as it is (an apostrophe included).
+QString ORRequestDescription(const QString& patient, const QString& operation, const QString& surgeon,
+                             const QString& anesthesiologist);
+// The moment a request is for: the date and the start time read together
+// as the department reads them ("mm/dd/yyyy h:mm:ss AM/PM"); nothing when
+// the start time is no such time.
+std::optional<QDateTime> ScheduledMoment(const QDate& day, const QString& startTime);
+void SaveORScheduleRequest(const ORScheduleRequest& request);
+
+// The station's requests, newest first: patient, operation, surgeon,
+// anesthesiologist, scheduled moment, admission number, hospital number,
+// status and the request's number.
+db::Recordset ListORScheduleRequests(const QString& stationId);
+// Revokes the request: the two texts that identify it (the list's
+// admission and hospital numbers), the user and the request's number.
+void RevokeORScheduleRequest(const QString& idNum, const QString& hospNum, const QString& userId,
+                             const QString& requestNum);
