@@ -14,6 +14,7 @@
 #include "core/modShared.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
+#include "reports/ReportTest.h"
 #include "reports/ReportView.h"
 #include "reports/frmReportViewer.h"
 #include "support/KeyWalk.h"
@@ -33,27 +34,15 @@ struct Opened {
   QString text;
 };
 
-class StationReports : public Chart {
+class StationReports : public Chart, protected ReportSurroundings {
  protected:
-  // The program as it stands after start-up, with the templates of the
-  // source tree and prints spooled into the test's own folder.
   void SetUp() override {
     Chart::SetUp();
-    reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
-    ASSERT_TRUE(spool.isValid());
-    reports::setSpoolFolder(spool.path());
-    reports::clearPrintedReports();
-    LoadSettings();
-    gStationID = QStringLiteral("TAV");
-    gStationName = QStringLiteral("NEONATAL ICU");
-    gAllowReportPrint = true;
-    GetServerDateTime();
+    setUpReports();
   }
   void TearDown() override {
     Chart::TearDown();
-    reports::setProgramFolder(QString());
-    reports::setSpoolFolder(QString());
-    reports::clearPrintedReports();
+    tearDownReports();
   }
 
   frmFinal& chart(const char* hospNum = "26-0001", const char* idNum = "2612001") {
@@ -116,8 +105,6 @@ class StationReports : public Chart {
   static void closePrompt() {
     ui::Modal::onNext("frmReport", [](QWidget& w) { clickButton(w, "cmdOption_1"); });
   }
-
-  QTemporaryDir spool;
 };
 
 TEST_F(StationReports, ListShowsTheListedReportsByNameWithTheirPicturesByPosition) {

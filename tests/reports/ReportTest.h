@@ -13,13 +13,13 @@
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 
-// The demo hospital signed in as the program stands after start-up, with
-// the report templates of the source tree and prints spooled into a
-// folder of the test's own.
-class ReportTest : public HospitalTest {
+// The report surroundings of the program after start-up: the templates of
+// the source tree, prints spooled into a folder of the test's own, the
+// settings and the station read. Mixed into a fixture whose SetUp signs in
+// first.
+class ReportSurroundings {
  protected:
-  void SetUp() override {
-    HospitalTest::SetUp();
+  void setUpReports() {
     reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
     ASSERT_TRUE(spool.isValid());
     reports::setSpoolFolder(spool.path());
@@ -30,8 +30,7 @@ class ReportTest : public HospitalTest {
     gAllowReportPrint = true;
     GetServerDateTime();
   }
-  void TearDown() override {
-    HospitalTest::TearDown();
+  static void tearDownReports() {
     reports::setProgramFolder(QString());
     reports::setSpoolFolder(QString());
     reports::clearPrintedReports();
@@ -39,6 +38,21 @@ class ReportTest : public HospitalTest {
 
   // The PDF files the prints left in the spool folder.
   QStringList spooled() const { return QDir(spool.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+
+  QTemporaryDir spool;
+};
+
+// The demo hospital signed in, in those surroundings.
+class ReportTest : public HospitalTest, protected ReportSurroundings {
+ protected:
+  void SetUp() override {
+    HospitalTest::SetUp();
+    setUpReports();
+  }
+  void TearDown() override {
+    HospitalTest::TearDown();
+    tearDownReports();
+  }
 
   // The patient list showing these admission numbers, the row `current`
   // (1 is the first under the headings) chosen: the data sheet and the
@@ -55,6 +69,4 @@ class ReportTest : public HospitalTest {
     setCurrentPatient(chosen);
     return list;
   }
-
-  QTemporaryDir spool;
 };
