@@ -269,12 +269,7 @@ TEST_F(FluidSheet, ASaveThatFailsKeepsTheStoredRow) {
     sweep = sweepSave(
         conn(), [] { ui::MessageBox::clearShown(); },
         [&](const ArmFault& arm) {
-          if (ui::Modal::pendingScripts() == 0) queueRevalidationAs("NURSE");
-          // A re-validation that could not be made asks whether to try
-          // again: the nurse says No.
-          ui::MessageBox::setNextAnswer(ui::Answer::OK);
-          ui::MessageBox::setNextAnswer(ui::Answer::No);
-          arm();
+          armBehindRevalidation(arm);
           clickButton(w, "cmdSave_1");
         },
         [&](int n) {

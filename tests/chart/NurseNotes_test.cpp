@@ -483,12 +483,7 @@ TEST_F(NurseNotes, ANewNoteThatFailsStoresNothingAndKeepsTheText) {
   const SaveSweep sweep = sweepSave(
       conn(), [] { ui::MessageBox::clearShown(); },
       [&](const ArmFault& arm) {
-        if (ui::Modal::pendingScripts() == 0) queueRevalidationAs("NURSE");
-        // A check that could not be made shows its error and asks whether
-        // to try again: the nurse says No.
-        ui::MessageBox::setNextAnswer(ui::Answer::OK);
-        ui::MessageBox::setNextAnswer(ui::Answer::No);
-        arm();
+        armBehindRevalidation(arm);
         clickButton(chart, "cmdSaveNotes_0");
       },
       [&](int n) {

@@ -845,12 +845,7 @@ TEST_F(VitalSigns, ANewReadingThatFailsStoresNothingAndKeepsTheBoxes) {
   const SaveSweep sweep = sweepSave(
       conn(), [] { ui::MessageBox::clearShown(); },
       [&](const ArmFault& arm) {
-        if (ui::Modal::pendingScripts() == 0) queueRevalidationAs("NURSE");
-        // A re-validation that could not be made shows its error and asks
-        // whether to try again: the nurse says No.
-        ui::MessageBox::setNextAnswer(ui::Answer::OK);
-        ui::MessageBox::setNextAnswer(ui::Answer::No);
-        arm();
+        armBehindRevalidation(arm);
         save();
       },
       [&](int n) {
@@ -882,10 +877,7 @@ TEST_F(VitalSigns, AnEditThatFailsChangesNothingAndStaysInTheEdit) {
   const SaveSweep sweep = sweepSave(
       conn(), [] { ui::MessageBox::clearShown(); },
       [&](const ArmFault& arm) {
-        if (ui::Modal::pendingScripts() == 0) queueRevalidationAs("NURSE");
-        ui::MessageBox::setNextAnswer(ui::Answer::OK);
-        ui::MessageBox::setNextAnswer(ui::Answer::No);
-        arm();
+        armBehindRevalidation(arm);
         save();
       },
       [&](int n) {

@@ -19,6 +19,7 @@
 
 #include "db/Connection.h"
 #include "support/FaultSweep.h"
+#include "support/Revalidate.h"
 #include "support/UiTest.h"
 #include "ui/MessageBox.h"
 
@@ -111,4 +112,14 @@ inline SaveSweep sweepSaveButton(db::Connection& c, QWidget& w, const char* butt
         kept();
       },
       reported);
+}
+
+// The start of a save that re-validates the user: the user's answer queued
+// once, and for a run whose failure hits the re-validation's own check, the
+// error box answered and "try again?" answered No; then the fault armed.
+inline void armBehindRevalidation(const ArmFault& arm, const QString& demoUser = QStringLiteral("NURSE")) {
+  if (ui::Modal::pendingScripts() == 0) queueRevalidationAs(demoUser);
+  ui::MessageBox::setNextAnswer(ui::Answer::OK);
+  ui::MessageBox::setNextAnswer(ui::Answer::No);
+  arm();
 }
