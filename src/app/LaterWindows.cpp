@@ -5,12 +5,14 @@
 #include "chart/frmFinal.h"
 #include "core/ChartWindow.h"
 #include "core/LaterWindows.h"
+#include "orders/OrderHooks.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "receivables/frmCMRemarks.h"
 #include "reports/modReport.h"
 #include "ui/Forms.h"
 
 void installLaterWindows() {
+  installOrderHooks();
   setChartWindow([]() -> ChartWindow* { return ui::Forms::find<frmFinal>(); },
                  [](const QString& hospNum, const QString& idNum, int tab) { frmFinal::OpenFor(hospNum, idNum, tab); });
   setStandardRemarkPicker([] {

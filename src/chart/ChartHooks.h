@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class frmFinal;
@@ -21,6 +22,12 @@ struct ChartHooks {
   Step Set_CashBasisFlags;
   Step cmdSave_Click;
   Step CSR;
+  // Run once when the chart loads, before Form_Initialize: connects the
+  // orders tab's lists and buttons.
+  Step ChartLoaded;
+  // The department request gate with the row of the named door of its door
+  // table; `pass` opens the door's window. True when it was opened.
+  std::function<bool(frmFinal&, const QString& door, const std::function<void()>& pass)> CheckDepartmentRequest;
   // The unsent-orders message: true when the nurse answers YES (send them).
   std::function<bool(frmFinal&)> AskToSendOrders;
 

@@ -52,10 +52,6 @@ const char* const kMainTabs[] = {"&Send Requests",    "Nurses Activity Request",
 const char* const kResultTabs[] = {"&X-ray",      "&Ultrasound",   "CT-Scan",
                                    "&Laboratory", "Heart Station", "Rehabilitation Medicine",
                                    "Nuclear",     "Pulmonary",     "Neurology"};
-// The orders grid's columns after the fixed column 0.
-const char* const kOrderColumns[] = {"DEPT",       "CODE",     "DESCRIPTION", "QTY",      "AMOUNT", "SECTION",
-                                     "STAT",       "REMARKS",  "LIST",        "STRING",   "INDEX",  "SPECIMEN",
-                                     "TRANSPLANT", "DIALYSIS", "AMPICKUP",    "PORTABLE", "REASON", "REQDOCTOR"};
 
 QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
   auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
@@ -371,29 +367,6 @@ void frmFinal::BuildTabs() {
   tabSSTab1->setEnabled(false);  // until the header has loaded
 }
 
-QWidget* frmFinal::BuildOrdersPage() {
-  auto* page = new QWidget;
-  mshflexOrders = grid(page, QStringLiteral("mshflexOrders"));
-  mshflexOrders->setCols(int(std::size(kOrderColumns)) + 1);
-  mshflexOrders->setRows(2);
-  for (int c = 0; c < int(std::size(kOrderColumns)); ++c)
-    mshflexOrders->setTextMatrix(0, c + 1, QString::fromLatin1(kOrderColumns[c]));
-  mshflexOrders->fitColumns();
-  mshflexProfileList = grid(page, QStringLiteral("mshflexProfileList"));
-  mshflexProfileList->setCols(5);
-  mshflexProfileList->setRows(2);
-  mshflexProfileList->hide();
-  lstListOthers = ui::make<QListWidget>(page, QStringLiteral("lstListOthers"));
-  auto* layout = new QGridLayout(page);
-  layout->addWidget(notYetLine(QStringLiteral("Orders are not sent from this version of the program.")), 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Other Departments")), 0, 1);
-  layout->addWidget(mshflexOrders, 1, 0);
-  layout->addWidget(lstListOthers, 1, 1);
-  layout->setColumnStretch(0, 3);
-  layout->setColumnStretch(1, 1);
-  return page;
-}
-
 QWidget* frmFinal::BuildRequestStatusPage() {
   auto* page = new QWidget;
   auto* layout = new QGridLayout(page);
@@ -446,6 +419,7 @@ QWidget* frmFinal::BuildPulmonaryPage() {
 
 void frmFinal::Form_Load() {
   repaint();
+  run(chartHooks().ChartLoaded, *this);
   Form_Initialize();
   for (const int tab : {kPT, kNuclear, kPulmonary, kNeuro}) tabSSTab2->setTabEnabled(tab, false);
   if (gServerTime.isValid()) MonthView1->setSelectedDate(gServerTime.date());

@@ -22,6 +22,7 @@ class ProfilePage;
 class VitalSignsPage;
 
 namespace ui {
+class CheckList;
 class FlexGrid;
 }
 
@@ -179,9 +180,7 @@ class frmFinal : public ui::Form, public ChartWindow {
   QPushButton* cmdExit;
   QPushButton* cmdPrecautions;  // shown when the ward keeps precautions (gShowPrecautions)
   QPushButton* cmdShowdoctor;   // "Show All Doctors"
-  // The chart's action bar; of its doors "Height and Weight" (0), "Change
-  // &Diet" (3) and "Add Additional Doctors" (10) are here yet, the other
-  // elements are null.
+  // The chart's action bar, cmdNextPatient(0) to (12).
   std::array<QPushButton*, 13> cmdNextPatient{};
   static constexpr int kHeightWeight = 0;
   static constexpr int kChangeDiet = 3;
@@ -190,7 +189,21 @@ class frmFinal : public ui::Form, public ChartWindow {
   // ---- tabs ----
   ui::FlexGrid* mshflexOrders;       // the orders, one row per order after the heading
   ui::FlexGrid* mshflexProfileList;  // member exams of the laboratory profiles ordered
-  QListWidget* lstListOthers;        // the other departments' catalog
+  // The orders tab's catalogs: sorted lists with a tick box per entry.
+  ui::CheckList* lstListLaboratory;
+  ui::CheckList* lstListXray;
+  ui::CheckList* lstListUltra;
+  ui::CheckList* lstListOthers;  // the other departments
+  QPushButton* cmdLabMore;       // "Search Laboratory Exams"
+  QPushButton* cmdXrayMore;      // "Search Xray Exams"
+  QPushButton* cmdUltraMore;     // "Search Ultrasound Exams"
+  QPushButton* cmdSave;          // the orders tab's "&Save"
+  QPushButton* cmdDelete;        // the orders tab's "&Delete"
+  // The exam a catalog tick is working on: the clicked entry's whole text,
+  // its exam code, and whether that code is already in the orders grid.
+  QString SelectedExamText;
+  QString SelectedExamCode;
+  bool ItemInOrders = false;
   // (0) to (2) request-status lists, (1) the pending requests; (3) the
   // vital signs, made by their page.
   std::array<ui::FlexGrid*, 4> mshflexProcessed{};
@@ -240,6 +253,10 @@ class frmFinal : public ui::Form, public ChartWindow {
   void tabSSTab2_Click(int tab);
   void cmdPrecautions_Click();
   void cmdNextPatient_Click(int index);
+  // The pharmacy, charge and cash-assessment doors of the action bar.
+  void Open_PharmacyEntry();
+  void Open_PostCharges();
+  void Open_CashAssessment();
   void cmdShowdoctor_Click();
   void tmrBlinkPrecautions_Timer();
   // Asks as the exit does; true when the nurse leaves the chart.

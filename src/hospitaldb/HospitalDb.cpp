@@ -13,7 +13,8 @@ using Step = void (*)(db::Connection&);
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
 const Step kSchemaSteps[] = {createCoreTables,  createPatientTables,       addNewbornNumbering, addWardIndexes,
-                             createChartTables, createNursingRecordTables, addWardRecordTables};
+                             createChartTables, createNursingRecordTables, addWardRecordTables,
+                             createOrderTables};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -22,11 +23,12 @@ const Step kSchemaSteps[] = {createCoreTables,  createPatientTables,       addNe
 constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {registerCoreProcedures, registerPatientProcedures, registerChartProcedures};
+const Registrar kProcedures[] = {registerCoreProcedures, registerPatientProcedures, registerChartProcedures,
+                                 registerOrderProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
-const Step kDemo[] = {seedCoreDemo, seedPatientDemo, seedChartDemo};
+const Step kDemo[] = {seedCoreDemo, seedPatientDemo, seedChartDemo, seedOrderDemo};
 
 }  // namespace
 

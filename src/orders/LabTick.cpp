@@ -1,0 +1,7 @@
+#include "orders/LabTick.h"
+
+#include "chart/frmFinal.h"
+
+void ConnectLabTick(frmFinal& chart) {
+  (void)chart;
+}

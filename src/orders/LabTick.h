@@ -1,0 +1,6 @@
+#pragma once
+
+class frmFinal;
+
+// Connects the laboratory catalog's tick (once, when the chart loads).
+void ConnectLabTick(frmFinal& chart);
