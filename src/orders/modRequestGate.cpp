@@ -2,6 +2,13 @@
 
 #include "chart/frmFinal.h"
 
+GateOutcome RunGate(frmFinal& chart, const QString& door, const std::function<void()>& pass) {
+  (void)chart;
+  (void)door;
+  (void)pass;
+  return GateOutcome::Refused;
+}
+
 bool CheckDepartmentRequest(frmFinal& chart, const QString& door, const std::function<void()>& pass) {
   (void)chart;
   (void)door;
