@@ -6,27 +6,25 @@
 
 // What the orders share with the windows that add and price an order: the
 // order-details answers (STAT, remarks, reason, requesting doctor, specimen,
-// transplant and dialysis identifiers, AM pick-up, portable machine, and
-// whether the dialog was cancelled), the price of the order being added,
+// AM pick-up, portable machine, and whether the dialog was cancelled; the
+// transplant and dialysis identifiers are the patient's, core/PatientGlobals.h), the price of the order being added,
 // the department of the request window being opened, the STAT bypass of
 // the cash-basis rule, the two pieces of the pending-exam message and
 // whether the last laboratory exam looked up has several specimens.
-#define NURSERY_ORDER_GLOBALS(X)        \
-  X(QString, gRequestStat)              \
-  X(QString, gRequestRemarks)           \
-  X(QString, gRequestReason)            \
-  X(QString, gRequestingDoctor)         \
-  X(QString, gLabSpecimen)              \
-  X(QString, gTransplantID)             \
-  X(QString, gDialysisID)               \
-  X(bool, gAMPickup)                    \
-  X(bool, gPortable)                    \
-  X(bool, gRemarksCancelled)            \
-  X(QString, gRequestAmount)            \
-  X(QString, gRequestDepartment)        \
-  X(bool, gStatBypass)                  \
-  X(QString, gSameExamRequestedText)    \
-  X(QString, gExamStillPendingText)     \
+#define NURSERY_ORDER_GLOBALS(X)     \
+  X(QString, gRequestStat)           \
+  X(QString, gRequestRemarks)        \
+  X(QString, gRequestReason)         \
+  X(QString, gRequestingDoctor)      \
+  X(QString, gLabSpecimen)           \
+  X(bool, gAMPickup)                 \
+  X(bool, gPortable)                 \
+  X(bool, gRemarksCancelled)         \
+  X(QString, gRequestAmount)         \
+  X(QString, gRequestDepartment)     \
+  X(bool, gStatBypass)               \
+  X(QString, gSameExamRequestedText) \
+  X(QString, gExamStillPendingText)  \
   X(bool, gLabHasSeveralSpecimens)
 
 NURSERY_ORDER_GLOBALS(NURSERY_DECLARE_GLOBAL)
