@@ -15,6 +15,7 @@
 #include "chart/frmFinal.h"
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
+#include "components/clsRequest.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
 #include "ui/Forms.h"
@@ -44,6 +45,7 @@ db::Connection& signInWithAYearOfRecords() {
   AfterSignIn();
   gPatientSearch = std::make_unique<clsPatientSearch>();
   gPatientSearch->InitConnection(&c, QString());
+  gRequestBrowser = std::make_unique<clsRequest>();
   db::Transaction tx(c);
   const QDate today(2026, 12, 12);
   for (int day = 1; day <= 365; ++day) {

@@ -240,12 +240,11 @@ void VitalSignsPage::Get_VitalSigns() {
   if (!gRequestBrowser) throw db::Error(QStringLiteral("The request browser is not loaded."));
   const db::Recordset rs = gRequestBrowser->GetRequests(sqlConnection(), chart_.txtId->text(), QStringLiteral("4"));
   ui::FlexGrid& grid = *chart_.mshflexProcessed[kList];
-  // One empty row always follows the readings: the first fills row 1, each
-  // next one the row appended before the new empty one.
+  // One empty row always follows the readings.
+  grid.setRows(rs.RecordCount() + 2);
+  int row = 0;
   for (const db::Row r : rs) {
-    const bool first = grid.TextMatrix(1, kDateTime).isEmpty();
-    grid.AddItem(QString());
-    const int row = first ? 1 : grid.Rows() - 2;
+    ++row;
     grid.setTextMatrix(row, kDateTime, FormatStoredDateTime(r["Date / Time"]));
     grid.setTextMatrix(row, kBloodPressure, r["BLOOD PRESSURE"].toString());
     grid.setTextMatrix(row, kTemperature, r["Temperature"].toString());

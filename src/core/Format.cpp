@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,10 +37,14 @@ Int toWhole(const QString& text, bool* ok) {
 
 // The date and time of a stored date text; an invalid date when it holds
 // none.
+// The server's "no date" values.
+bool isNoDate(const QString& text) {
+  return text.startsWith(QLatin1String("1900-01-01")) || text.startsWith(QLatin1String("1899-12-30"));
+}
+
 std::pair<QDate, QTime> storedDateTime(const db::Value& stored) {
   const QString text = stored.toString().trimmed();
-  if (text.isEmpty() || text.startsWith(QLatin1String("1900-01-01")) || text.startsWith(QLatin1String("1899-12-30")))
-    return {};
+  if (text.isEmpty() || isNoDate(text)) return {};
   QDate date = QDate::fromString(text.left(10), Qt::ISODate);
   QTime time(0, 0);
   if (date.isValid() && text.size() > 10) time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
@@ -51,9 +56,47 @@ std::pair<QDate, QTime> storedDateTime(const db::Value& stored) {
   return {date, time};
 }
 
+// The shape every stored date takes, "yyyy-MM-dd HH:mm:ss", formatted
+// without parsing it: a list of a year of hourly readings shows thousands.
+// Any other shape answers nothing and takes the general way.
+std::optional<QString> formatCanonicalDateTime(const QString& text) {
+  if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+      text[16] != u':')
+    return std::nullopt;
+  auto number = [&text](int at, int length) {
+    int value = 0;
+    for (int i = at; i < at + length; ++i) {
+      const QChar c = text[i];
+      if (!c.isDigit() || c.unicode() > '9') return -1;
+      value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+  };
+  const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+  const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+  if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second)) return std::nullopt;
+  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+  QString out;
+  out.reserve(22);
+  out += QStringView(text).mid(5, 2);
+  out += u'/';
+  out += QStringView(text).mid(8, 2);
+  out += u'/';
+  out += QStringView(text).left(4);
+  out += u' ';
+  if (hour12 < 10) out += u'0';
+  out += QString::number(hour12);
+  out += QStringView(text).mid(13, 6);
+  out += hour < 12 ? u" AM" : u" PM";
+  return out;
+}
+
 }  // namespace
 
 QString FormatStoredDateTime(const db::Value& stored) {
+  const QString text = stored.toString();
+  if (!isNoDate(text))
+    if (std::optional<QString> quick = formatCanonicalDateTime(text)) return *quick;
   const auto [date, time] = storedDateTime(stored);
   if (!date.isValid()) return QString();
   return FormatDate(date) + QLatin1Char(' ') + cLocale().toString(time, QStringLiteral("hh:mm:ss AP"));

@@ -89,7 +89,12 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   checkCell(row, col);
-  cell(row, col)->setText(text);
+  // A cell without an item gets one made with its text: one change of the
+  // model instead of two, which a list of thousands of rows feels.
+  if (QTableWidgetItem* it = item(row, col))
+    it->setText(text);
+  else
+    setItem(row, col, newItem(row, col, text));
 }
 
 int FlexGrid::Row() const {

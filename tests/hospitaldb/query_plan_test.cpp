@@ -30,7 +30,9 @@ const QStringList kHistoryTables = {"tbPatient",
                                     "tbStationLogs",
                                     "tbNurseCommunicationFile",
                                     "tbNurseNotes",
-                                    "tbNurseVitalSigns"};
+                                    "tbNurseVitalSigns",
+                                    "tbORSchedule",
+                                    "tbORScheduleRequest"};
 
 bool isHistory(const QString& table) {
   return kHistoryTables.contains(table, Qt::CaseInsensitive);

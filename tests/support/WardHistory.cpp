@@ -224,7 +224,11 @@ class WardBuilder {
         notes_(conn, "STATION..tbNurseNotes", "IDNum, TransDate, Dayshift, Notes, UserID, StationID, EncodedDate"),
         vitals_(conn, "STATION..tbNurseVitalSigns",
                 "IDNum, TRANSDATE, BP, TEMPERATURE, PULSERATE, RESPRATE, NInitial, O2Sat, Protocol, ProcItemID, "
-                "Remarks, Remarks2, ScheduleTime, EncodedDate") {}
+                "Remarks, Remarks2, ScheduleTime, EncodedDate"),
+        orRequest_(conn, "SCHEDULE..tbORScheduleRequest",
+                   "ScheduleDate, Description, StartTime, IDNum, UserID, OperationID, HospNum, StationID, "
+                   "RequestDate, Status"),
+        orBooking_(conn, "SCHEDULE..tbORSchedule", "RoomID, StartTime, Length, Description, CategoryName, IDNum") {}
 
   void rooms() {
     conn_.execute(
@@ -374,7 +378,7 @@ class WardBuilder {
 
   void finish() {
     for (Rows* rows : {&master_, &patient_, &patient2_, &visit_, &lab_, &claim_, &order_, &notice_, &newborn_, &log_,
-                       &request_, &notes_, &vitals_})
+                       &request_, &notes_, &vitals_, &orRequest_, &orBooking_})
       rows->flush();
   }
 
@@ -421,6 +425,15 @@ class WardBuilder {
       const QDateTime at = during(s, (2 * k + 1) / 4.0);
       notes_.add({s.idNum, at, k == 0 ? "6AM-2PM" : "2PM-10PM", kNotes[k], k == 0 ? "NURSE" : "SUPER", s.station,
                   at.addSecs(5 * 60)});
+    }
+    // Two stays in twenty-five go to the operating room: the ward's
+    // request and the department's booking of it.
+    if (s.n % 25 == 3 || s.n % 25 == 16) {
+      const QDateTime at = during(s, 0.5);
+      const QDateTime start(at.date().addDays(1), QTime(8 + s.n % 8, 0));
+      orRequest_.add({QDateTime(start.date(), QTime(0, 0)), "CIRCUMCISION", start, s.idNum, "NURSE", "OR001",
+                      s.hospNum, s.station, at, "Approved"});
+      orBooking_.add({s.n % 2 == 0 ? "OR1" : "OR2", start, 60, "CIRCUMCISION", "MINOR", s.idNum});
     }
     // Three vital-signs readings over the stay.
     for (int k = 0; k < 3; ++k) {
@@ -529,7 +542,8 @@ class WardBuilder {
 
   db::Connection& conn_;
   const QDateTime now_;
-  Rows master_, patient_, patient2_, visit_, lab_, claim_, order_, notice_, newborn_, log_, request_, notes_, vitals_;
+  Rows master_, patient_, patient2_, visit_, lab_, claim_, order_, notice_, newborn_, log_, request_, notes_, vitals_,
+      orRequest_, orBooking_;
   QHash<QString, int> admissionsIn_, patientsIn_, visitsIn_;
   qint64 labNumber_ = 100000;
   qint64 requestNumber_ = 100000;

@@ -5,6 +5,7 @@
 #include "chart/modChartQueries.h"
 #include "chart/modFluid.h"
 #include "chart/modNurseNotes.h"
+#include "chart/modORSchedule.h"
 #include "chart/modStationReports.h"
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
@@ -113,6 +114,11 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          return int(
              LoadFluidSheet(QString::fromLatin1(hospitaldb::demo::kFluidHospNum), QStringLiteral("12/11/2026")).size());
        }},
+      // The operating-room tab: the day the nurse picks, and the station's
+      // requests with their patients.
+      {"a day's OR bookings", true, [=](db::Connection&) { return int(GetORSchedule(now.date()).size()); }},
+      // Every request the station ever sent, as the tab lists them.
+      {"the station's OR requests", false, [=](db::Connection&) { return rows(ListORScheduleRequests(station)); }},
       {"senior citizen check", true, [=](db::Connection&) { return IsSeniorPatient(f.seniorIdNum) ? 1 : 0; }},
       {"data sheet of an admission", true,
        [=](db::Connection& conn) {
