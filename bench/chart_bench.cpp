@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "BenchApp.h"
+#include "BenchServer.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
 #include "chart/frmFinal.h"
@@ -37,8 +38,10 @@ db::Connection& signInWithAYearOfRecords() {
   resetGlobals();
   gCurrentUser = std::make_unique<clsCurrentuser>();
   gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  gCurrentUser->signIn(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true),
+  // On the server a hospital of its own, made anew: the year is added once.
+  gCurrentUser->signIn(benchServer().isEmpty()
+                           ? hospitaldb::openInMemory()
+                           : hospitaldb::openDatabase(freshBenchDatabase(QStringLiteral("nursery_chart_bench")), true),
                        QStringLiteral("NURSE"), QStringLiteral("nurse123"));
   db::Connection& c = *gCurrentUser->sqlConnection();
   c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
