@@ -189,37 +189,40 @@ void Form::Mnemonic::activate() const {
 }
 
 // The one visible, enabled control of this window (not of a window inside
-// it) whose caption marks the letter of Alt+letter: a button, a tab, or the
-// box a label names. None when no control or more than one marks it; Qt
-// then goes its own way (the menu bar, or moving between the controls).
+// it) whose caption marks the letter of Alt+letter: a button or the box a
+// label names on the page in view, else a tab. A page's own "&Save" is what
+// the nurse means on that page, not the tab whose title shares its letter.
+// None when more than one marks it; Qt then goes its own way (the menu bar,
+// or moving between the controls).
 Form::Mnemonic Form::mnemonicTarget(const QKeyEvent* event) const {
   const auto mods = event->modifiers() & ~Qt::KeypadModifier;
   if (mods != Qt::AltModifier || event->key() < Qt::Key_0 || event->key() > Qt::Key_Z) return {};
   const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
   const auto marks = [&key](const QString& caption) { return QKeySequence::mnemonic(caption) == key; };
   const auto usable = [this](const QWidget* w) { return w->isVisible() && w->isEnabled() && !inOtherWindow(w); };
-  Mnemonic found;
-  int count = 0;
+  Mnemonic control, tab;
+  int controls = 0, tabs = 0;
   for (QWidget* w : findChildren<QWidget*>()) {
     if (!usable(w)) continue;
     if (auto* button = qobject_cast<QAbstractButton*>(w); button && marks(button->text())) {
-      found = {button, nullptr, -1};
-      ++count;
+      control = {button, nullptr, -1};
+      ++controls;
     } else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() && marks(label->text())) {
       if (usable(label->buddy())) {
-        found = {label->buddy(), nullptr, -1};
-        ++count;
+        control = {label->buddy(), nullptr, -1};
+        ++controls;
       }
     } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
       for (int i = 0; i < bar->count(); ++i)
         if (bar->isTabEnabled(i) && bar->isTabVisible(i) && marks(bar->tabText(i))) {
-          found = {nullptr, bar, i};
-          ++count;
+          tab = {nullptr, bar, i};
+          ++tabs;
         }
     }
-    if (count > 1) return {};
+    if (controls > 1) return {};
   }
-  return found;
+  if (controls == 1) return control;
+  return tabs == 1 ? tab : Mnemonic{};
 }
 
 bool Form::inOtherWindow(const QWidget* receiver) const {

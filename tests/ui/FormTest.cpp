@@ -192,6 +192,37 @@ TEST_F(FormTest, AltAndALetterReachTheWindowsOwnControlBeforeTheMenuBar) {
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+// "&Save" on the vital-signs page and the "&Send Requests" tab share S: the
+// page's own button is what the nurse means; a letter only a tab has still
+// picks the tab.
+TEST_F(FormTest, AltAndALetterPrefersThePagesOwnButtonToATab) {
+  frmEntry form;
+  auto* tabs = ui::make<QTabWidget>(&form, "tabSSTab1");
+  auto* page = new QWidget;
+  tabs->addTab(new QWidget, "&Send Requests");
+  tabs->addTab(page, "Vita&L Signs");
+  auto* save = ui::make<QPushButton>(page, "cmdSave", "&Save");
+  (new QVBoxLayout(page))->addWidget(save);
+  (new QVBoxLayout(&form))->addWidget(tabs);
+  int saves = 0;
+  QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  tabs->setCurrentIndex(1);
+  save->setFocus();
+
+  QTest::keyClick(save, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(saves, 2) << "every time";
+
+  save->setEnabled(false);  // the tab has the letter alone
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(saves, 2);
+}
+
 TEST_F(FormTest, ControlArrayElementsAreNamedWithTheirIndex) {
   EXPECT_EQ(ui::arrayName("cmdButton", 0), "cmdButton_0");
   EXPECT_EQ(ui::arrayName("cmdButton", 12), "cmdButton_12");
