@@ -24,7 +24,7 @@ class VitalSignsPage;
 namespace ui {
 class CheckList;
 class FlexGrid;
-}
+}  // namespace ui
 
 // The chart's patient as its header load found it. The patient list
 // rewrites the shared current-patient variables on every click, also while

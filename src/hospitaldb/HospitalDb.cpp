@@ -13,8 +13,7 @@ using Step = void (*)(db::Connection&);
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
 const Step kSchemaSteps[] = {createCoreTables,  createPatientTables,       addNewbornNumbering, addWardIndexes,
-                             createChartTables, createNursingRecordTables, addWardRecordTables,
-                             createOrderTables};
+                             createChartTables, createNursingRecordTables, addWardRecordTables, createOrderTables};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps

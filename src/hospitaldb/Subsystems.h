@@ -75,17 +75,17 @@ void seedScheduleDemo(db::Connection& conn);                                // S
 // Subsystem 4, orders/: the exam catalogs and prices, the exam checks,
 // specimens and laboratory profiles, what the request gate reads. One
 // schema step (Schema.cpp) runs each file's tables.
-void createOrderTables(db::Connection& conn);                     // Schema.cpp
-void registerOrderProcedures(db::ProcedureRegistry& registry);    // Schema.cpp
-void seedOrderDemo(db::Connection& conn);                         // Schema.cpp
-void createCatalogTables(db::Connection& conn);                   // CatalogProcedures.cpp
-void registerCatalogProcedures(db::ProcedureRegistry& registry);  // CatalogProcedures.cpp
-void seedCatalogDemo(db::Connection& conn);                       // CatalogProcedures.cpp
+void createOrderTables(db::Connection& conn);                       // Schema.cpp
+void registerOrderProcedures(db::ProcedureRegistry& registry);      // Schema.cpp
+void seedOrderDemo(db::Connection& conn);                           // Schema.cpp
+void createCatalogTables(db::Connection& conn);                     // CatalogProcedures.cpp
+void registerCatalogProcedures(db::ProcedureRegistry& registry);    // CatalogProcedures.cpp
+void seedCatalogDemo(db::Connection& conn);                         // CatalogProcedures.cpp
 void createExamCheckTables(db::Connection& conn);                   // ExamCheckProcedures.cpp
 void registerExamCheckProcedures(db::ProcedureRegistry& registry);  // ExamCheckProcedures.cpp
 void seedExamCheckDemo(db::Connection& conn);                       // ExamCheckProcedures.cpp
-void createGateTables(db::Connection& conn);                   // GateProcedures.cpp
-void registerGateProcedures(db::ProcedureRegistry& registry);  // GateProcedures.cpp
-void seedGateDemo(db::Connection& conn);                       // GateProcedures.cpp
+void createGateTables(db::Connection& conn);                        // GateProcedures.cpp
+void registerGateProcedures(db::ProcedureRegistry& registry);       // GateProcedures.cpp
+void seedGateDemo(db::Connection& conn);                            // GateProcedures.cpp
 
 }  // namespace hospitaldb

@@ -431,8 +431,8 @@ class WardBuilder {
     if (s.n % 25 == 3 || s.n % 25 == 16) {
       const QDateTime at = during(s, 0.5);
       const QDateTime start(at.date().addDays(1), QTime(8 + s.n % 8, 0));
-      orRequest_.add({QDateTime(start.date(), QTime(0, 0)), "CIRCUMCISION", start, s.idNum, "NURSE", "OR001",
-                      s.hospNum, s.station, at, "Approved"});
+      orRequest_.add({QDateTime(start.date(), QTime(0, 0)), "CIRCUMCISION", start, s.idNum, "NURSE", "OR001", s.hospNum,
+                      s.station, at, "Approved"});
       orBooking_.add({s.n % 2 == 0 ? "OR1" : "OR2", start, 60, "CIRCUMCISION", "MINOR", s.idNum});
     }
     // Three vital-signs readings over the stay.
