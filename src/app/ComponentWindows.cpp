@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 
+#include "components/ICDCodeSearch.h"
 #include "components/Labresultviewer.h"
 #include "components/clsCF4.h"
 #include "components/clsCodeSearch.h"
@@ -61,5 +62,9 @@ void registerComponentWindows() {
     if (!gCurrentUser || !gCurrentUser->sqlConnection()) return;
     Labresultviewer viewer;
     ShowLabResults(viewer, GetPatientLabExams(gHospNum));
+  });
+  // As the chart's F10 opens it.
+  registerWindow(QStringLiteral("frmICDCodeSearch"), Shown::Modal, [] {
+    if (gICDCodeSearch) gICDCodeSearch->ValidateICDCode();
   });
 }

@@ -2,10 +2,12 @@
 
 #include "app/ComponentWindows.h"
 #include "app/ReportMenu.h"
+#include "assessments/Windows.h"
 #include "charges/Windows.h"
 #include "chart/Windows.h"
 #include "core/Windows.h"
 #include "discharge/Windows.h"
+#include "dischargeorder/Windows.h"
 #include "patients/Windows.h"
 #include "pharmacy/Windows.h"
 #include "receivables/Windows.h"
@@ -30,4 +32,6 @@ void registerAllWindows() {
   ui::registerWindow(QStringLiteral("frmReportViewer"), ui::Shown::Child,
                      [] { RunReportCommand(QStringLiteral("mnuCensus")); });
   registerPharmacyWindows();
+  registerAssessmentWindows();
+  registerDischargeOrderWindows();
 }

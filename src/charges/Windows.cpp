@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "charges/frmCharge.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmListPackage.h"
@@ -15,4 +16,6 @@ void registerChargeWindows() {
   // From the main menu it only shows the packages: no "Accept".
   registerWindow<frmListPackage>(QStringLiteral("frmListPackage"), Shown::Modal,
                                  [](frmListPackage& w) { w.cmdOption[1]->hide(); });
+  // Beside the chart, as its "Post Charges" door opens it.
+  registerWindow<frmCharge>(QStringLiteral("frmCharge"), Shown::Child);
 }

@@ -7,43 +7,77 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 
-// The orders tab: the three common-exam catalogs with their "More"
-// buttons, the other departments, the orders grid and its buttons. The
-// orders subsystem lays out the grids and fills the lists at every
-// re-initialisation of the tab.
+namespace {
+
+// A caption over a list or grid; Alt and its letter put the focus there.
+// The letters are none of the chart's own (its tabs, header and action
+// bar).
+QLabel* caption(QWidget* page, const char* text, QWidget* buddy) {
+  auto* label = new QLabel(QString::fromLatin1(text), page);
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+// The orders tab: the three common-exam catalogs side by side, each with
+// its "More" button under it, the other departments beside them, and
+// under them the orders grid with its buttons. The orders subsystem lays
+// out the grids and fills the lists at every re-initialisation of the tab.
+// Tab goes through the catalogs from left to right, each list before its
+// button, then the grid, Save and Delete; Space ticks the current entry of
+// a list.
 QWidget* frmFinal::BuildOrdersPage() {
   auto* page = new QWidget;
+  lstListLaboratory = ui::make<ui::CheckList>(page, QStringLiteral("lstListLaboratory"));
+  cmdLabMore = ui::make<QPushButton>(page, QStringLiteral("cmdLabMore"), QStringLiteral("Search Laboratory Exams"));
+  lstListXray = ui::make<ui::CheckList>(page, QStringLiteral("lstListXray"));
+  cmdXrayMore = ui::make<QPushButton>(page, QStringLiteral("cmdXrayMore"), QStringLiteral("Search Xray Exams"));
+  lstListUltra = ui::make<ui::CheckList>(page, QStringLiteral("lstListUltra"));
+  cmdUltraMore = ui::make<QPushButton>(page, QStringLiteral("cmdUltraMore"), QStringLiteral("Search Ultrasound Exams"));
+  lstListOthers = ui::make<ui::CheckList>(page, QStringLiteral("lstListOthers"));
   mshflexOrders = ui::make<ui::FlexGrid>(page, QStringLiteral("mshflexOrders"));
   mshflexOrders->setCols(19);
   mshflexOrders->setRows(2);
+  mshflexOrders->setTabKeyNavigation(false);  // Tab leaves the grid, as the old grid's did
+  cmdSave = ui::make<QPushButton>(page, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+  cmdDelete = ui::make<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+  // The laboratory profiles' members of the ordered exams: kept, never shown.
   mshflexProfileList = ui::make<ui::FlexGrid>(page, QStringLiteral("mshflexProfileList"));
   mshflexProfileList->setCols(5);
   mshflexProfileList->setRows(2);
   mshflexProfileList->hide();
-  lstListLaboratory = ui::make<ui::CheckList>(page, QStringLiteral("lstListLaboratory"));
-  lstListXray = ui::make<ui::CheckList>(page, QStringLiteral("lstListXray"));
-  lstListUltra = ui::make<ui::CheckList>(page, QStringLiteral("lstListUltra"));
-  lstListOthers = ui::make<ui::CheckList>(page, QStringLiteral("lstListOthers"));
-  cmdLabMore = ui::make<QPushButton>(page, QStringLiteral("cmdLabMore"), QStringLiteral("Search Laboratory Exams"));
-  cmdXrayMore = ui::make<QPushButton>(page, QStringLiteral("cmdXrayMore"), QStringLiteral("Search Xray Exams"));
-  cmdUltraMore = ui::make<QPushButton>(page, QStringLiteral("cmdUltraMore"), QStringLiteral("Search Ultrasound Exams"));
-  cmdSave = ui::make<QPushButton>(page, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-  cmdDelete = ui::make<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
 
   auto* layout = new QGridLayout(page);
+  const struct {
+    const char* caption;
+    ui::CheckList* list;
+    QPushButton* more;
+  } catalogs[] = {{"Labo&ratory", lstListLaboratory, cmdLabMore},
+                  {"X-ra&y", lstListXray, cmdXrayMore},
+                  {"Ul&trasound", lstListUltra, cmdUltraMore},
+                  {"&Other Departments", lstListOthers, nullptr}};
   int column = 0;
-  for (const auto& [list, more] : {std::pair{lstListLaboratory, cmdLabMore}, std::pair{lstListXray, cmdXrayMore},
-                                   std::pair{lstListUltra, cmdUltraMore}}) {
-    layout->addWidget(list, 0, column);
-    layout->addWidget(more, 1, column);
+  for (const auto& c : catalogs) {
+    layout->addWidget(caption(page, c.caption, c.list), 0, column);
+    layout->addWidget(c.list, 1, column);
+    if (c.more) layout->addWidget(c.more, 2, column);
+    layout->setColumnStretch(column, 1);
     ++column;
   }
-  layout->addWidget(lstListOthers, 0, column);
-  layout->addWidget(mshflexOrders, 2, 0, 1, column + 1);
+  layout->addWidget(caption(page, "&Entered Orders", mshflexOrders), 3, 0, 1, column);
+  layout->addWidget(mshflexOrders, 4, 0, 1, column);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdSave);
   buttons->addWidget(cmdDelete);
-  layout->addLayout(buttons, 3, 0, 1, column + 1);
+  layout->addLayout(buttons, 5, 0, 1, column);
+  // The catalogs and the orders share the height.
+  layout->setRowStretch(1, 1);
+  layout->setRowStretch(4, 1);
+
+  QWidget* const order[] = {lstListLaboratory, cmdLabMore,    lstListXray,   cmdXrayMore, lstListUltra,
+                            cmdUltraMore,      lstListOthers, mshflexOrders, cmdSave,     cmdDelete};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   return page;
 }

@@ -24,7 +24,6 @@
 #include "chart/StationReportList.h"
 #include "chart/VitalSignsPage.h"
 #include "chart/frmDoctors.h"
-#include "chart/frmHtWt.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "components/clsPatientSearch.h"
@@ -135,7 +134,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   ui::connectGuarded(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
   ui::connectGuarded(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
   ui::connectGuarded(cmdPrecautions, &QPushButton::clicked, this, &frmFinal::cmdPrecautions_Click);
-  for (const int door : {kHeightWeight, kChangeDiet, kAdditionalDoctors})
+  for (int door = 0; door < int(cmdNextPatient.size()); ++door)
     ui::connectGuarded(cmdNextPatient[door], &QPushButton::clicked, this, [this, door] { cmdNextPatient_Click(door); });
   ui::connectGuarded(cmdShowdoctor, &QPushButton::clicked, this, &frmFinal::cmdShowdoctor_Click);
   ui::connectGuarded(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(*this); });
@@ -199,12 +198,27 @@ void frmFinal::BuildHeader() {
   cmdPrecautions->setAutoFillBackground(true);
   cmdPrecautions->hide();
   cmdShowdoctor = ui::make<QPushButton>(this, QStringLiteral("cmdShowdoctor"), QStringLiteral("Show All Doctors"));
-  const std::pair<int, const char*> doors[] = {{kHeightWeight, "Height and Weight"},
-                                               {kChangeDiet, "Change &Diet"},
-                                               {kAdditionalDoctors, "Add Additional Doctors"}};
-  for (const auto& [door, caption] : doors)
+  const char* const doors[] = {"Height and Weight",
+                               "&Pharmacy",
+                               "&Central Supply",
+                               "Change &Diet",
+                               "Room Transfer",
+                               "Post Charges",
+                               "Send Discharge Order",
+                               "CASH Assessment Entry",
+                               "Notification for Hemo",
+                               "Medicines Administered",
+                               "Add Additional Doctors",
+                               "Clinical Assessment",
+                               "Dcr. Instructions/Home Care Plan"};
+  for (int door = 0; door < int(std::size(doors)); ++door)
     cmdNextPatient[door] =
-        ui::makeElement<QPushButton>(this, QStringLiteral("cmdNextPatient"), door, QString::fromLatin1(caption));
+        ui::makeElement<QPushButton>(this, QStringLiteral("cmdNextPatient"), door, QString::fromLatin1(doors[door]));
+  // The chart enables these itself: the clinical assessment by the
+  // admission's cash basis, the discharge instructions at the sites that
+  // keep them on the chart.
+  cmdNextPatient[kClinicalAssessment]->setEnabled(false);
+  cmdNextPatient[kDischargeInstructions]->setEnabled(false);
 
   pctMeter = ui::make<QWidget>(this, QStringLiteral("pctMeter"));
   lblMeter = ui::make<QLabel>(pctMeter, QStringLiteral("lblMeter"), QStringLiteral("Loading Patient Records"));
@@ -217,8 +231,10 @@ void frmFinal::BuildHeader() {
   pctMeter->hide();
 }
 
-// The header in four lines of label and box pairs, the buttons, then the
-// tabs; Tab goes through them in that order.
+// The header in four lines of label and box pairs, the buttons in two
+// lines (the action bar after the doctors and precautions, the way back to
+// the patient list last), then the tabs; Tab goes through them in that
+// order.
 void frmFinal::LayOut() {
   struct Field {
     const char* caption;  // nullptr: the label is the window's own
@@ -267,21 +283,28 @@ void frmFinal::LayOut() {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(pctMeter);
   buttons->addStretch();
-  const std::vector<QWidget*> bar = {cmdShowdoctor,
-                                     cmdPrecautions,
-                                     cmdNextPatient[kHeightWeight],
-                                     cmdNextPatient[kChangeDiet],
-                                     cmdNextPatient[kAdditionalDoctors],
-                                     cmdExit};
+  auto* moreButtons = new QHBoxLayout;
+  moreButtons->addStretch();
+  std::vector<QWidget*> bar = {cmdShowdoctor, cmdPrecautions};
+  for (QPushButton* door : cmdNextPatient) bar.push_back(door);
+  bar.push_back(cmdExit);
+  QHBoxLayout* line = buttons;
   for (QWidget* w : bar) {
-    buttons->addWidget(w);
+    if (w == cmdNextPatient[kCashAssessment]) line = moreButtons;
+    line->addWidget(w);
     order.push_back(w);
   }
   order.push_back(tabSSTab1);
 
+  // Packed close, so that the two lines of buttons leave the tabs the
+  // height their records need on the ward's screen.
+  header->setSpacing(3);
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(3);
   layout->addLayout(header);
   layout->addLayout(buttons);
+  layout->addLayout(moreButtons);
   layout->addWidget(tabSSTab1, 1);
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -745,10 +768,15 @@ void frmFinal::Form_Unload(bool& cancel) {
 
 // ---- keys --------------------------------------------------------------------------
 
+// F5 to F11 are the chart's hot keys; an error in one ends the key with the
+// error box. Every other key goes on to the control as typed.
 void frmFinal::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
   Q_UNUSED(control);
-  Q_UNUSED(shift);
-  if (keyCode >= Qt::Key_F5 && keyCode <= Qt::Key_F11) FunctionKey(keyCode);
+  if (keyCode >= Qt::Key_F5 && keyCode <= Qt::Key_F11) {
+    ui::guarded([&] { FunctionKey(keyCode); });
+    return;
+  }
+  if ((shift & ~Qt::KeypadModifier) == Qt::AltModifier && CycleAccessKey(keyCode)) keyCode = 0;
 }
 
 // The apostrophe is never typed anywhere in the chart; the patient's name
@@ -758,32 +786,11 @@ void frmFinal::Form_KeyPress(QWidget* control, int& keyAscii) {
   if (keyAscii > 0 && control == txtPatient) keyAscii = QChar(keyAscii).toUpper().unicode();
 }
 
-void frmFinal::FunctionKey(int key) {
-  Q_UNUSED(key);  // the action bar's hot keys
-}
-
 // ---- precautions -------------------------------------------------------------------
 
 void frmFinal::cmdPrecautions_Click() {
   OpenPrecautions();
   tmrPrecautions_Timer();
-}
-
-void frmFinal::cmdNextPatient_Click(int index) {
-  UseChartPatient();
-  switch (index) {
-    case kHeightWeight:
-      frmHtWt::OpenFromChart(*this);
-      break;
-    case kChangeDiet:
-      OpenPostDiet();
-      break;
-    case kAdditionalDoctors:
-      frmDoctors::OpenFromChart(*this, true);
-      break;
-    default:
-      break;
-  }
 }
 
 void frmFinal::cmdShowdoctor_Click() {
@@ -826,6 +833,7 @@ void frmFinal::MousewheelUnload() {
 // ---- parts that later subsystems plug in ----------------------------------------------
 
 void frmFinal::Form_Initialize() {
+  EnableActionBarAtInitialize();
   // A list that cannot be read leaves the grid as it is; the orders tab
   // initialises all the same.
   ui::guarded([this] { Load_ReportList(); });
@@ -842,6 +850,7 @@ void frmFinal::Reload_PendingRequests() {
   run(chartHooks().Reload_PendingRequests, *this);
 }
 void frmFinal::Set_CashBasisFlags() {
+  EnableActionBarByCashBasis();
   run(chartHooks().Set_CashBasisFlags, *this);
 }
 void frmFinal::cmdSave_Click() {

@@ -136,8 +136,9 @@ class frmFinal : public ui::Form, public ChartWindow {
   void Show_ORScheduleDay();
   // Fills the station's reports list; a step of Form_Initialize.
   void Load_ReportList();
-  // F5 to F11, the chart's hot keys.
-  void FunctionKey(int key);
+  // F5 to F11, the chart's hot keys: the key's code in, 0 out when the key
+  // was handled (a refused F6 or F7 leaves it as it was).
+  void FunctionKey(int& keyCode);
 
   // True when the orders grid holds orders not yet sent.
   bool HasUnsentOrders() const;
@@ -180,11 +181,22 @@ class frmFinal : public ui::Form, public ChartWindow {
   QPushButton* cmdExit;
   QPushButton* cmdPrecautions;  // shown when the ward keeps precautions (gShowPrecautions)
   QPushButton* cmdShowdoctor;   // "Show All Doctors"
-  // The chart's action bar, cmdNextPatient(0) to (12).
+  // The chart's action bar, cmdNextPatient(0) to (12): its doors to the
+  // other departments' windows (chart/ChartDoors.cpp).
   std::array<QPushButton*, 13> cmdNextPatient{};
   static constexpr int kHeightWeight = 0;
+  static constexpr int kPharmacy = 1;
+  static constexpr int kCentralSupply = 2;
   static constexpr int kChangeDiet = 3;
+  static constexpr int kRoomTransfer = 4;
+  static constexpr int kPostCharges = 5;
+  static constexpr int kSendDischargeOrder = 6;
+  static constexpr int kCashAssessment = 7;
+  static constexpr int kHemodialysisNotice = 8;
+  static constexpr int kMedicinesAdministered = 9;
   static constexpr int kAdditionalDoctors = 10;
+  static constexpr int kClinicalAssessment = 11;
+  static constexpr int kDischargeInstructions = 12;
 
   // ---- tabs ----
   ui::FlexGrid* mshflexOrders;       // the orders, one row per order after the heading
@@ -232,6 +244,7 @@ class frmFinal : public ui::Form, public ChartWindow {
   void Form_Unload(bool& cancel) override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
+  bool event(QEvent* e) override;
 
  private:
   void BuildHeader();
@@ -257,6 +270,32 @@ class frmFinal : public ui::Form, public ChartWindow {
   void Open_PharmacyEntry();
   void Open_PostCharges();
   void Open_CashAssessment();
+  // The action bar's doors that take more than a line (ChartDoors.cpp).
+  void OpenPharmacyMenu(const QString& revenue);
+  void OpenRoomTransfer();
+  void SendDischargeOrder();
+  void OpenMedicinesAdministered();
+  void OpenClinicalAssessment();
+  void OpenDischargeInstructions();
+  void OpenDischargeMenu();
+  void ShowStatementOfAccount();
+  // True when the door's right is missing (its message shown).
+  bool RefusedRight(const char* right, const QString& message);
+  // True when the admission's room has no class (its message shown).
+  bool RefusedRoomClass();
+  // The charge and cash-assessment windows: the chart's header, the
+  // station and the charging codes, beside the chart.
+  void OpenChargeWindow(const QString& window, const QString& caption);
+  // The header boxes and the station, copied into a window of the same box
+  // names.
+  void CopyHeaderInto(QWidget& window) const;
+  // The bar's enabling at the orders tab's initialisation and after the
+  // header load.
+  void EnableActionBarAtInitialize();
+  void EnableActionBarByCashBasis();
+  // Alt and a letter that several of the chart's controls mark: moves the
+  // focus to the next of them. True when one took it.
+  bool CycleAccessKey(int key);
   void cmdShowdoctor_Click();
   void tmrBlinkPrecautions_Timer();
   // Asks as the exit does; true when the nurse leaves the chart.

@@ -8,4 +8,8 @@ class Connection;
 class ICDCodeSearch {
  public:
   db::Connection* ActiveConnection = nullptr;  // not owned
+
+  // The component's own search and validation dialog (frmICDCodeSearch),
+  // shown modally; the caller reads nothing back.
+  void ValidateICDCode();
 };

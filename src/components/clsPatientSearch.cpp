@@ -279,7 +279,8 @@ bool clsOutPatient::read(const QString& first, const QString& second) {
     joins += doctorJoin(i, kVisits.doctors[i]);
   }
   const db::Recordset rs = conn.query(
-      QStringLiteral("SELECT %1A.IdNum, A.HospNum, A.AdmissionDate, A.DischargeDate, A.AccountNum, C.Company "
+      QStringLiteral("SELECT %1A.IdNum, A.HospNum, A.AdmissionDate, A.DischargeDate, A.BillingDate, A.AccountNum, "
+                     "C.Company "
                      "FROM PATIENT_DATA..tbOutPatient A "
                      "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = A.AccountNum %2"
                      "WHERE (A.IdNum = ?1 AND A.HospNum = ?2) OR (A.IdNum = ?2 AND A.HospNum = ?1)")
@@ -291,6 +292,7 @@ bool clsOutPatient::read(const QString& first, const QString& second) {
   hospNum_ = r["HospNum"].toString();
   admissionDate_ = dateOf(r["AdmissionDate"]);
   dischargeDate_ = dateOf(r["DischargeDate"]);
+  billingDate_ = dateOf(r["BillingDate"]);
   account_ = {r["AccountNum"].toString(), r["Company"].toString()};
   for (int i = 0; i < 3; ++i) doctors_[i] = doctorOf(r, QStringLiteral("Dr%1").arg(i));
   patient_.conn_ = conn_;

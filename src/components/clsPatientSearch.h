@@ -192,6 +192,8 @@ class clsOutPatient {
   QString HospitalNumber() const { return hospNum_; }
   QDateTime AdmissionDate() const { return admissionDate_; }
   QDateTime DischargeDate() const { return dischargeDate_; }  // invalid when none
+  // Set once billing has closed the visit's account; invalid while open.
+  QDateTime BillingDate() const { return billingDate_; }
   const clsPatient& Patient() const { return patient_; }
   clsPatient& Patient() { return patient_; }
   const clsAccount& Account() const { return account_; }
@@ -208,6 +210,7 @@ class clsOutPatient {
   QString hospNum_;
   QDateTime admissionDate_;
   QDateTime dischargeDate_;
+  QDateTime billingDate_;
   clsPatient patient_;
   clsAccount account_;
   clsDoctor doctors_[3];

@@ -6,6 +6,7 @@
 #include "discharge/frmDCRInstructionMedicationSheet.h"
 #include "discharge/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge/frmDischargeComm.h"
+#include "discharge/frmDischargeMenu.h"
 #include "discharge/frmDischargeNotice.h"
 #include "discharge/frmMaintainedRoom.h"
 #include "ui/WindowRegistry.h"
@@ -19,14 +20,17 @@ void registerDischargeWindows() {
   registerWindow<frmDischargeNotice>(QStringLiteral("frmDischargeNotice"));
   registerWindow<frmClearPatient>(QStringLiteral("frmClearPatient"), Shown::Modal,
                                   [](frmClearPatient& w) { w.setIdNum(gIdNum); });
+  registerWindow<frmDischargeMenu>(QStringLiteral("frmDischargeMenu"));
   // Both sheets as the main window's button opens them: on their list of
-  // patients due for the sheet.
-  registerWindow(QStringLiteral("frmDCRInstructionMedicationSheet"), Shown::Modal, [] {
-    gOpenDischargeSheetForPatient = false;
-    ui::Forms::get<frmDCRInstructionMedicationSheet>().showModal();
-  });
-  registerWindow(QStringLiteral("frmDCRInstructionMedicationSheetNew"), Shown::Modal, [] {
-    gOpenDischargeSheetForPatient = false;
-    ui::Forms::get<frmDCRInstructionMedicationSheetNew>().showModal();
-  });
+  // patients due for the sheet. The chart opens them on its patient.
+  ui::registerWindowOpenedBy<frmDCRInstructionMedicationSheet>(
+      QStringLiteral("frmDCRInstructionMedicationSheet"), Shown::Modal, [] {
+        gOpenDischargeSheetForPatient = false;
+        ui::Forms::get<frmDCRInstructionMedicationSheet>().showModal();
+      });
+  ui::registerWindowOpenedBy<frmDCRInstructionMedicationSheetNew>(
+      QStringLiteral("frmDCRInstructionMedicationSheetNew"), Shown::Modal, [] {
+        gOpenDischargeSheetForPatient = false;
+        ui::Forms::get<frmDCRInstructionMedicationSheetNew>().showModal();
+      });
 }

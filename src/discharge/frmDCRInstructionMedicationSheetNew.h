@@ -11,6 +11,7 @@
 // on the admission given in SetIDNo.
 class frmDCRInstructionMedicationSheetNew : public DischargeSheetForm {
   Q_OBJECT
+  Q_PROPERTY(QString SetIDNo READ SetIDNo WRITE setSetIDNo)
 
  public:
   explicit frmDCRInstructionMedicationSheetNew(QWidget* parent = nullptr);

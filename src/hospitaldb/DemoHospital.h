@@ -84,6 +84,23 @@ inline constexpr const char* kDoctorsPatient = "2612011";
 // 12/12/2026 (oral "20 ml EBM", urine "wet x3").
 inline constexpr const char* kFluidHospNum = "26-0007";
 
+// The chart's doors, one patient per refusal. The billed baby's account is
+// closed; the preterm baby is cleared by the laboratory (and the dietary
+// department) and under a final discharge order; the senior citizen in
+// the medical ward is held on cash basis for the laboratory, X-ray,
+// ultrasound, pharmacy, MRI, the centre for women and hemodialysis ("HD");
+// the cash-basis baby in the NICU for the ward's own charges (OkeyTAVO)
+// and the pharmacy, and she owes 500.00 for the remote control and her
+// doctor's fee; the mother in obstetrics lies in a room without a class.
+inline constexpr const char* kAccountClosedPatient = "2612008";
+inline constexpr const char* kLabClearedPatient = "2612010";
+inline constexpr const char* kFinalDischargeOrderPatient = "2612010";
+inline constexpr const char* kCashBasisPatient = "2612013";
+inline constexpr const char* kWardCashBasisPatient = "2612011";
+inline constexpr const char* kRemoteControlPatient = "2612011";
+inline constexpr int kRemoteControlAmount = 500;
+inline constexpr const char* kBlankRoomClassPatient = "2612012";
+
 // The operating rooms "OR 1 MAJOR", "OR 2 MAJOR" and "OR 3 MINOR" (an
 // inactive fourth is not listed), a day from 7:00 AM of 720 minutes in
 // 30-minute slots. On 12/12/2026 OR 1 is booked at 8:00 AM for 120 minutes
@@ -94,5 +111,24 @@ inline constexpr const char* kFluidHospNum = "26-0007";
 // The operating room has cleared the preterm baby going home.
 inline constexpr const char* kORClearedPatient = "2612010";
 inline constexpr const char* kORStation = "TAV";
+
+// Laboratory requests of the first baby in the house: the platelet count
+// still waiting for the laboratory since 12/11/2026 10:15 PM, and the blood
+// glucose the laboratory processed on the day the demo hospital was made
+// (dated from the clock as it is made), so that the chart's laboratory
+// tick shows both checks on that day.
+inline constexpr const char* kLabRequestsPatient = "2612001";
+inline constexpr const char* kPendingLabExam = "13";
+inline constexpr const char* kPendingLabExamRequested = "2026-12-11 22:15:00";
+inline constexpr const char* kProcessedTodayLabExam = "20";
+// Specimens: the blood glucose is taken from serum alone, the blood culture
+// from one of three; every other exam needs none. Profiles: the newborn
+// jaundice panel (40) stands for the total and direct bilirubin (21, 22),
+// the sepsis workup (41) for the blood count and the C-reactive protein
+// (12, 45).
+inline constexpr const char* kOneSpecimenLabExam = "20";
+inline constexpr const char* kThreeSpecimenLabExam = "50";
+inline constexpr const char* kJaundiceProfile = "40";
+inline constexpr const char* kSepsisProfile = "41";
 
 }  // namespace hospitaldb::demo

@@ -1,7 +1,142 @@
 #include "orders/LabTick.h"
 
+#include <QScopeGuard>
+
 #include "chart/frmFinal.h"
+#include "core/Globals.h"
+#include "orders/OrderDetails.h"
+#include "orders/OrderGlobals.h"
+#include "orders/OrderRow.h"
+#include "orders/modCatalogs.h"
+#include "orders/modExamChecks.h"
+#include "orders/modLabProfiles.h"
+#include "orders/modOrders.h"
+#include "orders/modRequestGate.h"
+#include "ui/CheckList.h"
+#include "ui/FlexGrid.h"
+#include "ui/Guard.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+const char* const kLaboratory = "LB";
+
+// A refusal takes the tick back: the entry goes out and its text comes
+// back unticked at its sorted place (the list does not run the tick).
+void untickWhenTicked(ui::CheckList& list, int index) {
+  if (list.Selected(index)) list.Untick(index);
+}
+
+}  // namespace
 
 void ConnectLabTick(frmFinal& chart) {
-  (void)chart;
+  ui::connectGuarded(chart.lstListLaboratory, &ui::CheckList::Click, &chart,
+                     [&chart] { lstListLaboratory_Click(chart); });
+}
+
+void lstListLaboratory_Click(frmFinal& chart) {
+  ui::CheckList& list = *chart.lstListLaboratory;
+  ui::FlexGrid& profiles = *chart.mshflexProfileList;
+  const int index = list.ListIndex();
+  if (index < 0) return;
+
+  chart.SelectedExamCode.clear();
+  bool restricted = false;  // client site ZUV, the laboratory on cash basis
+  switch (RunGate(chart, QStringLiteral("lstListLaboratory"))) {
+    case GateOutcome::Refused:
+      untickWhenTicked(list, index);
+      return;
+    case GateOutcome::AccountClosed:
+      return;  // the entry keeps the state the click gave it
+    case GateOutcome::GoOnRestricted:
+      restricted = true;
+      break;
+    case GateOutcome::Passed:
+    case GateOutcome::PassedUnderBypass:
+      break;
+  }
+
+  const QString entry = list.List(index);
+  chart.SelectedExamText = entry;
+  chart.SelectedExamCode = EntryLastFour(entry);
+  const QString code = chart.SelectedExamCode;
+
+  if (!list.Selected(index)) {
+    ClearOrderRow(code, profiles);
+    Remove_OrderRow(chart);
+    return;
+  }
+
+  Is_ItemInOrders(chart);
+  const QString idNum = chart.txtId->text();
+  if (ConfirmExamStatus(idNum, code, QLatin1String(kLaboratory))) {
+    untickWhenTicked(list, index);
+    return;
+  }
+  if (restricted && IsLabExamRestricted(code)) {
+    ui::MessageBox::exclamation(QStringLiteral("Item/Exam is restricted for Cash Basis Patients! "),
+                                QStringLiteral("Restricted"));
+    return;  // the entry stays ticked, without a row
+  }
+  if (ConfirmExamProcessedToday(idNum, code, QLatin1String(kLaboratory))) {
+    untickWhenTicked(list, index);
+    return;
+  }
+  if (chart.ItemInOrders) {
+    ui::MessageBox::exclamation(QStringLiteral("Examination is already in the Orders List."));
+    untickWhenTicked(list, index);
+    return;
+  }
+
+  // A profile: its members are listed now, and those already ordered are
+  // named; they leave the orders only once the profile's own order is
+  // confirmed and priced below. Until its row is in the grid, any way out
+  // (the dialog cancelled, an error) takes its members out of the profile
+  // list again, so that they are not refused as members of a profile that
+  // was never ordered.
+  const bool isProfile = LoadLabProfiles(code, profiles);
+  auto unlistMembers = qScopeGuard([&] {
+    if (isProfile) ClearOrderRow(code, profiles);
+  });
+  bool membersOrdered = false;
+  if (isProfile) {
+    membersOrdered = CheckExamInProfile(profiles, *chart.mshflexOrders, OrderRow::CODE);
+  } else if (CheckProfileHasExam(code, profiles)) {
+    untickWhenTicked(list, index);
+    return;
+  }
+
+  const QString examId = LabEntryCode(entry);
+  ShowOrderDetails(examId, QLatin1String(kLaboratory));
+  if (gRemarksCancelled) {
+    gRemarksCancelled = false;
+    return;  // the entry stays ticked, without a row
+  }
+  const QString department = EntryDepartment(entry);
+  gRequestAmount = GetExamAmount(department, chart.Patient().priceRoomClass, examId);
+  if (membersOrdered) UpdateProfileRows(profiles, *chart.mshflexOrders, OrderRow::CODE, &list);
+
+  OrderRow row;
+  row[OrderRow::DEPT] = department;
+  row[OrderRow::CODE] = examId;
+  row[OrderRow::DESCRIPTION] = EntryDescription(entry);
+  row[OrderRow::QTY] = QStringLiteral("1");
+  row[OrderRow::AMOUNT] = gRequestAmount;
+  row[OrderRow::SECTION] = EntrySection(entry);
+  row[OrderRow::STAT] = gRequestStat;
+  row[OrderRow::REMARKS] = gRequestRemarks;
+  row[OrderRow::LIST] = QStringLiteral("lstListLaboratory");
+  row[OrderRow::STRING] = entry;
+  row[OrderRow::INDEX] = QString::number(index);
+  row[OrderRow::SPECIMEN] = gLabSpecimen;
+  row[OrderRow::TRANSPLANT] = gTransplantID;
+  row[OrderRow::DIALYSIS] = gDialysisID;
+  row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::REASON] = gRequestReason;
+  row[OrderRow::REQDOCTOR] = gRequestingDoctor;
+  OrdersGrid(*chart.mshflexOrders).Add(row);
+  unlistMembers.dismiss();
+
+  // On cash basis the order goes without its tick.
+  if (restricted) untickWhenTicked(list, index);
 }

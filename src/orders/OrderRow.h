@@ -54,7 +54,8 @@ class OrdersGrid {
   // Deletes the row; the only data row is blanked instead, every column,
   // so the next order inherits nothing of it.
   void Remove(int row);
-  // The first data row whose trimmed CODE equals the trimmed code; 0: none.
+  // The first data row whose trimmed CODE equals the trimmed code; 0: none
+  // (always for an empty code: the blank row of an empty grid is no order).
   int FindCode(const QString& code) const;
 
  private:

@@ -1,5 +1,9 @@
 #include "pharmacy/Windows.h"
 
+#include "pharmacy/frmAdministeredMeds.h"
+#include "pharmacy/frmCSREntry.h"
+#include "pharmacy/frmPHEntry.h"
+#include "pharmacy/frmPharmacyRequest.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/WindowRegistry.h"
@@ -11,4 +15,8 @@ void registerPharmacyWindows() {
     OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\StockMonitoring.RPT"), {QStringLiteral("FM")});
     ShowReport(false, QStringLiteral("Stocks Monitoring"), false, true);
   });
+  ui::registerWindow<frmPharmacyRequest>(QStringLiteral("frmPharmacyRequest"));
+  ui::registerWindow<frmPHEntry>(QStringLiteral("frmPHEntry"));
+  ui::registerWindow<frmCSREntry>(QStringLiteral("frmCSREntry"));
+  ui::registerWindow<frmAdministeredMeds>(QStringLiteral("frmAdministeredMeds"));
 }

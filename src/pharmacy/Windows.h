@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the medication-sheet viewer with ui::WindowRegistry.
+// Registers the pharmacy windows with ui::WindowRegistry.
 void registerPharmacyWindows();

@@ -1,7 +1,9 @@
 #include "requests/Windows.h"
 
 #include "core/Globals.h"
+#include "requests/frmNotificationforHemodialysis.h"
 #include "requests/frmReprintLabForm.h"
+#include "requests/frmRequest.h"
 #include "ui/WindowRegistry.h"
 
 void registerRequestWindows() {
@@ -10,4 +12,6 @@ void registerRequestWindows() {
                                           w.setPxName(gPatientName);
                                           w.setSetIDNum(gIdNum);
                                         });
+  ui::registerWindow<frmRequest>(QStringLiteral("frmRequest"));
+  ui::registerWindow<frmNotificationforHemodialysis>(QStringLiteral("frmNotificationforHemodialysis"));
 }

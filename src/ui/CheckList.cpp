@@ -2,10 +2,57 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <vector>
 
 namespace ui {
+namespace {
+
+// An entry with its tick box from the start: unticked until a tick is
+// set, without a value stored for it (a catalog makes thousands).
+class Entry : public QListWidgetItem {
+ public:
+  explicit Entry(const QString& text) : QListWidgetItem(text) { setFlags(flags() | Qt::ItemIsUserCheckable); }
+  QVariant data(int role) const override {
+    QVariant value = QListWidgetItem::data(role);
+    if (role == Qt::CheckStateRole && !value.isValid()) return int(Qt::Unchecked);
+    return value;
+  }
+};
+
+// The texts in ascending order. Each is first told apart by its first four
+// characters in one number, which orders as the characters do (a shorter
+// text has zeros where it ended), so most comparisons read no text.
+QStringList sortedTexts(const QStringList& texts) {
+  struct Keyed {
+    quint64 prefix;
+    qsizetype index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(size_t(texts.size()));
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    const QString& text = texts[i];
+    quint64 prefix = 0;
+    for (qsizetype c = 0; c < 4; ++c) prefix = (prefix << 16) | (c < text.size() ? text[c].unicode() : 0);
+    keyed.push_back({prefix, i});
+  }
+  std::sort(keyed.begin(), keyed.end(), [&texts](const Keyed& a, const Keyed& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix : texts[a.index] < texts[b.index];
+  });
+  QStringList sorted;
+  sorted.reserve(texts.size());
+  for (const Keyed& k : keyed) sorted.append(texts[k.index]);
+  return sorted;
+}
+
+}  // namespace
 
 CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
+  // Every entry is one line with its tick box: the view need not measure
+  // each of a catalog's thousands to lay them out.
+  setUniformItemSizes(true);
+  // An entry's code is at its end: it scrolls into view, never cut to "...".
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (quiet_) return;
     setCurrentItem(item);
@@ -23,13 +70,39 @@ int CheckList::AddItem(const QString& text) {
     else
       hi = mid;
   }
-  auto* entry = new QListWidgetItem(text);
-  entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
-  entry->setCheckState(Qt::Unchecked);
   quiet_ = true;
-  insertItem(lo, entry);
+  insertItem(lo, new Entry(text));
   quiet_ = false;
   return lo;
+}
+
+void CheckList::SetItems(const QStringList& texts) {
+  // Entries of the same text are alike, so any sort gives AddItem's order.
+  // A catalog read again is mostly the one read before: its order is known.
+  if (texts != given_) {
+    given_ = texts;
+    sorted_ = sortedTexts(texts);
+  }
+  const QStringList& sorted = sorted_;
+  quiet_ = true;
+  {
+    // The entries there take the new texts (a text that is already there
+    // costs nothing), and the list tells its view once, at the end: to the
+    // view it is a new list.
+    const QSignalBlocker blocker(model());
+    while (count() > sorted.size()) delete takeItem(count() - 1);
+    for (int i = 0; i < sorted.size(); ++i) {
+      QListWidgetItem* entry = item(i);
+      if (!entry) {
+        addItem(new Entry(sorted[i]));
+        continue;
+      }
+      if (entry->text() != sorted[i]) entry->setText(sorted[i]);
+      if (entry->checkState() != Qt::Unchecked) entry->setCheckState(Qt::Unchecked);
+    }
+  }
+  reset();
+  quiet_ = false;
 }
 
 void CheckList::RemoveItem(int index) {
@@ -41,6 +114,8 @@ void CheckList::RemoveItem(int index) {
 void CheckList::Clear() {
   quiet_ = true;
   clear();
+  given_.clear();
+  sorted_.clear();
   quiet_ = false;
 }
 
@@ -67,6 +142,7 @@ void CheckList::setSelected(int index, bool ticked) {
 }
 
 int CheckList::Untick(int index) {
+  if (!item(index)) return -1;
   const QString text = List(index);
   RemoveItem(index);
   return AddItem(text);

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -18,6 +19,10 @@ class CheckList : public QListWidget {
 
   // Adds one entry, unticked, at its sorted place; answers its index.
   int AddItem(const QString& text);
+  // Makes these the list's entries, sorted and unticked, as Clear and then
+  // AddItem for each would; a catalog of thousands is one change of the
+  // list, and refilling it with the entries it holds only drops its ticks.
+  void SetItems(const QStringList& texts);
   void RemoveItem(int index);
   void Clear();
   int ListCount() const { return count(); }
@@ -30,7 +35,8 @@ class CheckList : public QListWidget {
   bool Selected(int index) const;
   void setSelected(int index, bool ticked);
   // The untick of the catalogs: the entry is removed and its text added
-  // again, unticked, at its sorted place; answers the new index.
+  // again, unticked, at its sorted place; answers the new index (-1, and
+  // nothing changes, when there is no entry at index).
   int Untick(int index);
 
  signals:
@@ -38,6 +44,9 @@ class CheckList : public QListWidget {
 
  private:
   bool quiet_ = false;  // true while code changes a tick
+  // The texts SetItems was last given, and the same sorted.
+  QStringList given_;
+  QStringList sorted_;
 };
 
 }  // namespace ui

@@ -47,6 +47,9 @@ void enterMovesOn(QWidget* control);
 // than overriding closeEvent.
 class Form : public QWidget {
   Q_OBJECT
+  // An opener that knows a window by name only sets its caption as any
+  // other member (setProperty("Caption", ...)).
+  Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 
  public:
   explicit Form(QWidget* parent = nullptr);

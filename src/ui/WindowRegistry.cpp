@@ -43,6 +43,31 @@ bool WindowRegistry::open(const QString& name) {
   return true;
 }
 
+QWidget* WindowRegistry::load(const QString& name) {
+  const RegisteredWindow* w = find(name);
+  if (!w || !w->load) return nullptr;
+  const std::function<QWidget*()> load = w->load;
+  return load();
+}
+
+bool WindowRegistry::show(const QString& name) {
+  const RegisteredWindow* w = find(name);
+  if (!w) return false;
+  const Shown shown = w->shown;
+  auto* form = qobject_cast<Form*>(load(name));
+  if (!form) return false;
+  if (shown == Shown::Child)
+    form->showChild();
+  else
+    form->showModal();
+  return true;
+}
+
+QWidget* WindowRegistry::loaded(const QString& name) {
+  const RegisteredWindow* w = find(name);
+  return w && w->loaded ? w->loaded() : nullptr;
+}
+
 void WindowRegistry::clear() {
   windows().clear();
 }

@@ -20,6 +20,10 @@ class Chart : public HospitalTest {
  protected:
   void SetUp() override {
     HospitalTest::SetUp();
+    // Each test starts from the chart alone, whichever test ran before in
+    // the process: the later subsystems' parts are installed by the tests
+    // that need them.
+    chartHooks() = {};
     gPatientSearch = std::make_unique<clsPatientSearch>();
     gPatientSearch->InitConnection(&conn(), gMTSServerName);
     gRequestBrowser = std::make_unique<clsRequest>();

@@ -90,10 +90,10 @@ TEST_F(ChartOnTheWardScreen, TabGoesThroughTheHeaderInReadingOrder) {
                         "txtPxAccount"};
   header << "cmdShowdoctor";
   if (chart->cmdPrecautions->isVisible()) header << "cmdPrecautions";
-  header << "cmdNextPatient_0"
-         << "cmdNextPatient_3"
-         << "cmdNextPatient_10"
-         << "cmdExit"
+  // The action bar's doors the chart has enabled for the patient.
+  for (QPushButton* door : chart->cmdNextPatient)
+    if (door->isEnabled()) header << door->objectName();
+  header << "cmdExit"
          << "qt_tabwidget_tabbar";
   EXPECT_EQ(focusName(*chart), "txtPno") << "the chart opens on its first field";
   EXPECT_EQ(tabRound(*chart).mid(0, header.size()), header);

@@ -220,7 +220,7 @@ class WardBuilder {
         log_(conn, "STATION..tbStationLogs", "Idnum, Transdate, Remarks, UserID, Hostname, StationID"),
         request_(conn, "STATION..tbNurseCommunicationFile",
                  "RequestNum, IDNum, RevenueID, ItemID, Description, Quantity, RequestDate, RecordStatus, "
-                 "PRINTGROUP, UserID"),
+                 "PRINTGROUP, UserID, ProcessDate, ProcessBy"),
         notes_(conn, "STATION..tbNurseNotes", "IDNum, TransDate, Dayshift, Notes, UserID, StationID, EncodedDate"),
         vitals_(conn, "STATION..tbNurseVitalSigns",
                 "IDNum, TRANSDATE, BP, TEMPERATURE, PULSERATE, RESPRATE, NInitial, O2Sat, Protocol, ProcItemID, "
@@ -418,8 +418,13 @@ class WardBuilder {
     for (int k = 0; k < 4; ++k) {
       const Request& r = kRequests[k];
       ++requestNumber_;
+      // A baby in the house had its total bilirubin processed by the
+      // laboratory a moment ago.
+      const bool processed = s.inHouse() && k == 1 && requestNumber_ % 13 != 0;
       request_.add({requestNumber_, s.idNum, r.revenue, r.item, r.description, 1, during(s, (k + 1) / 5.0),
-                    requestNumber_ % 13 == 0 ? "R" : "", "G1", "NURSE"});
+                    processed ? "X" : (requestNumber_ % 13 == 0 ? "R" : ""), "G1", "NURSE",
+                    processed ? db::Value(now_.addSecs(-2 * 60)) : db::Value(),
+                    processed ? db::Value("MEDTECH A") : db::Value()});
     }
     for (int k = 0; k < 2; ++k) {
       const QDateTime at = during(s, (2 * k + 1) / 4.0);

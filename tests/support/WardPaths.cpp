@@ -12,6 +12,7 @@
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/modRequestGate.h"
 #include "patients/modNewborn.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
@@ -100,6 +101,16 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       {"laboratory results of a patient", true, [=](db::Connection&) { return rows(GetPatientLabExams(f.hospNum)); }},
       {"laboratory requests of an admission", true,
        [=](db::Connection&) { return rows(GetLaboratoryRequests(f.idNum, station)); }},
+      // The checks of an exam ticked in the chart's catalogs (the boxes they
+      // show aside): the same exam still pending, or processed today.
+      {"pending exam check", true,
+       [=](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("STATION..Nurse_CheckExamStatus"), {f.idNum, "LB010", "LB"}));
+       }},
+      {"exam processed today check", true,
+       [=](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("STATION..Nurse_CheckExam_Posted"), {f.idNum, "LB020", "LB"}));
+       }},
       // The demo's first baby has the procedures posted.
       {"posted procedures of a patient", true,
        [](db::Connection&) { return rows(GetPostedProcedures(QStringLiteral("26-0001"))); }},
@@ -132,6 +143,16 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          return 1 + (GetAdmissionMembership(f.idNum) ? 1 : 0) + (IsHMOPatient(f.idNum) ? 1 : 0) +
                 (GetPatientAccount(f.idNum).isEmpty() ? 0 : 1) + (HasUnpaidAssessments(f.idNum, "NU") ? 1 : 0) +
                 (HasOwnMedicines(f.idNum) ? 1 : 0) + (GetPatientPhilhealthFlag(f.hospNum) ? 1 : 0);
+       }},
+      // The checks of the chart's doors and of the request gate: the
+      // remote control owed (one row, its amount), the departments on cash
+      // basis for a clinical assessment, billing's hold on another
+      // department.
+      {"chart door checks", true,
+       [=](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("Station..sp_Check_RemoteControl_Charges"), {f.idNum})) +
+                rows(GetAssessClinicalDepartments(f.idNum, false)) +
+                (OtherDepartmentCashBasis(f.idNum, QStringLiteral("HD")) ? 1 : 0);
        }},
       {"admission lookup", true,
        [=](db::Connection& conn) { return Search(conn).component.ValidateAdmission(f.idNum) ? 1 : 0; }},

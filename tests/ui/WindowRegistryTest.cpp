@@ -71,4 +71,31 @@ TEST_F(WindowRegistryTest, KnowsWindowsByNameInTheOrderAddedAndARegisteredNameIs
   EXPECT_EQ(opened, QStringList{"frmB again"});
 }
 
+// An earlier window opens a later one by name: loaded unseen, its members
+// set, then shown as registered, without the registered opener's own
+// preparation. A window its own component shows cannot be loaded so.
+TEST_F(WindowRegistryTest, LoadsAWindowUnseenForItsOpenerToSetThenShowsItAsRegistered) {
+  bool prepared = false;
+  ui::registerWindow<frmRegistryProbe>(QStringLiteral("frmRegistryProbe"), Shown::Modal,
+                                       [&prepared](frmRegistryProbe&) { prepared = true; });
+  ui::registerWindow(QStringLiteral("frmComponent"), Shown::Modal, [] {});
+  EXPECT_EQ(WindowRegistry::loaded(QStringLiteral("frmRegistryProbe")), nullptr) << "asking creates nothing";
+
+  QWidget* w = WindowRegistry::load(QStringLiteral("frmRegistryProbe"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w, Forms::find<frmRegistryProbe>());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(WindowRegistry::loaded(QStringLiteral("frmRegistryProbe")), w);
+  ASSERT_TRUE(w->setProperty("Caption", QStringLiteral("Set by name")));
+  QString captionSeen;
+  Modal::onNext(QStringLiteral("frmRegistryProbe"), [&](QWidget& shown) { captionSeen = shown.windowTitle(); });
+  EXPECT_TRUE(WindowRegistry::show(QStringLiteral("frmRegistryProbe")));
+  EXPECT_EQ(captionSeen, "Set by name");
+  EXPECT_FALSE(prepared);
+
+  EXPECT_EQ(WindowRegistry::load(QStringLiteral("frmComponent")), nullptr);
+  EXPECT_FALSE(WindowRegistry::show(QStringLiteral("frmComponent")));
+  EXPECT_EQ(WindowRegistry::load(QStringLiteral("frmNone")), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,222 @@
+// The orders tab's re-initialisation with catalogs of 5,000 exams in each
+// of the ten exam catalogs (every picker's list handed over): the grids
+// laid out, the settings reloaded and the eleven lists emptied and filled,
+// against the statements it runs replayed bare on the same connection.
+// The difference is what the tab does with the rows: entries built,
+// filtered and sorted into the lists. After a save the lists hold the
+// catalogs already (BM_Orders_FormInitialize); when the chart opens they
+// are empty (BM_Orders_FormInitializeEmptyLists).
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "BenchApp.h"
+#include "RatioReporter.h"
+#include "app/Startup.h"
+#include "chart/frmFinal.h"
+#include "components/clsCurrentuser.h"
+#include "components/clsPatientSearch.h"
+#include "components/clsRequest.h"
+#include "core/Globals.h"
+#include "hospitaldb/HospitalDb.h"
+#include "orders/OrderHooks.h"
+#include "orders/OrdersTab.h"
+#include "orders/modCatalogs.h"
+#include "ui/CheckList.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+constexpr int kExams = 5000;
+
+struct Statement {
+  QString sql;
+  db::Params params;
+};
+
+struct ExamTable {
+  const char* table;
+  const char* key;
+  bool common;
+};
+
+const ExamTable kTables[] = {
+    {"tbCoXrayExam", "XrayExamID", true},    {"tbCoUltraExam", "UltraExamID", true},
+    {"tbCoPTExam", "PTExamID", false},       {"tbCoCTExam", "CTExamID", false},
+    {"tbCoRTSExam", "RTSExamID", false},     {"tbCoAudioExam", "AudioExamID", false},
+    {"tbCoHSExam", "HSExamID", false},       {"tbCoNucExam", "NucExamID", false},
+    {"tbCoNeuroExam", "NeuroExamID", false},
+};
+
+const char* const kWords[] = {"ANTERIOR", "BILATERAL", "CONTRAST", "DOPPLER",  "EXTREMITY", "FOLLOW-UP",
+                              "GUIDED",   "HEAD",      "INFANT",   "JOINT",    "KIDNEY",    "LATERAL",
+                              "MULTIPLE", "NEONATAL",  "OBLIQUE",  "PORTABLE", "ROUTINE"};
+
+// A description that sorts nowhere near its code, as a real catalog's.
+QString description(int i) {
+  return QStringLiteral("%1 %2 STUDY %3")
+      .arg(QLatin1String(kWords[(i * 7) % std::size(kWords)]), QLatin1String(kWords[(i * 11) % std::size(kWords)]))
+      .arg((i * 7919) % 100003);
+}
+
+// Every tenth exam is not active, every ninth not common.
+void addExams(db::Connection& c) {
+  db::Transaction tx(c);
+  c.execute(QStringLiteral("DELETE FROM BUILD_FILE..tbCoLabExam"));
+  for (int i = 1; i <= kExams; ++i)
+    c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, Description, SectionCode, Status, "
+                             "Common, RateA) VALUES (?, ?, ?, ?, ?, 100)"),
+              {QString::number(i), description(i), i % 3 ? QStringLiteral("HE") : QStringLiteral("CH"),
+               i % 10 ? "A" : "I", i % 9 ? "Y" : "N"});
+  for (const ExamTable& t : kTables) {
+    c.execute(QStringLiteral("DELETE FROM BUILD_FILE..%1").arg(QLatin1String(t.table)));
+    const QString insert =
+        t.common ? QStringLiteral(
+                       "INSERT INTO BUILD_FILE..%1 (%2, Description, Status, Common, RateA) "
+                       "VALUES (?, ?, ?, ?, 100)")
+                       .arg(QLatin1String(t.table), QLatin1String(t.key))
+                 : QStringLiteral("INSERT INTO BUILD_FILE..%1 (%2, Description, Status, RateA) VALUES (?, ?, ?, 100)")
+                       .arg(QLatin1String(t.table), QLatin1String(t.key));
+    for (int i = 1; i <= kExams; ++i) {
+      db::Params values = {QString::number(i), description(i), i % 10 ? "A" : "I"};
+      if (t.common) values.push_back(i % 9 ? "Y" : "N");
+      c.execute(insert, values);
+    }
+  }
+  tx.commit();
+}
+
+// The pickers' lists, handed over as their hidden windows will.
+std::vector<std::unique_ptr<ui::CheckList>> pickerLists() {
+  std::vector<std::unique_ptr<ui::CheckList>> lists;
+  for (const char* name :
+       {"lstListPT", "lstListCT", "lstListRTS", "lstListAudio", "lstListHS", "lstListNuclear", "lstListNeuro"}) {
+    lists.push_back(std::make_unique<ui::CheckList>());
+    ui::CheckList* list = lists.back().get();
+    setExamPickerList(QLatin1String(name), [list] { return list; });
+  }
+  return lists;
+}
+
+db::Connection& signInWithLargeCatalogs() {
+  resetGlobals();
+  gCurrentUser = std::make_unique<clsCurrentuser>();
+  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  gCurrentUser->signIn(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true),
+                       QStringLiteral("NURSE"), QStringLiteral("nurse123"));
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+  AfterSignIn();
+  gPatientSearch = std::make_unique<clsPatientSearch>();
+  gPatientSearch->InitConnection(&c, QString());
+  gRequestBrowser = std::make_unique<clsRequest>();
+  installOrderHooks();
+  addExams(c);
+  return c;
+}
+
+frmFinal& openChart() {
+  frmFinal::OpenFor(QStringLiteral("26-0001"), QStringLiteral("2612001"), frmFinal::kOrders);
+  frmFinal& chart = ui::Forms::get<frmFinal>();
+  QElapsedTimer waited;
+  waited.start();
+  while (chart.Timer1->isActive() || !chart.tabSSTab1->isEnabled()) {
+    if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  return chart;
+}
+
+// How many exams a list shows: the active ones, of the chart's catalogs
+// the common ones.
+int listed(bool commonOnly) {
+  int n = 0;
+  for (int i = 1; i <= kExams; ++i) n += i % 10 && (!commonOnly || i % 9) ? 1 : 0;
+  return n;
+}
+
+bool filled(benchmark::State& state, const frmFinal& chart,
+            const std::vector<std::unique_ptr<ui::CheckList>>& pickers) {
+  bool whole = chart.lstListXray->ListCount() == listed(true) && chart.lstListLaboratory->ListCount() == listed(true) &&
+               chart.lstListOthers->ListCount() > 0 && ui::MessageBox::shown().isEmpty();
+  for (const auto& list : pickers) whole = whole && list->ListCount() == listed(false);
+  if (!whole) state.SkipWithError("the catalogs were not loaded whole");
+  return whole;
+}
+
+void finish(std::vector<std::unique_ptr<ui::CheckList>>& pickers) {
+  ui::Forms::reset();
+  for (const char* name :
+       {"lstListPT", "lstListCT", "lstListRTS", "lstListAudio", "lstListHS", "lstListNuclear", "lstListNeuro"})
+    setExamPickerList(QLatin1String(name), {});
+  pickers.clear();
+  resetGlobals();
+}
+
+void BM_Orders_FormInitialize(benchmark::State& state) {
+  signInWithLargeCatalogs();
+  auto pickers = pickerLists();
+  frmFinal& chart = openChart();
+  for (auto _ : state) Form_Initialize(chart);
+  filled(state, chart, pickers);
+  finish(pickers);
+}
+
+// The chart's opening: every list empty before the re-initialisation
+// fills it.
+void BM_Orders_FormInitializeEmptyLists(benchmark::State& state) {
+  signInWithLargeCatalogs();
+  auto pickers = pickerLists();
+  frmFinal& chart = openChart();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (ui::CheckList* list : chart.findChildren<ui::CheckList*>()) list->Clear();
+    for (const auto& list : pickers) list->Clear();
+    state.ResumeTiming();
+    Form_Initialize(chart);
+  }
+  filled(state, chart, pickers);
+  finish(pickers);
+}
+
+// The statements one re-initialisation runs (the settings' and the
+// catalogs'), replayed bare.
+void BM_Orders_BareCatalogQueries(benchmark::State& state) {
+  db::Connection& c = signInWithLargeCatalogs();
+  auto pickers = pickerLists();
+  frmFinal& chart = openChart();
+  std::vector<Statement> seen;
+  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
+  Form_Initialize(chart);
+  c.setStatementObserver(nullptr);
+  if (!filled(state, chart, pickers)) return;
+  long rows = 0;
+  for (auto _ : state) {
+    rows = 0;
+    for (const Statement& s : seen) rows += c.query(s.sql, s.params).RecordCount();
+  }
+  state.counters["statements"] = double(seen.size());
+  state.counters["rows"] = double(rows);
+  finish(pickers);
+}
+
+BENCHMARK(BM_Orders_FormInitialize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Orders_FormInitializeEmptyLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Orders_BareCatalogQueries)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchApp app(argc, argv);
+  RatioReporter reporter(
+      {{"BM_Orders_FormInitialize", "BM_Orders_BareCatalogQueries",
+        "orders tab's re-initialisation against its statements"},
+       {"BM_Orders_FormInitializeEmptyLists", "BM_Orders_BareCatalogQueries", "the same into empty lists"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return 0;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the assessment windows with ui::WindowRegistry.
+void registerAssessmentWindows();

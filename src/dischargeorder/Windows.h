@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the discharge-order windows with ui::WindowRegistry.
+void registerDischargeOrderWindows();

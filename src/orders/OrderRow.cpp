@@ -1,0 +1,46 @@
+#include "orders/OrderRow.h"
+
+#include "ui/FlexGrid.h"
+
+bool OrdersGrid::IsEmpty() const {
+  return grid_.Rows() < 2 || grid_.TextMatrix(1, OrderRow::DEPT).isEmpty();
+}
+
+int OrdersGrid::DataRows() const {
+  return grid_.Rows() - 1;
+}
+
+OrderRow OrdersGrid::Row(int row) const {
+  OrderRow order;
+  const int cols = qMin(grid_.Cols(), OrderRow::kColumns);
+  for (int c = 0; c < cols; ++c) order.cells[c] = grid_.TextMatrix(row, c);
+  return order;
+}
+
+int OrdersGrid::Add(const OrderRow& order) {
+  if (grid_.Rows() < 2) grid_.setRows(2);
+  if (grid_.Cols() < OrderRow::kColumns) grid_.setCols(OrderRow::kColumns);
+  int row = 1;
+  if (!grid_.TextMatrix(1, OrderRow::DEPT).isEmpty()) {
+    row = grid_.Rows();
+    grid_.setRows(row + 1);
+  }
+  for (int c = OrderRow::DEPT; c < OrderRow::kColumns; ++c) grid_.setTextMatrix(row, c, order.cells[c]);
+  return row;
+}
+
+void OrdersGrid::Remove(int row) {
+  if (DataRows() > 1) {
+    grid_.RemoveItem(row);
+    return;
+  }
+  for (int c = OrderRow::DEPT; c < grid_.Cols(); ++c) grid_.setTextMatrix(row, c, QString());
+}
+
+int OrdersGrid::FindCode(const QString& code) const {
+  const QString wanted = code.trimmed();
+  if (wanted.isEmpty()) return 0;  // no exam: the blank row is no order
+  for (int r = 1; r < grid_.Rows(); ++r)
+    if (grid_.TextMatrix(r, OrderRow::CODE).trimmed() == wanted) return r;
+  return 0;
+}

@@ -1,0 +1,41 @@
+#include "orders/modOrders.h"
+
+#include "chart/frmFinal.h"
+#include "orders/OrderRow.h"
+#include "orders/modCatalogs.h"
+#include "orders/modLabProfiles.h"
+#include "ui/CheckList.h"
+#include "ui/FlexGrid.h"
+
+bool Is_ItemInOrders(frmFinal& chart) {
+  chart.ItemInOrders = OrdersGrid(*chart.mshflexOrders).FindCode(chart.SelectedExamCode) > 0;
+  return chart.ItemInOrders;
+}
+
+void Remove_OrderRow(frmFinal& chart) {
+  OrdersGrid orders(*chart.mshflexOrders);
+  if (const int row = orders.FindCode(chart.SelectedExamCode)) orders.Remove(row);
+}
+
+void mshflexOrders_DblClick(frmFinal& chart) {
+  ui::FlexGrid& grid = *chart.mshflexOrders;
+  const int row = grid.Row();
+  if (row < 1 || row >= grid.Rows()) return;
+  OrdersGrid orders(grid);
+  const OrderRow order = orders.Row(row);
+
+  if (ui::CheckList* list = CatalogList(chart, order[OrderRow::LIST])) {
+    bool isIndex = false;
+    const int index = order[OrderRow::INDEX].trimmed().toInt(&isIndex);
+    // The entry goes out and its text comes back unticked at its sorted
+    // place; with no entry at INDEX there is nothing to untick (and
+    // nothing is added twice).
+    if (isIndex && index >= 0 && index < list->ListCount()) {
+      list->RemoveItem(index);
+      list->AddItem(order[OrderRow::STRING]);
+    }
+  }
+  const QString code = order[OrderRow::CODE].trimmed();
+  if (!code.isEmpty()) ClearOrderRow(code, *chart.mshflexProfileList);
+  orders.Remove(row);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "chart/ChartTest.h"
+#include "orders/OrderHooks.h"
+#include "orders/modCatalogs.h"
+#include "ui/CheckList.h"
+
+// The chart with its orders tab as the program builds it, on the first
+// baby in the house. Stand-in exam picker lists can be handed over as the
+// picker windows will hand over theirs.
+class OrdersTab : public Chart {
+ protected:
+  void SetUp() override {
+    Chart::SetUp();
+    installOrderHooks();
+  }
+  void TearDown() override {
+    for (const QString& name : pickers_) setExamPickerList(name, {});
+    Chart::TearDown();
+    standIns_.clear();
+  }
+
+  frmFinal& openChart() { return open("26-0001", "2612001"); }
+
+  // A list registered under a picker's list name, as its hidden window's.
+  ui::CheckList& standInPickerList(const char* name) {
+    standIns_.push_back(std::make_unique<ui::CheckList>());
+    ui::CheckList* list = standIns_.back().get();
+    list->setObjectName(QLatin1String(name));
+    setExamPickerList(QLatin1String(name), [list] { return list; });
+    pickers_ << QLatin1String(name);
+    return *list;
+  }
+
+  static QStringList entries(const ui::CheckList& list) {
+    QStringList all;
+    for (int i = 0; i < list.ListCount(); ++i) all << list.List(i);
+    return all;
+  }
+  static QList<int> ticks(const ui::CheckList& list) {
+    QList<int> at;
+    for (int i = 0; i < list.ListCount(); ++i)
+      if (list.Selected(i)) at << i;
+    return at;
+  }
+
+ private:
+  std::vector<std::unique_ptr<ui::CheckList>> standIns_;
+  QStringList pickers_;
+};
