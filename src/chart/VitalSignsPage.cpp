@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <array>
 #include <functional>
 
 #include "chart/frmFinal.h"
@@ -242,22 +243,30 @@ void VitalSignsPage::Get_VitalSigns() {
   ui::FlexGrid& grid = *chart_.mshflexProcessed[kList];
   // One empty row always follows the readings.
   grid.setRows(rs.RecordCount() + 2);
+  // Each column's field is found once, not once per reading: a year of
+  // hourly readings is thousands of rows.
+  struct Shown {
+    int col;
+    const char* field;
+    bool dateTime;
+  };
+  const Shown columns[] = {{kDateTime, "Date / Time", true},     {kBloodPressure, "BLOOD PRESSURE", false},
+                           {kTemperature, "Temperature", false}, {kRespiratoryRate, "RESPIRATORY RATE", false},
+                           {kPulseRate, "Pulse RATE", false},    {kOxygenSaturation, "Oxygen Saturation", false},
+                           {kEncoder, "Encoder", false},         {kProtocolCode, "ItemID", false},
+                           {kProtocol, "Protocol", false},       {kRemarks, "Remarks", false},
+                           {kRemarks2, "Remarks2", false},       {kScheduleTime, "ScheduleTime", true},
+                           {kTransNum, "TransNum", false}};
+  const int shown = gAllowEditDeleteVitalSigns ? int(std::size(columns)) : int(std::size(columns)) - 1;
+  std::array<int, std::size(columns)> fields{};
+  for (int i = 0; i < shown; ++i) fields[size_t(i)] = rs.field(QLatin1StringView(columns[i].field));
   int row = 0;
   for (const db::Row r : rs) {
     ++row;
-    grid.setTextMatrix(row, kDateTime, FormatStoredDateTime(r["Date / Time"]));
-    grid.setTextMatrix(row, kBloodPressure, r["BLOOD PRESSURE"].toString());
-    grid.setTextMatrix(row, kTemperature, r["Temperature"].toString());
-    grid.setTextMatrix(row, kRespiratoryRate, r["RESPIRATORY RATE"].toString());
-    grid.setTextMatrix(row, kPulseRate, r["Pulse RATE"].toString());
-    grid.setTextMatrix(row, kOxygenSaturation, r["Oxygen Saturation"].toString());
-    grid.setTextMatrix(row, kEncoder, r["Encoder"].toString());
-    grid.setTextMatrix(row, kProtocolCode, r["ItemID"].toString());
-    grid.setTextMatrix(row, kProtocol, r["Protocol"].toString());
-    grid.setTextMatrix(row, kRemarks, r["Remarks"].toString());
-    grid.setTextMatrix(row, kRemarks2, r["Remarks2"].toString());
-    grid.setTextMatrix(row, kScheduleTime, FormatStoredDateTime(r["ScheduleTime"]));
-    if (gAllowEditDeleteVitalSigns) grid.setTextMatrix(row, kTransNum, r["TransNum"].toString());
+    for (int i = 0; i < shown; ++i) {
+      const db::Value& value = r[fields[size_t(i)]];
+      grid.setTextMatrix(row, columns[i].col, columns[i].dateTime ? FormatStoredDateTime(value) : value.toString());
+    }
   }
   grid.fitColumns();
 }

@@ -37,13 +37,24 @@ const Value& Recordset::at(int row, int col) const {
   return values_[static_cast<size_t>(row) * static_cast<size_t>(cols()) + static_cast<size_t>(col)];
 }
 
+namespace {
+Error noSuchField(const QString& name) {
+  return Error(QStringLiteral("Item cannot be found in the collection corresponding to the "
+                              "requested name or ordinal: %1")
+                   .arg(name));
+}
+}  // namespace
+
 const Value& Recordset::at(int row, const QString& name) const {
   const int col = fieldIndex(name);
-  if (col < 0)
-    throw Error(QStringLiteral("Item cannot be found in the collection corresponding to the "
-                               "requested name or ordinal: %1")
-                    .arg(name));
+  if (col < 0) throw noSuchField(name);
   return at(row, col);
+}
+
+int Recordset::field(QLatin1StringView name) const {
+  const int col = fieldIndex(name);
+  if (col < 0) throw noSuchField(QString(name));
+  return col;
 }
 
 Row Recordset::first() const {

@@ -40,6 +40,9 @@ class Recordset {
   int fieldIndex(const QString& name) const;  // -1 when there is no such field
   int fieldIndex(QLatin1StringView name) const;
   bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+  // The named field's number, for a loop over many rows; throws db::Error
+  // when there is no such field, as reading it by name does.
+  int field(QLatin1StringView name) const;
 
   const Value& at(int row, int col) const;
   const Value& at(int row, const QString& name) const;

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "ui/WindowPlacement.h"
 
@@ -37,7 +39,244 @@ Qt::Alignment formatAlignment(QChar c) {
 
 }  // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+// The grid's cells: a text each, and a look only for the few cells given
+// colours, a font or an alignment of their own. A fixed cell's look comes
+// from the grid (its fixed rows and columns), so changing them restyles no
+// cell. Changes to cells are told to the view once, over the range they
+// touched, when control returns to the event loop: filling a list cell by
+// cell costs no signal per cell.
+class FlexGrid::CellModel final : public QAbstractTableModel {
+ public:
+  struct Look {
+    QColor back;  // invalid: the grid's
+    QColor fore;
+    std::optional<QFont> font;
+    std::optional<Qt::Alignment> alignment;  // none: the column's
+    QHash<int, QVariant> other;              // any other role an item was given
+  };
+  struct Cell {
+    QString text;
+    std::unique_ptr<Look> look;
+  };
+  using Row = std::vector<Cell>;
+
+  explicit CellModel(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    return index.isValid() ? cellData(index.row(), index.column(), role) : QVariant();
+  }
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid()) return false;
+    setCellData(index.row(), index.column(), role, value);
+    return true;
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return grid_->isFixed(index.row(), index.column()) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  }
+
+  const Cell& cell(int row, int col) const { return rows_[size_t(row)][size_t(col)]; }
+  Look& look(int row, int col) {
+    std::unique_ptr<Look>& look = rows_[size_t(row)][size_t(col)].look;
+    if (!look) look = std::make_unique<Look>();
+    return *look;
+  }
+  void setText(int row, int col, const QString& text) {
+    rows_[size_t(row)][size_t(col)].text = text;
+    changed(row, col, row, col);
+  }
+
+  QVariant cellData(int row, int col, int role) const {
+    const Cell& c = cell(row, col);
+    const Look* look = c.look.get();
+    const bool fixed = grid_->isFixed(row, col);
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        return c.text;
+      case Qt::BackgroundRole:
+        if (look && look->back.isValid()) return QBrush(look->back);
+        return fixed ? QVariant(grid_->palette().brush(QPalette::Button)) : QVariant();
+      case Qt::ForegroundRole:
+        if (look && look->fore.isValid()) return QBrush(look->fore);
+        return fixed ? QVariant(grid_->palette().brush(QPalette::ButtonText)) : QVariant();
+      case Qt::FontRole:
+        return look && look->font ? QVariant(*look->font) : QVariant();
+      case Qt::TextAlignmentRole:
+        if (look && look->alignment) return look->alignment->toInt();
+        if (!fixed && grid_->alignments_.contains(col)) return grid_->alignments_.value(col).toInt();
+        return {};
+      default:
+        return look ? look->other.value(role) : QVariant();
+    }
+  }
+
+  void setCellData(int row, int col, int role, const QVariant& value) {
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        rows_[size_t(row)][size_t(col)].text = value.toString();
+        break;
+      case Qt::BackgroundRole:
+        look(row, col).back = colourOf(value);
+        break;
+      case Qt::ForegroundRole:
+        look(row, col).fore = colourOf(value);
+        break;
+      case Qt::FontRole:
+        look(row, col).font = value.isValid() ? std::optional<QFont>(value.value<QFont>()) : std::nullopt;
+        break;
+      case Qt::TextAlignmentRole:
+        look(row, col).alignment =
+            value.isValid() ? std::optional<Qt::Alignment>(Qt::Alignment(value.toInt())) : std::nullopt;
+        break;
+      default:
+        if (value.isValid())
+          look(row, col).other.insert(role, value);
+        else
+          look(row, col).other.remove(role);
+    }
+    changed(row, col, row, col);
+  }
+
+  void setRowCount(int rows) {
+    const int before = int(rows_.size());
+    if (rows == before) return;
+    flush();
+    if (rows > before) {
+      beginInsertRows({}, before, rows - 1);
+      rows_.resize(size_t(rows));
+      for (size_t r = size_t(before); r < rows_.size(); ++r) rows_[r].resize(size_t(cols_));
+      endInsertRows();
+    } else {
+      beginRemoveRows({}, rows, before - 1);
+      rows_.resize(size_t(rows));
+      endRemoveRows();
+    }
+  }
+
+  void setColumnCount(int cols) {
+    const int before = cols_;
+    if (cols == before) return;
+    flush();
+    if (cols > before)
+      beginInsertColumns({}, before, cols - 1);
+    else
+      beginRemoveColumns({}, cols, before - 1);
+    cols_ = cols;
+    for (Row& row : rows_) row.resize(size_t(cols));
+    if (cols > before)
+      endInsertColumns();
+    else
+      endRemoveColumns();
+  }
+
+  // Rows already filled, as many cells each as the grid has columns.
+  void insertRows(int at, std::vector<Row> rows) {
+    if (rows.empty()) return;
+    flush();
+    beginInsertRows({}, at, at + int(rows.size()) - 1);
+    rows_.insert(rows_.begin() + at, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    endInsertRows();
+  }
+  Row newRow() const { return Row(size_t(cols_)); }
+
+  void removeRow(int row) {
+    flush();
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+  }
+
+  // Every cell loses its text and its look; the shape stays.
+  void clear() {
+    beginResetModel();
+    dirty_ = QRect();
+    for (Row& row : rows_)
+      for (Cell& c : row) c = Cell();
+    endResetModel();
+  }
+
+  // The cells of the first rows and columns lose their colours.
+  void dropColours(int rows, int cols) {
+    for (int r = 0; r < int(rows_.size()); ++r)
+      for (int c = 0; c < cols_; ++c)
+        if (Look* look = rows_[size_t(r)][size_t(c)].look.get(); look && (r < rows || c < cols))
+          look->back = look->fore = QColor();
+    changedAll();
+  }
+
+  // A column's own alignment replaces its cells' from row `from` on.
+  void dropAlignments(int col, int from) {
+    for (int r = from; r < int(rows_.size()); ++r)
+      if (Look* look = rows_[size_t(r)][size_t(col)].look.get()) look->alignment.reset();
+    changed(from, col, int(rows_.size()) - 1, col);
+  }
+
+  void changed(int top, int left, int bottom, int right) {
+    if (top > bottom || left > right) return;
+    const QRect range(QPoint(left, top), QPoint(right, bottom));
+    dirty_ = dirty_.isValid() ? dirty_.united(range) : range;
+    if (posted_) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          posted_ = false;
+          flush();
+        },
+        Qt::QueuedConnection);
+  }
+  void changedAll() { changed(0, 0, int(rows_.size()) - 1, cols_ - 1); }
+
+  // Tells the view of the cells changed since the last time.
+  void flush() {
+    const QRect range = dirty_.intersected(QRect(0, 0, cols_, int(rows_.size())));
+    dirty_ = QRect();
+    if (range.isValid()) emit dataChanged(index(range.top(), range.left()), index(range.bottom(), range.right()));
+  }
+
+ private:
+  static QColor colourOf(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QBrush>()) {
+      const QBrush brush = value.value<QBrush>();
+      return brush.style() == Qt::NoBrush ? QColor() : brush.color();
+    }
+    return value.isValid() ? value.value<QColor>() : QColor();
+  }
+
+  FlexGrid* grid_;
+  std::vector<Row> rows_;
+  int cols_ = 0;
+  QRect dirty_;  // the cells changed that the view has not been told of
+  bool posted_ = false;
+};
+
+// An item standing in for one cell, for the table calls the windows make.
+class FlexGrid::CellItem final : public QTableWidgetItem {
+ public:
+  CellItem(FlexGrid& grid, int row, int col) : grid_(grid), row_(row), col_(col) {}
+  QVariant data(int role) const override { return grid_.cells_->cellData(row_, col_, role); }
+  void setData(int role, const QVariant& value) override { grid_.cells_->setCellData(row_, col_, role, value); }
+
+  FlexGrid& grid_;
+  int row_;
+  int col_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(this)) {
+  setModel(cells_);
+  connect(cells_, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { itemsMoved(Qt::Vertical, first, last - first + 1); });
+  connect(cells_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex&, int first, int last) { itemsMoved(Qt::Vertical, first, first - last - 1); });
+  connect(cells_, &QAbstractItemModel::columnsInserted, this,
+          [this](const QModelIndex&, int first, int last) { itemsMoved(Qt::Horizontal, first, last - first + 1); });
+  connect(cells_, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+          [this](const QModelIndex&, int first, int last) { itemsMoved(Qt::Horizontal, first, first - last - 1); });
+  connect(cells_, &QAbstractItemModel::modelReset, this, &FlexGrid::dropItems);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -52,16 +291,22 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setCols(2);
 }
 
+FlexGrid::~FlexGrid() = default;
+
+int FlexGrid::Rows() const {
+  return cells_->rowCount();
+}
+
+int FlexGrid::Cols() const {
+  return cells_->columnCount();
+}
+
 void FlexGrid::setRows(int rows) {
-  const int before = rowCount();
-  setRowCount(qMax(0, rows));
-  makeFixedCells(before, columnCount());
+  cells_->setRowCount(qMax(0, rows));
 }
 
 void FlexGrid::setCols(int cols) {
-  const int before = columnCount();
-  setColumnCount(qMax(0, cols));
-  makeFixedCells(rowCount(), before);
+  cells_->setColumnCount(qMax(0, cols));
 }
 
 void FlexGrid::setFixedRows(int rows) {
@@ -77,34 +322,27 @@ void FlexGrid::setFixedCols(int cols) {
 }
 
 void FlexGrid::checkCell(int row, int col) const {
-  if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
-    throw std::out_of_range("Subscript out of range");
+  if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) throw std::out_of_range("Subscript out of range");
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
   checkCell(row, col);
-  const QTableWidgetItem* it = item(row, col);
-  return it ? it->text() : QString();
+  return cells_->cell(row, col).text;
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   checkCell(row, col);
-  // A cell without an item gets one made with its text: one change of the
-  // model instead of two, which a list of thousands of rows feels.
-  if (QTableWidgetItem* it = item(row, col))
-    it->setText(text);
-  else
-    setItem(row, col, newItem(row, col, text));
+  cells_->setText(row, col, text);
 }
 
 int FlexGrid::Row() const {
   const int r = currentRow();
-  return r >= 0 ? r : qMax(0, qMin(fixedRows_, rowCount() - 1));
+  return r >= 0 ? r : qMax(0, qMin(fixedRows_, Rows() - 1));
 }
 
 int FlexGrid::Col() const {
   const int c = currentColumn();
-  return c >= 0 ? c : qMax(0, qMin(fixedCols_, columnCount() - 1));
+  return c >= 0 ? c : qMax(0, qMin(fixedCols_, Cols() - 1));
 }
 
 void FlexGrid::setRow(int row) {
@@ -117,6 +355,52 @@ void FlexGrid::setCol(int col) {
   setCurrentCell(Row(), col);
 }
 
+void FlexGrid::setCurrentCell(int row, int col) {
+  setCurrentIndex(cells_->index(row, col));
+}
+
+QTableWidgetItem* FlexGrid::item(int row, int col) const {
+  if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) return nullptr;
+  std::unique_ptr<CellItem>& it = items_[{row, col}];
+  if (!it) it = std::make_unique<CellItem>(const_cast<FlexGrid&>(*this), row, col);
+  it->setFlags(cells_->flags(cells_->index(row, col)));  // whether the cell is fixed now
+  return it.get();
+}
+
+QModelIndex FlexGrid::indexOf(const QTableWidgetItem* item) const {
+  const auto* it = dynamic_cast<const CellItem*>(item);
+  return it && &it->grid_ == this ? cells_->index(it->row_, it->col_) : QModelIndex();
+}
+
+QRect FlexGrid::visualItemRect(const QTableWidgetItem* item) const {
+  const QModelIndex at = indexOf(item);
+  return at.isValid() ? visualRect(at) : QRect();
+}
+
+void FlexGrid::scrollToItem(const QTableWidgetItem* item, ScrollHint hint) {
+  if (const QModelIndex at = indexOf(item); at.isValid()) scrollTo(at, hint);
+}
+
+void FlexGrid::itemsMoved(Qt::Orientation along, int first, int count) {
+  if (items_.empty()) return;
+  std::map<std::pair<int, int>, std::unique_ptr<CellItem>> moved;
+  for (auto& [at, it] : items_) {
+    int& line = along == Qt::Vertical ? it->row_ : it->col_;
+    if (line < first) {
+      moved.emplace(at, std::move(it));
+      continue;
+    }
+    if (count < 0 && line < first - count) continue;  // its row or column goes: so does the item
+    line += count;
+    moved.emplace(std::pair(it->row_, it->col_), std::move(it));
+  }
+  items_ = std::move(moved);
+}
+
+void FlexGrid::dropItems() {
+  items_.clear();
+}
+
 int FlexGrid::ColWidth(int col) const {
   checkCell(0, col);
   return isColumnHidden(col) ? 0 : columnWidth(col) * kTwipsPerPixel;
@@ -124,10 +408,10 @@ int FlexGrid::ColWidth(int col) const {
 
 void FlexGrid::setColWidth(int col, int twips) {
   if (col == -1) {
-    for (int c = 0; c < columnCount(); ++c) setColWidth(c, twips);
+    for (int c = 0; c < Cols(); ++c) setColWidth(c, twips);
     return;
   }
-  if (col < 0 || col >= columnCount()) throw std::out_of_range("Subscript out of range");
+  if (col < 0 || col >= Cols()) throw std::out_of_range("Subscript out of range");
   setColumnHidden(col, twips == 0);
   if (twips != 0)
     setColumnWidth(col, twips < 0 ? horizontalHeader()->defaultSectionSize()
@@ -139,11 +423,12 @@ int FlexGrid::textMargin() const {
   return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
 }
 
-int FlexGrid::cellWidth(const QTableWidgetItem* it) const {
+int FlexGrid::cellWidth(int row, int col) const {
   const int margin = textMargin();
-  if (!it || it->text().isEmpty()) return margin;
-  const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
-  return QFontMetrics(f).horizontalAdvance(it->text()) + margin;
+  const CellModel::Cell& c = cells_->cell(row, col);
+  if (c.text.isEmpty()) return margin;
+  const QFont f = c.look && c.look->font ? *c.look->font : font();
+  return QFontMetrics(f).horizontalAdvance(c.text) + margin;
 }
 
 namespace {
@@ -157,43 +442,69 @@ bool hasTabularDigits(const QFontMetricsF& metrics) {
   return true;
 }
 
+// Whether two texts differ at most in their digits (any digit for any,
+// when the digits are tabular).
+bool sameShape(const QString& a, const QString& b, bool tabular) {
+  if (a.size() != b.size()) return false;
+  const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && !(tabular && digit(a[i]) && digit(b[i]))) return false;
+  return true;
+}
+
 }  // namespace
 
 // Every row of a long list counts, but a text is measured once, and with
-// tabular digits so is every text of the same shape.
+// tabular digits so is every text of the same shape. A list's rows mostly
+// repeat the shape of the row before (dates, times, readings): that row's
+// width is taken without making the shape's key.
 int FlexGrid::neededWidth(int col) const {
   checkCell(0, col);
+  return neededWidths({col}).front();
+}
+
+// The columns are measured in one pass over the rows, as the cells lie.
+QList<int> FlexGrid::neededWidths(const QList<int>& cols) const {
   const int margin = textMargin();
   const QFont gridFont = font();
   const QFontMetrics metrics(gridFont);
   const bool tabular = hasTabularDigits(QFontMetricsF(gridFont));
-  QHash<QString, int> measured;
-  int widest = margin;
-  for (int r = 0; r < rowCount(); ++r) {
-    const QTableWidgetItem* it = item(r, col);
-    if (!it) continue;
-    if (it->data(Qt::FontRole).isValid() && it->font() != gridFont) {
-      widest = qMax(widest, cellWidth(it));
-      continue;
+  struct Column {
+    QHash<QString, int> measured;
+    QString last;
+  };
+  std::vector<Column> columns(size_t(cols.size()));
+  QList<int> widest(cols.size(), margin);
+  for (int r = 0; r < Rows(); ++r)
+    for (qsizetype i = 0; i < cols.size(); ++i) {
+      const CellModel::Cell& c = cells_->cell(r, cols[i]);
+      if (c.look && c.look->font && *c.look->font != gridFont) {
+        widest[i] = qMax(widest[i], cellWidth(r, cols[i]));
+        continue;
+      }
+      if (c.text.isEmpty()) continue;
+      Column& column = columns[size_t(i)];
+      if (sameShape(c.text, column.last, tabular)) continue;  // as wide as the last, already counted
+      QString text = c.text;
+      if (tabular)
+        for (QChar& ch : text)
+          if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) ch = QLatin1Char('0');
+      auto found = column.measured.constFind(text);
+      if (found == column.measured.cend())
+        found = column.measured.insert(text, metrics.horizontalAdvance(text) + margin);
+      widest[i] = qMax(widest[i], *found);
+      column.last = c.text;
     }
-    QString text = it->text();
-    if (text.isEmpty()) continue;
-    if (tabular)
-      for (QChar& c : text)
-        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
-    auto found = measured.constFind(text);
-    if (found == measured.cend()) found = measured.insert(text, metrics.horizontalAdvance(text) + margin);
-    widest = qMax(widest, *found);
-  }
   return widest;
 }
 
 void FlexGrid::fitColumns() {
-  for (int c = 0; c < columnCount(); ++c) {
-    if (isColumnHidden(c)) continue;
-    const int needed = neededWidth(c);
-    if (columnWidth(c) < needed) setColumnWidth(c, needed);
-  }
+  QList<int> shown;
+  for (int c = 0; c < Cols(); ++c)
+    if (!isColumnHidden(c)) shown.append(c);
+  const QList<int> needed = neededWidths(shown);
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    if (columnWidth(shown[i]) < needed[i]) setColumnWidth(shown[i], needed[i]);
 }
 
 Qt::Alignment FlexGrid::ColAlignment(int col) const {
@@ -202,63 +513,66 @@ Qt::Alignment FlexGrid::ColAlignment(int col) const {
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
   alignments_[col] = alignment;
-  if (col < 0 || col >= columnCount()) return;
-  for (int r = fixedRows_; r < rowCount(); ++r)
-    if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(alignment);
+  if (col < 0 || col >= Cols()) return;
+  cells_->dropAlignments(col, fixedRows_);
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
   checkCell(row, col);
-  const QTableWidgetItem* it = item(row, col);
-  if (it && it->background().style() != Qt::NoBrush) return it->background().color();
+  const CellModel::Look* look = cells_->cell(row, col).look.get();
+  if (look && look->back.isValid()) return look->back;
   return palette().color(isFixed(row, col) ? QPalette::Button : QPalette::Base);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
   checkCell(row, col);
-  cell(row, col)->setBackground(color);
+  cells_->look(row, col).back = color;
+  cells_->changed(row, col, row, col);
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
   checkCell(row, col);
-  const QTableWidgetItem* it = item(row, col);
-  if (it && it->foreground().style() != Qt::NoBrush) return it->foreground().color();
+  const CellModel::Look* look = cells_->cell(row, col).look.get();
+  if (look && look->fore.isValid()) return look->fore;
   return palette().color(isFixed(row, col) ? QPalette::ButtonText : QPalette::Text);
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
   checkCell(row, col);
-  cell(row, col)->setForeground(color);
+  cells_->look(row, col).fore = color;
+  cells_->changed(row, col, row, col);
 }
 
 void FlexGrid::setRowBackColor(int row, const QColor& color) {
   checkCell(row, 0);
-  for (int c = fixedCols_; c < columnCount(); ++c) cell(row, c)->setBackground(color);
+  for (int c = fixedCols_; c < Cols(); ++c) cells_->look(row, c).back = color;
+  cells_->changed(row, fixedCols_, row, Cols() - 1);
 }
 
 void FlexGrid::Clear() {
   Batch batch(this);
-  clearContents();
-  makeFixedCells(0, 0);
+  cells_->clear();
 }
 
 void FlexGrid::AddItem(const QString& tabSeparated, int index) {
-  const int row = index < 0 || index > rowCount() ? rowCount() : index;
+  const int row = index < 0 || index > Rows() ? Rows() : index;
   const QStringList texts = tabSeparated.split(QLatin1Char('\t'));
-  insertRow(row);
-  for (int c = 0; c < columnCount(); ++c)
-    if (c < texts.size() || isFixed(row, c)) setItem(row, c, newItem(row, c, texts.value(c)));
+  CellModel::Row cells = cells_->newRow();
+  for (int c = 0; c < Cols() && c < texts.size(); ++c) cells[size_t(c)].text = texts[c];
+  std::vector<CellModel::Row> rows;
+  rows.push_back(std::move(cells));
+  cells_->insertRows(row, std::move(rows));
 }
 
 void FlexGrid::RemoveItem(int row) {
   checkCell(row, 0);
-  removeRow(row);
+  cells_->removeRow(row);
 }
 
 void FlexGrid::setFormatString(const QString& format) {
   const int semicolon = format.indexOf(QLatin1Char(';'));
   const QStringList columns = format.left(semicolon).split(QLatin1Char('|'));
-  if (rowCount() == 0) setRows(1);
+  if (Rows() == 0) setRows(1);
   setCols(int(columns.size()));
   for (int c = 0; c < columns.size(); ++c) {
     QString text = columns[c];
@@ -267,14 +581,14 @@ void FlexGrid::setFormatString(const QString& format) {
       text.remove(0, 1);
     }
     setTextMatrix(0, c, text.trimmed());
-    setColumnWidth(c, qMax(fontMetrics().horizontalAdvance(text) + kFormatPadding, cellWidth(item(0, c))));
+    setColumnWidth(c, qMax(fontMetrics().horizontalAdvance(text) + kFormatPadding, cellWidth(0, c)));
   }
   if (semicolon < 0) return;
   const QStringList rows = format.mid(semicolon + 1).split(QLatin1Char('|'));
-  if (rowCount() < rows.size()) setRows(int(rows.size()));
+  if (Rows() < rows.size()) setRows(int(rows.size()));
   for (int r = 1; r < rows.size(); ++r) {
     setTextMatrix(r, 0, rows[r].trimmed());
-    setColumnWidth(0, qMax(columnWidth(0), cellWidth(item(r, 0))));  // the row titles are never cut
+    setColumnWidth(0, qMax(columnWidth(0), cellWidth(r, 0)));  // the row titles are never cut
   }
 }
 
@@ -283,82 +597,37 @@ void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   const int fields = cells.fields();
   const int records = cells.records();
   Batch batch(this);
-  setRowCount(0);
+  setRows(0);
   fixedRows_ = 1;
   fixedCols_ = first;
-  setColumnCount(fields + first);
-  setRowCount(records + 1);
-  makeFixedCells(0, 0);
-  {
-    QSignalBlocker quiet(model());  // one dataChanged for all the cells, not one per cell
-    for (int f = 0; f < fields; ++f) setItem(0, f + first, newItem(0, f + first, cells.name(f)));
-    for (int r = 0; r < records; ++r)
-      for (int f = 0; f < fields; ++f) setItem(r + 1, f + first, newItem(r + 1, f + first, cells.text(r, f)));
-  }
-  if (records > 0 && fields > 0)
-    emit model()->dataChanged(model()->index(0, 0), model()->index(records, fields + first - 1));
+  setCols(fields + first);
+  // Every row is filled before the view hears of it: one insertion for the lot.
+  std::vector<CellModel::Row> rows(size_t(records) + 1);
+  for (CellModel::Row& row : rows) row = cells_->newRow();
+  for (int f = 0; f < fields; ++f) rows[0][size_t(f + first)].text = cells.name(f);
+  for (int r = 0; r < records; ++r)
+    for (int f = 0; f < fields; ++f) rows[size_t(r) + 1][size_t(f + first)].text = cells.text(r, f);
+  cells_->insertRows(0, std::move(rows));
   if (leadingFixedColumn) setColumnWidth(0, kFixedColumnPixels);
   // A field name is never cut; the window sets wider columns as it needs.
   for (int c = first; c < fields + first; ++c)
-    if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(item(0, c))));
+    if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(0, c)));
   if (records > 0) setCurrentCell(1, first);
 }
 
 void FlexGrid::finishLoad(const QList<int>& widthsTwips, int firstColumn) {
-  for (int i = 0; i < widthsTwips.size() && firstColumn + i < columnCount(); ++i)
-    setColWidth(firstColumn + i, widthsTwips[i]);
+  for (int i = 0; i < widthsTwips.size() && firstColumn + i < Cols(); ++i) setColWidth(firstColumn + i, widthsTwips[i]);
   fitGridToColumns(*this);
 }
 
-QTableWidgetItem* FlexGrid::newItem(int row, int col, const QString& text) const {
-  auto* it = new QTableWidgetItem(text);
-  styleItem(it, row, col);
-  return it;
-}
-
-void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) const {
-  if (isFixed(row, col)) {
-    it->setFlags(Qt::ItemIsEnabled);
-    it->setBackground(palette().brush(QPalette::Button));
-    it->setForeground(palette().brush(QPalette::ButtonText));
-  } else {
-    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    // Only a cell that was fixed has colours to drop; a new one gets no roles.
-    if (it->data(Qt::BackgroundRole).isValid()) it->setData(Qt::BackgroundRole, QVariant());
-    if (it->data(Qt::ForegroundRole).isValid()) it->setData(Qt::ForegroundRole, QVariant());
-    if (alignments_.contains(col)) it->setTextAlignment(alignments_.value(col));
-  }
-}
-
-QTableWidgetItem* FlexGrid::cell(int row, int col) {
-  QTableWidgetItem* it = item(row, col);
-  if (!it) {
-    it = newItem(row, col, QString());
-    setItem(row, col, it);
-  }
-  return it;
-}
-
-// Fixed cells get items so that they look fixed and cannot be selected.
-void FlexGrid::makeFixedCells(int fromRow, int fromCol) {
-  const int rows = rowCount(), cols = columnCount();
-  for (int r = fromRow; r < rows; ++r)
-    for (int c = 0; c < qMin(fixedCols_, cols); ++c) cell(r, c);
-  for (int r = 0; r < qMin(fixedRows_, rows); ++r)
-    for (int c = fromCol; c < cols; ++c) cell(r, c);
-}
-
-// After FixedRows or FixedCols changed: the first rows or columns take their new look.
+// After FixedRows or FixedCols changed: the cells of the first rows or
+// columns take the look of what they are now, fixed or plain.
 void FlexGrid::restyleBand(int rows, int cols) {
-  for (int r = 0; r < rowCount(); ++r)
-    for (int c = 0; c < columnCount(); ++c)
-      if (r < rows || c < cols)
-        if (QTableWidgetItem* it = item(r, c)) styleItem(it, r, c);
-  makeFixedCells(0, 0);
+  cells_->dropColours(rows, cols);
 }
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QTableWidget::currentChanged(current, previous);
+  QTableView::currentChanged(current, previous);
   if (previous.isValid()) emit LeaveCell(previous.row(), previous.column());
   if (current.isValid()) {
     emit RowColChange();
@@ -368,10 +637,10 @@ void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 // The cursor never lands on a fixed cell.
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+  const QModelIndex next = QTableView::moveCursor(action, modifiers);
   if (!next.isValid() || !isFixed(next.row(), next.column())) return next;
   const int row = qMax(next.row(), fixedRows_), col = qMax(next.column(), fixedCols_);
-  return row < rowCount() && col < columnCount() ? model()->index(row, col) : currentIndex();
+  return row < Rows() && col < Cols() ? cells_->index(row, col) : currentIndex();
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
@@ -383,7 +652,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     emit KeyPress(keyAscii);
     if (keyAscii == 0) return event->accept();
   }
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
@@ -391,11 +660,11 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
   mouseRow_ = at.isValid() ? at.row() : -1;
   mouseCol_ = at.isValid() ? at.column() : -1;
   if (at.isValid() && isFixed(at.row(), at.column())) return event->accept();  // stays on its cell
-  QTableWidget::mousePressEvent(event);
+  QTableView::mousePressEvent(event);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
-  QTableWidget::mouseReleaseEvent(event);
+  QTableView::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton) return;
   if (afterDoubleClick_) {
     afterDoubleClick_ = false;  // one Click per double click, as before
@@ -406,7 +675,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex at = indexAt(event->position().toPoint());
-  if (!at.isValid() || !isFixed(at.row(), at.column())) QTableWidget::mouseDoubleClickEvent(event);
+  if (!at.isValid() || !isFixed(at.row(), at.column())) QTableView::mouseDoubleClickEvent(event);
   afterDoubleClick_ = true;
   if (event->button() == Qt::LeftButton) emit DblClick();
 }

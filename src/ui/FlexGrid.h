@@ -3,8 +3,12 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTableWidgetItem>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "ui/Twips.h"
 
@@ -27,15 +31,19 @@ struct LoadOptions {
 // TextMatrix(0, c) is a column's header text. Reading or writing a cell
 // outside the grid throws std::out_of_range ("Subscript out of range"), as
 // the old grid raised its error. Widths are in twips (ui::kTwipsPerPixel).
-class FlexGrid : public QTableWidget {
+// The cells live in the grid's own model, texts and the few looks a cell
+// can have, so that a list of thousands of rows costs no object per cell.
+class FlexGrid : public QTableView {
   Q_OBJECT
 
  public:
   explicit FlexGrid(QWidget* parent = nullptr);
 
-  int Rows() const { return rowCount(); }
+  ~FlexGrid() override;
+
+  int Rows() const;
   void setRows(int rows);
-  int Cols() const { return columnCount(); }
+  int Cols() const;
   void setCols(int cols);
   int FixedRows() const { return fixedRows_; }
   void setFixedRows(int rows);
@@ -72,6 +80,20 @@ class FlexGrid : public QTableWidget {
   QColor CellForeColor(int row, int col) const;
   void setCellForeColor(int row, int col, const QColor& color);
   void setRowBackColor(int row, const QColor& color);  // the row's non-fixed cells
+
+  // The table calls the windows make on a grid.
+  int rowCount() const { return Rows(); }
+  int columnCount() const { return Cols(); }
+  int currentRow() const { return currentIndex().row(); }  // -1 with no current cell
+  int currentColumn() const { return currentIndex().column(); }
+  void setCurrentCell(int row, int col);
+  // A stand-in item for a cell of the grid (nullptr outside it): reading and
+  // writing its data reads and writes the cell; its flags are the cell's.
+  // It stays the grid's, follows its cell when rows come and go, and is
+  // deleted with its row or column, or when the grid is cleared or bound.
+  QTableWidgetItem* item(int row, int col) const;
+  QRect visualItemRect(const QTableWidgetItem* item) const;
+  void scrollToItem(const QTableWidgetItem* item, ScrollHint hint = EnsureVisible);
 
   // Clears the text and colours of every cell, fixed ones included; Rows and
   // Cols stay.
@@ -132,6 +154,9 @@ class FlexGrid : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  class CellModel;
+  class CellItem;
+
   // The texts to bind, whatever table holds them.
   class Cells {
    public:
@@ -158,14 +183,17 @@ class FlexGrid : public QTableWidget {
 
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void checkCell(int row, int col) const;
-  QTableWidgetItem* newItem(int row, int col, const QString& text) const;
-  void styleItem(QTableWidgetItem* item, int row, int col) const;  // a fixed or a plain cell's look
   int textMargin() const;
-  int cellWidth(const QTableWidgetItem* item) const;  // pixels to show its text uncut
-  QTableWidgetItem* cell(int row, int col);           // made on first use
-  void makeFixedCells(int fromRow, int fromCol);
+  int cellWidth(int row, int col) const;  // pixels to show its text uncut
+  QList<int> neededWidths(const QList<int>& cols) const;
   void restyleBand(int rows, int cols);
+  // The stand-in items follow their cells' rows and columns.
+  void itemsMoved(Qt::Orientation along, int first, int count);  // count < 0: removed
+  void dropItems();
+  QModelIndex indexOf(const QTableWidgetItem* item) const;  // invalid for another grid's
 
+  CellModel* cells_;
+  mutable std::map<std::pair<int, int>, std::unique_ptr<CellItem>> items_;
   int fixedRows_ = 1;
   int fixedCols_ = 1;
   int mouseRow_ = -1;

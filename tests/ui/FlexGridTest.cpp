@@ -229,6 +229,110 @@ TEST_F(FlexGridTest, ClicksOnAFixedCellDoNotMoveTheCurrentCell) {
   EXPECT_EQ(grid.Col(), 2);
 }
 
+// The view is told of cell changes once over the range they touched, and
+// of new rows once, however many cells a window fills one by one.
+TEST_F(FlexGridTest, FillingCellByCellTellsTheViewOnceOverTheRange) {
+  grid.setCols(4);
+  QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+  grid.setRows(501);
+  for (int r = 1; r <= 500; ++r) {
+    grid.setTextMatrix(r, 1, QString::number(r));
+    grid.setCellForeColor(r, 3, Qt::red);
+  }
+  EXPECT_EQ(inserted.count(), 1);
+  EXPECT_EQ(grid.model()->data(grid.model()->index(500, 1)).toString(), "500") << "the view reads the cell at once";
+  QCoreApplication::processEvents();
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].toModelIndex(), grid.model()->index(1, 1));
+  EXPECT_EQ(changed[0][1].toModelIndex(), grid.model()->index(500, 3));
+}
+
+// What the view paints: the fixed look, the column's alignment on its
+// plain cells only, and the colours and font a cell was given.
+TEST_F(FlexGridTest, TheViewShowsEachCellsLook) {
+  grid.setFormatString("|Code|>Amount");
+  grid.setRows(1);
+  grid.AddItem("\tLB001\t120.00");
+  grid.setCellBackColor(1, 1, Qt::yellow);
+  const QAbstractItemModel& m = *grid.model();
+  auto data = [&](int row, int col, int role) { return m.data(m.index(row, col), role); };
+  EXPECT_EQ(data(0, 1, Qt::BackgroundRole).value<QBrush>(), grid.palette().brush(QPalette::Button));
+  EXPECT_EQ(data(1, 0, Qt::ForegroundRole).value<QBrush>(), grid.palette().brush(QPalette::ButtonText));
+  EXPECT_FALSE(data(1, 2, Qt::BackgroundRole).isValid()) << "a plain cell has the view's own";
+  EXPECT_EQ(data(1, 1, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+  EXPECT_EQ(data(1, 2, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+  EXPECT_FALSE(data(0, 2, Qt::TextAlignmentRole).isValid()) << "the heading keeps its own";
+  EXPECT_EQ(m.flags(m.index(1, 1)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+
+  // A heading made bold through its item shows bold and is measured so.
+  QFont bold = grid.font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() * 3);
+  const int plain = grid.neededWidth(2);
+  grid.item(0, 2)->setFont(bold);
+  EXPECT_EQ(data(0, 2, Qt::FontRole).value<QFont>(), bold);
+  EXPECT_GT(grid.neededWidth(2), plain);
+  grid.item(1, 2)->setText("99.50");
+  EXPECT_EQ(grid.TextMatrix(1, 2), "99.50");
+
+  grid.setFixedRows(0);
+  EXPECT_FALSE(data(0, 1, Qt::BackgroundRole).isValid()) << "no longer fixed";
+  EXPECT_EQ(data(0, 2, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+// An item got from the grid stays on its cell when rows come and go before it.
+TEST_F(FlexGridTest, AnItemFollowsItsCell) {
+  grid.setRows(1);
+  grid.AddItem("\tA");
+  grid.AddItem("\tB");
+  QTableWidgetItem* b = grid.item(2, 1);
+  grid.AddItem("\tFirst", 1);
+  EXPECT_EQ(b->text(), "B");
+  EXPECT_EQ(grid.item(3, 1), b);
+  grid.RemoveItem(1);
+  grid.RemoveItem(1);
+  EXPECT_EQ(grid.item(1, 1), b);
+  b->setText("B2");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "B2");
+  EXPECT_EQ(grid.item(5, 1), nullptr);
+}
+
+struct KeyCase {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int row, col;  // the cell the key lands on from (2, 2)
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << QKeySequence(c.key | c.modifiers).toString().toStdString();
+}
+
+class FlexGridKeyTest : public UiTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// The keys move over the plain cells only: never onto a fixed one.
+TEST_P(FlexGridKeyTest, KeysMoveTheCurrentCellOverThePlainCells) {
+  FlexGrid grid;
+  grid.setRows(5);
+  grid.setCols(4);
+  grid.show();
+  grid.setFocus();
+  grid.setRow(2);
+  grid.setCol(2);
+  QSignalSpy entered(&grid, &FlexGrid::EnterCell);
+  QTest::keyClick(&grid, GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(grid.Row(), GetParam().row);
+  EXPECT_EQ(grid.Col(), GetParam().col);
+  EXPECT_EQ(entered.count(), GetParam().row == 2 && GetParam().col == 2 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FlexGridKeyTest,
+                         ::testing::Values(KeyCase{Qt::Key_Down, {}, 3, 2}, KeyCase{Qt::Key_Right, {}, 2, 3},
+                                           KeyCase{Qt::Key_Home, {}, 2, 1}, KeyCase{Qt::Key_End, {}, 2, 3},
+                                           KeyCase{Qt::Key_Home, Qt::ControlModifier, 1, 1},
+                                           KeyCase{Qt::Key_End, Qt::ControlModifier, 4, 3},
+                                           KeyCase{Qt::Key_PageUp, {}, 1, 2}));
+
 // CPU time of this thread: the work the grid does, whatever else the machine
 // is running.
 double threadCpuMs() {
