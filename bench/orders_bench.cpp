@@ -5,7 +5,9 @@
 // The difference is what the tab does with the rows: entries built,
 // filtered and sorted into the lists. After a save the lists hold the
 // catalogs already (BM_Orders_FormInitialize); when the chart opens they
-// are empty (BM_Orders_FormInitializeEmptyLists).
+// are empty (BM_Orders_FormInitializeEmptyLists). Saving 50 order rows
+// (BM_Orders_Save50Rows) against the same statements run bare in one
+// transaction (BM_Orders_BareSaveStatements).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -22,9 +24,12 @@
 #include "components/clsRequest.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
+#include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
+#include "orders/OrderRow.h"
 #include "orders/OrdersTab.h"
 #include "orders/modCatalogs.h"
+#include "orders/modSaveRequests.h"
 #include "ui/CheckList.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -205,7 +210,74 @@ void BM_Orders_BareCatalogQueries(benchmark::State& state) {
   finish(pickers);
 }
 
+constexpr int kSavedRows = 50;
+
+// 50 X-ray orders in the grid, the nurse re-validated: each save logs 50
+// requests. Every run saves the same grid again (the save leaves the grid
+// to its caller). No direct charging: a replay of its statements would
+// charge the same requests again and leave the new ones waiting, a
+// different amount of work from run to run.
+frmFinal& chartWith50Orders(db::Connection& c) {
+  Q_UNUSED(c);
+  frmFinal& chart = openChart();
+  Form_Initialize(chart);
+  gValidatedUserID = QStringLiteral("NURSE");
+  gStationID = QStringLiteral("TAV");
+  gRequestingDoctorCode = QStringLiteral("D001");
+  gRequestingDoctorName = QStringLiteral("SANTOS, MARIA");
+  OrdersGrid grid(*chart.mshflexOrders);
+  for (int i = 1; i <= kSavedRows; ++i) {
+    OrderRow row;
+    row[OrderRow::DEPT] = QStringLiteral("XR");
+    row[OrderRow::CODE] = QString::number(i);
+    row[OrderRow::DESCRIPTION] = description(i);
+    row[OrderRow::QTY] = QStringLiteral("1");
+    row[OrderRow::AMOUNT] = QStringLiteral(" 100");
+    row[OrderRow::STAT] = QStringLiteral("N");
+    row[OrderRow::AMPICKUP] = QStringLiteral("0");
+    grid.Add(row);
+  }
+  return chart;
+}
+
+bool savedWhole(benchmark::State& state, bool saved) {
+  if (!saved || !ui::MessageBox::shown().isEmpty()) state.SkipWithError("the save failed");
+  return saved;
+}
+
+void BM_Orders_Save50Rows(benchmark::State& state) {
+  db::Connection& c = signInWithLargeCatalogs();
+  auto pickers = pickerLists();
+  frmFinal& chart = chartWith50Orders(c);
+  bool saved = true;
+  for (auto _ : state) saved = saved && Save_Requests(chart);
+  savedWhole(state, saved);
+  finish(pickers);
+}
+
+// The statements one save runs (the procedures' included), replayed as
+// plain statements in one transaction.
+void BM_Orders_BareSaveStatements(benchmark::State& state) {
+  db::Connection& c = signInWithLargeCatalogs();
+  auto pickers = pickerLists();
+  frmFinal& chart = chartWith50Orders(c);
+  std::vector<Statement> seen;
+  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
+  const bool saved = Save_Requests(chart);
+  c.setStatementObserver(nullptr);
+  if (!savedWhole(state, saved)) return;
+  for (auto _ : state) {
+    db::Transaction tx(c);
+    for (const Statement& s : seen) c.query(s.sql, s.params);
+    tx.commit();
+  }
+  state.counters["statements"] = double(seen.size());
+  finish(pickers);
+}
+
 BENCHMARK(BM_Orders_FormInitialize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Orders_Save50Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Orders_BareSaveStatements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Orders_FormInitializeEmptyLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Orders_BareCatalogQueries)->Unit(benchmark::kMillisecond);
 
@@ -216,7 +288,8 @@ int main(int argc, char** argv) {
   RatioReporter reporter(
       {{"BM_Orders_FormInitialize", "BM_Orders_BareCatalogQueries",
         "orders tab's re-initialisation against its statements"},
-       {"BM_Orders_FormInitializeEmptyLists", "BM_Orders_BareCatalogQueries", "the same into empty lists"}});
+       {"BM_Orders_FormInitializeEmptyLists", "BM_Orders_BareCatalogQueries", "the same into empty lists"},
+       {"BM_Orders_Save50Rows", "BM_Orders_BareSaveStatements", "saving 50 order rows against its statements"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

@@ -16,6 +16,7 @@ class QListWidget;
 class QProgressBar;
 class QTextEdit;
 class QTimer;
+class QToolButton;
 class NurseNotesPage;
 class ORSchedulePage;
 class ProfilePage;
@@ -216,9 +217,17 @@ class frmFinal : public ui::Form, public ChartWindow {
   QString SelectedExamText;
   QString SelectedExamCode;
   bool ItemInOrders = false;
+  // Set by the save's room check when the patient is no longer in the
+  // room the chart shows.
+  bool PatientMoved = false;
   // (0) to (2) request-status lists, (1) the pending requests; (3) the
   // vital signs, made by their page.
   std::array<ui::FlexGrid*, 4> mshflexProcessed{};
+  ui::FlexGrid* MSHFlexList;              // the admission's clinical assessments, on tab 1
+  QLineEdit* txtMessage;                  // "No Assessment Entered", over an empty MSHFlexList
+  std::array<QPushButton*, 1> cmdView{};  // tab 1's "Refresh"
+  // Tab 1's pending-request reports: (0) this station's, (1) all stations'.
+  std::array<QToolButton*, 2> imgPendingRequest{};
   std::array<QPushButton*, 3> cmdResultX{};  // X-ray: Refresh, -, View
   std::array<QPushButton*, 3> cmdResultU{};  // ultrasound
   std::array<QPushButton*, 3> cmdCTExit{};   // CT

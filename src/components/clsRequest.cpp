@@ -17,10 +17,30 @@ const char* const kVitalSignsSql =
     "FROM STATION..tbNurseVitalSigns V LEFT JOIN BUILD_FILE..tbEmployee E ON E.EmployeeCode = V.NInitial "
     "WHERE V.IDNum = ? ORDER BY V.TRANSDATE DESC, V.TransNum DESC";
 
+// The admission's requests of one standing, oldest first, through the
+// index on the admission: "1" revoked (the revocation in the process
+// columns, its reason as the remarks), "2" waiting, "3" processed by the
+// department. The eleven columns the chart's lists show, then the number.
+QString requestsSql(const QString& kind) {
+  const bool revoked = kind == QLatin1String("1");
+  const char* const status = revoked ? "= 'R'" : kind == QLatin1String("2") ? "= ''" : "= 'X'";
+  return QStringLiteral(
+             "SELECT Description AS \"ITEM DESCRIPTION\", Quantity AS \"QTY\", RevenueID AS \"DEPT\", "
+             "RequestDate AS \"Request Date/Time\", ItemID AS \"Code\", UserID AS \"REQUESTED BY\", "
+             "%1 AS \"PROCESS DATE/TIME\", %2 AS \"PROCESSED BY\", ResultDate AS \"RESULT DATE/TIME\", "
+             "ResultBy AS \"RESULT BY\", %3 AS \"Remarks\", RequestNum AS \"RequestNum\" "
+             "FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? "
+             "AND UPPER(TRIM(IFNULL(RecordStatus, ''))) %4 ORDER BY RequestDate, RequestNum")
+      .arg(QLatin1String(revoked ? "RevokeDate" : "ProcessDate"), QLatin1String(revoked ? "RevokeBy" : "ProcessBy"),
+           QLatin1String(revoked ? "IFNULL(RevokeReason, Remarks)" : "Remarks"), QLatin1String(status));
+}
+
 }  // namespace
 
 db::Recordset clsRequest::GetRequests(db::Connection& conn, const QString& idNum, const QString& kind) {
-  if (kind.trimmed() == QLatin1String("4"))
-    return conn.query(QString::fromLatin1(kVitalSignsSql), {hospitaldb::serverKey(idNum)});
+  const QString k = kind.trimmed();
+  if (k == QLatin1String("4")) return conn.query(QString::fromLatin1(kVitalSignsSql), {hospitaldb::serverKey(idNum)});
+  if (k == QLatin1String("1") || k == QLatin1String("2") || k == QLatin1String("3"))
+    return conn.query(requestsSql(k), {hospitaldb::serverKey(idNum)});
   throw db::Error(QStringLiteral("The request browser has no list of kind ") + kind + QStringLiteral("."));
 }

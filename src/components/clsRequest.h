@@ -16,7 +16,11 @@ class clsRequest {
   ~clsRequest() { helperobjects::note(QStringLiteral("release clsRequest")); }
   void Class_Terminate() { helperobjects::note(QStringLiteral("terminate clsRequest")); }
 
-  // The admission's records of one kind: "4" the vital-signs readings
+  // The admission's records of one kind: "1", "2", "3" the requests
+  // revoked, waiting and processed (columns "ITEM DESCRIPTION", "QTY",
+  // "DEPT", "Request Date/Time", "Code", "REQUESTED BY", "PROCESS
+  // DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "Remarks",
+  // then the request number); "4" the vital-signs readings
   // (columns "Date / Time", "BLOOD PRESSURE", "Temperature", "RESPIRATORY
   // RATE", "Pulse RATE", "Oxygen Saturation", "Encoder", "ItemID",
   // "Protocol", "Remarks", "Remarks2", "ScheduleTime", "TransNum"). The

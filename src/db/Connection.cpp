@@ -174,4 +174,8 @@ qint64 Connection::lastInsertRowId() const {
   return engine_->lastInsertRowId();
 }
 
+void Connection::alignRowNumbers() {
+  engine_->alignRowNumbers();
+}
+
 }  // namespace db

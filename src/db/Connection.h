@@ -70,6 +70,7 @@ class Connection {
   void rollbackTrans();
   int transactionDepth() const { return static_cast<int>(frames_.size()); }
   qint64 lastInsertRowId() const;
+  void alignRowNumbers();
   // The tables of one of the ten databases, by name without regard to case.
   QStringList tableNames(const QString& database);
 

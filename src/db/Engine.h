@@ -33,6 +33,10 @@ class Engine {
   virtual void beginWrite() = 0;
 
   virtual qint64 lastInsertRowId() = 0;
+  // After rows were written with numbers of their own into numbered
+  // columns (the demo hospital's), the next number each column gives is
+  // above them. The embedded engine always numbers from the highest.
+  virtual void alignRowNumbers() {}
   // The tables of one of the ten databases, by name.
   virtual QStringList tableNames(const QString& database) = 0;
   virtual int schemaVersion() = 0;

@@ -407,6 +407,20 @@ void PostgresEngine::beginWrite() {
   }
 }
 
+// An identity column's sequence does not move when a row brings its own
+// number: set each to the highest number its column holds.
+void PostgresEngine::alignRowNumbers() {
+  command(
+      "DO $$ DECLARE r record; BEGIN "
+      "FOR r IN SELECT n.nspname AS s, c.relname AS t, a.attname AS col FROM pg_catalog.pg_attribute a "
+      "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+      "WHERE a.attidentity <> '' AND NOT a.attisdropped AND c.relkind = 'r' LOOP "
+      "EXECUTE format('SELECT setval(pg_catalog.pg_get_serial_sequence(%L, %L), "
+      "COALESCE((SELECT max(%I) FROM %I.%I), 1), (SELECT max(%I) FROM %I.%I) IS NOT NULL)', "
+      "format('%I.%I', r.s, r.t), r.col, r.col, r.s, r.t, r.col, r.s, r.t); "
+      "END LOOP; END $$");
+}
+
 qint64 PostgresEngine::lastInsertRowId() {
   return query(QStringLiteral("SELECT lastval()"), {}).at(0, 0).toInt();
 }

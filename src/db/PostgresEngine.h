@@ -31,6 +31,7 @@ class PostgresEngine : public Engine {
   bool inTransaction() override;
   void beginWrite() override;
   qint64 lastInsertRowId() override;
+  void alignRowNumbers() override;
   QStringList tableNames(const QString& database) override;
   int schemaVersion() override;
   void setSchemaVersion(int version) override;

@@ -131,4 +131,34 @@ inline constexpr const char* kThreeSpecimenLabExam = "50";
 inline constexpr const char* kJaundiceProfile = "40";
 inline constexpr const char* kSepsisProfile = "41";
 
+// The request-status lists: the baby in NB-102 has, from the ward (TAV),
+// a babygram and an arterial blood gas waiting, a blood glucose the laboratory
+// processed and released on the day the demo hospital was made, and a
+// chest X-ray SUPER revoked on 12/11/2026 09:10 PM; a cranial ultrasound
+// waits that the emergency room (ER) requested for her. The cash-basis baby
+// in the NICU has the clinical assessments.
+inline constexpr const char* kRequestStatusPatient = "2612002";
+inline constexpr const char* kRequestStatusHospNum = "26-0002";
+inline constexpr const char* kRequestStatusStation = "TAV";
+inline constexpr const char* kOtherRequestStation = "ER";
+inline constexpr int kPendingXrayRequest = 9601;
+inline constexpr int kPendingLabRequest = 9602;
+inline constexpr int kOtherStationRequest = 9603;
+inline constexpr int kProcessedRequest = 9604;
+inline constexpr int kRevokedRequest = 9605;
+inline constexpr const char* kClinicalAssessmentPatient = "2612011";
+
+// Printed laboratory request forms of the baby in the NICU, both by NURSE
+// at the ward (TAV), so the reprint lists them: a STAT blood count (12,
+// request 9201) and a routine total bilirubin (21, 9202) on one form of
+// 12/12/2026 06:30 AM, reference LB-0001; a blood glucose from serum
+// (20, 9203) on a form of its own at 07:05 AM, reference LB-0002. The
+// laboratory charged them as they came and has processed them since
+// (MEDTECH A).
+inline constexpr const char* kReprintLabPatient = "2612003";
+inline constexpr int kReprintStatRequest = 9201;
+inline constexpr const char* kReprintGroupRequested = "2026-12-12 06:30:00";
+inline constexpr const char* kReprintGroup = "2612003NURSE12/12/2026 6:30:00 AM";
+inline constexpr const char* kReprintGroupReference = "LB-0001";
+
 }  // namespace hospitaldb::demo

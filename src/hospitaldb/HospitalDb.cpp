@@ -12,8 +12,9 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
-const Step kSchemaSteps[] = {createCoreTables,  createPatientTables,       addNewbornNumbering, addWardIndexes,
-                             createChartTables, createNursingRecordTables, addWardRecordTables, createOrderTables};
+const Step kSchemaSteps[] = {createCoreTables,    createPatientTables, addNewbornNumbering,
+                             addWardIndexes,      createChartTables,   createNursingRecordTables,
+                             addWardRecordTables, createOrderTables,   createRequestSaveTables};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -23,11 +24,11 @@ constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
 const Registrar kProcedures[] = {registerCoreProcedures, registerPatientProcedures, registerChartProcedures,
-                                 registerOrderProcedures};
+                                 registerOrderProcedures, registerRequestSaveProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
-const Step kDemo[] = {seedCoreDemo, seedPatientDemo, seedChartDemo, seedOrderDemo};
+const Step kDemo[] = {seedCoreDemo, seedPatientDemo, seedChartDemo, seedOrderDemo, seedRequestSaveDemo};
 
 }  // namespace
 
@@ -64,6 +65,8 @@ void seedDemo(db::Connection& conn) {
   db::Transaction tx(conn);
   if (!conn.query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbHospitalInfo LIMIT 1")).empty()) return;
   for (Step s : kDemo) s(conn);
+  // The demo's rows carry their own numbers; the ward's next ones follow.
+  conn.alignRowNumbers();
   tx.commit();
 }
 

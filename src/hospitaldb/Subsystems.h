@@ -88,4 +88,21 @@ void createGateTables(db::Connection& conn);                        // GateProce
 void registerGateProcedures(db::ProcedureRegistry& registry);       // GateProcedures.cpp
 void seedGateDemo(db::Connection& conn);                            // GateProcedures.cpp
 
+// The sending of the orders: the request log's full row, the STAT and
+// direct-charge records, the request-status lists and cancellation, the
+// laboratory request form. One schema step (RequestSaveSchema.cpp) runs
+// each file's tables.
+void createRequestSaveTables(db::Connection& conn);                     // RequestSaveSchema.cpp
+void registerRequestSaveProcedures(db::ProcedureRegistry& registry);    // RequestSaveSchema.cpp
+void seedRequestSaveDemo(db::Connection& conn);                         // RequestSaveSchema.cpp
+void createSaveTables(db::Connection& conn);                            // SaveProcedures.cpp
+void registerSaveProcedures(db::ProcedureRegistry& registry);           // SaveProcedures.cpp
+void seedSaveDemo(db::Connection& conn);                                // SaveProcedures.cpp
+void createRequestStatusTables(db::Connection& conn);                   // RequestStatusProcedures.cpp
+void registerRequestStatusProcedures(db::ProcedureRegistry& registry);  // RequestStatusProcedures.cpp
+void seedRequestStatusDemo(db::Connection& conn);                       // RequestStatusProcedures.cpp
+void createLabFormTables(db::Connection& conn);                         // LabFormProcedures.cpp
+void registerLabFormProcedures(db::ProcedureRegistry& registry);        // LabFormProcedures.cpp
+void seedLabFormDemo(db::Connection& conn);                             // LabFormProcedures.cpp
+
 }  // namespace hospitaldb

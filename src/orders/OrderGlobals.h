@@ -10,7 +10,11 @@
 // transplant and dialysis identifiers are the patient's, core/PatientGlobals.h), the price of the order being added,
 // the department of the request window being opened, the STAT bypass of
 // the cash-basis rule, the two pieces of the pending-exam message and
-// whether the last laboratory exam looked up has several specimens.
+// whether the last laboratory exam looked up has several specimens; the
+// requesting doctor the save names (code "0": a doctor named by hand), and
+// the answer of the unsent-orders message (true: YES); the laboratory
+// request number and batch reference number of the last save (the
+// reference number empty when that save made no laboratory batch).
 #define NURSERY_ORDER_GLOBALS(X)     \
   X(QString, gRequestStat)           \
   X(QString, gRequestRemarks)        \
@@ -25,6 +29,11 @@
   X(bool, gStatBypass)               \
   X(QString, gSameExamRequestedText) \
   X(QString, gExamStillPendingText)  \
-  X(bool, gLabHasSeveralSpecimens)
+  X(bool, gLabHasSeveralSpecimens)   \
+  X(QString, gRequestingDoctorCode)  \
+  X(QString, gRequestingDoctorName)  \
+  X(bool, gMessageAnswerYes)         \
+  X(QString, gLastRequestNum)        \
+  X(QString, gLastReferenceNo)
 
 NURSERY_ORDER_GLOBALS(NURSERY_DECLARE_GLOBAL)

@@ -1,6 +1,15 @@
 #include "orders/OrderRow.h"
 
+#include "core/Globals.h"
+#include "orders/OrderGlobals.h"
 #include "ui/FlexGrid.h"
+
+namespace {
+
+// Where a row keeps its bypass supervisor: a role of its DEPT cell.
+constexpr int kBypassRole = Qt::UserRole + 1;
+
+}  // namespace
 
 bool OrdersGrid::IsEmpty() const {
   return grid_.Rows() < 2 || grid_.TextMatrix(1, OrderRow::DEPT).isEmpty();
@@ -26,6 +35,7 @@ int OrdersGrid::Add(const OrderRow& order) {
     grid_.setRows(row + 1);
   }
   for (int c = OrderRow::DEPT; c < OrderRow::kColumns; ++c) grid_.setTextMatrix(row, c, order.cells[c]);
+  SetBypassSupervisor(row, gStatBypass ? gSupervisorID.trimmed() : QString());
   return row;
 }
 
@@ -35,6 +45,7 @@ void OrdersGrid::Remove(int row) {
     return;
   }
   for (int c = OrderRow::DEPT; c < grid_.Cols(); ++c) grid_.setTextMatrix(row, c, QString());
+  SetBypassSupervisor(row, QString());
 }
 
 int OrdersGrid::FindCode(const QString& code) const {
@@ -43,4 +54,14 @@ int OrdersGrid::FindCode(const QString& code) const {
   for (int r = 1; r < grid_.Rows(); ++r)
     if (grid_.TextMatrix(r, OrderRow::CODE).trimmed() == wanted) return r;
   return 0;
+}
+
+QString OrdersGrid::BypassSupervisor(int row) const {
+  const QTableWidgetItem* cell = grid_.item(row, OrderRow::DEPT);
+  return cell ? cell->data(kBypassRole).toString() : QString();
+}
+
+void OrdersGrid::SetBypassSupervisor(int row, const QString& supervisorId) {
+  grid_.TextMatrix(row, OrderRow::DEPT);  // a row outside the grid throws, as a cell does
+  if (QTableWidgetItem* cell = grid_.item(row, OrderRow::DEPT)) cell->setData(kBypassRole, supervisorId);
 }

@@ -58,6 +58,13 @@ class OrdersGrid {
   // (always for an empty code: the blank row of an empty grid is no order).
   int FindCode(const QString& code) const;
 
+  // The supervisor whose STAT bypass of the cash-basis rule admitted the
+  // row (empty: none). Kept beside the row's columns, so it moves and goes
+  // with the row; Add records the supervisor of the bypass open at that
+  // moment (gStatBypass), a row added otherwise has none.
+  QString BypassSupervisor(int row) const;
+  void SetBypassSupervisor(int row, const QString& supervisorId);
+
  private:
   ui::FlexGrid& grid_;
 };

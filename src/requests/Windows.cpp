@@ -1,9 +1,12 @@
 #include "requests/Windows.h"
 
 #include "core/Globals.h"
+#include "requests/frmMessage.h"
 #include "requests/frmNotificationforHemodialysis.h"
+#include "requests/frmPrintRequestForm.h"
 #include "requests/frmReprintLabForm.h"
 #include "requests/frmRequest.h"
+#include "requests/frmRequestingDoctor.h"
 #include "ui/WindowRegistry.h"
 
 void registerRequestWindows() {
@@ -13,5 +16,8 @@ void registerRequestWindows() {
                                           w.setSetIDNum(gIdNum);
                                         });
   ui::registerWindow<frmRequest>(QStringLiteral("frmRequest"));
+  ui::registerWindow<frmPrintRequestForm>(QStringLiteral("frmPrintRequestForm"), ui::Shown::Modal);
   ui::registerWindow<frmNotificationforHemodialysis>(QStringLiteral("frmNotificationforHemodialysis"));
+  ui::registerWindow<frmRequestingDoctor>(QStringLiteral("frmRequestingDoctor"));
+  ui::registerWindow<frmMessage>(QStringLiteral("frmMessage"));
 }

@@ -8,3 +8,13 @@ db::Recordset GetLaboratoryRequests(const QString& idNum, const QString& station
   return sqlConnection().call(QStringLiteral("STATION..Get_LaboratoryRequests"),
                               {idNum, stationId, QString(), QStringLiteral("0")});
 }
+
+db::Recordset GetLaboratoryRequestGroup(const QString& idNum, const QString& stationId, const QString& printGroup) {
+  return sqlConnection().call(QStringLiteral("STATION..Get_LaboratoryRequests"),
+                              {idNum, stationId, printGroup, QStringLiteral("1")});
+}
+
+db::Recordset GetLaboratoryExamPosted(const QString& idNum, const QString& stationId, const QString& referenceNo) {
+  return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),
+                              {idNum, stationId, referenceNo, QStringLiteral("1")});
+}

@@ -7,6 +7,13 @@
 // The request windows' statements, on the shared connection. Values are
 // bound as given; a database error reaches the caller.
 
-// The admission's laboratory requests of every print group, newest first
+// The admission's laboratory requests from the station, of every print
+// group, newest first
 // (STATION..Get_LaboratoryRequests).
 db::Recordset GetLaboratoryRequests(const QString& idNum, const QString& stationId);
+// The laboratory requests of one print group of the admission, in the order
+// they were written (STATION..Get_LaboratoryRequests, mode "1").
+db::Recordset GetLaboratoryRequestGroup(const QString& idNum, const QString& stationId, const QString& printGroup);
+// The laboratory exams charged under the batch reference of the
+// admission, requested from the station (STATION..sp_Nurse_Get_LaboratoryExamPosted).
+db::Recordset GetLaboratoryExamPosted(const QString& idNum, const QString& stationId, const QString& referenceNo);

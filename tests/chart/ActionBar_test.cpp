@@ -213,6 +213,8 @@ TEST_F(ActionBar, TheCaseRateDischargeOrderIsRiqsOrTheWardsChoiceAndF9AlwaysOpen
   const Case cases[] = {{codes::site::kRIQ, false, "frmHBPSCaseRate"},
                         {codes::site::kZUV, false, "frmHBPS"},
                         {codes::site::kZUV, true, "frmHBPSCaseRate"}};
+  // Nothing waits in the departments, which would hold the order back.
+  conn().execute("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE IDNum = '2612001'");
   frmFinal& chart = open("26-0001", "2612001");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.site) + (c.caseRateSetting ? " with the setting" : ""));

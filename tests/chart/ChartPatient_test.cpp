@@ -8,6 +8,7 @@
 #include "chart/ChartGlobals.h"
 #include "chart/ChartHooks.h"
 #include "patients/PatientRecordTest.h"
+#include "requests/Windows.h"
 #include "support/KeyWalk.h"
 #include "ui/Modal.h"
 
@@ -45,19 +46,20 @@ TEST_F(ChartPatient, AnotherAdmissionLeavesTheOpenChartFirstAndStartsAfresh) {
   first.mshflexOrders->setTextMatrix(1, 1, "LB");  // an order not sent yet
   takeMessages();
 
-  // The nurse cancels the requests but stays: nothing changes.
-  ui::MessageBox::setNextAnswer(ui::Answer::No);
+  // The nurse cancels the requests (NO in the unsent-orders message) but
+  // stays: nothing changes.
+  registerRequestWindows();
+  const auto answerNo = [](QWidget& w) { clickButton(w, "cmdOption_1"); };
+  ui::Modal::onNext(QStringLiteral("frmMessage"), answerNo);
   ui::MessageBox::setNextAnswer(ui::Answer::No);
   EXPECT_EQ(doubleClick("2612004"), &first);
-  EXPECT_EQ(takeMessages(),
-            QStringList({"The requests entered are not yet sent to the departments!\n\n"
-                         "Press YES Button to send the requests now\nPress NO Button to cancel the requests.",
-                         "Do you want to exit?"}));
+  EXPECT_TRUE(ui::Modal::shownLog().contains(QStringLiteral("frmMessage")));
+  EXPECT_EQ(takeMessages(), QStringList({"Do you want to exit?"}));
   EXPECT_EQ(first.txtId->text(), "2612001");
   EXPECT_EQ(first.mshflexOrders->TextMatrix(1, 1), "LB");
 
   // She leaves it: the second admission gets a chart of its own.
-  ui::MessageBox::setNextAnswer(ui::Answer::No);
+  ui::Modal::onNext(QStringLiteral("frmMessage"), answerNo);
   ui::MessageBox::setNextAnswer(ui::Answer::Yes);
   QPointer<frmFinal> old = &first;
   frmFinal* second = doubleClick("2612004");

@@ -149,7 +149,7 @@ TEST_F(MainMenu, ReprintingLaboratoryFormsNeedsAPatient) {
   gPatientName = QStringLiteral("BAUTISTA, BABY BOY LIM");
   ui::Modal::onNext("frmReprintLabForm", [](QWidget& win) {
     EXPECT_EQ(win.windowTitle(), "List of Requested Laboratory Exams - BAUTISTA, BABY BOY LIM");
-    EXPECT_EQ(child<ui::FlexGrid>(win, "mshRequests")->Rows(), 3) << "two laboratory requests";
+    EXPECT_EQ(child<ui::FlexGrid>(win, "mshflexLabList")->Rows(), 5) << "three laboratory requests and a blank row";
   });
   choose("mnuReprintLab");
 }

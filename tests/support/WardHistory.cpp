@@ -220,7 +220,7 @@ class WardBuilder {
         log_(conn, "STATION..tbStationLogs", "Idnum, Transdate, Remarks, UserID, Hostname, StationID"),
         request_(conn, "STATION..tbNurseCommunicationFile",
                  "RequestNum, IDNum, RevenueID, ItemID, Description, Quantity, RequestDate, RecordStatus, "
-                 "PRINTGROUP, UserID, ProcessDate, ProcessBy"),
+                 "PRINTGROUP, UserID, ProcessDate, ProcessBy, StationID, ReferenceNum, ChargeDate"),
         notes_(conn, "STATION..tbNurseNotes", "IDNum, TransDate, Dayshift, Notes, UserID, StationID, EncodedDate"),
         vitals_(conn, "STATION..tbNurseVitalSigns",
                 "IDNum, TRANSDATE, BP, TEMPERATURE, PULSERATE, RESPRATE, NInitial, O2Sat, Protocol, ProcItemID, "
@@ -421,10 +421,14 @@ class WardBuilder {
       // A baby in the house had its total bilirubin processed by the
       // laboratory a moment ago.
       const bool processed = s.inHouse() && k == 1 && requestNumber_ % 13 != 0;
-      request_.add({requestNumber_, s.idNum, r.revenue, r.item, r.description, 1, during(s, (k + 1) / 5.0),
+      // The laboratory charged its requests as they came, in one batch.
+      const bool laboratory = QLatin1String(r.revenue) == QLatin1String("LB");
+      const QDateTime requested = during(s, (k + 1) / 5.0);
+      request_.add({requestNumber_, s.idNum, r.revenue, r.item, r.description, 1, requested,
                     processed ? "X" : (requestNumber_ % 13 == 0 ? "R" : ""), "G1", "NURSE",
                     processed ? db::Value(now_.addSecs(-2 * 60)) : db::Value(),
-                    processed ? db::Value("MEDTECH A") : db::Value()});
+                    processed ? db::Value("MEDTECH A") : db::Value(), s.station,
+                    laboratory ? db::Value("LB-0001") : db::Value(), laboratory ? db::Value(requested) : db::Value()});
     }
     for (int k = 0; k < 2; ++k) {
       const QDateTime at = during(s, (2 * k + 1) / 4.0);

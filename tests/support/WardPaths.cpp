@@ -101,6 +101,22 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       {"laboratory results of a patient", true, [=](db::Connection&) { return rows(GetPatientLabExams(f.hospNum)); }},
       {"laboratory requests of an admission", true,
        [=](db::Connection&) { return rows(GetLaboratoryRequests(f.idNum, station)); }},
+      // The laboratory request form: one print group of the admission, the
+      // requests one save wrote, the exams charged under one batch.
+      {"laboratory requests of a print group", true,
+       [=](db::Connection&) { return rows(GetLaboratoryRequestGroup(f.idNum, station, "G1")); }},
+      {"laboratory requests of a save", true,
+       [=](db::Connection& conn) {
+         const db::Value savedAt =
+             conn.query(QStringLiteral("SELECT MIN(RequestDate) AS SavedAt FROM STATION..tbNurseCommunicationFile "
+                                       "WHERE IDNum = ?"),
+                        {f.idNum})
+                 .firstValue(QStringLiteral("SavedAt"));
+         return rows(conn.call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
+                               {f.idNum, "NURSE", savedAt}));
+       }},
+      {"laboratory exams charged under a batch", true,
+       [=](db::Connection&) { return rows(GetLaboratoryExamPosted(f.idNum, station, "LB-0001")); }},
       // The checks of an exam ticked in the chart's catalogs (the boxes they
       // show aside): the same exam still pending, or processed today.
       {"pending exam check", true,
@@ -119,6 +135,21 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       {"station reports list", true, [](db::Connection&) { return rows(GetStationReportList()); }},
       {"vital signs of an admission", true,
        [=](db::Connection& conn) { return rows(clsRequest().GetRequests(conn, f.idNum, QStringLiteral("4"))); }},
+      // The chart's request-status tab: the requests revoked, waiting and
+      // processed, and the clinical assessments.
+      {"request-status lists of an admission", true,
+       [=](db::Connection& conn) {
+         int n = 0;
+         for (const char* kind : {"1", "2", "3"})
+           n += rows(clsRequest().GetRequests(conn, f.idNum, QLatin1String(kind)));
+         return n;
+       }},
+      // The demo's cash-basis baby in the NICU has the assessments.
+      {"clinical assessments of an admission", true,
+       [](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"),
+                               {QString::fromLatin1(hospitaldb::demo::kClinicalAssessmentPatient)}));
+       }},
       // The demo's preterm baby has the sheets.
       {"fluid sheet of a patient's day", true,
        [](db::Connection&) {

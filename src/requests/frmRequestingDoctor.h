@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// "Enter Requesting Doctor": which doctor requests what is about to be
+// saved. Opens with the chart patient's first attending doctor looked up;
+// leaves the doctor in gRequestingDoctorCode and gRequestingDoctorName,
+// emptied at every opening and set only by OK, which closes the window
+// once both a code and a name are there. A doctor who is not in the
+// master file has the code "0" and a name typed by hand. The window has no
+// close box and Esc does not close it: OK is the way out.
+class frmRequestingDoctor : public ui::Form {
+  Q_OBJECT
+
+ public:
+  explicit frmRequestingDoctor(QWidget* parent = nullptr);
+
+  static constexpr int kName = 0;
+  static constexpr int kCode = 1;
+  std::array<QLineEdit*, 2> txtRequestingDoctor{};  // (0) the name, (1) the code
+  QToolButton* cmdReqDoc;                           // the doctor search
+  QPushButton* cmdOption;                           // "OK"
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The code looked up: "0" opens the name box for a typed name; any other
+  // code (the empty one too) is searched in the master file.
+  void ValidateCode();
+  void cmdReqDoc_Click();
+  void cmdOption_Click();
+  void ShowDoctor();
+
+  bool validating_ = false;
+};
