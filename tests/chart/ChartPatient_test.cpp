@@ -7,6 +7,7 @@
 
 #include "chart/ChartGlobals.h"
 #include "chart/ChartHooks.h"
+#include "orders/OrderHooks.h"
 #include "patients/PatientRecordTest.h"
 #include "requests/Windows.h"
 #include "support/KeyWalk.h"
@@ -16,6 +17,12 @@ namespace {
 
 class ChartPatient : public PatientRecordTest {
  protected:
+  // The chart as the program runs it, whatever an earlier test left of the
+  // orders' hooks: its exit asks about unsent orders through them.
+  void SetUp() override {
+    PatientRecordTest::SetUp();
+    installOrderHooks();
+  }
   void TearDown() override {
     chartHooks() = {};
     PatientRecordTest::TearDown();
