@@ -11,6 +11,7 @@
 
 #include "BenchApp.h"
 #include "BenchServer.h"
+#include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
 #include "chart/frmFinal.h"
@@ -35,16 +36,11 @@ struct Statement {
 // The demo hospital with a nurse signed in, and a year of the baby's
 // results, requests and log rows.
 db::Connection& signInWithAYearOfRecords() {
-  resetGlobals();
-  gCurrentUser = std::make_unique<clsCurrentuser>();
-  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
   // On the server a hospital of its own, made anew: the year is added once.
-  gCurrentUser->signIn(benchServer().isEmpty()
-                           ? hospitaldb::openInMemory()
-                           : hospitaldb::openDatabase(freshBenchDatabase(QStringLiteral("nursery_chart_bench")), true),
-                       QStringLiteral("NURSE"), QStringLiteral("nurse123"));
-  db::Connection& c = *gCurrentUser->sqlConnection();
-  c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+  db::Connection& c =
+      signInWardNurse(benchServer().isEmpty()
+                          ? hospitaldb::openInMemory()
+                          : hospitaldb::openDatabase(freshBenchDatabase(QStringLiteral("nursery_chart_bench")), true));
   AfterSignIn();
   gPatientSearch = std::make_unique<clsPatientSearch>();
   gPatientSearch->InitConnection(&c, QString());

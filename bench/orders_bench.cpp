@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
 #include "chart/frmFinal.h"
@@ -108,14 +109,9 @@ std::vector<std::unique_ptr<ui::CheckList>> pickerLists() {
 }
 
 db::Connection& signInWithLargeCatalogs() {
-  resetGlobals();
-  gCurrentUser = std::make_unique<clsCurrentuser>();
-  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
   const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  gCurrentUser->signIn(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true),
-                       QStringLiteral("NURSE"), QStringLiteral("nurse123"));
-  db::Connection& c = *gCurrentUser->sqlConnection();
-  c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+  db::Connection& c =
+      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
   AfterSignIn();
   gPatientSearch = std::make_unique<clsPatientSearch>();
   gPatientSearch->InitConnection(&c, QString());

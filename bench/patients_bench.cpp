@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
+#include "BenchSignIn.h"
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
@@ -20,15 +21,10 @@ constexpr int kPatients = 2000;
 // The demo hospital with its admissions replaced by 2,000 babies in the
 // ward's rooms: every seventh billed, every fifth on cash basis.
 void signInToABusyWard() {
-  resetGlobals();
-  gCurrentUser = std::make_unique<clsCurrentuser>();
-  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
   // NURSERY_BENCH_SERVER: the same ward on a server database.
   const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  gCurrentUser->signIn(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true),
-                       QStringLiteral("NURSE"), QStringLiteral("nurse123"));
-  db::Connection& c = *gCurrentUser->sqlConnection();
-  c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+  db::Connection& c =
+      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
   gPatientSearch = std::make_unique<clsPatientSearch>();
   gPatientSearch->InitConnection(&c, QString());
   db::Transaction tx(c);

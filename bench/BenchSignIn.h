@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <memory>
+
+#include "components/clsCurrentuser.h"
+#include "core/Globals.h"
+#include "db/Connection.h"
+
+// The ward's nurse signed in to the benchmark's hospital, as the program
+// signs her in, the clock at the benchmarks' morning.
+inline db::Connection& signInWardNurse(std::unique_ptr<db::Connection> hospital) {
+  resetGlobals();
+  gCurrentUser = std::make_unique<clsCurrentuser>();
+  gCurrentUser->PasswordDeptCode = QStringLiteral("TAVO");
+  gCurrentUser->signIn(std::move(hospital), QStringLiteral("NURSE"), QStringLiteral("nurse123"));
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+  return c;
+}
