@@ -105,4 +105,20 @@ void createLabFormTables(db::Connection& conn);                         // LabFo
 void registerLabFormProcedures(db::ProcedureRegistry& registry);        // LabFormProcedures.cpp
 void seedLabFormDemo(db::Connection& conn);                             // LabFormProcedures.cpp
 
+// Picking an exam: the order details, the pickers' prices and rate letters,
+// the restricted exams of every catalog, the other departments' list. One
+// schema step (requests/Schema.cpp) runs each file's tables.
+void createExamPickerTables(db::Connection& conn);                        // requests/Schema.cpp
+void registerExamPickerProcedures(db::ProcedureRegistry& registry);       // requests/Schema.cpp
+void seedExamPickerDemo(db::Connection& conn);                            // requests/Schema.cpp
+void createOrderDetailsTables(db::Connection& conn);                      // requests/OrderDetailsProcedures.cpp
+void registerOrderDetailsProcedures(db::ProcedureRegistry& registry);     // requests/OrderDetailsProcedures.cpp
+void seedOrderDetailsDemo(db::Connection& conn);                          // requests/OrderDetailsProcedures.cpp
+void createPricingTables(db::Connection& conn);                           // requests/PricingProcedures.cpp
+void registerPricingProcedures(db::ProcedureRegistry& registry);          // requests/PricingProcedures.cpp
+void seedPricingDemo(db::Connection& conn);                               // requests/PricingProcedures.cpp
+void createOtherDepartmentTables(db::Connection& conn);                   // orders/OtherDepartmentProcedures.cpp
+void registerOtherDepartmentProcedures(db::ProcedureRegistry& registry);  // orders/OtherDepartmentProcedures.cpp
+void seedOtherDepartmentDemo(db::Connection& conn);                       // orders/OtherDepartmentProcedures.cpp
+
 }  // namespace hospitaldb

@@ -63,11 +63,11 @@ void lstListLaboratory_Click(frmFinal& chart) {
 
   if (!list.Selected(index)) {
     ClearOrderRow(code, profiles);
-    Remove_OrderRow(chart);
+    Remove_OrderRow(chart, QLatin1String(kLaboratory));
     return;
   }
 
-  Is_ItemInOrders(chart);
+  Is_ItemInOrders(chart, QLatin1String(kLaboratory));
   const QString idNum = chart.txtId->text();
   if (ConfirmExamStatus(idNum, code, QLatin1String(kLaboratory))) {
     untickWhenTicked(list, index);

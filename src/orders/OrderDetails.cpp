@@ -26,6 +26,10 @@ void setOrderDetailsDialog(OrderDetailsDialog dialog) {
   installed() = std::move(dialog);
 }
 
+OrderDetailsDialog currentOrderDetailsDialog() {
+  return installed();
+}
+
 void ShowOrderDetails(const QString& examId, const QString& deptId) {
   if (installed())
     installed()(examId, deptId);

@@ -12,4 +12,7 @@
 // gRemarksCancelled when the nurse cancelled.
 using OrderDetailsDialog = std::function<void(const QString& examId, const QString& deptId)>;
 void setOrderDetailsDialog(OrderDetailsDialog dialog);
+// The dialog installed now (empty: the stand-in above), for whoever puts
+// another in its place for a while and gives it back.
+OrderDetailsDialog currentOrderDetailsDialog();
 void ShowOrderDetails(const QString& examId, const QString& deptId);

@@ -34,7 +34,8 @@ int OrdersGrid::Add(const OrderRow& order) {
     row = grid_.Rows();
     grid_.setRows(row + 1);
   }
-  for (int c = OrderRow::DEPT; c < OrderRow::kColumns; ++c) grid_.setTextMatrix(row, c, order.cells[c]);
+  for (int c = 0; c < grid_.Cols(); ++c)
+    grid_.setTextMatrix(row, c, c >= OrderRow::DEPT && c < OrderRow::kColumns ? order.cells[c] : QString());
   SetBypassSupervisor(row, gStatBypass ? gSupervisorID.trimmed() : QString());
   return row;
 }
@@ -48,11 +49,14 @@ void OrdersGrid::Remove(int row) {
   SetBypassSupervisor(row, QString());
 }
 
-int OrdersGrid::FindCode(const QString& code) const {
-  const QString wanted = code.trimmed();
-  if (wanted.isEmpty()) return 0;  // no exam: the blank row is no order
+int OrdersGrid::FindOrder(const QString& department, const QString& code) const {
+  const QString wantedCode = code.trimmed();
+  const QString wantedDepartment = department.trimmed();
+  if (wantedCode.isEmpty()) return 0;  // no exam: the blank row is no order
   for (int r = 1; r < grid_.Rows(); ++r)
-    if (grid_.TextMatrix(r, OrderRow::CODE).trimmed() == wanted) return r;
+    if (grid_.TextMatrix(r, OrderRow::CODE).trimmed() == wantedCode &&
+        grid_.TextMatrix(r, OrderRow::DEPT).trimmed() == wantedDepartment)
+      return r;
   return 0;
 }
 

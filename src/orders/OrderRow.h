@@ -49,14 +49,18 @@ class OrdersGrid {
   int DataRows() const;  // 1 .. Rows - 1
   OrderRow Row(int row) const;
   // Into row 1 while DEPT of row 1 is empty, else into a row appended at
-  // the end; answers the row written.
+  // the end; answers the row written. Every cell of the row is written,
+  // the fixed column too, so a reused blank row keeps nothing of an
+  // earlier order.
   int Add(const OrderRow& order);
   // Deletes the row; the only data row is blanked instead, every column,
   // so the next order inherits nothing of it.
   void Remove(int row);
-  // The first data row whose trimmed CODE equals the trimmed code; 0: none
-  // (always for an empty code: the blank row of an empty grid is no order).
-  int FindCode(const QString& code) const;
+  // The first data row of the department's exam: trimmed DEPT and CODE
+  // equal to the trimmed department and code (two departments may number
+  // their exams alike); 0: none (always for an empty code: the blank row of
+  // an empty grid is no order).
+  int FindOrder(const QString& department, const QString& code) const;
 
   // The supervisor whose STAT bypass of the cash-basis rule admitted the
   // row (empty: none). Kept beside the row's columns, so it moves and goes

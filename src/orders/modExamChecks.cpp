@@ -1,5 +1,7 @@
 #include "orders/modExamChecks.h"
 
+#include <stdexcept>
+
 #include "core/Format.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
@@ -62,10 +64,30 @@ double GetLabMaxQuantity(const QString& examCode) {
 }
 
 bool IsLabExamRestricted(const QString& examCode) {
-  const db::Recordset rs = sqlConnection().query(QStringLiteral("SELECT ISNULL(Unrestricted, 0) AS Value "
-                                                                "FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = ?"),
-                                                 {examCode.trimmed()});
-  return !rs.empty() && rs.firstValue(QStringLiteral("Value")).toDouble() == 0;
+  return IsExamRestricted(QStringLiteral("LB"), examCode);
+}
+
+bool IsExamRestricted(const QString& department, const QString& examCode) {
+  // The departments' own catalogs, each keyed by its exam code.
+  static const struct {
+    const char* department;
+    const char* statement;
+  } kCatalogs[] = {
+      {"LB", "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = ?"},
+      {"XR", "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..tbCoXrayExam WHERE XrayExamID = ?"},
+      {"US", "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..tbCoUltraExam WHERE UltraExamID = ?"},
+      {"CT", "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = ?"},
+      {"HS", "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = ?"},
+      {"PT", "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = ?"},
+      {"PA", "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..tbCoRTSExam WHERE RTSExamID = ?"},
+  };
+  for (const auto& c : kCatalogs) {
+    if (department.trimmed() != QLatin1String(c.department)) continue;
+    const db::Recordset rs = sqlConnection().query(QLatin1String(c.statement), {examCode.trimmed()});
+    return !rs.empty() && rs.firstValue(QStringLiteral("Value")).toDouble() == 0;
+  }
+  throw std::invalid_argument("No department keeps restricted exams under the code " +
+                              department.trimmed().toStdString() + ".");
 }
 
 QString GetExamAmount(const QString& department, const QString& roomClass, const QString& examCode) {

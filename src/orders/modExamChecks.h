@@ -36,6 +36,10 @@ double GetLabMaxQuantity(const QString& examCode);
 // basis (its Unrestricted flag is 0 or not set). An exam the laboratory
 // does not know is not restricted.
 bool IsLabExamRestricted(const QString& examCode);
+// The same for the exam of a department whose catalog marks restricted
+// exams: LB, XR, US, CT, HS, PT and PA (std::invalid_argument for any
+// other).
+bool IsExamRestricted(const QString& department, const QString& examCode);
 
 // The exam's price for the room class, as the order rows carry it
 // (AmountText); empty when the department has no price row for it.

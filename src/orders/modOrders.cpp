@@ -7,14 +7,14 @@
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 
-bool Is_ItemInOrders(frmFinal& chart) {
-  chart.ItemInOrders = OrdersGrid(*chart.mshflexOrders).FindCode(chart.SelectedExamCode) > 0;
+bool Is_ItemInOrders(frmFinal& chart, const QString& department) {
+  chart.ItemInOrders = OrdersGrid(*chart.mshflexOrders).FindOrder(department, chart.SelectedExamCode) > 0;
   return chart.ItemInOrders;
 }
 
-void Remove_OrderRow(frmFinal& chart) {
+void Remove_OrderRow(frmFinal& chart, const QString& department) {
   OrdersGrid orders(*chart.mshflexOrders);
-  if (const int row = orders.FindCode(chart.SelectedExamCode)) orders.Remove(row);
+  if (const int row = orders.FindOrder(department, chart.SelectedExamCode)) orders.Remove(row);
 }
 
 void mshflexOrders_DblClick(frmFinal& chart) {
@@ -35,7 +35,10 @@ void mshflexOrders_DblClick(frmFinal& chart) {
       list->AddItem(order[OrderRow::STRING]);
     }
   }
+  // Only a laboratory row can be a profile whose members are listed; another
+  // department's exam of the same code leaves them.
   const QString code = order[OrderRow::CODE].trimmed();
-  if (!code.isEmpty()) ClearOrderRow(code, *chart.mshflexProfileList);
+  if (!code.isEmpty() && order[OrderRow::DEPT].trimmed() == QLatin1String("LB"))
+    ClearOrderRow(code, *chart.mshflexProfileList);
   orders.Remove(row);
 }

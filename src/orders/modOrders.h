@@ -1,19 +1,23 @@
 #pragma once
 
+#include <QString>
+
 class frmFinal;
 
 // The chart's orders grid kept in step with the catalog lists its orders
 // came from. Nothing here touches the database or shows a message.
 
-// Whether the exam the catalog tick is working on (chart.SelectedExamCode)
-// is already in the orders grid, by its code in any row, whatever the
-// department; the answer is left in chart.ItemInOrders and returned.
-bool Is_ItemInOrders(frmFinal& chart);
+// Whether the department's exam the catalog tick is working on
+// (chart.SelectedExamCode) is already in the orders grid, in any row; the
+// answer is left in chart.ItemInOrders and returned. Another department's
+// exam of the same code is another exam.
+bool Is_ItemInOrders(frmFinal& chart, const QString& department);
 
-// Takes out the first order row with the code of chart.SelectedExamCode
-// (the entry the nurse has just unticked); the grid's only row is blanked
-// in every column instead. No such row: nothing changes.
-void Remove_OrderRow(frmFinal& chart);
+// Takes out the first order row of the department's exam of
+// chart.SelectedExamCode (the entry the nurse has just unticked); the
+// grid's only row is blanked in every column instead. No such row: nothing
+// changes; another department's row of the same code stays.
+void Remove_OrderRow(frmFinal& chart, const QString& department);
 
 // The orders grid's double click and the Delete button, on the grid's
 // current row: unticks the row's entry in the list it came from (the

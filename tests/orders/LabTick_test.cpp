@@ -1,9 +1,12 @@
+#include <optional>
+
 #include "chart/ChartTest.h"
 #include "core/PatientGlobals.h"
 #include "core/SettingsGlobals.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderDetails.h"
+#include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
 #include "orders/OrderRow.h"
@@ -40,7 +43,7 @@ class LabTick : public Chart {
         "UPDATE STATION..tbNurseCommunicationFile SET RequestDate = '2026-12-12 07:40:00', "
         "ProcessDate = '2026-12-12 08:40:00' WHERE IDNum = ? AND ItemID = ?",
         {demo::kLabRequestsPatient, demo::kProcessedTodayLabExam});
-    setOrderDetailsDialog([this](const QString& examId, const QString& deptId) {
+    standIn_.emplace([this](const QString& examId, const QString& deptId) {
       dialogs << examId + "/" + deptId;
       ordersWhileAsked << orderCodes().join(",");
       if (cancelDialog) {
@@ -57,9 +60,10 @@ class LabTick : public Chart {
     });
   }
   void TearDown() override {
-    setOrderDetailsDialog({});
+    standIn_.reset();
     Chart::TearDown();
   }
+  std::optional<OrderDetailsStandIn> standIn_;
 
   frmFinal& openChart(const char* idNum = demo::kLabRequestsPatient, const char* hospNum = "26-0001") {
     chart = &open(hospNum, idNum);

@@ -94,17 +94,34 @@ TEST_F(OrdersGridTest, RemovingTheOnlyOrderBlanksEveryColumnSoTheNextInheritsNot
     EXPECT_EQ(next[column], "") << "column " << column;
 }
 
-TEST_F(OrdersGridTest, AnOrderIsFoundByItsTrimmedCodeWhateverItsDepartment) {
+TEST_F(OrdersGridTest, AnOrderWrittenIntoTheBlankRowKeepsNothingAWriterLeftThere) {
+  // A blank row 1 (empty DEPT) may still hold text in columns a partial
+  // blanking did not reach, the fixed column among them.
+  grid.setTextMatrix(1, 0, "x");
+  grid.setTextMatrix(1, OrderRow::PORTABLE, "1");
+  grid.setTextMatrix(1, OrderRow::REQDOCTOR, "DR. SANTOS");
+  orders.Add(order("CT", "401"));
+  const QList<int> written = {OrderRow::DEPT, OrderRow::CODE, OrderRow::DESCRIPTION, OrderRow::QTY, OrderRow::STAT};
+  for (int c = 0; c < grid.Cols(); ++c) {
+    if (!written.contains(c)) {
+      EXPECT_EQ(grid.TextMatrix(1, c), "") << "column " << c;
+    }
+  }
+}
+
+TEST_F(OrdersGridTest, AnOrderIsFoundByItsTrimmedDepartmentAndCode) {
   orders.Add(order("XR", " 123 "));
   orders.Add(order("US", "123"));
   orders.Add(order("LB", "12"));
-  EXPECT_EQ(orders.FindCode("123"), 1);
-  EXPECT_EQ(orders.FindCode("12  "), 3);
-  EXPECT_EQ(orders.FindCode("1"), 0);
+  EXPECT_EQ(orders.FindOrder("XR", "123"), 1);
+  EXPECT_EQ(orders.FindOrder(" US", "123"), 2) << "the ultrasound's own row, not the X-ray's of the same code";
+  EXPECT_EQ(orders.FindOrder("LB", "12  "), 3);
+  EXPECT_EQ(orders.FindOrder("CT", "123"), 0);
+  EXPECT_EQ(orders.FindOrder("LB", "1"), 0);
   OrdersGrid empty(grid);
   grid.setRows(1);
   grid.setRows(2);
-  EXPECT_EQ(empty.FindCode(""), 0) << "the blank row is no order";
+  EXPECT_EQ(empty.FindOrder("", ""), 0) << "the blank row is no order";
 }
 
 // ---- on the chart ---------------------------------------------------------------
@@ -134,26 +151,32 @@ class OrdersOnTheChart : public OrdersTab {
   }
 };
 
-TEST_F(OrdersOnTheChart, AnExamIsInTheOrdersByItsCodeInAnyRowAndTheFirstSuchRowIsTakenOut) {
+TEST_F(OrdersOnTheChart, AnExamIsInTheOrdersByItsDepartmentAndCodeInAnyRowAndItsOwnRowIsTakenOut) {
   struct Case {
     const char* what;
+    const char* department;
     QString selected;
     bool inOrders;
-    QStringList codesAfterUntick;
+    QStringList rowsAfterUntick;
   };
   const Case cases[] = {
-      {"two departments share a code: the first row goes", "123", true, {"12", "123", "201"}},
-      {"the code of a row that is not the last", "12", true, {"123", "123", "201"}},
-      {"an exam not ordered changes nothing", "999", false, {"123", "12", "123", "201"}},
+      {"two departments share a code: the ultrasound's row goes", "US", "123", true, {"XR123", "LB12", "US201"}},
+      {"two departments share a code: the X-ray's row goes", "XR", "123", true, {"LB12", "US123", "US201"}},
+      {"the code of a row that is not the last", "LB", "12", true, {"XR123", "US123", "US201"}},
+      {"another department's code is not this exam", "CT", "123", false, {"XR123", "LB12", "US123", "US201"}},
+      {"an exam not ordered changes nothing", "US", "999", false, {"XR123", "LB12", "US123", "US201"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     frmFinal& chart = withOrders({order("XR", "123"), order("LB", "12"), order("US", "123"), order("US", "201")});
     chart.SelectedExamCode = c.selected + "  ";
-    EXPECT_EQ(Is_ItemInOrders(chart), c.inOrders);
+    EXPECT_EQ(Is_ItemInOrders(chart, c.department), c.inOrders);
     EXPECT_EQ(chart.ItemInOrders, c.inOrders);
-    Remove_OrderRow(chart);
-    EXPECT_EQ(codesIn(*chart.mshflexOrders), c.codesAfterUntick);
+    Remove_OrderRow(chart, c.department);
+    QStringList rows;
+    const OrdersGrid orders(*chart.mshflexOrders);
+    for (int r = 1; r <= orders.DataRows(); ++r) rows << orders.Row(r)[OrderRow::DEPT] + orders.Row(r)[OrderRow::CODE];
+    EXPECT_EQ(rows, c.rowsAfterUntick);
     ui::Forms::reset();
   }
 }
@@ -161,10 +184,10 @@ TEST_F(OrdersOnTheChart, AnExamIsInTheOrdersByItsCodeInAnyRowAndTheFirstSuchRowI
 TEST_F(OrdersOnTheChart, UntickingTheOnlyOrderLeavesOneRowBlankInEveryColumn) {
   frmFinal& chart = withOrders({fullOrder()});
   chart.SelectedExamCode = "123";
-  Remove_OrderRow(chart);
+  Remove_OrderRow(chart, fullOrder()[OrderRow::DEPT]);
   EXPECT_EQ(chart.mshflexOrders->Rows(), 2);
   EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
-  EXPECT_FALSE(Is_ItemInOrders(chart));
+  EXPECT_FALSE(Is_ItemInOrders(chart, fullOrder()[OrderRow::DEPT]));
 }
 
 TEST_F(OrdersOnTheChart, ADoubleClickUnticksTheEntryAtItsPlaceDropsItsProfileAndRemovesTheRow) {
