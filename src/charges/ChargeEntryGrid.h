@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "ui/EntryGrid.h"
+
+namespace ui {
+class FlexGrid;
+}
+
+// The columns of the charge entry grid, which the receivable entry shares.
+// Columns 7 to 17 are out of sight and carry the row's working values.
+struct ChargeEntry {
+  enum Column {
+    RowNo,
+    DeptCode,
+    ItemCode,
+    ItemDescription,
+    Quantity,
+    UnitPrice,
+    Amount,
+    LocationID,
+    ARCode,
+    MinUnitPrice,
+    PackageUnitPrice,
+    PSIFlagOrApprover,
+    PSIInitialReading,
+    PSILastReading,
+    PSITankNo,
+    PackageCode,
+    DoctorMealAmount,
+    DoctorMealRemarks,
+    DosageID
+  };
+  static constexpr int kColumns = 19;
+};
+
+// What the charge grid's rules read from the window: its settings as they
+// were loaded, and the revenue and package tests of the charge queries.
+struct ChargeGridRules {
+  bool isShowAmount = false;             // unit price and amount shown
+  bool isAllowEditAmount = false;        // unit price typed on every row
+  bool showDosagePostMedicines = false;  // the dosage column shown
+  bool noPackageItemExclude = false;     // a package row cannot be entered
+  bool dontMixPackages = false;          // no row can be entered under a package in row 1
+  // A department whose unit price may be typed (a DRCR P revenue).
+  std::function<bool(const QString& deptCode)> isRevenueDRCRP;
+  // A meal of section PRC: complete at a zero price.
+  std::function<bool(const QString& itemCode)> isOtherRevenuePRC;
+  std::function<bool(const ui::FlexGrid&, int row)> isPackageRow;
+  // The departments the window may charge (IsDepartmentCode).
+  std::function<QStringList()> departmentCodes;
+  // None: letters in capitals (the session's key filter).
+  std::function<int(int keyAscii)> keyFilter;
+};
+
+// The charge entry grid: department, item, quantity and, where the settings
+// allow, unit price on each row; Enter on the last of them finishes the row.
+// Home and End leave the editor where it is; Up and Down go only to a cell
+// of the other row that could be typed.
+ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules);
