@@ -2,17 +2,22 @@
 
 #include <QPointer>
 
+#include "charges/modPricingLookups.h"
 #include "chart/frmFinal.h"
 #include "core/ChartWindow.h"
 #include "core/LaterWindows.h"
+#include "orders/OrderDetails.h"
 #include "orders/OrderHooks.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "receivables/frmCMRemarks.h"
 #include "reports/modReport.h"
+#include "requests/frmRemarks.h"
 #include "ui/Forms.h"
 
 void installLaterWindows() {
   installOrderHooks();
+  setOrderDetailsDialog(frmRemarks::ShowFor);
+  setRoomClassificationLookup(GetRoomClassification);
   setChartWindow([]() -> ChartWindow* { return ui::Forms::find<frmFinal>(); },
                  [](const QString& hospNum, const QString& idNum, int tab) { frmFinal::OpenFor(hospNum, idNum, tab); });
   setStandardRemarkPicker([] {

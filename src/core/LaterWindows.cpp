@@ -1,10 +1,17 @@
 #include "core/LaterWindows.h"
 
+#include <stdexcept>
+
 namespace {
 
 std::function<QString()>& standardRemarkPicker() {
   static std::function<QString()> picker;
   return picker;
+}
+
+std::function<QString(const QString&)>& roomClassificationLookup() {
+  static std::function<QString(const QString&)> lookup;
+  return lookup;
 }
 
 }  // namespace
@@ -15,4 +22,14 @@ void setStandardRemarkPicker(std::function<QString()> picker) {
 
 QString PickStandardRemark() {
   return standardRemarkPicker() ? standardRemarkPicker()() : QString();
+}
+
+void setRoomClassificationLookup(std::function<QString(const QString& room)> lookup) {
+  roomClassificationLookup() = std::move(lookup);
+}
+
+QString RoomClassification(const QString& room) {
+  // A price taken without the room's class would be silently wrong.
+  if (!roomClassificationLookup()) throw std::logic_error("No room classification lookup was handed over.");
+  return roomClassificationLookup()(room);
 }

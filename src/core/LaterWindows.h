@@ -11,3 +11,9 @@
 // text when the nurse chose none (or no picker was handed over).
 void setStandardRemarkPicker(std::function<QString()> picker);
 QString PickStandardRemark();
+
+// The room's class letter, looked up by charging (charges/modPricingLookups.h);
+// empty when the room has none. A database error reaches the caller;
+// std::logic_error when no lookup was handed over.
+void setRoomClassificationLookup(std::function<QString(const QString& room)> lookup);
+QString RoomClassification(const QString& room);

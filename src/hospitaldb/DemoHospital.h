@@ -56,6 +56,15 @@ inline constexpr const char* kUnpaidAssessmentPatient = "2612011";
 inline constexpr const char* kUnpaidAssessment = "NU500";
 // A health plan's account, company class "P".
 inline constexpr const char* kHmoPatient = "2612013";
+// Priced at rate F whatever the room (special pricing class 1). The HMO
+// patient's room class B has health-plan rates for the CT scan head plain
+// (401: 3200), the ECG (HS 701: 450) and the chest PA (XR 123: 180; 240 in
+// class A). The skull X-ray (126) and the hip ultrasound (202) are
+// procedures of open quantity, up to 3 on one request line.
+inline constexpr const char* kSpecialPricePatient = "2612003";
+inline constexpr const char* kOpenQuantityXray = "126";
+inline constexpr const char* kOpenQuantityUltra = "202";
+inline constexpr int kOpenQuantityMax = 3;
 // Vital signs on record: four readings of the 11th and 12th by NURSE and
 // SUPER, the newest SUPER's "90/60" of 12/12/2026 08:00 AM, every 2 hours.
 inline constexpr const char* kVitalSignsPatient = "2612010";
@@ -88,7 +97,8 @@ inline constexpr const char* kFluidHospNum = "26-0007";
 // closed; the preterm baby is cleared by the laboratory (and the dietary
 // department) and under a final discharge order; the senior citizen in
 // the medical ward is held on cash basis for the laboratory, X-ray,
-// ultrasound, pharmacy, MRI, the centre for women and hemodialysis ("HD");
+// ultrasound, pharmacy, MRI, the centre for women, hemodialysis ("HD"),
+// CT and the heart station (its flag left empty, which counts as held);
 // the cash-basis baby in the NICU for the ward's own charges (OkeyTAVO)
 // and the pharmacy, and she owes 500.00 for the remote control and her
 // doctor's fee; the mother in obstetrics lies in a room without a class.
@@ -130,6 +140,11 @@ inline constexpr const char* kOneSpecimenLabExam = "20";
 inline constexpr const char* kThreeSpecimenLabExam = "50";
 inline constexpr const char* kJaundiceProfile = "40";
 inline constexpr const char* kSepsisProfile = "41";
+// The laboratory's STAT flag: the arterial blood gas is always STAT, the
+// direct bilirubin never; the other exams have none (STAT on Saturdays and
+// after five in the afternoon).
+inline constexpr const char* kStatLabExam = "60";
+inline constexpr const char* kRoutineLabExam = "22";
 
 // The request-status lists: the baby in NB-102 has, from the ward (TAV),
 // a babygram and an arterial blood gas waiting, a blood glucose the laboratory
@@ -160,5 +175,14 @@ inline constexpr int kReprintStatRequest = 9201;
 inline constexpr const char* kReprintGroupRequested = "2026-12-12 06:30:00";
 inline constexpr const char* kReprintGroup = "2612003NURSE12/12/2026 6:30:00 AM";
 inline constexpr const char* kReprintGroupReference = "LB-0001";
+
+// Hemodialysis: the baby in the NICU has a notification pending since
+// 12/11/2026 03:20 PM (request 2); the first baby's (request 1) was
+// revoked, so a new one may be sent for him. Both are the ward's (TAV).
+// The babies' classes: 2612001 and 2612003 pay, 2612002 service.
+inline constexpr const char* kHemodialysisPendingPatient = "2612003";
+inline constexpr const char* kHemodialysisPendingSent = "12/11/2026 03:20:00 PM";
+inline constexpr int kHemodialysisPendingRequest = 2;
+inline constexpr const char* kHemodialysisRevokedPatient = "2612001";
 
 }  // namespace hospitaldb::demo

@@ -12,9 +12,10 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
-const Step kSchemaSteps[] = {createCoreTables,        createPatientTables,       addNewbornNumbering, addWardIndexes,
-                             createChartTables,       createNursingRecordTables, addWardRecordTables, createOrderTables,
-                             createRequestSaveTables, createExamPickerTables};
+const Step kSchemaSteps[] = {createCoreTables,       createPatientTables,     addNewbornNumbering,
+                             addWardIndexes,         createChartTables,       createNursingRecordTables,
+                             addWardRecordTables,    createOrderTables,       createRequestSaveTables,
+                             createExamPickerTables, createHemodialysisTables};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -23,13 +24,14 @@ const Step kSchemaSteps[] = {createCoreTables,        createPatientTables,      
 constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {registerCoreProcedures,  registerPatientProcedures,     registerChartProcedures,
-                                 registerOrderProcedures, registerRequestSaveProcedures, registerExamPickerProcedures};
+const Registrar kProcedures[] = {
+    registerCoreProcedures,        registerPatientProcedures,    registerChartProcedures,       registerOrderProcedures,
+    registerRequestSaveProcedures, registerExamPickerProcedures, registerHemodialysisProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
-const Step kDemo[] = {seedCoreDemo,  seedPatientDemo,     seedChartDemo,
-                      seedOrderDemo, seedRequestSaveDemo, seedExamPickerDemo};
+const Step kDemo[] = {seedCoreDemo,        seedPatientDemo,    seedChartDemo,       seedOrderDemo,
+                      seedRequestSaveDemo, seedExamPickerDemo, seedHemodialysisDemo};
 
 }  // namespace
 

@@ -121,4 +121,10 @@ void createOtherDepartmentTables(db::Connection& conn);                   // ord
 void registerOtherDepartmentProcedures(db::ProcedureRegistry& registry);  // orders/OtherDepartmentProcedures.cpp
 void seedOtherDepartmentDemo(db::Connection& conn);                       // orders/OtherDepartmentProcedures.cpp
 
+// The hemodialysis notification: the unit's dialyzers and notifications,
+// the admission's pay or service class. Its own schema step.
+void createHemodialysisTables(db::Connection& conn);                   // requests/HemodialysisProcedures.cpp
+void registerHemodialysisProcedures(db::ProcedureRegistry& registry);  // requests/HemodialysisProcedures.cpp
+void seedHemodialysisDemo(db::Connection& conn);                       // requests/HemodialysisProcedures.cpp
+
 }  // namespace hospitaldb

@@ -30,8 +30,7 @@ void untickWhenTicked(ui::CheckList& list, int index) {
 }  // namespace
 
 void ConnectLabTick(frmFinal& chart) {
-  ui::connectGuarded(chart.lstListLaboratory, &ui::CheckList::Click, &chart,
-                     [&chart] { lstListLaboratory_Click(chart); });
+  ui::connectTick(chart.lstListLaboratory, &chart, [&chart] { lstListLaboratory_Click(chart); });
 }
 
 void lstListLaboratory_Click(frmFinal& chart) {
@@ -42,19 +41,7 @@ void lstListLaboratory_Click(frmFinal& chart) {
 
   chart.SelectedExamCode.clear();
   bool restricted = false;  // client site ZUV, the laboratory on cash basis
-  switch (RunGate(chart, QStringLiteral("lstListLaboratory"))) {
-    case GateOutcome::Refused:
-      untickWhenTicked(list, index);
-      return;
-    case GateOutcome::AccountClosed:
-      return;  // the entry keeps the state the click gave it
-    case GateOutcome::GoOnRestricted:
-      restricted = true;
-      break;
-    case GateOutcome::Passed:
-    case GateOutcome::PassedUnderBypass:
-      break;
-  }
+  if (!PassTickGate(chart, QStringLiteral("lstListLaboratory"), list, index, restricted)) return;
 
   const QString entry = list.List(index);
   chart.SelectedExamText = entry;

@@ -6,6 +6,8 @@
 #include "orders/LabTick.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrdersTab.h"
+#include "orders/OtherDepartments.h"
+#include "orders/RadiologyTicks.h"
 #include "orders/modOrderButtons.h"
 #include "orders/modRequestGate.h"
 #include "orders/modRequestStatus.h"
@@ -21,6 +23,8 @@ void installOrderHooks() {
     ConnectOrdersTab(chart);
     ConnectRequestGate(chart);
     ConnectLabTick(chart);
+    ConnectRadiologyTicks(chart);
+    ConnectOtherDepartments(chart);
     ConnectOrderButtons(chart);
     ConnectRequestStatus(chart);
   };

@@ -228,6 +228,10 @@ void setExamPickerList(const QString& listName, ExamPickerList loadHidden) {
     pickerLists().remove(listName);
 }
 
+ExamPickerList RegisteredExamPickerList(const QString& listName) {
+  return pickerLists().value(listName);
+}
+
 ui::CheckList* ExamPickerListByName(const QString& listName) {
   const auto found = pickerLists().constFind(listName);
   return found == pickerLists().cend() ? nullptr : (*found)();

@@ -61,6 +61,9 @@ void LoadCatalogs(frmFinal& chart);
 // registered is skipped by the loading and by the removal of an order.
 using ExamPickerList = std::function<ui::CheckList*()>;
 void setExamPickerList(const QString& listName, ExamPickerList loadHidden);
+// The registration of that name as it stands (empty: none), for whoever
+// puts another in its place for a while and gives it back.
+ExamPickerList RegisteredExamPickerList(const QString& listName);
 // The registered picker list of that name, its window loaded; null when
 // none is registered.
 ui::CheckList* ExamPickerListByName(const QString& listName);

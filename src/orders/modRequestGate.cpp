@@ -16,6 +16,7 @@
 #include "hospitaldb/Codes.h"
 #include "orders/OrderGlobals.h"
 #include "patients/modPatientStatus.h"
+#include "ui/CheckList.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
@@ -38,6 +39,7 @@ Door otherDepartment(const char* code, const char* clearance, CashBasis flag, co
   d.rightMessage = kRequestExams;
   d.clearanceName = QLatin1String(clearance);
   d.cashBasis = flag;
+  d.nullIsCashBasis = true;  // "not true" is cash basis
   d.chargesName = QLatin1String(charges);
   d.creditAndCollection = credit;
   // The Credit & Collection rows but the audiometry's break their message
@@ -63,6 +65,9 @@ Door orderTabDoor(const char* name, const char* department, const char* rightMes
   d.cashBasis = flag;
   d.chargesName = QLatin1String(charges);
   d.zuv = moreButton ? Zuv::OpenAnyway : Zuv::GoOnRestricted;
+  // A catalog tick reads a flag billing left empty as cash basis; the
+  // "More" buttons let it charge.
+  d.nullIsCashBasis = !moreButton;
   d.bypass = moreButton;
   // Of the "More" buttons only the laboratory's asks in lower case.
   d.capitalQuestion = moreButton && qstrcmp(department, "LB") != 0;
@@ -170,7 +175,7 @@ std::vector<Door> makeDoors() {
   Door women = otherDepartment("WC", "CENTRE FOR WOMEN", CashBasis::OkeyMammo, "Center For Women Charges", true,
                                Zuv::OpenAnyway, true, "frmRequest", "Centre for Women Request Entry");
   women.zuvChargesName = QStringLiteral("OB-Ultrasound Charges");
-  women.zuvCaption = QStringLiteral("OB-Ultrasound Request Entry");
+  women.zuvCaption = QStringLiteral("OB-Ultrasound");
   doors.push_back(women);
 
   // Any other code: its entry names the department (OtherDepartmentDoor).
@@ -210,20 +215,22 @@ QString cashBasisMessage(const Door& d, const QString& charges) {
            QStringLiteral(
                " ) by the Billing Officer. Please advise the patient/watcher to see the Billing staff "
                "immediately for further instructions.");
-  const QString lineBreak = d.lineBreaks ? QStringLiteral("\r\n") : QString();
+  const QString lineBreak = d.lineBreaks ? QStringLiteral("\r") : QString();
   return QStringLiteral("The patient's account has been placed under cash basis ") + lineBreak +
          QStringLiteral("for ( ") + charges + QStringLiteral(" ) by the Credit & Collection Officer. ") + lineBreak +
          QStringLiteral("Please refer to Credit & Collection Department for further instructions.");
 }
 
-// The admission's own flag for MRI or the centre for women: a NULL flag or
-// no record allows the charges.
-bool patientFlagAllows(const QString& idNum, CashBasis flag) {
+// The admission's own flag for MRI or the centre for women: no record
+// allows the charges, a NULL flag as the door reads one.
+bool patientFlagAllows(const QString& idNum, CashBasis flag, bool nullIsCashBasis) {
   const QString sql = flag == CashBasis::OkeyMRI
                           ? QStringLiteral("SELECT OkeyMRI AS Okey FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?")
                           : QStringLiteral("SELECT OkeyMammo AS Okey FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?");
-  const db::Value okey = sqlConnection().query(sql, {idNum.trimmed()}).firstValue(QStringLiteral("Okey"));
-  return okey.isNull() || okey.toInt() != 0;
+  const db::Recordset rs = sqlConnection().query(sql, {idNum.trimmed()});
+  if (rs.empty()) return true;
+  const db::Value okey = rs.firstValue(QStringLiteral("Okey"));
+  return okey.isNull() ? !nullIsCashBasis : okey.toInt() != 0;
 }
 
 // Whether the department may charge the account; when not, `charges`
@@ -231,7 +238,7 @@ bool patientFlagAllows(const QString& idNum, CashBasis flag) {
 bool mayCharge(const Door& d, frmFinal& chart, const clsAdmission& admission, QString& charges) {
   charges = isZuv() && !d.zuvChargesName.isEmpty() ? d.zuvChargesName : d.chargesName;
   const QString idNum = chart.txtId->text();
-  const auto allows = [](const std::optional<bool>& okey) { return okey.value_or(true); };
+  const auto allows = [&d](const std::optional<bool>& okey) { return okey.value_or(!d.nullIsCashBasis); };
   switch (d.cashBasis) {
     case CashBasis::None:
       return true;
@@ -259,7 +266,7 @@ bool mayCharge(const Door& d, frmFinal& chart, const clsAdmission& admission, QS
       return allows(admission.OkeyAU());
     case CashBasis::OkeyMRI:
     case CashBasis::OkeyMammo:
-      return patientFlagAllows(idNum, d.cashBasis);
+      return patientFlagAllows(idNum, d.cashBasis, d.nullIsCashBasis);
     case CashBasis::WardCharges:
       return gISAllowTAVOPostChargesIfCashBasis || !IsCashBasisAccount(idNum);
     case CashBasis::OtherDepartment:
@@ -434,6 +441,27 @@ GateOutcome RunGate(frmFinal& chart, const Door& d, const std::function<void()>&
   return GateOutcome::Refused;
 }
 
+bool PassTickGate(frmFinal& chart, const QString& door, ui::CheckList& list, int index, bool& cashBasisRoad) {
+  cashBasisRoad = false;
+  switch (RunGate(chart, door)) {
+    case GateOutcome::Refused:
+      // The refusal takes the tick back: the entry goes out and its text
+      // comes back unticked at its place (the list does not run the tick).
+      chart.SelectedExamText = list.List(index);
+      if (list.Selected(index)) list.Untick(index);
+      return false;
+    case GateOutcome::AccountClosed:
+      return false;  // the entry keeps the state the click gave it
+    case GateOutcome::GoOnRestricted:
+      cashBasisRoad = true;
+      return true;
+    case GateOutcome::Passed:
+    case GateOutcome::PassedUnderBypass:
+      return true;
+  }
+  return false;
+}
+
 bool CheckDepartmentRequest(frmFinal& chart, const QString& door, const std::function<void()>& pass) {
   const GateOutcome outcome = RunGate(chart, door, pass);
   return outcome == GateOutcome::Passed || outcome == GateOutcome::PassedUnderBypass;
@@ -458,8 +486,47 @@ void ConnectRequestGate(frmFinal& chart) {
 }
 
 std::optional<QString> OtherDepartmentCashBasis(const QString& idNum, const QString& department) {
+  const auto standing = LookUpOtherDepartment(idNum, department);
+  if (!standing || !standing->cashBasis) return std::nullopt;
+  return standing->charges;
+}
+
+std::optional<OtherDepartmentStanding> LookUpOtherDepartment(const QString& idNum, const QString& department) {
   const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Check_OtherDept_If_CashBasis"),
                                                 {idNum.trimmed(), department.trimmed()});
   if (rs.empty()) return std::nullopt;
-  return rs.firstValue(QStringLiteral("Department")).toString().trimmed();
+  // A CashBasis without a value counts as false.
+  const db::Value cashBasis = rs.firstValue(QStringLiteral("CashBasis"));
+  return OtherDepartmentStanding{!cashBasis.isNull() && cashBasis.toInt() != 0,
+                                 rs.firstValue(QStringLiteral("Department")).toString().trimmed()};
+}
+
+std::optional<bool> AdmissionImagingFlag(const QString& idNum, Door::CashBasis flag) {
+  const QString sql =
+      flag == Door::CashBasis::OkeyMRI
+          ? QStringLiteral("SELECT ISNULL(OkeyMRI, 0) AS OkeyMRI FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?")
+          : QStringLiteral("SELECT ISNULL(OkeyMammo, 0) AS OkeyMRI FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?");
+  const db::Recordset rs = sqlConnection().query(sql, {idNum.trimmed()});
+  if (rs.empty()) return std::nullopt;
+  return rs.firstValue(QStringLiteral("OkeyMRI")).toInt() != 0;
+}
+
+QString ClearanceMessage(const Door& door) {
+  return clearanceMessage(door);
+}
+
+QString CashBasisMessage(const Door& door, const QString& charges) {
+  return cashBasisMessage(door, charges);
+}
+
+bool MayCharge(const Door& door, frmFinal& chart, const clsAdmission& admission, QString& charges) {
+  return mayCharge(door, chart, admission, charges);
+}
+
+GateOutcome OfferStatBypass(const Door& door, const std::function<void()>& pass) {
+  return offerBypass(door, pass);
+}
+
+bool IsZuvSite() {
+  return isZuv();
 }

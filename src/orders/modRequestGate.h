@@ -4,7 +4,12 @@
 #include <functional>
 #include <optional>
 
+class clsAdmission;
 class frmFinal;
+
+namespace ui {
+class CheckList;
+}
 
 // How a run of the department request gate ended.
 enum class GateOutcome {
@@ -63,10 +68,13 @@ struct Door {
   bool chargesDoor = false;
   DischargeOrder dischargeOrder = DischargeOrder::FinalNotice;
   CashBasis cashBasis = CashBasis::None;
+  // A flag with no value puts the account on cash basis (the catalog
+  // ticks and the other departments' flag rows); elsewhere it allows.
+  bool nullIsCashBasis = false;
   QString chargesName;     // "( <charges> )" of the cash-basis message
   QString zuvChargesName;  // at ZUV, when it differs
   // The cash-basis message names the Credit & Collection Officer (else the
-  // Billing Officer), its three sentences joined by CR LF when lineBreaks.
+  // Billing Officer), its three sentences joined by a CR when lineBreaks.
   bool creditAndCollection = false;
   bool lineBreaks = false;
   Zuv zuv = Zuv::Nothing;
@@ -105,6 +113,12 @@ Door OtherDepartmentDoor(const QString& entryText);
 // GoOnRestricted. Database errors reach the caller.
 GateOutcome RunGate(frmFinal& chart, const QString& door, const std::function<void()>& pass = {});
 GateOutcome RunGate(frmFinal& chart, const Door& door, const std::function<void()>& pass = {});
+// The gate as a catalog tick runs it, on the clicked entry at `index`:
+// false when the click ends here (a refusal unticked the entry; a closed
+// account left it as the click left it); true to go on, with
+// `cashBasisRoad` set when client site ZUV goes on on cash basis under the
+// restricted-exam check.
+bool PassTickGate(frmFinal& chart, const QString& door, ui::CheckList& list, int index, bool& cashBasisRoad);
 // The chart's hook: true when the door's window was opened (passed, or
 // passed under the bypass).
 bool CheckDepartmentRequest(frmFinal& chart, const QString& door, const std::function<void()>& pass);
@@ -118,3 +132,29 @@ void ConnectRequestGate(frmFinal& chart);
 // The admission's cash-basis hold for a department without a flag of its
 // own: the charges' name, or nothing when billing holds none.
 std::optional<QString> OtherDepartmentCashBasis(const QString& idNum, const QString& department);
+// What billing answers for such a department: whether the account is on
+// cash basis for it and the charges' name; nothing for a department
+// billing does not know.
+struct OtherDepartmentStanding {
+  bool cashBasis = false;
+  QString charges;
+};
+std::optional<OtherDepartmentStanding> LookUpOtherDepartment(const QString& idNum, const QString& department);
+
+// The admission's own flag for MRI (OkeyMRI) or the centre for women
+// (OkeyMammo) as the other departments' list reads it: a flag without a
+// value is false (cash basis); nothing when the admission has no record.
+std::optional<bool> AdmissionImagingFlag(const QString& idNum, Door::CashBasis flag);
+
+// The pieces of the gate that the other departments' list runs in an order
+// of its own. The door's refusal texts:
+QString ClearanceMessage(const Door& door);
+QString CashBasisMessage(const Door& door, const QString& charges);
+// Whether the door's department may charge the admission; when not,
+// `charges` names them for the message.
+bool MayCharge(const Door& door, frmFinal& chart, const clsAdmission& admission, QString& charges);
+// The supervised STAT bypass: the question, the supervisor dialog as often
+// as the nurse tries again, then `pass` with gStatBypass on for its length.
+GateOutcome OfferStatBypass(const Door& door, const std::function<void()>& pass);
+// True at client site ZUV.
+bool IsZuvSite();

@@ -1,9 +1,11 @@
 #include "requests/Windows.h"
 
 #include "core/Globals.h"
+#include "requests/frmExamPicker.h"
 #include "requests/frmMessage.h"
 #include "requests/frmNotificationforHemodialysis.h"
 #include "requests/frmPrintRequestForm.h"
+#include "requests/frmRemarks.h"
 #include "requests/frmReprintLabForm.h"
 #include "requests/frmRequest.h"
 #include "requests/frmRequestingDoctor.h"
@@ -20,4 +22,9 @@ void registerRequestWindows() {
   ui::registerWindow<frmNotificationforHemodialysis>(QStringLiteral("frmNotificationforHemodialysis"));
   ui::registerWindow<frmRequestingDoctor>(QStringLiteral("frmRequestingDoctor"));
   ui::registerWindow<frmMessage>(QStringLiteral("frmMessage"));
+  // Opened by every pick of an exam, for the department (and exam) its
+  // caller set last.
+  ui::registerWindowOpenedBy<frmRemarks>(QStringLiteral("frmRemarks"), ui::Shown::Modal,
+                                         [] { frmRemarks::ShowFor(frmRemarks::ExamID(), frmRemarks::DeptID()); });
+  registerExamPickers();
 }

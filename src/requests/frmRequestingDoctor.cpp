@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
@@ -35,19 +36,6 @@ int AllUppers(int keyAscii) {
 void notify(const QString& text, ui::Icon icon = ui::Icon::Information) {
   ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
 }
-
-// Blocks a second lookup while one runs: its message or picker takes the
-// focus from the box, which would ask again.
-class Once {
- public:
-  explicit Once(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Once() { flag_ = false; }
-  Once(const Once&) = delete;
-  Once& operator=(const Once&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -139,7 +127,8 @@ bool frmRequestingDoctor::eventFilter(QObject* watched, QEvent* event) {
 
 void frmRequestingDoctor::ValidateCode() {
   if (validating_) return;
-  const Once once(validating_);
+  // A second lookup waits: its message or picker takes the focus from the box, which would ask again.
+  const QScopedValueRollback<bool> once(validating_, true);
   QLineEdit* code = txtRequestingDoctor[kCode];
   QLineEdit* name = txtRequestingDoctor[kName];
   if (code->text().trimmed() == QLatin1String("0")) {
@@ -163,7 +152,8 @@ void frmRequestingDoctor::ValidateCode() {
 }
 
 void frmRequestingDoctor::cmdReqDoc_Click() {
-  const Once once(validating_);
+  // A second lookup waits: its message or picker takes the focus from the box, which would ask again.
+  const QScopedValueRollback<bool> once(validating_, true);
   clsCodeSearch& search = CodeSearch();
   search.SearchMode = true;
   if (!search.SearchListing(txtRequestingDoctor[kCode]->text().trimmed(), clsCodeSearch::kDoctors)) {

@@ -2,7 +2,10 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "ui/Guard.h"
 
 namespace ui {
 namespace {
@@ -146,6 +149,37 @@ int CheckList::Untick(int index) {
   const QString text = List(index);
   RemoveItem(index);
   return AddItem(text);
+}
+
+namespace {
+
+// The handler may have moved the entry (an untick adds its text back at its
+// place): it is found again by its text.
+void restoreTick(CheckList& list, const QString& text, bool ticked) {
+  for (int i = 0; i < list.ListCount(); ++i) {
+    if (list.List(i) == text && list.Selected(i) != ticked) {
+      list.setSelected(i, ticked);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+QMetaObject::Connection connectTick(CheckList* list, QObject* receiver, std::function<void()> handler) {
+  return QObject::connect(list, &CheckList::Click, receiver, [list, handler = std::move(handler)] {
+    const int index = list->ListIndex();
+    const QString text = list->List(index);
+    const bool before = index >= 0 && !list->Selected(index);
+    guarded([&] {
+      try {
+        handler();
+      } catch (...) {
+        if (index >= 0) restoreTick(*list, text, before);
+        throw;
+      }
+    });
+  });
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ui {
 
@@ -48,5 +49,11 @@ class CheckList : public QListWidget {
   QStringList given_;
   QStringList sorted_;
 };
+
+// Connects a tick handler the guarded way (ui/Guard.h). When the handler
+// fails, the clicked entry gets back the tick it had before the click
+// before the error is reported, so a failed order leaves the list as the
+// nurse found it.
+QMetaObject::Connection connectTick(CheckList* list, QObject* receiver, std::function<void()> handler);
 
 }  // namespace ui

@@ -405,7 +405,7 @@ TEST_F(ActionBar, EachDoorHandsItsWindowTheChartsPatient) {
   });
   ASSERT_TRUE(chart.cmdNextPatient[frmFinal::kClinicalAssessment]->isEnabled()) << "a cash-basis patient";
   press(chart, frmFinal::kClinicalAssessment);
-  EXPECT_EQ(assessed, (QStringList{"LB|LABORATORY", "XR|X-RAY", "US|ULTRASOUND", "PH|PHARMACY"}))
+  EXPECT_EQ(assessed, (QStringList{"LB|LABORATORY", "XR|X-RAY", "US|ULTRASOUND", "CT|CT-SCAN", "PH|PHARMACY"}))
       << "the departments on cash basis";
 
   QString sheetFor;

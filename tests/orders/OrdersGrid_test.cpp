@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersTab.h"
@@ -264,6 +265,52 @@ TEST_F(OrdersOnTheChart, DeleteTakesOutTheCurrentRowOfAnyListOrOfNone) {
   EXPECT_EQ(xray.ListCount(), 3);
 }
 
+// Every list an order can come from gets its entry back unticked, the
+// pickers' lists while their windows are closed too; the ticks of the
+// other entries stay.
+TEST_F(OrdersOnTheChart, ADoubleClickUnticksTheEntryInWhicheverListTheRowNames) {
+  const char* pickers[] = {"lstListAudio", "lstListCT",  "lstListHS",   "lstListNuclear",
+                           "lstListPT",    "lstListRTS", "lstListNeuro"};
+  QList<ui::CheckList*> lists;
+  for (const char* name : pickers) lists << &standInPickerList(name);
+  frmFinal& chart = openChart();
+  lists << chart.lstListUltra << chart.lstListXray << chart.lstListLaboratory;
+  OrdersGrid orders(*chart.mshflexOrders);
+  for (ui::CheckList* list : lists) {
+    ASSERT_GE(list->ListCount(), 2) << list->objectName().toStdString();
+    list->setSelected(0, true);
+    orders.Add(fromList(*list, 1, "ZZ", EntryLastFour(list->List(1))));
+  }
+  for (ui::CheckList* list : lists) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    const QStringList before = entries(*list);
+    doubleClick(*chart.mshflexOrders, 1);
+    EXPECT_EQ(ticks(*list), QList<int>{0});
+    EXPECT_EQ(entries(*list), before);
+  }
+  EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
+}
+
+// Profile members are the laboratory's: another department's exam of the
+// profile's code leaves them listed. The profile's own row takes its
+// members out, and the list's only row is blanked, not removed.
+TEST_F(OrdersOnTheChart, OnlyTheLaboratorysProfileRowTakesItsMembersOut) {
+  frmFinal& chart = withOrders({order("CT", "40"), order("LB", "40")});
+  ui::FlexGrid& profiles = *chart.mshflexProfileList;
+  profiles.setTextMatrix(1, 1, "21");
+  profiles.setTextMatrix(1, 2, "BILIRUBIN TOTAL");
+  profiles.setTextMatrix(1, 3, "40");
+  profiles.setTextMatrix(1, 4, "NEWBORN JAUNDICE PANEL");
+
+  doubleClick(*chart.mshflexOrders, 1);
+  EXPECT_EQ(codesIn(*chart.mshflexOrders), QStringList{"40"});
+  EXPECT_EQ(profiles.TextMatrix(1, 1), "21") << "a CT exam of the code is no profile";
+  doubleClick(*chart.mshflexOrders, 1);
+  EXPECT_EQ(profiles.Rows(), 2);
+  EXPECT_TRUE(rowIsBlank(profiles, 1));
+  EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
+}
+
 // ---- the re-initialisation -------------------------------------------------------
 
 // W/13 + extra twips of a grid W pixels wide (15 twips a pixel).
@@ -397,7 +444,9 @@ TEST_F(OrdersOnTheChart, TabGoesThroughTheCatalogsThenTheOrdersAndAltLettersReac
 TEST_F(OrdersOnTheChart, SpaceTicksTheCurrentEntryAsTheNursesOwnTick) {
   frmFinal& chart = openChart();
   chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
-  ui::CheckList& ultra = *chart.lstListUltra;  // its tick is not connected yet: nothing else runs
+  ui::CheckList& ultra = *chart.lstListUltra;
+  // The tick orders the exam; its order details are confirmed as they come.
+  const OrderDetailsStandIn details([](const QString&, const QString&) { gRemarksCancelled = false; });
   QSignalSpy clicks(&ultra, &ui::CheckList::Click);
   makeActive(chart);
   ultra.setFocus();
@@ -405,6 +454,7 @@ TEST_F(OrdersOnTheChart, SpaceTicksTheCurrentEntryAsTheNursesOwnTick) {
   press(chart, Qt::Key_Space);
   EXPECT_EQ(ticks(ultra), QList<int>{1});
   EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(OrdersGrid(*chart.mshflexOrders).Row(1)[OrderRow::LIST], "lstListUltra");
 }
 
 }  // namespace

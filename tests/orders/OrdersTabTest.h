@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "chart/ChartTest.h"
@@ -18,7 +19,9 @@ class OrdersTab : public Chart {
     installOrderHooks();
   }
   void TearDown() override {
-    for (const QString& name : pickers_) setExamPickerList(name, {});
+    // The registrations there before come back (the program's pickers,
+    // when a test registered them), latest stand-in first.
+    for (auto it = pickers_.rbegin(); it != pickers_.rend(); ++it) setExamPickerList(it->first, it->second);
     Chart::TearDown();
     standIns_.clear();
   }
@@ -30,8 +33,8 @@ class OrdersTab : public Chart {
     standIns_.push_back(std::make_unique<ui::CheckList>());
     ui::CheckList* list = standIns_.back().get();
     list->setObjectName(QLatin1String(name));
+    pickers_.emplace_back(QLatin1String(name), RegisteredExamPickerList(QLatin1String(name)));
     setExamPickerList(QLatin1String(name), [list] { return list; });
-    pickers_ << QLatin1String(name);
     return *list;
   }
 
@@ -49,5 +52,5 @@ class OrdersTab : public Chart {
 
  private:
   std::vector<std::unique_ptr<ui::CheckList>> standIns_;
-  QStringList pickers_;
+  std::vector<std::pair<QString, ExamPickerList>> pickers_;  // each stand-in's name and what it replaced
 };

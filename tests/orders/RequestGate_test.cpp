@@ -109,14 +109,14 @@ const std::vector<DoorCase>& doorTable() {
       {"lstListOthers.PA", "PA", kRequestExams, cleared("Pulmonary"), 'F', "OkeyRTS",
        billingOfficer("Pulmonary/RTS Charges")},
       {"lstListOthers.MI", "MI", kRequestExams, cleared("MAGNETIC RESONANCE IMAGING"), 'F', "OkeyMRI",
-       creditOfficer("MRI Charges", "\r\n")},
+       creditOfficer("MRI Charges", "\r")},
       {"lstListOthers.MR", "MR", kRequestExams, cleared("MAGNETIC RESONANCE IMAGING"), 'F', "OkeyMRI",
-       creditOfficer("MRI Charges", "\r\n")},
+       creditOfficer("MRI Charges", "\r")},
       {"lstListOthers.WC", "WC", kRequestExams, cleared("CENTRE FOR WOMEN"), 'F', "OkeyMammo",
-       creditOfficer("Center For Women Charges", "\r\n")},
+       creditOfficer("Center For Women Charges", "\r")},
       // Any other code: the entry names the department.
       {"lstListOthers", "HD", kRequestExams, cleared("Hemodialysis"), 'F', "HOLD",
-       creditOfficer("HEMODIALYSIS Charges", "\r\n")},
+       creditOfficer("HEMODIALYSIS Charges", "\r")},
   };
   return table;
 }
@@ -299,6 +299,24 @@ TEST_F(RequestGate, ACashBasisFlagRefusesItsDepartmentsDoorsAndTheFlagIsReadAtEv
   }
 }
 
+// A flag billing left without a value: the catalog ticks and the other
+// departments' list read it as cash basis, the other doors as allowed.
+TEST_F(RequestGate, AFlagWithoutAValueIsCashBasisForTheListsAlone) {
+  for (const DoorCase& c : doorTable()) {
+    if (!c.flag || QLatin1String(c.flag) == QLatin1String("HOLD") || QLatin1String(c.flag) == QLatin1String("OkeyTAVO"))
+      continue;
+    SCOPED_TRACE(c.door);
+    ui::MessageBox::clearShown();
+    conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = NULL WHERE IdNum = '2612001'")
+                       .arg(QLatin1String(c.flag)));
+    const bool list = QLatin1String(c.door).startsWith(QLatin1String("lstList"));
+    EXPECT_EQ(run(c), list ? GateOutcome::Refused : GateOutcome::Passed);
+    EXPECT_EQ(ui::MessageBox::shown().size(), list ? 1 : 0);
+    if (list) expectBox(c.cashBasis, Icon::Exclamation);
+    putOnCashBasis(c, false);
+  }
+}
+
 TEST_F(RequestGate, TheWardMayPostItsOwnChargesOnCashBasisWhenTheHospitalAllowsIt) {
   conn().execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyTAVO = 0 WHERE IdNum = '2612001'");
   gISAllowTAVOPostChargesIfCashBasis = true;
@@ -326,7 +344,7 @@ TEST_F(RequestGate, AtZuvEachDoorGoesOnAfterTheCashBasisMessageAsItsRowSays) {
       {"lstListLaboratory", GateOutcome::GoOnRestricted, 0, false, billingOfficer("Laboratory Charges")},
       {"Open_PostCharges", GateOutcome::Passed, 1, false, billingOfficer("TAVO Charges")},
       {"lstListOthers.NU", GateOutcome::Refused, 0, true, billingOfficer("Nuclear Medicine Charges")},
-      {"lstListOthers.WC", GateOutcome::Refused, 1, true, creditOfficer("OB-Ultrasound Charges", "\r\n")},
+      {"lstListOthers.WC", GateOutcome::Refused, 1, true, creditOfficer("OB-Ultrasound Charges", "\r")},
   };
   conn().execute(
       "UPDATE PATIENT_DATA..tbPatient2 SET OkeyXray = 0, OkeyPH = 0, OkeyLab = 0, OkeyTAVO = 0, "
@@ -503,7 +521,7 @@ TEST_F(RequestGate, AnOtherDepartmentsEntryFindsItsRowOrNamesItsOwnDepartment) {
   EXPECT_EQ(hd.department, "HD");
   EXPECT_EQ(hd.clearanceName, "Hemodialysis");
   EXPECT_EQ(hd.caption, "Hemodialysis");
-  EXPECT_EQ(FindDoor("lstListOthers.WC")->zuvCaption, "OB-Ultrasound Request Entry");
+  EXPECT_EQ(FindDoor("lstListOthers.WC")->zuvCaption, "OB-Ultrasound");
   EXPECT_THROW(RunGate(*chart, "cmdNoSuchDoor"), std::invalid_argument);
 }
 
@@ -523,7 +541,7 @@ TEST_F(RequestGate, TheDemoPatientsMeetTheRefusals) {
        "Final discharge order was already sent for RAMOS, BABY GIRL CHAN."},
       {"26-0120", demo::kCashBasisPatient, "cmdUltraMore", billingOfficer("Ultrasound Charges")},
       {"26-0120", demo::kCashBasisPatient, "Open_PharmacyEntry", billingOfficer("Pharmacy Charges")},
-      {"26-0120", demo::kCashBasisPatient, "lstListOthers.MI", creditOfficer("MRI Charges", "\r\n")},
+      {"26-0120", demo::kCashBasisPatient, "lstListOthers.MI", creditOfficer("MRI Charges", "\r")},
       {"26-0006", demo::kWardCashBasisPatient, "Open_PostCharges", billingOfficer("TAVO Charges")},
   };
   for (const Case& c : cases) {
@@ -538,7 +556,7 @@ TEST_F(RequestGate, TheDemoPatientsMeetTheRefusals) {
   chart->Unload();
   chart = &open("26-0120", demo::kCashBasisPatient);
   RunGate(*chart, OtherDepartmentDoor(kHemodialysisEntry));
-  EXPECT_EQ(ui::MessageBox::last().text, creditOfficer("HEMODIALYSIS Charges", "\r\n"));
+  EXPECT_EQ(ui::MessageBox::last().text, creditOfficer("HEMODIALYSIS Charges", "\r"));
 }
 
 }  // namespace

@@ -35,14 +35,21 @@ namespace {
 // again (a negative amount) when the remote comes back.
 const char* const kRemoteControlItem = "NC090";
 
-// The department's name and " Charges" when billing holds the admission's
-// account on cash basis for it; no row when it does not.
+// Whether billing holds the admission's account on cash basis for the
+// department (CashBasis 1 or 0) and the department's name and " Charges";
+// no row for a department billing neither holds nor knows.
 db::Recordset checkOtherDeptIfCashBasis(db::Connection& conn, const db::Params& a) {
-  return conn.query(QStringLiteral("SELECT COALESCE(r.ItemName, CAST(c.RevenueID AS TEXT)) || ' Charges' AS Department "
-                                   "FROM BILLING..tbBillDeptCashBasis c "
-                                   "LEFT JOIN BUILD_FILE..tbCoRevenueCode r ON r.RevenueID = c.RevenueID "
-                                   "WHERE c.IdNum = ? AND c.RevenueID = ?"),
-                    {serverKey(a[0]), serverKey(a[1])});
+  const db::Params key = {serverKey(a[0]), serverKey(a[1])};
+  db::Recordset held =
+      conn.query(QStringLiteral("SELECT 1 AS CashBasis, COALESCE(r.ItemName, CAST(c.RevenueID AS TEXT)) || ' Charges' "
+                                "AS Department FROM BILLING..tbBillDeptCashBasis c "
+                                "LEFT JOIN BUILD_FILE..tbCoRevenueCode r ON r.RevenueID = c.RevenueID "
+                                "WHERE c.IdNum = ? AND c.RevenueID = ?"),
+                 key);
+  if (!held.empty()) return held;
+  return conn.query(QStringLiteral("SELECT 0 AS CashBasis, ItemName || ' Charges' AS Department "
+                                   "FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ?"),
+                    {key[1]});
 }
 
 // The departments the ward posts charges under, by code.
