@@ -43,21 +43,16 @@ class LabTick : public Chart {
         "UPDATE STATION..tbNurseCommunicationFile SET RequestDate = '2026-12-12 07:40:00', "
         "ProcessDate = '2026-12-12 08:40:00' WHERE IDNum = ? AND ItemID = ?",
         {demo::kLabRequestsPatient, demo::kProcessedTodayLabExam});
-    standIn_.emplace([this](const QString& examId, const QString& deptId) {
-      dialogs << examId + "/" + deptId;
-      ordersWhileAsked << orderCodes().join(",");
-      if (cancelDialog) {
-        gRemarksCancelled = true;
-        return;
-      }
-      gRequestStat = "Y";
-      gRequestRemarks = "After feeding";
-      gRequestReason = "Rule out sepsis";
-      gRequestingDoctor = "D001";
-      gLabSpecimen = "SER";
-      gAMPickup = true;
-      gRemarksCancelled = false;
-    });
+    standIn_.emplace(answeringDialog({.stat = "Y",
+                                      .remarks = "After feeding",
+                                      .reason = "Rule out sepsis",
+                                      .doctor = "D001",
+                                      .specimen = "SER",
+                                      .amPickup = true},
+                                     cancelDialog, [this](const QString& examId, const QString& deptId) {
+                                       dialogs << examId + "/" + deptId;
+                                       ordersWhileAsked << orderCodes().join(",");
+                                     }));
   }
   void TearDown() override {
     standIn_.reset();

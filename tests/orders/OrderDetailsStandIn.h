@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <utility>
 
 #include "orders/OrderDetails.h"
+#include "orders/OrderGlobals.h"
 
 // A stand-in for the order-details dialog while the object lives; the
 // dialog installed before comes back after, so no test leaves another
@@ -19,3 +22,33 @@ class OrderDetailsStandIn {
  private:
   OrderDetailsDialog previous_;
 };
+
+// What a stand-in nurse answers in the order-details dialog.
+struct OrderDetailsAnswers {
+  QString stat;
+  QString remarks;
+  QString reason;
+  QString doctor;
+  QString specimen;
+  bool amPickup = false;
+  bool portable = false;
+};
+
+// A dialog that tells `shown` of each showing, is cancelled with Escape
+// while `cancel` is set, and otherwise confirms these answers.
+inline OrderDetailsDialog answeringDialog(OrderDetailsAnswers answers, const bool& cancel,
+                                          std::function<void(const QString& examId, const QString& deptId)> shown) {
+  return
+      [answers = std::move(answers), &cancel, shown = std::move(shown)](const QString& examId, const QString& deptId) {
+        if (shown) shown(examId, deptId);
+        gRemarksCancelled = cancel;
+        if (cancel) return;
+        gRequestStat = answers.stat;
+        gRequestRemarks = answers.remarks;
+        gRequestReason = answers.reason;
+        gRequestingDoctor = answers.doctor;
+        gLabSpecimen = answers.specimen;
+        gAMPickup = answers.amPickup;
+        gPortable = answers.portable;
+      };
+}

@@ -76,21 +76,14 @@ class RadiologyTicks : public OrdersTab {
  protected:
   void SetUp() override {
     OrdersTab::SetUp();
-    standIn_.emplace([this](const QString& examId, const QString& deptId) {
-      dialogs << examId + "/" + deptId;
-      if (cancelDialog) {
-        gRemarksCancelled = true;
-        return;
-      }
-      gRequestStat = "Y";
-      gRequestRemarks = "Crying baby";
-      gRequestReason = "Rule out pneumonia";
-      gRequestingDoctor = "D002";
-      gLabSpecimen = "0";
-      gAMPickup = false;
-      gPortable = true;
-      gRemarksCancelled = false;
-    });
+    standIn_.emplace(answeringDialog(
+        {.stat = "Y",
+         .remarks = "Crying baby",
+         .reason = "Rule out pneumonia",
+         .doctor = "D002",
+         .specimen = "0",
+         .portable = true},
+        cancelDialog, [this](const QString& examId, const QString& deptId) { dialogs << examId + "/" + deptId; }));
   }
   void TearDown() override {
     standIn_.reset();

@@ -72,20 +72,9 @@ class ExamPickers : public OrdersTab {
     OrdersTab::SetUp();
     registerExamPickers();
     gPatientType = QStringLiteral("I");  // as the patient list leaves it
-    standIn_.emplace([this](const QString& examId, const QString& deptId) {
-      dialogs << deptId + " " + examId;
-      if (cancelDialog) {
-        gRemarksCancelled = true;
-        return;
-      }
-      gRequestStat = "Y";
-      gRequestRemarks = "Sedated";
-      gRequestReason = "Rule out";
-      gRequestingDoctor = "D002";
-      gLabSpecimen = "0";
-      gAMPickup = true;
-      gRemarksCancelled = false;
-    });
+    standIn_.emplace(answeringDialog(
+        {.stat = "Y", .remarks = "Sedated", .reason = "Rule out", .doctor = "D002", .specimen = "0", .amPickup = true},
+        cancelDialog, [this](const QString& examId, const QString& deptId) { dialogs << deptId + " " + examId; }));
   }
   void TearDown() override {
     standIn_.reset();
