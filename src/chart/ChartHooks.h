@@ -31,7 +31,12 @@ struct ChartHooks {
   // The unsent-orders message: true when the nurse answers YES (send them).
   std::function<bool(frmFinal&)> AskToSendOrders;
 
-  // Results and clinical history, one loader per sub-tab.
+  // Results and clinical history, one loader per sub-tab. ResultsLoaded
+  // and ClinicalHistoryLoaded run once when the chart loads, after
+  // ChartLoaded: they connect the result sub-tabs' and the clinical-history
+  // tab's controls.
+  Step ResultsLoaded;
+  Step ClinicalHistoryLoaded;
   Step Load_XrayResults;
   Step Load_UltraResults;
   Step Load_CTResults;

@@ -487,6 +487,8 @@ QWidget* frmFinal::BuildPulmonaryPage() {
 void frmFinal::Form_Load() {
   repaint();
   run(chartHooks().ChartLoaded, *this);
+  run(chartHooks().ResultsLoaded, *this);
+  run(chartHooks().ClinicalHistoryLoaded, *this);
   Form_Initialize();
   for (const int tab : {kPT, kNuclear, kPulmonary, kNeuro}) tabSSTab2->setTabEnabled(tab, false);
   if (gServerTime.isValid()) MonthView1->setSelectedDate(gServerTime.date());

@@ -1,0 +1,5 @@
+#include "results/modRadiologyReport.h"
+
+bool PrintRadiologyResult(RadiologyKind, RadiologyPrintMode, const RadiologyReportValues&) {
+  return false;
+}
