@@ -12,10 +12,14 @@
 #include "receivables/frmCMRemarks.h"
 #include "reports/modReport.h"
 #include "requests/frmRemarks.h"
+#include "results/LabResultPrinting.h"
+#include "results/ResultHooks.h"
 #include "ui/Forms.h"
 
 void installLaterWindows() {
   installOrderHooks();
+  installResultHooks();
+  installLabResultPrinting();
   setOrderDetailsDialog(frmRemarks::ShowFor);
   setRoomClassificationLookup(GetRoomClassification);
   setChartWindow([]() -> ChartWindow* { return ui::Forms::find<frmFinal>(); },

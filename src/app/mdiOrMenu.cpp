@@ -74,6 +74,7 @@
 #include "reports/frmStockMonitoring.h"
 #include "reports/frmUserLogs.h"
 #include "requests/frmReprintLabForm.h"
+#include "results/clsLaboratoryTabularFormat.h"
 #include "results/frmAutoPrint.h"
 #include "results/modResultQueries.h"
 #include "ui/Agent.h"
@@ -799,6 +800,7 @@ void mdiOrMenu::MDIForm_Unload() {
   gKeyPress.reset();
   gCodeSearch.reset();
   gLabResultViewer.reset();
+  gLabTabular.reset();
   gICDCodeSearch.reset();
   gPatientInfo.reset();
   gIssuedMedicines.reset();

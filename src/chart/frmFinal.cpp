@@ -343,14 +343,9 @@ void frmFinal::BuildTabs() {
       case kProfile:
         page = profilePage = ui::make<ProfilePage>(nullptr, QStringLiteral("ProfilePage"), *this);
         break;
-      case kClinicalHistory: {
-        page = new QWidget;
-        auto* layout = new QVBoxLayout(page);
-        layout->addWidget(
-            notYetLine(QStringLiteral("The clinical summary is not shown in this version of the program.")));
-        layout->addWidget(rtbClinical);
+      case kClinicalHistory:
+        page = BuildClinicalHistoryPage();
         break;
-      }
       case kORSchedule:
         page = orSchedulePage = ui::make<ORSchedulePage>(nullptr, QStringLiteral("ORSchedulePage"), *this);
         break;
@@ -358,27 +353,12 @@ void frmFinal::BuildTabs() {
     tabSSTab1->addTab(page, QString::fromLatin1(kMainTabs[i]));
   }
 
-  // The radiology sub-tabs carry Refresh (0) and View (2) buttons.
-  std::array<QPushButton*, 3>* const radiology[] = {&cmdResultX, &cmdResultU, &cmdCTExit};
-  const char* const radiologyNames[] = {"cmdResultX", "cmdResultU", "cmdCTExit"};
   for (int i = 0; i < int(std::size(kResultTabs)); ++i) {
     QWidget* page = nullptr;
     if (i <= kCT) {
-      page = new QWidget;
-      auto* layout = new QVBoxLayout(page);
-      auto* buttons = new QHBoxLayout;
-      std::array<QPushButton*, 3>& array = *radiology[i];
-      array[kRefresh] = ui::makeElement<QPushButton>(page, QString::fromLatin1(radiologyNames[i]), kRefresh,
-                                                     QStringLiteral("Refresh"));
-      array[kView] =
-          ui::makeElement<QPushButton>(page, QString::fromLatin1(radiologyNames[i]), kView, QStringLiteral("View"));
-      array[kView]->setEnabled(false);
-      buttons->addStretch();
-      buttons->addWidget(array[kRefresh]);
-      buttons->addWidget(array[kView]);
-      layout->addWidget(notYetLine(resultsNotShown(kResultTabs[i])));
-      layout->addStretch();
-      layout->addLayout(buttons);
+      page = BuildRadiologyPage(i);
+    } else if (i == kLaboratory) {
+      page = BuildLaboratoryPage();
     } else if (i == kPulmonary) {
       page = BuildPulmonaryPage();
     } else {

@@ -231,8 +231,35 @@ class frmFinal : public ui::Form, public ChartWindow {
   std::array<QPushButton*, 3> cmdResultX{};  // X-ray: Refresh, -, View
   std::array<QPushButton*, 3> cmdResultU{};  // ultrasound
   std::array<QPushButton*, 3> cmdCTExit{};   // CT
-  std::array<QPushButton*, 3> cmdPulmo{};    // pulmonary: -, -, View
-  std::array<QLabel*, 12> lblHead{};         // (10) "List of Examinations", (11) "Interpretation"
+  // The radiology sub-tabs (chart/RadiologyPages.h): the detail panel's
+  // captions and value boxes, one array for the three; the result lists;
+  // the interpretation boxes in their frames.
+  std::array<QLabel*, 36> lblXrayInfo{};
+  ui::FlexGrid* mshflexXray;
+  ui::FlexGrid* mshflexUltra;
+  ui::FlexGrid* mshflexCT;
+  QTextEdit* txtXrayInterp;
+  QTextEdit* txtUltraInterp;
+  QTextEdit* txtCTInterp;
+  QGroupBox* fraXray;
+  QGroupBox* fraUltra;
+  QGroupBox* fraCT;
+  // The laboratory sub-tab (LaboratoryPage.cpp): the complete list and,
+  // over it, the tabular format; "View Result Per Exam" (0) and "Per
+  // ChargeSlip" (1); the switch between the views; printing the tabular
+  // format; Refresh (1). The charge slip of the list row last clicked lives
+  // as long as the chart.
+  ui::FlexGrid* mshflexLab;
+  ui::FlexGrid* mshflexLabTabular;
+  std::array<QPushButton*, 2> cmdLabView{};
+  QPushButton* cmdTabular;
+  QPushButton* cmdPrintTab;
+  std::array<QPushButton*, 2> cmdExitResultL{};  // -, Refresh
+  QString SelectedLabChargeSlip;
+  std::array<QPushButton*, 3> cmdPulmo{};  // pulmonary: -, -, View
+  // (0), (2), (4) and (10) "List of Examinations"; (1), (3), (5) and (11)
+  // "Interpretation": X-ray, ultrasound, CT, pulmonary.
+  std::array<QLabel*, 12> lblHead{};
   QGroupBox* fraPulmo;
   ui::FlexGrid* mshflexPulmo;
   VitalSignsPage* vitalSignsPage;  // tab 3
@@ -240,6 +267,16 @@ class frmFinal : public ui::Form, public ChartWindow {
   ProfilePage* profilePage;        // tab 5
   ORSchedulePage* orSchedulePage;  // tab 7
   ui::FlexGrid* mshflexReports;    // the station's reports, on tab 1
+  // The clinical-history tab (ClinicalHistoryPage.cpp): the personal
+  // information, captions (0) to (8) and (10) "Clinical Summary", values (9)
+  // and (12) to (18), no (11); the confinements; "&View" (0) composes the
+  // summary into rtbClinical; Refresh (0) and Print (1). ClinicalIdNum is
+  // the admission of the confinement row last clicked, which Print prints.
+  std::array<QLabel*, 19> lblClinHEad{};
+  ui::FlexGrid* mshflexClin;
+  std::array<QPushButton*, 1> cmdClinical{};
+  std::array<QPushButton*, 2> cmdClinicalOption{};
+  QString ClinicalIdNum;
   QTextEdit* rtbClinical;
   QCalendarWidget* MonthView1;
 
@@ -262,6 +299,10 @@ class frmFinal : public ui::Form, public ChartWindow {
   QWidget* BuildOrdersPage();
   QWidget* BuildRequestStatusPage();
   QWidget* BuildPulmonaryPage();
+  QWidget* BuildClinicalHistoryPage();  // ClinicalHistoryPage.cpp
+  // One radiology sub-tab (RadiologyPages.cpp).
+  QWidget* BuildRadiologyPage(int tab);
+  QWidget* BuildLaboratoryPage();  // LaboratoryPage.cpp
   // The title before the banner: the admission's package, or "Clinical
   // Procedure" without one.
   void SetBaseCaption(const QString& idNum);

@@ -1,6 +1,8 @@
 #include "components/clsCodeSearch.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "components/frmCodeSearch.h"
 #include "db/Connection.h"
@@ -49,7 +51,8 @@ const clsCodeSearch::Listing* clsCodeSearch::listing(int kind) {
               &TakeDiet},
       Listing{kOtherRevenues,
               QStringLiteral("Other Revenues"),
-              QStringLiteral("SELECT OtherRevenueID AS Code, OtherRevenue FROM BUILD_FILE..TBCOOTHERREVENUE WHERE ") +
+              QStringLiteral("SELECT OtherRevenueID AS Code, OtherRevenue, RateA, RateB, RateC, RateD, RateE, RateF, "
+                             "RateG, RateH FROM BUILD_FILE..TBCOOTHERREVENUE WHERE ") +
                   hospitaldb::sql::sameKey(QStringLiteral("RevenueID"), QStringLiteral("?2")) +
                   QStringLiteral(" AND (") + startsWith(QStringLiteral("OtherRevenueID"), key) +
                   QStringLiteral(" OR ") + startsWith(QStringLiteral("OtherRevenue"), key) +
@@ -58,10 +61,99 @@ const clsCodeSearch::Listing* clsCodeSearch::listing(int kind) {
                {QStringLiteral("OtherRevenue"), QStringLiteral("Description"), 4500}},
               &TakeOtherRevenue,
               true},
+      ExamListing(kXrayExams, "X-Ray Examinations", "tbCoXrayExam", "XrayExamID", false),
+      ExamListing(kLabExams, "Laboratory Examinations", "tbCoLabExam", "LabExamID", true),
+      ExamListing(kUltrasoundExams, "Ultrasound Examinations", "tbCoUltraExam", "UltraExamID", false),
+      ExamListing(kHSExams, "Heart Station Examinations", "tbCoHSExam", "HSExamID", false),
+      ExamListing(kPTExams, "Physical Therapy Examinations", "tbCoPTExam", "PTExamID", false),
+      ExamListing(kRTSExams, "Pulmonary Examinations", "tbCoRTSExam", "RTSExamID", false),
+      ExamListing(kNuclearExams, "Nuclear Medicine Examinations", "tbCoNucExam", "NucExamID", false),
+      ExamListing(kCTExams, "CT Scan Examinations", "tbCoCTExam", "CTExamID", false),
   };
   for (const Listing& l : kListings)
     if (l.kind == kind) return &l;
   return nullptr;
+}
+
+// A department's active exams by code or name; the laboratory's with
+// their section.
+clsCodeSearch::Listing clsCodeSearch::ExamListing(int kind, const char* caption, const char* table, const char* key,
+                                                  bool laboratory) {
+  using hospitaldb::sql::startsWith;
+  const QString code = QLatin1String(key);
+  const QString statement =
+      QStringLiteral(
+          "SELECT %1 AS Code, Description, %2RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH "
+          "FROM BUILD_FILE..%3 WHERE IFNULL(Status, 'A') = 'A' AND (")
+          .arg(code, laboratory ? QStringLiteral("SectionCode AS LabSectionID, ") : QString(), QLatin1String(table)) +
+      startsWith(code, QStringLiteral("?1")) + QStringLiteral(" OR ") +
+      startsWith(QStringLiteral("Description"), QStringLiteral("?1")) + QStringLiteral(") ORDER BY Description, ") +
+      code;
+  void (*take)(clsCodeSearch&, const db::Recordset&, int) = nullptr;
+  switch (kind) {
+    case kCTExams:
+      take = &TakeExam<kCTExams>;
+      break;
+    case kHSExams:
+      take = &TakeExam<kHSExams>;
+      break;
+    case kLabExams:
+      take = &TakeExam<kLabExams>;
+      break;
+    case kNuclearExams:
+      take = &TakeExam<kNuclearExams>;
+      break;
+    case kPTExams:
+      take = &TakeExam<kPTExams>;
+      break;
+    case kRTSExams:
+      take = &TakeExam<kRTSExams>;
+      break;
+    case kUltrasoundExams:
+      take = &TakeExam<kUltrasoundExams>;
+      break;
+    case kXrayExams:
+      take = &TakeExam<kXrayExams>;
+      break;
+    default:
+      throw std::invalid_argument("No exam listing has the number " + std::to_string(kind) + ".");
+  }
+  QList<Column> columns = {{QStringLiteral("Code"), QStringLiteral("Code"), 900},
+                           {QStringLiteral("Description"), QStringLiteral("Description"), 4500}};
+  if (laboratory) columns.append({QStringLiteral("LabSectionID"), QStringLiteral("Section"), 900});
+  return Listing{kind, QLatin1String(caption), statement, columns, take};
+}
+
+namespace {
+
+clsRates ratesOf(const db::Recordset& rs, int row) {
+  const auto rate = [&](const char* field) { return rs.at(row, QLatin1String(field)).toDouble(); };
+  return {rate("RateA"), rate("RateB"), rate("RateC"), rate("RateD"),
+          rate("RateE"), rate("RateF"), rate("RateG"), rate("RateH")};
+}
+
+}  // namespace
+
+std::optional<double> clsRates::Rate(const QString& letter) const {
+  const double rates[] = {RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH};
+  if (letter.size() != 1 || letter[0] < QLatin1Char('A') || letter[0] > QLatin1Char('H')) return std::nullopt;
+  return rates[letter[0].unicode() - 'A'];
+}
+
+template <int Kind>
+void clsCodeSearch::TakeExam(clsCodeSearch& self, const db::Recordset& rs, int row) {
+  clsExamRecord record;
+  static_cast<clsRates&>(record) = ratesOf(rs, row);
+  record.ResultCode = rs.at(row, QStringLiteral("Code")).toString();
+  record.Description = rs.at(row, QStringLiteral("Description")).toString();
+  if (Kind == kLabExams) record.LabSectionID = rs.at(row, QStringLiteral("LabSectionID")).toString();
+  self.exams_[Kind] = record;
+}
+
+const clsExamRecord& clsCodeSearch::ExamRecord(int kind) const {
+  static const clsExamRecord none;
+  const auto it = exams_.find(kind);
+  return it == exams_.end() ? none : it->second;
 }
 
 void clsCodeSearch::TakeDoctor(clsCodeSearch& self, const db::Recordset& rs, int row) {
@@ -80,7 +172,7 @@ void clsCodeSearch::TakeDiet(clsCodeSearch& self, const db::Recordset& rs, int r
 }
 
 void clsCodeSearch::TakeOtherRevenue(clsCodeSearch& self, const db::Recordset& rs, int row) {
-  self.otherRevenue_ = {rs.at(row, QStringLiteral("Code")).toString(),
+  self.otherRevenue_ = {ratesOf(rs, row), rs.at(row, QStringLiteral("Code")).toString(),
                         rs.at(row, QStringLiteral("OtherRevenue")).toString()};
 }
 
@@ -89,6 +181,7 @@ void clsCodeSearch::Initialize_Classes() {
   company_ = {};
   diet_ = {};
   otherRevenue_ = {};
+  exams_.clear();
 }
 
 db::Connection& clsCodeSearch::connection() const {

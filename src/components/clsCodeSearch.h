@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <map>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -17,10 +19,25 @@ struct clsDoctorRecord {
   QString MiddleName;
 };
 
+// A catalog row's prices, one per room-class letter (a price not on
+// record reads 0).
+struct clsRates {
+  double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
+  // The price of the letter "A" to "H", exactly; nothing for any other text.
+  std::optional<double> Rate(const QString& letter) const;
+};
+
 // An other revenue of a section (the operating room's operations, ...).
-struct clsOtherRevenueRecord {
+struct clsOtherRevenueRecord : clsRates {
   QString ResultCode;    // the revenue code
   QString OtherRevenue;  // its name
+};
+
+// An exam of a department's catalog (X-ray, laboratory, ...).
+struct clsExamRecord : clsRates {
+  QString ResultCode;    // the exam code
+  QString Description;   // the exam's name
+  QString LabSectionID;  // the laboratory's section; empty for the other departments
 };
 
 struct clsCompanyRecord {
@@ -48,7 +65,20 @@ struct clsDietRecord {
 class clsCodeSearch {
  public:
   // The listing numbers the hospital's programs pass.
-  enum Kind { kDoctors = 1, kCompanies = 3, kDiets = 6, kOtherRevenues = 21 };
+  enum Kind {
+    kDoctors = 1,
+    kCompanies = 3,
+    kDiets = 6,
+    kCTExams = 14,
+    kHSExams = 17,
+    kLabExams = 18,
+    kNuclearExams = 20,
+    kOtherRevenues = 21,
+    kPTExams = 23,
+    kRTSExams = 25,
+    kUltrasoundExams = 27,
+    kXrayExams = 29,
+  };
 
   // Handed over at start-up.
   QString MTS_Server;
@@ -74,6 +104,17 @@ class clsCodeSearch {
   const clsCompanyRecord& CompanyRecord() const { return company_; }
   const clsDietRecord& DietRecord() const { return diet_; }
   const clsOtherRevenueRecord& OtherRevenueRecord() const { return otherRevenue_; }
+  // The record of an exam listing (kCTExams ... kXrayExams); empty before
+  // its first pick.
+  const clsExamRecord& ExamRecord(int kind) const;
+  const clsExamRecord& XrayExamRecord() const { return ExamRecord(kXrayExams); }
+  const clsExamRecord& LabExamRecord() const { return ExamRecord(kLabExams); }
+  const clsExamRecord& UltrasoundRecord() const { return ExamRecord(kUltrasoundExams); }
+  const clsExamRecord& HSExamRecord() const { return ExamRecord(kHSExams); }
+  const clsExamRecord& PTExamRecord() const { return ExamRecord(kPTExams); }
+  const clsExamRecord& RTSExamRecord() const { return ExamRecord(kRTSExams); }
+  const clsExamRecord& NuclearExamRecord() const { return ExamRecord(kNuclearExams); }
+  const clsExamRecord& CTExamRecord() const { return ExamRecord(kCTExams); }
 
   struct Column {
     QString field;
@@ -102,9 +143,13 @@ class clsCodeSearch {
   static void TakeCompany(clsCodeSearch& self, const db::Recordset& rs, int row);
   static void TakeDiet(clsCodeSearch& self, const db::Recordset& rs, int row);
   static void TakeOtherRevenue(clsCodeSearch& self, const db::Recordset& rs, int row);
+  template <int Kind>
+  static void TakeExam(clsCodeSearch& self, const db::Recordset& rs, int row);
+  static Listing ExamListing(int kind, const char* caption, const char* table, const char* key, bool laboratory);
 
   clsDoctorRecord doctor_;
   clsCompanyRecord company_;
   clsDietRecord diet_;
   clsOtherRevenueRecord otherRevenue_;
+  std::map<int, clsExamRecord> exams_;
 };

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "db/Connection.h"
+#include "hospitaldb/AgeText.h"
 
 namespace {
 
@@ -42,20 +43,6 @@ clsDoctor doctorOf(const db::Row& r, const QString& prefix) {
 std::optional<bool> flagOf(const db::Value& v) {
   if (v.isNull()) return std::nullopt;
   return v.toBool();
-}
-
-// Age as the ward writes it: whole years from one year on, whole months
-// from one month on, else days.
-QString ageText(const QDate& born, const QDate& at) {
-  if (!born.isValid() || !at.isValid() || at < born) return QString();
-  int months = (at.year() - born.year()) * 12 + at.month() - born.month();
-  if (at.day() < born.day()) --months;
-  const auto unit = [](qint64 n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-  };
-  if (months >= 12) return unit(months / 12, "yr", "yrs");
-  if (months >= 1) return unit(months, "mo", "mos");
-  return unit(born.daysTo(at), "day", "days");
 }
 
 QDateTime parseDischargeDate(const QString& text) {
@@ -183,7 +170,7 @@ bool clsPatient::read(const QString& hospitalNumber, const QDateTime& ageAt) {
   BirthDate = r["BirthDate"].toDateTime();
   BloodType = r["BloodType"].toString();
   BirthPlace = r["BirthPlace"].toString();
-  Age = ageText(BirthDate.date(), (ageAt.isValid() ? ageAt : conn.clock().now()).date());
+  Age = hospitaldb::ageText(BirthDate.date(), (ageAt.isValid() ? ageAt : conn.clock().now()).date());
   CivilStatus = {r["CivilStatus"].toString(), r["CivilStatusName"].toString()};
   Nationality = {r["NationalityID"].toString(), r["Nationality"].toString()};
   Religion = {r["ReligionID"].toString(), r["Religion"].toString()};
@@ -280,9 +267,10 @@ bool clsOutPatient::read(const QString& first, const QString& second) {
   }
   const db::Recordset rs = conn.query(
       QStringLiteral("SELECT %1A.IdNum, A.HospNum, A.AdmissionDate, A.DischargeDate, A.BillingDate, A.AccountNum, "
-                     "C.Company "
+                     "C.Company, H.ChiefComplaint, H.FinalDiagnosis "
                      "FROM PATIENT_DATA..tbOutPatient A "
-                     "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = A.AccountNum %2"
+                     "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = A.AccountNum "
+                     "LEFT JOIN PATIENT_DATA..tbOutPatientHistory H ON H.IdNum = A.IdNum %2"
                      "WHERE (A.IdNum = ?1 AND A.HospNum = ?2) OR (A.IdNum = ?2 AND A.HospNum = ?1)")
           .arg(doctors, joins),
       {first, second});
@@ -295,6 +283,7 @@ bool clsOutPatient::read(const QString& first, const QString& second) {
   billingDate_ = dateOf(r["BillingDate"]);
   account_ = {r["AccountNum"].toString(), r["Company"].toString()};
   for (int i = 0; i < 3; ++i) doctors_[i] = doctorOf(r, QStringLiteral("Dr%1").arg(i));
+  history_ = {r["ChiefComplaint"].toString(), {QString(), r["FinalDiagnosis"].toString()}};
   patient_.conn_ = conn_;
   if (!patient_.read(hospNum_, dischargeDate_)) patient_ = clsPatient{};
   patient_.conn_ = conn_;

@@ -55,6 +55,13 @@ struct clsHistory {
   QString Weight;
 };
 
+// The history of an out-patient or emergency visit: its first diagnosis is
+// the visit's final diagnosis (no code of its own).
+struct clsOPDHistory {
+  QString ChiefComplaint;
+  clsCodeDescription Diagnosis1;
+};
+
 // A patient master record (PATIENT_DATA..tbMaster).
 class clsPatient {
  public:
@@ -200,6 +207,7 @@ class clsOutPatient {
   const clsDoctor& Doctor1() const { return doctors_[0]; }
   const clsDoctor& Doctor2() const { return doctors_[1]; }
   const clsDoctor& Doctor3() const { return doctors_[2]; }
+  const clsOPDHistory& OPDHistory() const { return history_; }
 
  private:
   friend class clsPatientSearch;
@@ -214,6 +222,7 @@ class clsOutPatient {
   clsPatient patient_;
   clsAccount account_;
   clsDoctor doctors_[3];
+  clsOPDHistory history_;
 };
 
 struct clsPatientClass {

@@ -12,6 +12,9 @@ namespace hospitaldb::demo {
 inline constexpr const char* kCompany = "ZEDEZU QORVAN MEDICAL CENTER";
 inline constexpr const char* kAddress = "12 Mabini Street, Quezon City";
 inline constexpr const char* kPhone = "(02) 8123-4567";
+// The demo hospital is a site that polls for verified results to print, so
+// the main window's results button blinks for the demo's waiting results.
+inline constexpr const char* kClientSite = "DUJ";
 inline constexpr const char* kServerName = "NURSERY-DB";
 
 struct User {
@@ -184,5 +187,49 @@ inline constexpr const char* kHemodialysisPendingPatient = "2612003";
 inline constexpr const char* kHemodialysisPendingSent = "12/11/2026 03:20:00 PM";
 inline constexpr int kHemodialysisPendingRequest = 2;
 inline constexpr const char* kHemodialysisRevokedPatient = "2612001";
+
+// Verified results waiting to be printed on the ward (TAV): the
+// laboratory's requests L-5001 and L-5002 of the baby in the NICU (charge
+// slip C2001) and L-5003 of the jaundiced baby (C2002); the jaundiced
+// baby's chest X-ray, read in rich text; the first baby's CT scan of the
+// head; the NICU baby's cranial ultrasound; and the first baby's babygram,
+// verified but never read, so it has nothing to print. Every earlier
+// radiology result and the discharged baby's blood typing are printed.
+inline constexpr const char* kVerifiedXray = "X-7101";
+inline constexpr const char* kVerifiedXrayWithoutReading = "X-7102";
+inline constexpr const char* kVerifiedCT = "C-9101";
+inline constexpr const char* kVerifiedUltrasound = "U-8101";
+inline constexpr const char* kPrintedLabRequest = "L-5004";
+
+// The jaundiced baby's laboratory results by day, 12/09 to 12/12/2026, in
+// four sections (blood bank, blood chemistry, hematology, serology): the
+// total bilirubin of 12/11 twice ("15.1, 12.9"), the hemoglobin on the 9th
+// and the 11th but not the 10th, normal values beside each exam; all
+// printed but the total bilirubin of 12/10 (L-5003, waiting to be printed).
+inline constexpr const char* kLabTabularPatient = "2612002";
+inline constexpr const char* kLabTabularHospNum = "26-0002";
+inline constexpr int kLabTabularDays = 4;
+inline constexpr const char* kLabTabularSameDay = "15.1, 12.9";
+
+// The chart's radiology lists: the first baby has several X-rays (the
+// babygram read in plain text, a chest X-ray read in rich text with a bold
+// heading and two paragraphs, an abdomen X-ray not read yet), a hip
+// ultrasound read in rich text by a sonologist without a middle name and a
+// CT scan; the jaundiced baby's CT scan of the abdomen; the fourth baby
+// has no radiology result.
+inline constexpr const char* kRadiologyPatient = "2612001";
+inline constexpr const char* kRichTextXray = "X-7201";
+inline constexpr const char* kUnreadXray = "X-7202";
+inline constexpr const char* kRichTextUltrasound = "U-8201";
+inline constexpr const char* kRichTextCT = "C-9201";
+inline constexpr const char* kNoRadiologyPatient = "2612004";
+
+// Two confinements of the senior citizen in the medical ward (26-0120):
+// the current one and a discharged admission of June 2026, each with
+// medicines, laboratory results and X-ray, ultrasound and CT readings. The
+// out-patient visit has a babygram read.
+inline constexpr const char* kClinicalHistoryPatient = "2612013";
+inline constexpr const char* kClinicalHistoryHospNum = "26-0120";
+inline constexpr const char* kEarlierConfinement = "2606018";
 
 }  // namespace hospitaldb::demo

@@ -12,10 +12,11 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
-const Step kSchemaSteps[] = {createCoreTables,       createPatientTables,     addNewbornNumbering,
-                             addWardIndexes,         createChartTables,       createNursingRecordTables,
-                             addWardRecordTables,    createOrderTables,       createRequestSaveTables,
-                             createExamPickerTables, createHemodialysisTables};
+const Step kSchemaSteps[] = {
+    createCoreTables,          createPatientTables,       addNewbornNumbering,      addWardIndexes,
+    createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
+    createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
+    addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -25,13 +26,16 @@ constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
 const Registrar kProcedures[] = {
-    registerCoreProcedures,        registerPatientProcedures,    registerChartProcedures,       registerOrderProcedures,
-    registerRequestSaveProcedures, registerExamPickerProcedures, registerHemodialysisProcedures};
+    registerCoreProcedures,         registerPatientProcedures,        registerChartProcedures,
+    registerOrderProcedures,        registerRequestSaveProcedures,    registerExamPickerProcedures,
+    registerHemodialysisProcedures, registerVerifiedResultProcedures, registerLabTabularProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
-const Step kDemo[] = {seedCoreDemo,        seedPatientDemo,    seedChartDemo,       seedOrderDemo,
-                      seedRequestSaveDemo, seedExamPickerDemo, seedHemodialysisDemo};
+const Step kDemo[] = {seedCoreDemo,         seedPatientDemo,         seedChartDemo,
+                      seedOrderDemo,        seedRequestSaveDemo,     seedExamPickerDemo,
+                      seedHemodialysisDemo, seedRequestEntryDemo,    seedVerifiedResultsDemo,
+                      seedLabTabularDemo,   seedClinicalHistoryDemo, seedRadiologyResultDemo};
 
 }  // namespace
 

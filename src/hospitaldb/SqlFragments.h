@@ -74,5 +74,14 @@ inline QString inHouse(const QString& admission) {
   return noDate(admission + QStringLiteral(".DischargeDate"));
 }
 
+// The result (a laboratory or radiology result row with the given alias)
+// has been verified by its department and not yet printed on the ward.
+// Written as the result tables' partial indexes write it, so that the
+// verified-results lists and the main window's poll read only such rows.
+inline QString toPrint(const QString& result) {
+  QString sql = QStringLiteral("@r.PrintedDate IS NULL AND TRIM(IFNULL(@r.VerifiedBy, '')) <> ''");
+  return sql.replace(QStringLiteral("@r."), result.isEmpty() ? QString() : result + QLatin1Char('.'));
+}
+
 }  // namespace sql
 }  // namespace hospitaldb

@@ -127,4 +127,34 @@ void createHemodialysisTables(db::Connection& conn);                   // reques
 void registerHemodialysisProcedures(db::ProcedureRegistry& registry);  // requests/HemodialysisProcedures.cpp
 void seedHemodialysisDemo(db::Connection& conn);                       // requests/HemodialysisProcedures.cpp
 
+// The one-department request entry: the other revenues' rates by room
+// class letter. Its own schema step.
+void addOtherRevenueRates(db::Connection& conn);  // requests/RequestEntrySchema.cpp
+void seedRequestEntryDemo(db::Connection& conn);  // requests/RequestEntrySchema.cpp
+
+// Subsystem 6, results/: printing the results the departments verified:
+// the radiology result's staging and printed marks, the verified-results
+// lists. Its own schema step.
+void addVerifiedResultPrinting(db::Connection& conn);                    // results/VerifiedResultsSchema.cpp
+void registerVerifiedResultProcedures(db::ProcedureRegistry& registry);  // results/VerifiedResultsProcedures.cpp
+void seedVerifiedResultsDemo(db::Connection& conn);                      // results/VerifiedResultsDemo.cpp
+
+// The laboratory results by section, exam and day: the exam code of each
+// result line, the section names, the two procedures of the tabular
+// format. Its own schema step.
+void addLabTabularTables(db::Connection& conn);                      // results/LabTabularSchema.cpp
+void registerLabTabularProcedures(db::ProcedureRegistry& registry);  // results/LabTabularProcedures.cpp
+void seedLabTabularDemo(db::Connection& conn);                       // results/LabTabularDemo.cpp
+
+// The clinical history and summary: the dosage of a medicine's charge, an
+// earlier confinement of the senior citizen in the medical ward. Its own
+// schema step.
+void addMedicationDosage(db::Connection& conn);      // results/ClinicalSchema.cpp
+void seedClinicalHistoryDemo(db::Connection& conn);  // results/ClinicalDemo.cpp
+
+// The chart's radiology result lists: the index on the admission, the
+// ultrasound exam's form. Its own schema step.
+void addRadiologyResultLists(db::Connection& conn);  // results/RadiologySchema.cpp
+void seedRadiologyResultDemo(db::Connection& conn);  // results/RadiologyDemo.cpp
+
 }  // namespace hospitaldb

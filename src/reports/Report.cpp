@@ -6,6 +6,7 @@
 
 #include "core/Format.h"
 #include "db/Connection.h"
+#include "ui/RtfText.h"
 
 namespace reports {
 
@@ -59,6 +60,8 @@ QString formatText(const QString& text, const QString& fmt) {
   if (fmt.isEmpty()) return text;
   const QString f = fmt.toLower();
   if (f == QLatin1String("upper")) return text.toUpper();
+  // Rich text as a reader sees it (a department's interpretation is RTF).
+  if (f == QLatin1String("rtf")) return ui::rtfToPlainText(text);
   if (f == QLatin1String("date") || f == QLatin1String("datetime") || f == QLatin1String("time") ||
       f == QLatin1String("month")) {
     QDateTime dt = db::parseDateTime(text);

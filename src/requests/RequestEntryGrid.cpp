@@ -31,7 +31,7 @@ ui::EntryGridConfig RequestEntryGridConfig(int gridWidthTwips, std::function<int
     for (int c = C::SPECIMEN; c <= C::PORTABLE; ++c) grid.setColWidth(c, 0);
     grid.setColWidth(C::REASON, part + 2650);
     grid.setColWidth(C::REQDOCTOR, 0);
-    grid.setColWidth(C::SPARE, 0);
+    grid.setColWidth(C::UNITPRICE, 0);
   };
   config.columns = {
       {},
@@ -58,9 +58,10 @@ ui::EntryGridConfig RequestEntryGridConfig(int gridWidthTwips, std::function<int
     return true;
   };
   config.numbering = ui::EntryGridConfig::Numbering::Counter;
-  // REASON and the requesting doctor stay when F3 blanks the first row.
+  // F3 on the first row leaves nothing of its order, REASON and the unit
+  // price included.
   config.firstRowBlankFrom = C::CODE;
-  config.firstRowBlankTo = C::PORTABLE;
+  config.firstRowBlankTo = -1;
 
   config.codeCol = C::CODE;
   config.keyFilter = keyFilter ? std::move(keyFilter) : [](int keyAscii) {
@@ -93,7 +94,7 @@ void SetQuantitySlotsForDepartment(ui::EntryGrid& entry, const QString& departme
   }
 }
 
-void SetQuantitySlotsForMaximum(ui::EntryGrid& entry, int maxQuantity) {
+void SetQuantitySlotsForMaximum(ui::EntryGrid& entry, double maxQuantity) {
   entry.setExemptSlot(0, C::DESCRIPTION);
   if (maxQuantity > 1) {
     entry.setExemptSlot(1, C::AMOUNT);

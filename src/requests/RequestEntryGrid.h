@@ -7,7 +7,8 @@
 
 // The columns of the one-department request entry grid. DESCRIPTION to
 // SECTION are filled by the code's look-up, STAT to REASON from the order
-// details; the editor never goes beyond REMARKS.
+// details; the editor never goes beyond REMARKS. UNITPRICE, out of sight,
+// keeps the price of one, from which every quantity typed computes AMOUNT.
 struct RequestEntry {
   enum Column {
     Number,
@@ -25,7 +26,7 @@ struct RequestEntry {
     PORTABLE,
     REASON,
     REQDOCTOR,
-    SPARE
+    UNITPRICE
   };
   static constexpr int kColumns = 16;
   static constexpr int kGridWidthTwips = 11295;  // as the window lays the grid out
@@ -47,4 +48,4 @@ void SetStatBypassSlot(ui::EntryGrid& entry, bool statBypass);
 void SetQuantitySlotsForDepartment(ui::EntryGrid& entry, const QString& department);
 // After a laboratory, X-ray or ultrasound exam is entered: QTY is typed
 // only when the exam allows more than one.
-void SetQuantitySlotsForMaximum(ui::EntryGrid& entry, int maxQuantity);
+void SetQuantitySlotsForMaximum(ui::EntryGrid& entry, double maxQuantity);

@@ -18,3 +18,11 @@ db::Recordset GetLaboratoryExamPosted(const QString& idNum, const QString& stati
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),
                               {idNum, stationId, referenceNo, QStringLiteral("1")});
 }
+
+bool IsOtherRevenueRestricted(const QString& itemCode) {
+  const db::Recordset rs = sqlConnection().query(
+      QStringLiteral(
+          "SELECT ISNULL(Unrestricted, 0) AS Value FROM BUILD_FILE..TBCOOTHERREVENUE WHERE OtherRevenueID = ?"),
+      {itemCode.trimmed()});
+  return !rs.empty() && rs.firstValue(QStringLiteral("Value")).toDouble() == 0;
+}

@@ -17,3 +17,8 @@ db::Recordset GetLaboratoryRequestGroup(const QString& idNum, const QString& sta
 // The laboratory exams charged under the batch reference of the
 // admission, requested from the station (STATION..sp_Nurse_Get_LaboratoryExamPosted).
 db::Recordset GetLaboratoryExamPosted(const QString& idNum, const QString& stationId, const QString& referenceNo);
+
+// True when the other revenue (an item of MRI, the centre for women, ...)
+// may not be given to a patient on cash basis: its Unrestricted flag is 0
+// or not set. An item the table does not hold is not restricted.
+bool IsOtherRevenueRestricted(const QString& itemCode);

@@ -6,3 +6,29 @@
 db::Recordset GetResultsAutoPrint(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {stationId});
 }
+
+db::Recordset GetLabAutoPrint(const QString& stationId) {
+  return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_LabAutoPrint"), {stationId});
+}
+
+db::Recordset GetRadiologyAutoPrint(const QString& stationId, int type) {
+  return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_RadiologyAutoPrint"), {stationId, type});
+}
+
+void MarkResultPrinted(const QString& requestNum, const QString& department) {
+  sqlConnection().call(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {requestNum, department});
+}
+
+db::Recordset GetRadiologyInterpretation(int kind, const QString& requestNum) {
+  // The ultrasound result with its exam's form, as the radiology office's
+  // program shows it; X-ray and CT by the number alone.
+  static const char* const kSql[] = {
+      "SELECT Interpretation FROM RADIOLOGY..tbXRResult WHERE RequestNum = ?",
+      "SELECT Interpretation FROM RADIOLOGY..tbCTResult WHERE RequestNum = ?",
+      "SELECT IFNULL(E.FormType, '') AS FormType, U.* FROM RADIOLOGY..tbUlResult U "
+      "INNER JOIN BUILD_FILE..tbCoUltraExam E ON U.ItemCode = E.UltraExamID WHERE U.RequestNum = ?"};
+  if (kind < 1 || kind > 3)
+    throw db::Error(QStringLiteral("There is no radiology result of kind ") + QString::number(kind) +
+                    QStringLiteral("."));
+  return sqlConnection().query(QString::fromLatin1(kSql[kind - 1]), {requestNum});
+}

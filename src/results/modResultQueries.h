@@ -10,3 +10,19 @@
 // The station's verified results waiting to be printed
 // (STATION..sp_Nurse_Get_ResultsAutoPrint).
 db::Recordset GetResultsAutoPrint(const QString& stationId);
+
+// The verified-results window's lists: the laboratory's
+// (STATION..sp_Nurse_Get_LabAutoPrint) and one radiology kind's
+// (STATION..sp_Nurse_Get_RadiologyAutoPrint; 1 X-ray, 2 CT, 3 ultrasound).
+db::Recordset GetLabAutoPrint(const QString& stationId);
+db::Recordset GetRadiologyAutoPrint(const QString& stationId, int type);
+
+// Marks a verified result printed (STATION..sp_Comm_UpdateMasterFile) by
+// its request or result number and department code (LB, XR, CT, US).
+void MarkResultPrinted(const QString& requestNum, const QString& department);
+
+// The radiology result of one transaction number, as the chart's row click
+// reads it: "Interpretation" (rich text) of the X-ray (kind 1), CT (2) or
+// ultrasound (3) result table; the ultrasound's row comes only with its
+// exam in the ultrasound master, with the exam's "FormType".
+db::Recordset GetRadiologyInterpretation(int kind, const QString& requestNum);

@@ -170,8 +170,20 @@ void EntryGrid::AddRow(int row) {
   numberRow(added, config_.numbering == EntryGridConfig::Numbering::Counter ? ++counter_ : added);
 }
 
+void EntryGrid::RemoveItemRow(int row) {
+  grid_.RemoveItem(row);
+  if (config_.numbering == EntryGridConfig::Numbering::Counter) --counter_;
+}
+
+void EntryGrid::RemoveRow(int row) {
+  if (row < 1 || row > LastRow()) return;
+  QScopedValueRollback quiet(quiet_, true);
+  RemoveItemRow(row);
+}
+
 void EntryGrid::DeleteRow(int row) {
   if (row < 1 || row > LastRow()) return;
+  if (config_.rowDeleting) config_.rowDeleting(grid_, row);
   {
     QScopedValueRollback quiet(quiet_, true);
     if (row == 1) {
@@ -179,8 +191,7 @@ void EntryGrid::DeleteRow(int row) {
       const int to = config_.firstRowBlankTo < 0 ? last : std::min(config_.firstRowBlankTo, last);
       for (int c = config_.firstRowBlankFrom; c <= to; ++c) grid_.setTextMatrix(1, c, QString());
     } else {
-      grid_.RemoveItem(row);
-      if (config_.numbering == EntryGridConfig::Numbering::Counter) --counter_;
+      RemoveItemRow(row);
     }
     // The editor goes to the last row: the current cell goes with it, so
     // that Enter confirms into the row the nurse sees it on.

@@ -73,6 +73,10 @@ struct EntryGridConfig {
   // DeleteRow on the first data row blanks these columns (-1: the last).
   int firstRowBlankFrom = 1;
   int firstRowBlankTo = -1;
+  // Told the row DeleteRow is about to blank or remove, while it still
+  // holds its cells, so that what the window keeps beside it goes with it
+  // (optional).
+  std::function<void(const FlexGrid&, int row)> rowDeleting;
 
   // IsDuplicateItem: the code column, and the columns another row must
   // share with the current one to count.
@@ -147,6 +151,9 @@ class EntryGrid : public QObject {
   // Blanks the first data row's range, or removes any other row; then the
   // editor goes to column 1 of the last row, which becomes current.
   void DeleteRow(int row);
+  // Removes a data row as the window's own change (no cell leave or entry
+  // handling runs); with Counter numbering the counter falls.
+  void RemoveRow(int row);
   // Another row than the current one, among all but the last, holds the
   // code (both trimmed) and shares the current row's key columns.
   bool IsDuplicateItem(const QString& code) const;
@@ -180,6 +187,7 @@ class EntryGrid : public QObject {
   void scrolled();
   QPoint editorPosition(int row, int col) const;  // in the editor's parent
   void numberRow(int row, int number);
+  void RemoveItemRow(int row);
   int maxLength(int col) const;
 
   FlexGrid& grid_;

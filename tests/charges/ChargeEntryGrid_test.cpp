@@ -170,9 +170,9 @@ TEST_F(ChargeEntryGridTest, F3BlanksTheFirstRowOrRemovesAnotherAsEachGridNumbers
   };
   const Case cases[] = {
       {Grid::Charges, 1, {" 1", " 2", " 3", " 4"}, -1},
-      {Grid::Charges, 2, {" 1", " 3", " 3"}, -1},  // the next row is numbered by its place
-      {Grid::Requests, 1, {"1", "2", "3", "4"}, R::REASON},
-      {Grid::Requests, 2, {"1", "3", "3"}, -1},  // by the counter, lowered by the deletion
+      {Grid::Charges, 2, {" 1", " 3", " 3"}, -1},     // the next row is numbered by its place
+      {Grid::Requests, 1, {"1", "2", "3", "4"}, -1},  // its order details and REASON too
+      {Grid::Requests, 2, {"1", "3", "3"}, -1},       // by the counter, lowered by the deletion
   };
   for (const Case& c : cases) {
     auto host = open(c.grid);
@@ -193,8 +193,7 @@ TEST_F(ChargeEntryGridTest, F3BlanksTheFirstRowOrRemovesAnotherAsEachGridNumbers
 
     if (c.deleted == 1) {
       for (int col = 1; col <= last; ++col)
-        EXPECT_EQ(host->cell(1, col), col == c.keptCol || (c.grid == Grid::Requests && col > R::PORTABLE) ? "x" : "")
-            << nameOf(c.grid) << " column " << col;
+        EXPECT_EQ(host->cell(1, col), col == c.keptCol ? "x" : "") << nameOf(c.grid) << " column " << col;
     }
     const int typed = host->mshflexEntry->Rows() - 1;
     EXPECT_EQ(host->editorCell(), QPoint(1, typed)) << nameOf(c.grid);

@@ -159,4 +159,47 @@ TEST_F(CodeSearch, TheOtherRevenuesAreListedForTheSectionAsked) {
   EXPECT_EQ(search_.OtherRevenueRecord().ResultCode, "");
 }
 
+// The departments' exam listings: an exam's record holds its name, its
+// price for each room-class letter (A 100 and the exam's number, each next
+// letter 10 more) and, for the laboratory, its section; an inactive exam
+// is not listed. The other revenues carry their letters' prices too.
+TEST_F(CodeSearch, TheExamListingsGiveTheExamsNamePricesAndSection) {
+  struct Case {
+    int kind;
+    const char* code;
+    const char* description;
+  };
+  const Case cases[] = {
+      {clsCodeSearch::kXrayExams, "123", "CHEST PA"},
+      {clsCodeSearch::kLabExams, "12", "COMPLETE BLOOD COUNT"},
+      {clsCodeSearch::kUltrasoundExams, "201", "CRANIAL ULTRASOUND"},
+      {clsCodeSearch::kHSExams, "701", "ECG 12 LEADS"},
+      {clsCodeSearch::kPTExams, "301", "CHEST PHYSIOTHERAPY"},
+      {clsCodeSearch::kRTSExams, "501", "NEBULIZATION"},
+      {clsCodeSearch::kNuclearExams, "801", "THYROID SCAN"},
+      {clsCodeSearch::kCTExams, "401", "CT SCAN HEAD PLAIN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(search_.SearchListing(c.code, c.kind));
+    const clsExamRecord& exam = search_.ExamRecord(c.kind);
+    EXPECT_EQ(exam.ResultCode, c.code);
+    EXPECT_EQ(exam.Description, c.description);
+    const double a = 100 + QString(c.code).toInt();
+    EXPECT_EQ(exam.Rate("A"), a);
+    EXPECT_EQ(exam.Rate("H"), a + 70);
+    EXPECT_EQ(exam.LabSectionID, c.kind == clsCodeSearch::kLabExams ? "HE" : "");
+  }
+  EXPECT_EQ(search_.XrayExamRecord().ResultCode, "123");
+  for (const char* letter : {"", "I", "a", "AB"}) EXPECT_FALSE(search_.XrayExamRecord().Rate(letter)) << letter;
+  EXPECT_FALSE(search_.SearchListing("127", clsCodeSearch::kXrayExams)) << "an inactive exam";
+  EXPECT_FALSE(search_.SearchListing("12%", clsCodeSearch::kLabExams));
+
+  search_.OtherSectionID = "MI";
+  ASSERT_TRUE(search_.SearchListing("MI02", clsCodeSearch::kOtherRevenues));
+  EXPECT_EQ(search_.OtherRevenueRecord().Rate("B"), 112);
+  search_.Initialize_Classes();
+  EXPECT_EQ(search_.LabExamRecord().ResultCode, "");
+}
+
 }  // namespace

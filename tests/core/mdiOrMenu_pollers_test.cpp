@@ -20,6 +20,8 @@ class Pollers : public MainWindowTest {
     conn().execute("DELETE FROM BILLING..tbBillClaimSlip");
     conn().execute("DELETE FROM STATION..tbDischargeNotice");
     conn().execute("UPDATE LABORATORY..tbLabResult SET PrintedDate = '2026-12-11 06:00:00'");
+    for (const char* table : {"tbXRResult", "tbCTResult", "tbUlResult"})
+      conn().execute(QStringLiteral("UPDATE RADIOLOGY..%1 SET PrintedDate = '2026-12-11 06:00:00'").arg(table));
     conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE");
     conn().execute(
         "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-10 10:00:00' "
@@ -345,7 +347,7 @@ TEST_F(Pollers, TheResultsButtonPausesTheResultsPollWhileTheListIsOpen) {
   ui::Modal::onNext("frmAutoPrint", [&](QWidget& win) {
     EXPECT_FALSE(w().tmrComm->isActive());
     EXPECT_FALSE(w().tmrButton->isActive());
-    EXPECT_EQ(child<ui::FlexGrid>(win, "grdResults")->Rows(), 4) << "three results and the header";
+    EXPECT_EQ(child<ui::FlexGrid>(win, "grdResults")->Rows(), 3) << "the two requests and the header";
   });
   clickButton(w(), "cmdCommunication");
   EXPECT_TRUE(w().tmrComm->isActive());

@@ -53,8 +53,9 @@ TEST_F(StartUp, TheNurseSeesTheMainWindowWithHerNameTheClockAndTheServer) {
   EXPECT_FALSE(w().Toolbar1->isEnabled());
   EXPECT_TRUE(w().Timer1->isActive());
   EXPECT_TRUE(w().tmrServerTime->isActive());
-  for (QTimer* t : {w().tmrChkDischarge, w().tmrChkClaimSlip, w().tmrDCRInstructions, w().tmrComm, w().tmrNotice})
+  for (QTimer* t : {w().tmrChkDischarge, w().tmrChkClaimSlip, w().tmrDCRInstructions, w().tmrNotice})
     EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+  EXPECT_TRUE(w().tmrComm->isActive()) << "the demo hospital's site polls for verified results";
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 

@@ -103,7 +103,7 @@ TEST_F(Settings, LoadsTheDemoHospitalAndWardRecordsAndTheStationSetup) {
   EXPECT_EQ(gAddress1, hospitaldb::demo::kAddress);
   EXPECT_EQ(gMTSServerName, hospitaldb::demo::kServerName);
   EXPECT_EQ(gPhoneNum, hospitaldb::demo::kPhone);
-  EXPECT_EQ(gClientName, "");
+  EXPECT_EQ(gClientName, hospitaldb::demo::kClientSite);
   EXPECT_FALSE(gBygeneric);
   EXPECT_TRUE(gIsNursePrint);
   EXPECT_TRUE(gIsShowAmount);
@@ -230,7 +230,7 @@ TEST_F(Settings, OnlyTheFirstRowOfARecordIsRead) {
   conn().execute(QStringLiteral("INSERT INTO STATION..tbNursing_Settings (AssessmentMaxItems) VALUES (5)"));
   LoadSettings();
   EXPECT_EQ(gCompany, hospitaldb::demo::kCompany);
-  EXPECT_EQ(gClientName, "");
+  EXPECT_EQ(gClientName, hospitaldb::demo::kClientSite);
   EXPECT_TRUE(gIsNursePrint);
   EXPECT_EQ(gAssessmentMaxItems, 20);
 }

@@ -149,7 +149,7 @@ TEST_F(RequestEntryGridTest, OnlyTheCodeIsTypedBeforeTheLookUpAndTheLookedUpColu
 TEST_F(RequestEntryGridTest, TheCarriedColumnsAreOutOfSightAndTheShownOnesShareTheGridsWidth) {
   auto host = openFor("LB");
   const ui::FlexGrid& grid = *host->mshflexEntry;
-  for (const int col : {R::SPECIMEN, R::TRANSPLANT, R::DIALYSIS, R::AMPICKUP, R::PORTABLE, R::REQDOCTOR, R::SPARE})
+  for (const int col : {R::SPECIMEN, R::TRANSPLANT, R::DIALYSIS, R::AMPICKUP, R::PORTABLE, R::REQDOCTOR, R::UNITPRICE})
     EXPECT_EQ(grid.ColWidth(col), 0) << "column " << col;
   EXPECT_LE(grid.ColWidth(R::AMOUNT), ui::kTwipsPerPixel);
   EXPECT_NEAR(grid.ColWidth(R::CODE), 869, 8);  // a thirteenth of the grid

@@ -1,5 +1,6 @@
 // The verified results waiting to be printed, by the keyboard: every column
-// whole, Tab leaves the list for Close and Esc closes the window, also
+// whole, Tab goes from the tabs to the list and on to the buttons (Print
+// Tagged waits for a row to be tagged), and Esc closes the window, also
 // after a list that could not be read.
 #include "results/frmAutoPrint.h"
 #include "support/FailedLoad.h"
@@ -25,7 +26,7 @@ TEST_F(VerifiedResults, ShowsTheResultsWholeAndClosesOnEsc) {
     ASSERT_GT(grid->Rows(), 1);
     EXPECT_EQ(cutColumns(*grid), QStringList());
     makeActive(w);
-    EXPECT_EQ(tabRound(w), QStringList({"grdResults", "cmdClose"}));
+    EXPECT_EQ(tabRound(w), QStringList({"qt_tabwidget_tabbar", "grdResults", "cmdAll", "cmdClose"}));
     press(w, Qt::Key_Escape);
     EXPECT_TRUE(w.isHidden());
   });

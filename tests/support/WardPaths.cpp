@@ -9,6 +9,7 @@
 #include "chart/modStationReports.h"
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
+#include "components/clsResults.h"
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
 #include "hospitaldb/DemoHospital.h"
@@ -18,6 +19,7 @@
 #include "patients/modPatientStatus.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
+#include "results/clsLaboratoryTabularFormat.h"
 #include "results/modResultQueries.h"
 
 namespace {
@@ -48,6 +50,9 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   std::vector<WardPath> paths = {
       // The main window's polls (mdiOrMenu::BuildTimers).
       {"results to print (poll, 5 s)", true, [=](db::Connection&) { return rows(GetResultsAutoPrint(station)); }},
+      // The verified-results window's laboratory list (the generated ward
+      // has no radiology history yet).
+      {"laboratory results to print", true, [=](db::Connection&) { return rows(GetLabAutoPrint(station)); }},
       {"patients for discharge (poll, 10 s)", true,
        [=](db::Connection&) { return rows(GetPatientsForDischarge(station)); }},
       {"claim slips (poll, 10 s)", true, [=](db::Connection&) { return rows(GetPatientClaimSlips(station)); }},
@@ -143,6 +148,32 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          for (const char* kind : {"1", "2", "3"})
            n += rows(clsRequest().GetRequests(conn, f.idNum, QLatin1String(kind)));
          return n;
+       }},
+      // The chart's radiology lists (X-ray, ultrasound, CT) and the reading
+      // of a row chosen in one; the demo's first baby has results of each.
+      {"radiology results of an admission", true,
+       [](db::Connection& conn) {
+         int n = 0;
+         for (const char* kind : {"1", "2", "3"})
+           n += rows(clsResults().GetResults(conn, QString::fromLatin1(hospitaldb::demo::kRadiologyPatient),
+                                             QLatin1String(kind)));
+         return n;
+       }},
+      {"radiology reading of a result", true,
+       [](db::Connection&) {
+         int n = 0;
+         for (const int kind : {1, 2, 3}) n += rows(GetRadiologyInterpretation(kind, QStringLiteral("X-7001")));
+         return n;
+       }},
+      // The chart's laboratory list and its tabular format (the two
+      // procedures behind it) of one admission.
+      {"laboratory results of an admission", true,
+       [=](db::Connection& conn) { return rows(clsResults().GetResults(conn, f.idNum, QStringLiteral("4"))); }},
+      {"laboratory results by day of an admission", true,
+       [=](db::Connection&) {
+         clsLaboratoryTabularFormat format;
+         format.setAdmissionNumber(f.idNum);
+         return static_cast<int>(format.Table().lines.size());
        }},
       // The demo's cash-basis baby in the NICU has the assessments.
       {"clinical assessments of an admission", true,

@@ -324,6 +324,37 @@ TEST_F(EntryGridTest, F3BlanksTheFirstRowOrRemovesAnotherAndTheEditorGoesToTheLa
   }
 }
 
+// What the window keeps beside a row hears of its deletion while the row
+// still holds its cells; a row the window removes itself raises no cell
+// leave or entry handling (no row is added for the complete row left).
+TEST_F(EntryGridTest, TheWindowHearsOfADeletedRowAndRemovesRowsQuietly) {
+  EntryGridConfig config = smallGrid();
+  config.numbering = EntryGridConfig::Numbering::Counter;
+  QStringList told;
+  config.rowDeleting = [&told](const ui::FlexGrid& grid, int row) {
+    told << QString::number(row) + " " + grid.TextMatrix(row, kCode);
+  };
+  auto host = open(config);
+  for (const char* code : {"a1", "b2", "c3"}) {
+    host->enter(code);
+    host->enter("1");
+    host->enter("x");
+  }
+  ASSERT_EQ(host->mshflexEntry->Rows(), 5);
+  host->mshflexEntry->setCurrentCell(2, kCode);
+  host->press(Qt::Key_F3);
+  host->mshflexEntry->setCurrentCell(1, kCode);
+  host->press(Qt::Key_F3);
+  EXPECT_EQ(told, QStringList({"2 B2", "1 A1"}));
+
+  host->mshflexEntry->setCurrentCell(2, kQty);  // C3, complete
+  entered.clear();
+  host->entry->RemoveRow(2);
+  EXPECT_EQ(host->mshflexEntry->Rows(), 3) << "no row added for the row left";
+  EXPECT_EQ(host->entry->RowCounter(), 2);
+  EXPECT_TRUE(entered.isEmpty());
+}
+
 TEST_F(EntryGridTest, F3OnTheGridDeletesTheCurrentRowToo) {
   auto host = open();
   host->enter("a1");

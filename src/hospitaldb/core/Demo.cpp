@@ -307,8 +307,8 @@ void seedCoreDemo(db::Connection& conn) {
                               "IsNursePrint, PhoneNum, ClientName, IsShowAmount, IsPrintChargeSlip, "
                               "IsAllowEntryOfReasonForCancellation, CashStatRate, chargeStatRate, CutoffClearanceTime, "
                               "AllowZeroOnHand, isAllowEditAmount, PSIOxygenComputationType) "
-                              "VALUES (?, ?, 0, ?, 1, ?, '', 1, 1, 1, 1.3, 1.3, '1900-01-01 17:00:00', 0, 0, 0)"),
-               {demo::kCompany, demo::kAddress, demo::kServerName, demo::kPhone});
+                              "VALUES (?, ?, 0, ?, 1, ?, ?, 1, 1, 1, 1.3, 1.3, '1900-01-01 17:00:00', 0, 0, 0)"),
+               {demo::kCompany, demo::kAddress, demo::kServerName, demo::kPhone, demo::kClientSite});
   conn.execute(QStringLiteral(
       "INSERT INTO STATION..tbNursing_Settings (TAVONoPreprinted, ValidateUnusedMedClearance, isAllowNewBornEntry, "
       "ShowPrecautions, DOrderCaseRate, AdmMedsAdvQty, NoRoomTransfer, NoRequestingAfterFinalNotice, "

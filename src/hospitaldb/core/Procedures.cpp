@@ -166,18 +166,31 @@ db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::P
                     {station, station, today, today.addDays(1)});
 }
 
-// Verified laboratory results of the station's patients not yet printed.
+// Verified results of the station's patients not yet printed: the
+// laboratory's and the radiology departments', as the verified-results
+// window lists them (the rule is sql::toPrint; a printed mark takes a
+// result off both).
 db::Recordset resultsAutoPrint(db::Connection& conn, const db::Params& a) {
-  return conn.query(withName("SELECT %1 AS \"Patient Name\", l.ExamName AS Exam, l.ResultDate AS \"Result Date\", "
-                             "l.RequestNum AS RequestNum, l.IdNum AS IdNum "
-                             "FROM LABORATORY..tbLabResult l "
-                             "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
-                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
-                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                             "WHERE r.StationID = ? AND TRIM(IFNULL(l.VerifiedBy, '')) <> '' "
-                             "AND l.PrintedDate IS NULL "
-                             "ORDER BY l.ResultDate, l.IdNum"),
-                    {serverKey(a[0])});
+  QString select;
+  for (const auto& [table, department] : {std::pair{"LABORATORY..tbLabResult", "LB"},
+                                          {"RADIOLOGY..tbXRResult", "XR"},
+                                          {"RADIOLOGY..tbCTResult", "CT"},
+                                          {"RADIOLOGY..tbUlResult", "US"}}) {
+    if (!select.isEmpty()) select += QStringLiteral(" UNION ALL ");
+    select += QStringLiteral(
+                  "SELECT %1 AS \"Patient Name\", l.ExamName AS Exam, l.ResultDate AS \"Result Date\", "
+                  "l.RequestNum AS RequestNum, l.IdNum AS IdNum, '%2' AS Department "
+                  "FROM %3 l "
+                  "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
+                  "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+                  "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
+                  "WHERE r.StationID = ? AND %4")
+                  .arg(sql::patientName(QStringLiteral("m")), QLatin1String(department), QLatin1String(table),
+                       sql::toPrint(QStringLiteral("l")));
+  }
+  const QString station = serverKey(a[0]);
+  return conn.query(QStringLiteral("SELECT * FROM (") + select + QStringLiteral(") L ORDER BY \"Result Date\", IdNum"),
+                    {station, station, station, station});
 }
 
 // The nursery's rooms: both station codes the ward works under.

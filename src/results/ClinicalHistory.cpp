@@ -1,0 +1,138 @@
+#include "results/ClinicalHistory.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <optional>
+
+#include "chart/frmFinal.h"
+#include "components/clsConfinement.h"
+#include "components/clsCurrentuser.h"
+#include "components/clsPatientSearch.h"
+#include "core/Globals.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
+#include "results/ClinicalSummary.h"
+#include "ui/FlexGrid.h"
+#include "ui/Guard.h"
+
+namespace {
+
+const char* const kListFormat = " |<Admision No. |<Admision Date/Time     |<Discharged Date/Time |<Room No.";
+constexpr int kListWidths[] = {1, 2500, 4000, 4000, 1000};
+// The record's field for each list column from 1 on.
+const char* const kListFields[] = {"Admision No.", "Admision Date/Time", "Discharged Date/Time", "Room"};
+
+constexpr int kRefresh = 0;
+constexpr int kPrint = 1;
+
+bool sameKey(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+clsPatientSearch& patientSearch() {
+  if (!gPatientSearch) throw std::runtime_error("The patient search component is not available.");
+  return *gPatientSearch;
+}
+
+void resetList(ui::FlexGrid& grid) {
+  grid.Clear();
+  grid.setCols(5);
+  grid.setRows(2);
+  grid.setFormatString(QLatin1String(kListFormat));
+  for (int col = 0; col < int(std::size(kListWidths)); ++col) grid.setColWidth(col, kListWidths[col]);
+}
+
+void showPersonalInformation(frmFinal& chart) {
+  clsPatient& patient = ChartPersonalInformation(chart);
+  patient.Refresh();
+  const std::pair<int, QString> values[] = {{9, patient.Address.CompleteAddress.trimmed()},
+                                            {12, patient.BirthPlace},
+                                            {13, patient.Nationality.Description},
+                                            {14, patient.Religion.Description},
+                                            {15, patient.CivilStatus.Description},
+                                            {16, patient.Spouse.SpouseName},
+                                            {17, patient.Father.FatherName},
+                                            {18, patient.Mother.MotherName}};
+  for (const auto& [index, text] : values) chart.lblClinHEad[index]->setText(text);
+}
+
+void listConfinements(frmFinal& chart) {
+  // The browser keeps nothing between calls: before the main window has
+  // made it (a chart opened on its own) any one will do.
+  std::optional<clsConfinement> standIn;
+  clsConfinement& browser = gConfinementBrowser ? *gConfinementBrowser : standIn.emplace();
+  ui::FlexGrid& grid = *chart.mshflexClin;
+  const db::Recordset rs = browser.GetConfinementPeriod(*gCurrentUser->sqlConnection(), chart.txtPno->text(),
+                                                        patientSearch().Admission().AdmissionDate());
+  const bool found = !rs.empty();
+  if (found) {
+    for (const db::Row r : rs) {
+      chart.ProgressBarMeter->setValue((r.index() + 1) * 100 / rs.RecordCount());
+      const int row = r.index() + 1;
+      if (row >= grid.Rows()) grid.setRows(row + 1);
+      for (int col = 1; col <= int(std::size(kListFields)); ++col)
+        grid.setTextMatrix(row, col, r[kListFields[col - 1]].toString());
+    }
+    grid.setCurrentCell(1, 1);
+  } else {
+    grid.setFormatString(QLatin1String(kListFormat));
+    grid.setRows(2);
+  }
+  grid.setEnabled(found);
+  chart.cmdClinical[0]->setEnabled(found);
+}
+
+}  // namespace
+
+clsPatient& ChartPersonalInformation(frmFinal& chart) {
+  clsPatientSearch& search = patientSearch();
+  const QString idNum = chart.txtId->text().trimmed();
+  if (!sameKey(search.Admission().IDNumber(), idNum)) search.ValidateAdmission(idNum);
+  if (!idNum.endsWith(QLatin1Char('B'))) return search.Admission().Patient();
+  clsOutPatient& visit = search.PatientClass().clsOutPatient;
+  if (!sameKey(visit.IDNumber(), idNum)) visit.OpenOutPatient(idNum, chart.txtPno->text());
+  return visit.Patient();
+}
+
+void Load_ClinicalHistory(frmFinal& chart) {
+  chart.rtbClinical->clear();
+  resetList(*chart.mshflexClin);
+  showPersonalInformation(chart);
+  listConfinements(chart);
+}
+
+void mshflexClin_Click(frmFinal& chart) {
+  QPushButton* print = chart.cmdClinicalOption[kPrint];
+  print->setEnabled(false);
+  chart.ClinicalIdNum = chart.mshflexClin->TextMatrix(chart.mshflexClin->Row(), 1);
+  print->setEnabled(true);
+}
+
+void cmdClinicalOption_Click(frmFinal& chart, int index) {
+  if (index == kRefresh)
+    Load_ClinicalHistory(chart);
+  else
+    ShowClinicalSummaryReport(chart.ClinicalIdNum);
+  chart.cmdClinicalOption[kPrint]->setEnabled(false);
+}
+
+void cmdViewSummary_Click(frmFinal& chart) {
+  ShowClinicalSummaryReport(chart.txtId->text());
+}
+
+void ShowClinicalSummaryReport(const QString& idNum) {
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\Clinical_Summary.RPT"),
+             {idNum.trimmed(), gAddress1});
+  ShowReport(false, QStringLiteral("Clinical Summary"), false, false);
+}
+
+void ConnectClinicalHistory(frmFinal& chart) {
+  frmFinal* c = &chart;
+  ui::connectGuarded(chart.mshflexClin, &ui::FlexGrid::Click, c, [c] { mshflexClin_Click(*c); });
+  ui::connectGuarded(chart.cmdClinical[0], &QPushButton::clicked, c, [c] { cmdClinical_Click(*c, 0); });
+  for (int i = 0; i < int(chart.cmdClinicalOption.size()); ++i)
+    ui::connectGuarded(chart.cmdClinicalOption[i], &QPushButton::clicked, c,
+                       [c, i] { cmdClinicalOption_Click(*c, i); });
+}

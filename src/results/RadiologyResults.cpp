@@ -1,0 +1,213 @@
+#include "results/RadiologyResults.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextEdit>
+
+#include "chart/ChartGlobals.h"
+#include "chart/RadiologyPages.h"
+#include "chart/frmFinal.h"
+#include "components/clsResults.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "hospitaldb/Codes.h"
+#include "results/modRadiologyReport.h"
+#include "results/modResultQueries.h"
+#include "ui/FlexGrid.h"
+#include "ui/Guard.h"
+#include "ui/RtfText.h"
+#include "ui/Twips.h"
+
+namespace {
+
+// Grid columns of a radiology list.
+enum Column { kNumber = 1, kExam, kTransDate, kResultDate, kLastName, kFirstName, kMiddleName, kInterpretation };
+
+// The results browser's column for each grid column from 1 on.
+const char* const kBrowserColumns[] = {"TRANS. NO",    "EXAM. NAME",    "TRANS. DATE",    "RESULT DATE",
+                                       "DR. LASTNAME", "DR. FIRSTNAME", "Dr. MiddleName", "Interpretation"};
+
+struct Department {
+  int tab;                  // frmFinal::kXray, kUltrasound, kCT
+  const char* kind;         // the results browser's kind
+  RadiologyKind printKind;  // the report's kind
+  ui::FlexGrid* frmFinal::*grid;
+  QTextEdit* frmFinal::*interpretation;
+  std::array<QPushButton*, 3> frmFinal::*buttons;
+};
+
+const Department kXray{frmFinal::kXray,      "1", RadiologyKind::Xray, &frmFinal::mshflexXray, &frmFinal::txtXrayInterp,
+                       &frmFinal::cmdResultX};
+const Department kUltrasound{frmFinal::kUltrasound,     "2",
+                             RadiologyKind::Ultrasound, &frmFinal::mshflexUltra,
+                             &frmFinal::txtUltraInterp, &frmFinal::cmdResultU};
+const Department kCT{frmFinal::kCT,       "3", RadiologyKind::CT, &frmFinal::mshflexCT, &frmFinal::txtCTInterp,
+                     &frmFinal::cmdCTExit};
+
+// The value boxes of every radiology sub-tab; an X-ray load empties them all.
+void emptyAllValueBoxes(frmFinal& chart) {
+  for (int i = 6; i <= 17; ++i) chart.lblXrayInfo[i]->clear();
+  for (int i = 24; i <= 29; ++i) chart.lblXrayInfo[i]->clear();
+}
+
+// Widens the columns a nurse reads whole (number to doctor) to their texts;
+// the interpretation's column keeps its width, its reading being shown
+// beside the list.
+void fitReadColumns(ui::FlexGrid& grid) {
+  for (int c = kNumber; c < kInterpretation; ++c) {
+    const int needed = grid.neededWidth(c) * ui::kTwipsPerPixel;
+    if (needed > grid.ColWidth(c)) grid.setColWidth(c, needed);
+  }
+}
+
+void load(frmFinal& chart, const Department& d) {
+  ui::FlexGrid& grid = *(chart.*d.grid);
+  if (d.tab == frmFinal::kXray) {
+    emptyAllValueBoxes(chart);
+    chart.txtXrayInterp->clear();
+  }
+  // Laying the list out and filling it is no row chosen by the nurse.
+  grid.setProperty("loading", true);
+  const auto done = qScopeGuard([&grid] { grid.setProperty("loading", false); });
+  LayOutRadiologyGrid(grid);
+  if (d.tab != frmFinal::kXray) (chart.*d.interpretation)->clear();
+  if (!gResultsBrowser) gResultsBrowser = std::make_unique<clsResults>();
+  const db::Recordset rs = gResultsBrowser->GetResults(sqlConnection(), chart.txtId->text(), QLatin1String(d.kind));
+  int fields[std::size(kBrowserColumns)];
+  for (size_t c = 0; c < std::size(kBrowserColumns); ++c) fields[c] = rs.fieldIndex(QLatin1String(kBrowserColumns[c]));
+  for (int record = 0; record < rs.RecordCount(); ++record) {
+    if (record > 0) grid.AddItem(QString());
+    const int row = grid.Rows() - 1;
+    for (size_t c = 0; c < std::size(kBrowserColumns); ++c)
+      if (fields[c] >= 0) grid.setTextMatrix(row, int(c) + 1, rs.at(record, fields[c]).toString());
+  }
+  fitReadColumns(grid);
+  // The keys start from the first row, which shows once a key or a click
+  // chooses it: current, not selected, so it does not look chosen.
+  grid.selectionModel()->setCurrentIndex(grid.model()->index(1, kNumber), QItemSelectionModel::NoUpdate);
+  grid.setProperty("shownRow", -1);
+}
+
+void showInterpretation(QTextEdit& box, const QString& stored) {
+  if (ui::isRtf(stored))
+    box.setHtml(ui::rtfToHtml(stored));
+  else
+    box.setPlainText(stored);
+}
+
+// The row's details in the panel, its reading in the box; View is enabled
+// for any row of a list that is not empty.
+void rowClick(frmFinal& chart, const Department& d) {
+  ui::FlexGrid& grid = *(chart.*d.grid);
+  QTextEdit& box = *(chart.*d.interpretation);
+  QPushButton& view = *(chart.*d.buttons)[frmFinal::kView];
+  const RadiologyPanel& panel = radiologyPanel(d.tab);
+  for (const int i : {panel.number, panel.transDate, panel.resultDate, panel.exam, panel.doctor})
+    chart.lblXrayInfo[i]->clear();
+  box.clear();
+  const int row = grid.Row();
+  grid.setProperty("shownRow", row);
+  if (grid.TextMatrix(row, kNumber).isEmpty() && grid.Rows() == 2) {
+    view.setEnabled(false);
+    return;
+  }
+  chart.lblXrayInfo[panel.number]->setText(grid.TextMatrix(row, kNumber));
+  chart.lblXrayInfo[panel.transDate]->setText(grid.TextMatrix(row, kTransDate));
+  chart.lblXrayInfo[panel.resultDate]->setText(grid.TextMatrix(row, kResultDate));
+  chart.lblXrayInfo[panel.exam]->setText(grid.TextMatrix(row, kExam));
+  chart.lblXrayInfo[panel.doctor]->setText(grid.TextMatrix(row, kLastName) + QStringLiteral(" , ") +
+                                           grid.TextMatrix(row, kFirstName) + QLatin1Char(' ') +
+                                           grid.TextMatrix(row, kMiddleName));
+  const db::Recordset rs = GetRadiologyInterpretation(int(d.printKind), grid.TextMatrix(row, kNumber).trimmed());
+  if (!rs.empty()) showInterpretation(box, rs.firstValue(QStringLiteral("Interpretation")).toString());
+  view.setEnabled(true);
+}
+
+// The arrow keys move the current row: the row reached shows as a click
+// would show it. A mouse press moves it too, and its click follows.
+void rowReached(frmFinal& chart, const Department& d) {
+  ui::FlexGrid& grid = *(chart.*d.grid);
+
+  if (grid.property("loading").toBool() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+  if (grid.Row() == grid.property("shownRow").toInt()) return;  // another column of the same row
+  rowClick(chart, d);
+}
+
+void buttonClick(frmFinal& chart, const Department& d, int index) {
+  gAllowReportPrint = HasUserRight(QLatin1String(codes::right::kPrintResults));
+  if (index == frmFinal::kRefresh) {
+    load(chart, d);
+  } else if (index == frmFinal::kView) {
+    const ui::FlexGrid& grid = *(chart.*d.grid);
+    const int row = grid.Row();
+    RadiologyReportValues values;
+    values.resultNumber = grid.TextMatrix(row, kNumber).trimmed();
+    values.exam = grid.TextMatrix(row, kExam);
+    values.transactionDate = grid.TextMatrix(row, kTransDate);
+    values.resultDoctor = grid.TextMatrix(row, kLastName) + QStringLiteral(", ") + grid.TextMatrix(row, kFirstName) +
+                          QLatin1Char(' ') + grid.TextMatrix(row, kMiddleName);
+    values.patientName = chart.txtPatient->text();
+    values.hospitalNumber = chart.txtPno->text();
+    values.attendingDoctor = chart.txtDoctor2->text();
+    values.civilStatus = chart.txtStatus->text();
+    values.age = chart.txtAge->text();
+    values.sex = chart.txtSex->text();
+    values.admissionNumber = chart.txtId->text();
+    values.room = chart.txtRoom->text();
+    // The chart's own patient's address, never the patient list's last
+    // click.
+    values.patientAddress = chart.Patient().address;
+    if (PrintRadiologyResult(d.printKind, RadiologyPrintMode::Chart, values))
+      (chart.*d.buttons)[frmFinal::kView]->setEnabled(false);
+  }
+}
+
+void connect(frmFinal& chart, const Department& d, void (*click)(frmFinal&), void (*button)(frmFinal&, int)) {
+  frmFinal* c = &chart;
+  ui::FlexGrid* grid = chart.*d.grid;
+  ui::connectGuarded(grid, &ui::FlexGrid::Click, c, [c, click] { click(*c); });
+  ui::connectGuarded(grid, &ui::FlexGrid::RowColChange, c, [c, &d] { rowReached(*c, d); });
+  for (const int index : {int(frmFinal::kRefresh), int(frmFinal::kView)})
+    ui::connectGuarded((chart.*d.buttons)[index], &QPushButton::clicked, c, [c, button, index] { button(*c, index); });
+}
+
+}  // namespace
+
+void Load_XrayResults(frmFinal& chart) {
+  load(chart, kXray);
+}
+void Load_UltraResults(frmFinal& chart) {
+  load(chart, kUltrasound);
+}
+void Load_CTResults(frmFinal& chart) {
+  load(chart, kCT);
+}
+
+void mshflexXray_Click(frmFinal& chart) {
+  rowClick(chart, kXray);
+}
+void mshflexUltra_Click(frmFinal& chart) {
+  rowClick(chart, kUltrasound);
+}
+void mshflexCT_Click(frmFinal& chart) {
+  rowClick(chart, kCT);
+}
+
+void cmdResultX_Click(frmFinal& chart, int index) {
+  buttonClick(chart, kXray, index);
+}
+void cmdResultU_Click(frmFinal& chart, int index) {
+  buttonClick(chart, kUltrasound, index);
+}
+void cmdCTExit_Click(frmFinal& chart, int index) {
+  buttonClick(chart, kCT, index);
+}
+
+void ConnectRadiologyResults(frmFinal& chart) {
+  connect(chart, kXray, mshflexXray_Click, cmdResultX_Click);
+  connect(chart, kUltrasound, mshflexUltra_Click, cmdResultU_Click);
+  connect(chart, kCT, mshflexCT_Click, cmdCTExit_Click);
+}
