@@ -158,6 +158,9 @@ frmRequest::frmRequest(QWidget* parent) : ui::Form(parent) {
   fraMessage->setFixedWidth(ui::twipsToPixels(kMessageWidth));
   lblMessage = ui::make<QLabel>(fraMessage, QStringLiteral("lblMessage"));
   lblMessage->setWordWrap(true);
+  // Room for the longest hint, so that the window keeps its size from cell
+  // to cell.
+  lblMessage->setMinimumHeight(2 * lblMessage->fontMetrics().lineSpacing());
   auto* messageLayout = new QVBoxLayout(fraMessage);
   messageLayout->addWidget(lblMessage);
 
@@ -220,6 +223,8 @@ void frmRequest::Form_Load() {
 // exams; the STAT slot keeps what the load set.
 void frmRequest::Form_Activate() {
   SetQuantitySlotsForDepartment(*entry, Department());
+  // The nurse types at once, on opening and back from the order details.
+  if (txtEntry->isVisible()) txtEntry->setFocus();
 }
 
 void frmRequest::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
@@ -491,10 +496,16 @@ bool frmRequest::EnterCode(const QString& text) {
 }
 
 // The laboratory's, X-ray's and ultrasound's quantity, up to the exam's
-// maximum; the amount is always the quantity times the price of one.
+// maximum; the amount is always the quantity times the price of one. The
+// other departments whose QTY is open (CT, MRI) set no maximum: a quantity
+// typed there is kept, not dropped behind the nurse's back, and anything
+// that is no quantity leaves the cell as it was.
 bool frmRequest::EnterQuantity(const QString& text) {
   const QString department = Department().trimmed();
-  if (department != kLaboratory && department != kXray && department != kUltrasound) return true;
+  if (department != kLaboratory && department != kXray && department != kUltrasound) {
+    if (LeadingNumber(text) > 0) setQuantity(text);
+    return true;
+  }
   const QString code = cell(C::CODE);
   const double max = department == kLaboratory ? GetLabMaxQuantity(code)
                      : department == kXray     ? GetXrayMaxQuantity(code)
@@ -511,10 +522,14 @@ bool frmRequest::EnterQuantity(const QString& text) {
     entry->EnterCell();
     return false;
   }
+  setQuantity(text);
+  return true;
+}
+
+void frmRequest::setQuantity(const QString& text) {
   setCell(C::QTY, text);
   const double amount = std::round(LeadingNumber(cell(C::QTY)) * LeadingNumber(cell(C::UNITPRICE)) * 100) / 100;
   setCell(C::AMOUNT, AmountText(amount));
-  return true;
 }
 
 void frmRequest::EnterStat(const QString& text) {

@@ -68,6 +68,7 @@ class frmRequest : public ui::Form {
   // Enter on CODE: true when the row was filled and the editor moves on.
   bool EnterCode(const QString& text);
   bool EnterQuantity(const QString& text);
+  void setQuantity(const QString& text);  // and the amount it makes
   void EnterStat(const QString& text);
 
   bool IsExamInOrders(const QString& code) const;

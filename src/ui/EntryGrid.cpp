@@ -300,6 +300,9 @@ bool EntryGrid::typed(int keyAscii) {
 bool EntryGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &editor_ || event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Alt or Ctrl with a key is the window's (its buttons' access keys), not
+  // typing into the cell.
+  if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
   bool taken = true;
   guarded([&] {
     switch (key->key()) {

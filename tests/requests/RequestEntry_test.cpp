@@ -349,6 +349,26 @@ TEST_F(RequestEntryTest, TheQuantityStaysWithinTheMaximumAndPricesFromTheUnitPri
       EXPECT_EQ(n.cell(1, R::AMOUNT), " " + QString::number(3 * QString(c.unit).toInt())) << "not 2 x 3 x the price";
     });
   }
+  // CT and MRI set no maximum: a typed quantity is kept and priced, and
+  // what is no quantity leaves the row as it was.
+  const std::pair<const char*, const char*> unlimited[] = {{"CT", "401"}, {"MI", "MI01"}};
+  for (const auto& [department, code] : unlimited) {
+    SCOPED_TRACE(department);
+    entry(department, [&](Nurse& n) {
+      n.enter(code);
+      ASSERT_EQ(n.editor(), QPoint(R::QTY, 1));
+      const QString unitPrice = n.cell(1, R::AMOUNT);
+      n.retype("0");
+      EXPECT_EQ(n.cell(1, R::QTY), "1");
+      EXPECT_EQ(n.cell(1, R::AMOUNT), unitPrice);
+      n.press(Qt::Key_Home);
+      ASSERT_EQ(n.editor(), QPoint(R::QTY, 1));
+      n.retype("2");
+      EXPECT_EQ(n.cell(1, R::QTY), "2");
+      EXPECT_EQ(n.cell(1, R::AMOUNT), " " + QString::number(2 * unitPrice.trimmed().toInt()));
+      EXPECT_TRUE(boxes().isEmpty());
+    });
+  }
   // An exam of one whose QTY the exam of another row left open.
   const std::pair<const char*, const char*> ones[] = {
       {"LB", "You may only enter one(1) as quantity for this procedure."},
@@ -606,7 +626,8 @@ TEST_F(RequestEntryTest, AcceptHandsTheRowsToTheChartsOrdersAndExitNothing) {
       n.retype("126");
       n.retype("2");
       n.finishRow();
-      n.click(accept ? frmRequest::kAccept : frmRequest::kExit);
+      // By the buttons' access keys, typed where the nurse types the codes.
+      QTest::keyClick(n.w.txtEntry, accept ? Qt::Key_A : Qt::Key_E, Qt::AltModifier);
       EXPECT_TRUE(n.w.isHidden());
     });
     if (!accept) {

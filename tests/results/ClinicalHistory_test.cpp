@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "reports/Report.h"
 #include "reports/ReportDocument.h"
@@ -158,6 +159,14 @@ TEST_F(ClinicalHistory, PrintsTheClickedConfinement) {
   EXPECT_TRUE(chart.rtbClinical->toPlainText().isEmpty());
   EXPECT_FALSE(print(chart).isEnabled());
   EXPECT_EQ(chart.ClinicalIdNum, kClinicalHistoryPatient) << "kept, though Print waits for a click";
+
+  // By keyboard: the row the arrow keys reach is chosen as a click chooses it.
+  list(chart).setCurrentCell(1, 1);
+  list(chart).setFocus();
+  ASSERT_TRUE(list(chart).hasFocus());
+  QTest::keyClick(&list(chart), Qt::Key_Down);
+  EXPECT_EQ(chart.ClinicalIdNum, kEarlierConfinement);
+  EXPECT_TRUE(print(chart).isEnabled());
 }
 
 // "View Clinical Summary" on the profile tab prints the chart's own
