@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
+#include "ui/RtfText.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -76,6 +77,13 @@ void frmXray::LoadExaminations() {
   const std::optional<db::Recordset> examinations = GetExamResults(gXrayInquiryMode, gHospNum);
   if (!examinations) return;
   mshflexXray->bindRecordset(*examinations);
+  // The radiology department stores its readings as rich text: the list
+  // shows the text a reader sees, not the document's codes.
+  if (mshflexXray->Cols() > kInterpretationColumn)
+    for (int row = 1; row < mshflexXray->Rows(); ++row) {
+      const QString reading = mshflexXray->TextMatrix(row, kInterpretationColumn);
+      if (ui::isRtf(reading)) mshflexXray->setTextMatrix(row, kInterpretationColumn, ui::rtfToPlainText(reading));
+    }
   ui::fitGridToColumns(*mshflexXray);  // the examinations as the procedure gives them, uncut
 }
 

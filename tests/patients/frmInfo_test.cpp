@@ -99,6 +99,25 @@ TEST_F(ExamInquiry, ListsTheReadExaminationsOfEachDepartment) {
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
+// The radiology department writes its readings as rich text: the list and
+// the box show the text a reader sees, not the document's codes.
+TEST_F(ExamInquiry, RichTextReadingsShowAsText) {
+  choosePatient("2612001");
+  ui::Modal::onNext("frmXray", [](QWidget& w) {
+    ui::FlexGrid* g = grid(w);
+    int row = 0;
+    for (int r = 1; r < g->Rows(); ++r)
+      if (g->TextMatrix(r, 1) == "X-7201") row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(g->TextMatrix(row, 8).startsWith("CHEST AP (SUPINE)")) << g->TextMatrix(row, 8).toStdString();
+    clickRow(w, row);
+    EXPECT_TRUE(interpretation(w).startsWith("CHEST AP (SUPINE)"));
+    EXPECT_FALSE(interpretation(w).contains("\\rtf"));
+    clickButton(w, "cmdOption_1");
+  });
+  main_->ShowXrayInquiry();
+}
+
 TEST_F(ExamInquiry, APatientWithoutResultsShowsTheHeaderOnly) {
   choosePatient("2612004");
   ui::Modal::onNext("frmXray", [](QWidget& w) {
