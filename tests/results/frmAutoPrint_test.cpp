@@ -2,6 +2,8 @@
 // whole, Tab goes from the tabs to the list and on to the buttons (Print
 // Tagged waits for a row to be tagged), and Esc closes the window, also
 // after a list that could not be read.
+#include <QPointer>
+
 #include "results/frmAutoPrint.h"
 #include "support/FailedLoad.h"
 #include "support/GridColumns.h"
@@ -27,8 +29,9 @@ TEST_F(VerifiedResults, ShowsTheResultsWholeAndClosesOnEsc) {
     EXPECT_EQ(cutColumns(*grid), QStringList());
     makeActive(w);
     EXPECT_EQ(tabRound(w), QStringList({"qt_tabwidget_tabbar", "grdResults", "cmdAll", "cmdClose"}));
+    const QPointer<QWidget> window(&w);  // a window that unloads is gone
     press(w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isHidden());
+    EXPECT_TRUE(!window || window->isHidden());
   });
   ui::Forms::get<frmAutoPrint>().showModal();
 }

@@ -5,6 +5,7 @@
 // and closes on Esc.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <functional>
 
 #include "db/Connection.h"
@@ -19,8 +20,9 @@ inline ui::ModalScript reportedAndClosedByEsc(bool& ran) {
     makeActive(w);
     ASSERT_EQ(ui::MessageBox::shown().size(), 1);
     EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
+    const QPointer<QWidget> window(&w);  // a window that unloads is gone
     press(w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isHidden());
+    EXPECT_TRUE(!window || window->isHidden());
   };
 }
 
