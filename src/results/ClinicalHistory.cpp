@@ -130,12 +130,9 @@ void ShowClinicalSummaryReport(const QString& idNum) {
 
 void ConnectClinicalHistory(frmFinal& chart) {
   frmFinal* c = &chart;
-  ui::connectGuarded(chart.mshflexClin, &ui::FlexGrid::Click, c, [c] { mshflexClin_Click(*c); });
   // A row the nurse reaches with the arrow keys is chosen as a click chooses
-  // it; a load, which happens while the list has no focus, chooses none.
-  ui::connectGuarded(chart.mshflexClin, &ui::FlexGrid::RowColChange, c, [c] {
-    if (c->mshflexClin->hasFocus()) mshflexClin_Click(*c);
-  });
+  // it.
+  ui::connectGuarded(chart.mshflexClin, &ui::FlexGrid::RowChosen, c, [c] { mshflexClin_Click(*c); });
   ui::connectGuarded(chart.cmdClinical[0], &QPushButton::clicked, c, [c] { cmdClinical_Click(*c, 0); });
   for (int i = 0; i < int(chart.cmdClinicalOption.size()); ++i)
     ui::connectGuarded(chart.cmdClinicalOption[i], &QPushButton::clicked, c,

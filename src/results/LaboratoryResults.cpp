@@ -161,9 +161,8 @@ void Load_LabResults(frmFinal& chart) {
 
 void ConnectLaboratoryResults(frmFinal& chart) {
   frmFinal* c = &chart;
-  ui::connectGuarded(chart.mshflexLab, &ui::FlexGrid::Click, c, [c] { mshflexLab_Click(*c); });
   // A row reached by the arrow keys is chosen as a clicked one is.
-  ui::connectGuarded(chart.mshflexLab, &ui::FlexGrid::RowColChange, c, [c] { mshflexLab_Click(*c); });
+  ui::connectGuarded(chart.mshflexLab, &ui::FlexGrid::RowChosen, c, [c] { mshflexLab_Click(*c); });
   for (int i : {kPerExam, kPerChargeSlip})
     ui::connectGuarded(chart.cmdLabView[i], &QPushButton::clicked, c, [c, i] { cmdLabView_Click(*c, i); });
   ui::connectGuarded(chart.cmdTabular, &QPushButton::clicked, c, [c] { cmdTabular_Click(*c); });

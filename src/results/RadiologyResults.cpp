@@ -1,10 +1,8 @@
 #include "results/RadiologyResults.h"
 
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTextEdit>
 
 #include "chart/ChartGlobals.h"
@@ -69,9 +67,6 @@ void load(frmFinal& chart, const Department& d) {
     emptyAllValueBoxes(chart);
     chart.txtXrayInterp->clear();
   }
-  // Laying the list out and filling it is no row chosen by the nurse.
-  grid.setProperty("loading", true);
-  const auto done = qScopeGuard([&grid] { grid.setProperty("loading", false); });
   LayOutRadiologyGrid(grid);
   if (d.tab != frmFinal::kXray) (chart.*d.interpretation)->clear();
   if (!gResultsBrowser) gResultsBrowser = std::make_unique<clsResults>();
@@ -88,7 +83,6 @@ void load(frmFinal& chart, const Department& d) {
   // The keys start from the first row, which shows once a key or a click
   // chooses it: current, not selected, so it does not look chosen.
   grid.selectionModel()->setCurrentIndex(grid.model()->index(1, kNumber), QItemSelectionModel::NoUpdate);
-  grid.setProperty("shownRow", -1);
 }
 
 void showInterpretation(QTextEdit& box, const QString& stored) {
@@ -109,7 +103,6 @@ void rowClick(frmFinal& chart, const Department& d) {
     chart.lblXrayInfo[i]->clear();
   box.clear();
   const int row = grid.Row();
-  grid.setProperty("shownRow", row);
   if (grid.TextMatrix(row, kNumber).isEmpty() && grid.Rows() == 2) {
     view.setEnabled(false);
     return;
@@ -124,16 +117,6 @@ void rowClick(frmFinal& chart, const Department& d) {
   const db::Recordset rs = GetRadiologyInterpretation(int(d.printKind), grid.TextMatrix(row, kNumber).trimmed());
   if (!rs.empty()) showInterpretation(box, rs.firstValue(QStringLiteral("Interpretation")).toString());
   view.setEnabled(true);
-}
-
-// The arrow keys move the current row: the row reached shows as a click
-// would show it. A mouse press moves it too, and its click follows.
-void rowReached(frmFinal& chart, const Department& d) {
-  ui::FlexGrid& grid = *(chart.*d.grid);
-
-  if (grid.property("loading").toBool() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
-  if (grid.Row() == grid.property("shownRow").toInt()) return;  // another column of the same row
-  rowClick(chart, d);
 }
 
 void buttonClick(frmFinal& chart, const Department& d, int index) {
@@ -168,8 +151,8 @@ void buttonClick(frmFinal& chart, const Department& d, int index) {
 void connect(frmFinal& chart, const Department& d, void (*click)(frmFinal&), void (*button)(frmFinal&, int)) {
   frmFinal* c = &chart;
   ui::FlexGrid* grid = chart.*d.grid;
-  ui::connectGuarded(grid, &ui::FlexGrid::Click, c, [c, click] { click(*c); });
-  ui::connectGuarded(grid, &ui::FlexGrid::RowColChange, c, [c, &d] { rowReached(*c, d); });
+  // The arrow keys choose a row as a click does.
+  ui::connectGuarded(grid, &ui::FlexGrid::RowChosen, c, [c, click] { click(*c); });
   for (const int index : {int(frmFinal::kRefresh), int(frmFinal::kView)})
     ui::connectGuarded((chart.*d.buttons)[index], &QPushButton::clicked, c, [c, button, index] { button(*c, index); });
 }

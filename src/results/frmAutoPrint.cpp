@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -188,10 +187,7 @@ void frmAutoPrint::buildTab(Tab tab, const QString& caption, const QString& fram
   c.progress->setVisible(false);
   c.printTagged->setEnabled(false);
   // A click anywhere in the list, or a row reached by the keys, tags it.
-  ui::connectGuarded(c.grid, &ui::FlexGrid::Click, this, [this, tab] { grid_Click(tab); });
-  ui::connectGuarded(c.grid, &ui::FlexGrid::EnterCell, this, [this, tab, grid = c.grid] {
-    if (!quiet_ && grid->hasFocus()) grid_Click(tab);
-  });
+  ui::connectGuarded(c.grid, &ui::FlexGrid::RowChosen, this, [this, tab] { grid_Click(tab); });
   ui::connectGuarded(c.printAll, &QPushButton::clicked, this, [this, tab] { PrintAll(tab); });
   ui::connectGuarded(c.printTagged, &QPushButton::clicked, this, [this, tab] { PrintTagged(tab); });
   ui::connectGuarded(c.close, &QPushButton::clicked, this, [this] { Unload(); });
@@ -228,7 +224,6 @@ void frmAutoPrint::LoadUltrasoundList() {
 void frmAutoPrint::loadList(Tab tab) {
   const db::Recordset rs = tab == kLaboratory ? GetLabAutoPrint(gStationID)
                                               : GetRadiologyAutoPrint(gStationID, static_cast<int>(kindOf(tab)));
-  const QScopedValueRollback quiet(quiet_, true);
   ui::FlexGrid& grid = *controls(tab).grid;
   grid.Clear();
   grid.setRows(1);
@@ -296,7 +291,6 @@ void frmAutoPrint::PrintAll(Tab tab) {
   const TabControls c = controls(tab);
   const int rows = hasRows_[tab] ? std::max(0, c.grid->Rows() - 1) : 0;
   const auto reload = qScopeGuard([this] { LoadResultLists(); });
-  const QScopedValueRollback quiet(quiet_, true);
   if (tab == kLaboratory) printingAll_ = true;
   const BusyPointer busy(*this);
   const PrintAllProgress progress(*c.status, *c.progress, rows);
@@ -321,7 +315,6 @@ void frmAutoPrint::PrintTagged(Tab tab) {
       ui::guarded([this, tab] { loadList(tab); });
   });
   const auto untag = qScopeGuard([&c] { c.printTagged->setEnabled(false); });
-  const QScopedValueRollback quiet(quiet_, true);
   const BusyPointer busy(*this);
   if (tab == kLaboratory) printingAll_ = false;
   printRow(tab);

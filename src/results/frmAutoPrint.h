@@ -100,5 +100,4 @@ class frmAutoPrint : public ui::Form {
 
   std::array<bool, 4> hasRows_{};
   bool printingAll_ = false;  // set by the laboratory's Print All, cleared by its Print Tagged
-  bool quiet_ = false;        // a load or a print moves the lists' rows, not the nurse
 };

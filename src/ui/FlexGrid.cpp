@@ -652,7 +652,9 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
     emit KeyPress(keyAscii);
     if (keyAscii == 0) return event->accept();
   }
+  const int before = currentIndex().row();
   QTableView::keyPressEvent(event);
+  if (currentIndex().isValid() && currentIndex().row() != before) emit RowChosen();
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
@@ -671,6 +673,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   emit Click();
+  emit RowChosen();
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {

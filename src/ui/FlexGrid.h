@@ -143,6 +143,10 @@ class FlexGrid : public QTableView {
   void LeaveCell(int row, int col);  // the cell left
   void EnterCell();                  // Row() and Col() give the cell entered
   void RowColChange();
+  // The nurse chose a row: a click (as Click, which acts on the current
+  // row), or a key that moved the current cell to another row. Loads and
+  // code that sets the current cell choose none.
+  void RowChosen();
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

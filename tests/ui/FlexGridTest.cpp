@@ -229,6 +229,35 @@ TEST_F(FlexGridTest, ClicksOnAFixedCellDoNotMoveTheCurrentCell) {
   EXPECT_EQ(grid.Col(), 2);
 }
 
+// A row is chosen by a click, as Click tells it, or by a key that reaches
+// another row; a key that stays on the row and code that moves the current
+// cell choose none.
+TEST_F(FlexGridTest, ARowIsChosenByAClickOrByAKeyThatReachesIt) {
+  grid.setRows(4);
+  grid.setCols(3);
+  grid.show();
+  QSignalSpy chosen(&grid, &FlexGrid::RowChosen);
+
+  grid.setRow(2);
+  grid.setCurrentCell(3, 1);
+  EXPECT_EQ(chosen.count(), 0);
+
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
+  EXPECT_EQ(chosen.count(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+
+  QTest::keyClick(&grid, Qt::Key_Left);  // the same row
+  EXPECT_EQ(chosen.count(), 1);
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_EQ(chosen.count(), 2);
+  EXPECT_EQ(grid.Row(), 2);
+  QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(chosen.count(), 3);
+  EXPECT_EQ(grid.Row(), 3);
+  QTest::keyClick(&grid, Qt::Key_Down);  // already on the last row
+  EXPECT_EQ(chosen.count(), 3);
+}
+
 // The view is told of cell changes once over the range they touched, and
 // of new rows once, however many cells a window fills one by one.
 TEST_F(FlexGridTest, FillingCellByCellTellsTheViewOnceOverTheRange) {
