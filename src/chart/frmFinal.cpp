@@ -60,19 +60,6 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
   return box;
 }
 
-// The one line a page shows while what it holds is not part of the
-// program yet, so that it is never a blank page.
-QLabel* notYetLine(const QString& text) {
-  auto* line = new QLabel(text);
-  line->setObjectName(QStringLiteral("lblNotYet"));
-  return line;
-}
-
-QString resultsNotShown(const char* tab) {
-  QString name = QString::fromLatin1(tab).remove(QLatin1Char('&'));
-  return name + QStringLiteral(" results are not shown in this version of the program.");
-}
-
 ui::FlexGrid* grid(QWidget* parent, const QString& name, int element = -1) {
   return element < 0 ? ui::make<ui::FlexGrid>(parent, name) : ui::makeElement<ui::FlexGrid>(parent, name, element);
 }
@@ -359,13 +346,10 @@ void frmFinal::BuildTabs() {
       page = BuildRadiologyPage(i);
     } else if (i == kLaboratory) {
       page = BuildLaboratoryPage();
-    } else if (i == kPulmonary) {
-      page = BuildPulmonaryPage();
+    } else if (i == kHeartStation) {
+      page = BuildHeartStationPage();
     } else {
-      page = new QWidget;
-      auto* layout = new QVBoxLayout(page);
-      layout->addWidget(notYetLine(resultsNotShown(kResultTabs[i])));
-      layout->addStretch();
+      page = BuildDepartmentResultPage(i);
     }
     tabSSTab2->addTab(page, QString::fromLatin1(kResultTabs[i]));
   }
@@ -442,26 +426,6 @@ QWidget* frmFinal::BuildRequestStatusPage() {
   return page;
 }
 
-QWidget* frmFinal::BuildPulmonaryPage() {
-  auto* page = new QWidget;
-  lblHead[10] = ui::makeElement<QLabel>(page, QStringLiteral("lblHead"), 10, QStringLiteral("List of Examinations"));
-  lblHead[11] = ui::makeElement<QLabel>(page, QStringLiteral("lblHead"), 11, QStringLiteral("Interpretation"));
-  mshflexPulmo = grid(page, QStringLiteral("mshflexPulmo"));
-  fraPulmo = ui::make<QGroupBox>(page, QStringLiteral("fraPulmo"));
-  cmdPulmo[kView] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdPulmo"), kView, QStringLiteral("View"));
-  cmdPulmo[kView]->hide();
-  auto* outer = new QVBoxLayout(page);
-  outer->addWidget(notYetLine(resultsNotShown(kResultTabs[kPulmonary])));
-  auto* layout = new QGridLayout;
-  outer->addLayout(layout, 1);
-  layout->addWidget(lblHead[10], 0, 0);
-  layout->addWidget(lblHead[11], 0, 1);
-  layout->addWidget(mshflexPulmo, 1, 0);
-  layout->addWidget(fraPulmo, 1, 1);
-  layout->addWidget(cmdPulmo[kView], 2, 1, Qt::AlignRight);
-  return page;
-}
-
 // ---- opening ---------------------------------------------------------------
 
 void frmFinal::Form_Load() {
@@ -501,11 +465,7 @@ void frmFinal::Form_Activate() {
     cmdPulmo[kView]->show();
     lblHead[11]->hide();
     fraPulmo->hide();
-    auto* layout = static_cast<QGridLayout*>(lblHead[10]->parentWidget()->layout()->itemAt(1)->layout());
-    layout->removeWidget(lblHead[10]);
-    layout->removeWidget(mshflexPulmo);
-    layout->addWidget(lblHead[10], 0, 0, 1, 2);
-    layout->addWidget(mshflexPulmo, 1, 0, 1, 2);
+    WidenPulmonaryList();
   }
   if (maximised_ || !subWindow()) return;
   maximised_ = true;

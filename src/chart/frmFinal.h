@@ -256,12 +256,37 @@ class frmFinal : public ui::Form, public ChartWindow {
   QPushButton* cmdPrintTab;
   std::array<QPushButton*, 2> cmdExitResultL{};  // -, Refresh
   QString SelectedLabChargeSlip;
-  std::array<QPushButton*, 3> cmdPulmo{};  // pulmonary: -, -, View
+  // The heart-station sub-tab (HeartStationPage.cpp): the list; the detail
+  // frame's captions (0) to (5) and the values of the row chosen (6) to
+  // (11); Refresh (1) and View (2).
+  ui::FlexGrid* mshflexHeart;
+  QGroupBox* fraHeart;
+  std::array<QLabel*, 12> lblHEart{};
+  std::array<QPushButton*, 3> cmdExitResultE{};
+  std::array<QPushButton*, 3> cmdPulmo{};  // pulmonary: Refresh, -, View
   // (0), (2), (4) and (10) "List of Examinations"; (1), (3), (5) and (11)
   // "Interpretation": X-ray, ultrasound, CT, pulmonary.
   std::array<QLabel*, 12> lblHead{};
   QGroupBox* fraPulmo;
   ui::FlexGrid* mshflexPulmo;
+  // The rehabilitation medicine, nuclear, pulmonary and neurology sub-tabs
+  // (DepartmentResultPages.cpp). Physical therapy: the list and the row's
+  // result, initial evaluation and endorsement, each box in its frame.
+  // Nuclear and pulmonary: captions (0) to (4) and values (5) to (9) beside
+  // the list, the interpretation in its frame; the nuclear Refresh (0).
+  // Neurology: the list, Refresh (0) and View (1).
+  ui::FlexGrid* mshflexPT;
+  std::array<QGroupBox*, 3> fraPT{};
+  std::array<QTextEdit*, 3> txtPT{};
+  ui::FlexGrid* mshflexNuclear;
+  std::array<QLabel*, 10> lblNuclearInfo{};
+  QGroupBox* fraInterpretation;
+  QTextEdit* txtNucInterp;
+  std::array<QPushButton*, 1> cmdNuclear{};
+  std::array<QLabel*, 10> lblPulmoInfo{};
+  QTextEdit* txtPulmoInterpretation;
+  ui::FlexGrid* mshflexNeuro;
+  std::array<QPushButton*, 2> cmdNeuro{};
   VitalSignsPage* vitalSignsPage;  // tab 3
   NurseNotesPage* nurseNotesPage;  // tab 4
   ProfilePage* profilePage;        // tab 5
@@ -298,7 +323,13 @@ class frmFinal : public ui::Form, public ChartWindow {
   void LayOut();
   QWidget* BuildOrdersPage();
   QWidget* BuildRequestStatusPage();
-  QWidget* BuildPulmonaryPage();
+  QWidget* BuildHeartStationPage();  // HeartStationPage.cpp
+  // Rehabilitation medicine, nuclear, pulmonary and neurology
+  // (DepartmentResultPages.cpp).
+  QWidget* BuildDepartmentResultPage(int tab);
+  // With the pulmonary results printed: the list where the interpretation
+  // stood, across the sub-tab.
+  void WidenPulmonaryList();
   QWidget* BuildClinicalHistoryPage();  // ClinicalHistoryPage.cpp
   // One radiology sub-tab (RadiologyPages.cpp).
   QWidget* BuildRadiologyPage(int tab);

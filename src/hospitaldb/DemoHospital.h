@@ -232,4 +232,34 @@ inline constexpr const char* kClinicalHistoryPatient = "2612013";
 inline constexpr const char* kClinicalHistoryHospNum = "26-0120";
 inline constexpr const char* kEarlierConfinement = "2606018";
 
+// The NICU baby's results of the other departments: three physical-therapy
+// sessions (the second without an endorsement), three nuclear scans (the
+// last not read yet: no doctor, no result date), three pulmonary results
+// (a nebulization on no form and two arterial blood gases on form "A") and
+// three neurology studies (two EEGs, section "A", and an EMG-NCV of section
+// "B" with its nerve conductions and needle EMG, not charged yet).
+inline constexpr const char* kDepartmentResultsPatient = "2612011";
+inline constexpr const char* kDepartmentResultsHospNum = "26-0006";
+inline constexpr const char* kAbgResult = "PA-3302";
+inline constexpr const char* kEegFile = "EEG-26-0311";
+inline constexpr const char* kEmgNcvFile = "NCV-26-0042";
+
+// The heart station's results of the baby in the NICU, requested by AQUINO
+// (D010) and read by the cardiologist VILLANUEVA (D030): one on each form
+// "A" to "M" (requests 9701 to 9713, listed in that order), a Holter study
+// on form "N", which no report shows, without a cardiologist yet (9714),
+// and a newborn cardiac package without a form letter (9715) whose
+// echocardiogram is written on "A " with a trailing blank (9716) and whose
+// renal artery scan is on "G" (9717).
+inline constexpr const char* kHeartStationPatient = "2612003";
+inline constexpr const char* kHeartStationHospNum = "26-0003";
+inline constexpr const char* kHeartStationDoctor = "D010";
+inline constexpr const char* kHeartStationCardiologist = "D030";
+inline constexpr const char* kFirstHeartResult = "9701";
+inline constexpr int kHeartFormResults = 13;
+inline constexpr const char* kUnlistedFormHeartResult = "9714";
+inline constexpr const char* kHeartPackage = "9715";
+inline constexpr const char* kHeartPackageEcho = "9716";
+inline constexpr const char* kHeartPackageRenal = "9717";
+
 }  // namespace hospitaldb::demo

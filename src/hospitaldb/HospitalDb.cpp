@@ -16,7 +16,8 @@ const Step kSchemaSteps[] = {
     createCoreTables,          createPatientTables,       addNewbornNumbering,      addWardIndexes,
     createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
-    addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists};
+    addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
+    addDepartmentResultTables, addHeartStationResults};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -25,17 +26,29 @@ const Step kSchemaSteps[] = {
 constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {
-    registerCoreProcedures,         registerPatientProcedures,        registerChartProcedures,
-    registerOrderProcedures,        registerRequestSaveProcedures,    registerExamPickerProcedures,
-    registerHemodialysisProcedures, registerVerifiedResultProcedures, registerLabTabularProcedures};
+const Registrar kProcedures[] = {registerCoreProcedures,         registerPatientProcedures,
+                                 registerChartProcedures,        registerOrderProcedures,
+                                 registerRequestSaveProcedures,  registerExamPickerProcedures,
+                                 registerHemodialysisProcedures, registerVerifiedResultProcedures,
+                                 registerLabTabularProcedures,   registerDepartmentResultProcedures,
+                                 registerHeartStationProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
-const Step kDemo[] = {seedCoreDemo,         seedPatientDemo,         seedChartDemo,
-                      seedOrderDemo,        seedRequestSaveDemo,     seedExamPickerDemo,
-                      seedHemodialysisDemo, seedRequestEntryDemo,    seedVerifiedResultsDemo,
-                      seedLabTabularDemo,   seedClinicalHistoryDemo, seedRadiologyResultDemo};
+const Step kDemo[] = {seedCoreDemo,
+                      seedPatientDemo,
+                      seedChartDemo,
+                      seedOrderDemo,
+                      seedRequestSaveDemo,
+                      seedExamPickerDemo,
+                      seedHemodialysisDemo,
+                      seedRequestEntryDemo,
+                      seedVerifiedResultsDemo,
+                      seedLabTabularDemo,
+                      seedClinicalHistoryDemo,
+                      seedRadiologyResultDemo,
+                      seedDepartmentResultDemo,
+                      seedHeartStationDemo};
 
 }  // namespace
 

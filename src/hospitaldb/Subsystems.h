@@ -55,22 +55,6 @@ void seedStationReportsDemo(db::Connection& conn);                          // S
 void createScheduleTables(db::Connection& conn);                            // ScheduleProcedures.cpp
 void registerScheduleProcedures(db::ProcedureRegistry& registry);           // ScheduleProcedures.cpp
 void seedScheduleDemo(db::Connection& conn);                                // ScheduleProcedures.cpp
-// The record windows beside the chart: doctors, height and weight, fluid
-// sheets, the station reports list, the operating-room schedule. One schema
-// step (WardRecordSchema.cpp) runs each file's tables.
-void addWardRecordTables(db::Connection& conn);                             // WardRecordSchema.cpp
-void createDoctorRecordTables(db::Connection& conn);                        // DoctorsProcedures.cpp
-void registerDoctorsProcedures(db::ProcedureRegistry& registry);            // DoctorsProcedures.cpp
-void seedDoctorsDemo(db::Connection& conn);                                 // DoctorsProcedures.cpp
-void createFluidTables(db::Connection& conn);                               // HeightWeightFluidProcedures.cpp
-void registerHeightWeightFluidProcedures(db::ProcedureRegistry& registry);  // HeightWeightFluidProcedures.cpp
-void seedFluidDemo(db::Connection& conn);                                   // HeightWeightFluidProcedures.cpp
-void createStationReportTables(db::Connection& conn);                       // StationReportsProcedures.cpp
-void registerStationReportsProcedures(db::ProcedureRegistry& registry);     // StationReportsProcedures.cpp
-void seedStationReportsDemo(db::Connection& conn);                          // StationReportsProcedures.cpp
-void createScheduleTables(db::Connection& conn);                            // ScheduleProcedures.cpp
-void registerScheduleProcedures(db::ProcedureRegistry& registry);           // ScheduleProcedures.cpp
-void seedScheduleDemo(db::Connection& conn);                                // ScheduleProcedures.cpp
 
 // Subsystem 4, orders/: the exam catalogs and prices, the exam checks,
 // specimens and laboratory profiles, what the request gate reads. One
@@ -156,5 +140,18 @@ void seedClinicalHistoryDemo(db::Connection& conn);  // results/ClinicalDemo.cpp
 // ultrasound exam's form. Its own schema step.
 void addRadiologyResultLists(db::Connection& conn);  // results/RadiologySchema.cpp
 void seedRadiologyResultDemo(db::Connection& conn);  // results/RadiologyDemo.cpp
+
+// The physical-therapy, nuclear-medicine, pulmonary and neurology results
+// the chart lists, with the blood gases and neurology studies their
+// reports print. Its own schema step.
+void addDepartmentResultTables(db::Connection& conn);                      // results/DepartmentResultsSchema.cpp
+void registerDepartmentResultProcedures(db::ProcedureRegistry& registry);  // results/DepartmentResultsProcedures.cpp
+void seedDepartmentResultDemo(db::Connection& conn);                       // results/DepartmentResultsDemo.cpp
+
+// The heart station's results the chart lists (with the examinations of
+// a package) and the measurements its reports print. Its own schema step.
+void addHeartStationResults(db::Connection& conn);                     // results/HeartStationSchema.cpp
+void registerHeartStationProcedures(db::ProcedureRegistry& registry);  // results/HeartStationProcedures.cpp
+void seedHeartStationDemo(db::Connection& conn);                       // results/HeartStationDemo.cpp
 
 }  // namespace hospitaldb

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 #include "core/Format.h"
 #include "db/Connection.h"
@@ -128,6 +130,37 @@ QDate parseReportDate(const QString& text) {
   }
   const QDate month = QDate::fromString(t + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
   return month;
+}
+
+std::optional<double> graphNumber(const QString& text) {
+  bool ok = false;
+  const double d = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+std::optional<GraphBand> graphBand(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral("^\\s*([-+]?\\d+(?:\\.\\d+)?)\\s*-\\s*([-+]?\\d+(?:\\.\\d+)?)\\s*$"));
+  const QRegularExpressionMatch m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const double low = m.captured(1).toDouble();
+  const double high = m.captured(2).toDouble();
+  if (low > high) return std::nullopt;
+  return GraphBand{low, high, text.trimmed(), QString()};
+}
+
+QDateTime graphTime(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  QDateTime dt = db::parseDateTime(t);
+  if (dt.isValid()) return dt;
+  for (const char* f : {"MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy hh:mm AP", "MM/dd/yyyy h:mm:ss AP"}) {
+    dt = QLocale(QLocale::English).toDateTime(t, QLatin1String(f));
+    if (dt.isValid()) return dt;
+  }
+  const QDate d = parseReportDate(t);
+  return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
 }
 
 Report::Report(std::shared_ptr<const Template> tpl, const Body& body, Report* parent)
@@ -317,6 +350,7 @@ class Report::Filler {
   void addLines(const Section& s);
   void addRecord(const Section& s);
   void addTable(const Section& s);
+  void addGraph(const Section& s);
   QList<Column> printedColumns(const Section& s) const;
 
   Report& r_;
@@ -435,6 +469,9 @@ void Report::Filler::run(bool withHeader) {
       case Section::Kind::Table:
         addTable(s);
         break;
+      case Section::Kind::Graph:
+        addGraph(s);
+        break;
     }
   }
   addTitleOnce();
@@ -485,7 +522,8 @@ db::Recordset Report::Filler::read(const Query& q) {
 }
 
 void Report::Filler::addHospitalHeader() {
-  Block header{Block::Kind::Header, {}, {}, {}, {}, {}, {}};
+  Block header;
+  header.kind = Block::Kind::Header;
   for (const QString& line : {r_.hospitalName_, r_.hospitalAddress_})
     if (!line.trimmed().isEmpty()) header.lines.append(line.trimmed());
   if (!header.lines.isEmpty()) blocks_.append(header);
@@ -495,7 +533,11 @@ void Report::Filler::addTitleOnce() {
   if (titled_) return;
   titled_ = true;
   const QString t = r_.title();
-  if (!t.trimmed().isEmpty()) blocks_.append(Block{Block::Kind::Title, {t}, {}, {}, {}, {}, {}});
+  if (t.trimmed().isEmpty()) return;
+  Block title;
+  title.kind = Block::Kind::Title;
+  title.lines = QStringList{t};
+  blocks_.append(title);
 }
 
 // [header] and [text]: the lines, placeholders filled.
@@ -561,6 +603,47 @@ void Report::Filler::addTable(const Section& s) {
     table.add(std::move(data));
   }
   table.finish(rs.RecordCount(), !s.group.isEmpty());
+  blocks_.append(b);
+}
+
+// [graph]: a point per row whose y is a number and x a time, in time
+// order; the rows whose value is no number are named under the graph, and
+// a graph without a single number says it has nothing to draw. The band is
+// the first row's that reads as "low - high".
+void Report::Filler::addGraph(const Section& s) {
+  const db::Recordset& rs = rows(s.query);
+  Block b;
+  b.kind = Block::Kind::Graph;
+  b.captions = QStringList{s.x.caption.isEmpty() ? QStringLiteral("Date") : s.x.caption,
+                           s.y.caption.isEmpty() ? QStringLiteral("Value") : s.y.caption};
+  // The caption names what the rows are about: without a row it has nothing
+  // to name.
+  const RowRef first{&rs, 0};
+  const QString caption = rs.empty() ? QString() : r_.expand(s.caption, &first).trimmed();
+  if (!caption.isEmpty()) b.lines.append(caption);
+  QStringList notDrawn;
+  for (int r = 0; r < rs.RecordCount(); ++r) {
+    const RowRef row{&rs, r};
+    const QString yText = r_.expand(s.y.expr, &row).trimmed();
+    if (yText.isEmpty()) continue;  // no value at all: nothing to leave out
+    const QDateTime x = graphTime(r_.expand(s.x.expr, &row));
+    const std::optional<double> y = graphNumber(yText);
+    if (!x.isValid() || !y) {
+      notDrawn.append(yText);
+      continue;
+    }
+    b.points.append(GraphPoint{x, *y, FormatDateTime(x), yText});
+    if (!b.band && !s.band.expr.isEmpty()) {
+      b.band = graphBand(r_.expand(s.band.expr, &row));
+      if (b.band) b.band->caption = s.band.caption.isEmpty() ? QStringLiteral("Range") : s.band.caption;
+    }
+  }
+  std::stable_sort(b.points.begin(), b.points.end(),
+                   [](const GraphPoint& a, const GraphPoint& c) { return a.x < c.x; });
+  if (b.points.isEmpty())
+    b.notes.append(QStringLiteral("Nothing to draw: no result is a number."));
+  else if (!notDrawn.isEmpty())
+    b.notes.append(QStringLiteral("Not drawn, not a number: ") + notDrawn.join(QStringLiteral("; ")));
   blocks_.append(b);
 }
 

@@ -117,4 +117,13 @@ class Report {
 // the first of that month. Invalid when the text is none of these.
 QDate parseReportDate(const QString& text);
 
+// A number as a graph takes it: the whole text, blanks around it aside
+// ("15.1", "-2"); "Positive", "< 0.5" or "15.1, 12.9" are none.
+std::optional<double> graphNumber(const QString& text);
+// A range written "low - high" ("1.0 - 12.0"); none for any other text.
+std::optional<GraphBand> graphBand(const QString& text);
+// A graph's point in time: a stored date and time, a printed one
+// ("12/09/2026 03:30:00 PM") or a date alone (its midnight).
+QDateTime graphTime(const QString& text);
+
 }  // namespace reports

@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <array>
 #include <cmath>
 
@@ -47,6 +48,7 @@ const QFontMetricsF& metrics(int id) {
 constexpr double kMargin = 36;
 constexpr double kFooterSpace = 28;
 constexpr double kCellPad = 2;
+constexpr double kPlotHeight = 240;
 
 double textHeight(int fontId, double width, int flags, const QString& text) {
   if (text.isEmpty()) return metrics(fontId).height();
@@ -199,6 +201,25 @@ class Layout {
     y_ += 8;
   }
 
+  // The caption, the plot's box (painted from the block when the page is),
+  // the band and the notes under it. The page's text lists the points, so
+  // that what the graph shows can be read too.
+  void graph(const Block& g, int blockIndex) {
+    if (!g.lines.isEmpty()) lines({g.lines.first()}, kBodyBold, kBodyBold, Qt::AlignLeft, 4);
+    if (!g.points.isEmpty()) {
+      fit(kPlotHeight);
+      page().plots.append(Document::Plot{QRectF(kMargin, y_, width(), kPlotHeight), blockIndex});
+      page().lines.append(g.captions.join(QLatin1Char('\t')));
+      for (const GraphPoint& p : g.points) page().lines.append(p.xText + QLatin1Char('\t') + p.yText);
+      y_ += kPlotHeight + 4;
+      if (g.band)
+        lines({QStringLiteral("Shaded: ") + g.band->caption + QStringLiteral(" ") + g.band->text}, kTable, kTable,
+              Qt::AlignLeft, 0);
+    }
+    if (!g.notes.isEmpty()) lines(g.notes, kBody, kBody, Qt::AlignLeft, 0);
+    y_ += 10;
+  }
+
   void finish(const QString& footer) {
     const int n = static_cast<int>(pages_.size());
     for (int i = 0; i < n; ++i) {
@@ -290,7 +311,8 @@ void Document::layout() {
   pages_.clear();
   groups_.clear();
   Layout l(pageSize(), pages_, groups_);
-  for (const Block& b : blocks_) {
+  for (int i = 0; i < blocks_.size(); ++i) {
+    const Block& b = blocks_[i];
     switch (b.kind) {
       case Block::Kind::Header:
         l.lines(b.lines, kHospital, kHeader, Qt::AlignHCenter, 8);
@@ -306,6 +328,9 @@ void Document::layout() {
         break;
       case Block::Kind::Table:
         l.table(b);
+        break;
+      case Block::Kind::Graph:
+        l.graph(b, i);
         break;
     }
   }
@@ -333,6 +358,108 @@ void Document::paintPage(QPainter& painter, int index) const {
   for (const Item& item : p.items) {
     painter.setFont(font(item.font));
     painter.drawText(item.rect, item.flags | Qt::TextWordWrap, item.text);
+  }
+  for (const Plot& plot : p.plots) paintGraph(painter, plot.rect, blocks_.at(plot.block));
+  painter.restore();
+}
+
+namespace {
+
+// A step of 1, 2 or 5 times a power of ten that cuts the span into about
+// `parts` pieces.
+double niceStep(double span, int parts) {
+  const double raw = span / parts;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 5.0})
+    if (m * power >= raw) return m * power;
+  return 10 * power;
+}
+
+QString tickText(double value, double step) {
+  const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+  return QString::number(value, 'f', decimals);
+}
+
+}  // namespace
+
+// The points joined in time order over whole days (a column a day, its
+// date under it), the y axis in round steps, the band shaded behind them;
+// a point outside the band is marked red.
+void Document::paintGraph(QPainter& painter, const QRectF& rect, const Block& graph) const {
+  if (graph.points.isEmpty()) return;
+  const QRectF area = rect.adjusted(44, 6, -10, -30);
+
+  double low = graph.points.first().y, high = low;
+  for (const GraphPoint& p : graph.points) {
+    low = std::min(low, p.y);
+    high = std::max(high, p.y);
+  }
+  if (graph.band) {
+    low = std::min(low, graph.band->low);
+    high = std::max(high, graph.band->high);
+  }
+  if (high - low < 1e-9) {
+    const double pad = std::max(1.0, std::abs(high) * 0.1);
+    low -= pad;
+    high += pad;
+  }
+  const double step = niceStep(high - low, 5);
+  low = std::floor(low / step) * step;
+  high = std::ceil(high / step) * step;
+  auto yAt = [&](double v) { return area.bottom() - (v - low) / (high - low) * area.height(); };
+
+  const QDate firstDay = graph.points.first().x.date();
+  const qint64 days = std::max<qint64>(1, firstDay.daysTo(graph.points.last().x.date()) + 1);
+  const QDateTime start(firstDay, QTime(0, 0));
+  const double msecs = double(days) * 86400000.0;
+  auto xAt = [&](const QDateTime& t) { return area.left() + start.msecsTo(t) / msecs * area.width(); };
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  if (graph.band) {
+    const QRectF shade(area.left(), yAt(graph.band->high), area.width(), yAt(graph.band->low) - yAt(graph.band->high));
+    painter.fillRect(shade, QColor(214, 238, 214));
+  }
+  painter.setFont(font(kFooter));
+  painter.setPen(QPen(QColor(210, 210, 210), 0.5));
+  for (double v = low; v <= high + step / 2; v += step) {
+    painter.drawLine(QLineF(area.left(), yAt(v), area.right(), yAt(v)));
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(rect.left(), yAt(v) - 6, 40, 12), Qt::AlignRight | Qt::AlignVCenter, tickText(v, step));
+    painter.restore();
+  }
+  const qint64 every = (days + 11) / 12;  // at most a dozen dates under the axis
+  const double dayWidth = area.width() / double(days);
+  for (qint64 d = 0; d < days; ++d) {
+    const double x = area.left() + d * dayWidth;
+    painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
+    if (d % every != 0) continue;
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(x, area.bottom() + 3, dayWidth * every, 12), Qt::AlignHCenter | Qt::AlignTop,
+                     firstDay.addDays(d).toString(QStringLiteral("MM/dd/yy")));
+    painter.restore();
+  }
+  painter.setPen(QPen(Qt::black, 0.8));
+  painter.drawLine(QLineF(area.bottomLeft(), area.bottomRight()));
+  painter.drawLine(QLineF(area.bottomLeft(), area.topLeft()));
+
+  QPolygonF line;
+  for (const GraphPoint& p : graph.points) line.append(QPointF(xAt(p.x), yAt(p.y)));
+  painter.setPen(QPen(QColor(20, 60, 160), 1.5));
+  painter.drawPolyline(line);
+  const bool labelled = graph.points.size() <= 31;
+  for (int i = 0; i < graph.points.size(); ++i) {
+    const GraphPoint& p = graph.points[i];
+    const bool outside = graph.band && (p.y < graph.band->low || p.y > graph.band->high);
+    const QColor colour = outside ? QColor(200, 30, 30) : QColor(20, 60, 160);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(line[i], 2.6, 2.6);
+    if (!labelled) continue;
+    painter.setPen(colour);
+    painter.drawText(QRectF(line[i].x() - 30, line[i].y() - 14, 60, 10), Qt::AlignHCenter | Qt::AlignBottom, p.yText);
   }
   painter.restore();
 }

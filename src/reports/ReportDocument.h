@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QLineF>
 #include <QList>
 #include <QPair>
@@ -8,15 +9,33 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <optional>
 
 class QPainter;
 class QPagedPaintDevice;
 
 namespace reports {
 
+// One point of a graph: when, and the number measured then, with the texts
+// they were read from.
+struct GraphPoint {
+  QDateTime x;
+  double y = 0;
+  QString xText;
+  QString yText;
+};
+
+// A band drawn behind a graph's line, e.g. a normal range.
+struct GraphBand {
+  double low = 0;
+  double high = 0;
+  QString text;     // as the rows wrote it
+  QString caption;  // what it stands for ("Normal range")
+};
+
 // What a report prints, filled from its rows but not yet on pages.
 struct Block {
-  enum class Kind { Header, Title, Text, Record, Table };
+  enum class Kind { Header, Title, Text, Record, Table, Graph };
   struct Row {
     enum class Kind { Data, Group, Total, Count };
     Kind kind = Kind::Data;
@@ -31,6 +50,11 @@ struct Block {
   QList<double> widths;
   QList<Qt::Alignment> aligns;
   QList<Row> rows;
+  // Graph: lines holds its caption, captions its axes' (x, y) for the
+  // spreadsheet; notes say what was left out, or that nothing is drawn.
+  QList<GraphPoint> points;
+  std::optional<GraphBand> band;
+  QStringList notes;
 };
 
 // A report filled and laid out on pages of the US letter size, in points
@@ -44,9 +68,15 @@ class Document {
     int font = 0;
     int flags = 0;
   };
+  // Where a graph block is drawn on a page.
+  struct Plot {
+    QRectF rect;
+    int block = 0;
+  };
   struct Page {
     QList<Item> items;
     QList<QLineF> rules;
+    QList<Plot> plots;
     QStringList lines;  // the page's text in reading order, cells joined by tabs
   };
   struct Group {
@@ -79,6 +109,7 @@ class Document {
 
  private:
   void layout();
+  void paintGraph(QPainter& painter, const QRectF& rect, const Block& graph) const;
 
   QList<Block> blocks_;
   bool landscape_ = false;

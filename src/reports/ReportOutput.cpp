@@ -109,51 +109,55 @@ QString WherePrinted(const PrintedReport& printed) {
   return QStringLiteral("No printer on this workstation: saved as ") + QDir::toNativeSeparators(printed.destination);
 }
 
-void ExportReportToExcel(Report& report, db::Connection& conn, const QString& path) {
-  const Document& doc = report.document(conn);
-  lxw_workbook* workbook = workbook_new(path.toUtf8().constData());
-  if (!workbook) throw Error(QStringLiteral("The report could not be exported to ") + path);
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-  lxw_format* bold = workbook_add_format(workbook);
-  format_set_bold(bold);
-  lxw_format* money = workbook_add_format(workbook);
-  format_set_num_format(money, "#,##0.00");
-  lxw_format* boldMoney = workbook_add_format(workbook);
-  format_set_bold(boldMoney);
-  format_set_num_format(boldMoney, "#,##0.00");
-
-  lxw_row_t row = 0;
-  QList<double> widths;
-  // Header and title lines spill over the cells to their right; only table
-  // and form cells set a column's width.
-  auto text = [&](lxw_row_t r, int c, const QString& s, lxw_format* f, bool measure = true) {
-    worksheet_write_string(sheet, r, static_cast<lxw_col_t>(c), s.toUtf8().constData(), f);
-    if (!measure) return;
-    while (widths.size() <= c) widths.append(8);
-    widths[c] = std::min(60.0, std::max(widths[c], s.size() * 1.1 + 2));
+QList<SheetCell> SpreadsheetCells(const Document& doc) {
+  QList<SheetCell> cells;
+  int row = 0;
+  auto text = [&](int r, int c, const QString& s, bool bold, bool measure = true) {
+    cells.append(SheetCell{r, c, s, std::nullopt, bold, false, measure});
+  };
+  auto number = [&](int r, int c, double d, bool bold, bool cents) {
+    cells.append(SheetCell{r, c, QString(), d, bold, cents, true});
   };
   for (const Block& b : doc.blocks()) {
     switch (b.kind) {
       case Block::Kind::Header:
       case Block::Kind::Title:
       case Block::Kind::Text:
+        // Header and title lines spill over the cells to their right; only
+        // table and form cells set a column's width.
         for (int i = 0; i < b.lines.size(); ++i)
-          if (!b.lines[i].isEmpty()) text(row++, 0, b.lines[i], b.kind == Block::Kind::Text ? nullptr : bold, false);
+          if (!b.lines[i].isEmpty()) text(row++, 0, b.lines[i], b.kind != Block::Kind::Text, false);
         ++row;
         break;
       case Block::Kind::Record:
         for (const auto& [label, value] : b.pairs) {
           if (label.isEmpty()) {
-            text(row++, 0, value, nullptr);
+            text(row++, 0, value, false);
             continue;
           }
-          text(row, 0, label, bold);
-          text(row++, 1, value, nullptr);
+          text(row, 0, label, true);
+          text(row++, 1, value, false);
         }
         ++row;
         break;
+      case Block::Kind::Graph:
+        // A sheet draws no graph: its points go in as a table of their
+        // own, the value as a number that the spreadsheet can chart.
+        if (!b.lines.isEmpty()) text(row++, 0, b.lines.first(), true, false);
+        if (!b.points.isEmpty()) {
+          for (int c = 0; c < b.captions.size(); ++c) text(row, c, b.captions[c], true);
+          ++row;
+          for (const GraphPoint& p : b.points) {
+            text(row, 0, p.xText, false);
+            number(row++, 1, p.y, false, false);
+          }
+        }
+        if (b.band) text(row++, 0, b.band->caption + QStringLiteral(": ") + b.band->text, false, false);
+        for (const QString& note : b.notes) text(row++, 0, note, false, false);
+        ++row;
+        break;
       case Block::Kind::Table:
-        for (int c = 0; c < b.captions.size(); ++c) text(row, c, b.captions[c], bold);
+        for (int c = 0; c < b.captions.size(); ++c) text(row, c, b.captions[c], true);
         ++row;
         for (const Block::Row& r : b.rows) {
           const bool strong = r.kind != Block::Row::Kind::Data;
@@ -168,19 +172,47 @@ void ExportReportToExcel(Report& report, db::Connection& conn, const QString& pa
               bool ok = false;
               const double d = n.toDouble(&ok);
               if (ok) {
-                const bool cents = n.contains(QLatin1Char('.'));
-                worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), d,
-                                       cents ? (strong ? boldMoney : money) : (strong ? bold : nullptr));
+                number(row, c, d, strong, n.contains(QLatin1Char('.')));
                 continue;
               }
             }
-            text(row, c, cell, strong ? bold : nullptr);
+            text(row, c, cell, strong);
           }
           ++row;
         }
         ++row;
         break;
     }
+  }
+  return cells;
+}
+
+void ExportReportToExcel(Report& report, db::Connection& conn, const QString& path) {
+  const QList<SheetCell> cells = SpreadsheetCells(report.document(conn));
+  lxw_workbook* workbook = workbook_new(path.toUtf8().constData());
+  if (!workbook) throw Error(QStringLiteral("The report could not be exported to ") + path);
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+  lxw_format* bold = workbook_add_format(workbook);
+  format_set_bold(bold);
+  lxw_format* money = workbook_add_format(workbook);
+  format_set_num_format(money, "#,##0.00");
+  lxw_format* boldMoney = workbook_add_format(workbook);
+  format_set_bold(boldMoney);
+  format_set_num_format(boldMoney, "#,##0.00");
+
+  QList<double> widths;
+  for (const SheetCell& cell : cells) {
+    const auto r = static_cast<lxw_row_t>(cell.row);
+    const auto c = static_cast<lxw_col_t>(cell.col);
+    if (cell.number) {
+      lxw_format* f = cell.cents ? (cell.bold ? boldMoney : money) : (cell.bold ? bold : nullptr);
+      worksheet_write_number(sheet, r, c, *cell.number, f);
+      continue;
+    }
+    worksheet_write_string(sheet, r, c, cell.text.toUtf8().constData(), cell.bold ? bold : nullptr);
+    if (!cell.measure) continue;
+    while (widths.size() <= cell.col) widths.append(8);
+    widths[cell.col] = std::min(60.0, std::max(widths[cell.col], cell.text.size() * 1.1 + 2));
   }
   for (int c = 0; c < widths.size(); ++c)
     worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c], nullptr);

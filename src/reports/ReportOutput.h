@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -10,6 +11,7 @@ class Connection;
 
 namespace reports {
 
+class Document;
 class Report;
 
 // The program's folder: the folder of the executable, where the reports/
@@ -47,8 +49,24 @@ PrintedReport PrintReport(Report& report, db::Connection& conn);
 // that stands in for it on a workstation without one.
 QString WherePrinted(const PrintedReport& printed);
 
-// Writes the report's header lines, title and tables into a spreadsheet
-// (.xlsx); throws reports::Error when the file cannot be written.
+// One cell of the spreadsheet a report is exported to: a text, or a number
+// (amounts with centavos in the money format).
+struct SheetCell {
+  int row = 0;
+  int col = 0;
+  QString text;
+  std::optional<double> number;
+  bool bold = false;
+  bool cents = false;
+  bool measure = true;  // sets its column's width; header lines spill over
+};
+
+// The report's pages as spreadsheet cells: header lines, title, forms,
+// tables, and each graph as the table of its points.
+QList<SheetCell> SpreadsheetCells(const Document& doc);
+
+// Writes SpreadsheetCells into a spreadsheet (.xlsx); throws reports::Error
+// when the file cannot be written.
 void ExportReportToExcel(Report& report, db::Connection& conn, const QString& path);
 
 }  // namespace reports

@@ -91,7 +91,7 @@ class Parser {
   Template finish();
 
  private:
-  enum class Block { None, Report, Parameters, Query, Lines, Table, Subreport };
+  enum class Block { None, Report, Parameters, Query, Lines, Table, Graph, Subreport };
 
   [[noreturn]] void fail(const QString& what) const { malformed(t_.path, lineNo_, what); }
 
@@ -106,6 +106,7 @@ class Parser {
   void readParameter(const QString& trimmed);
   void readLine(const QString& trimmed);
   void readTableSetting(const QString& trimmed);
+  void readGraphSetting(const QString& trimmed);
 
   void check(const Body& b) const;
 
@@ -149,6 +150,9 @@ void Parser::read(int lineNo, QString line) {
     case Block::Table:
       readTableSetting(trimmed);
       break;
+    case Block::Graph:
+      readGraphSetting(trimmed);
+      break;
   }
 }
 
@@ -162,7 +166,7 @@ void Parser::startBlock(const QString& kind, const QString& arg) {
   } else if (kind == QLatin1String("query")) {
     startQuery(arg);
   } else if (kind == QLatin1String("header") || kind == QLatin1String("text") || kind == QLatin1String("record") ||
-             kind == QLatin1String("table")) {
+             kind == QLatin1String("table") || kind == QLatin1String("graph")) {
     startSection(kind, arg);
   } else {
     fail(QStringLiteral("unknown block [%1]").arg(kind));
@@ -189,22 +193,23 @@ void Parser::startQuery(const QString& name) {
   block_ = Block::Query;
 }
 
-// [header], [text], [record Query] and [table Query].
+// [header], [text], [record Query], [table Query] and [graph Query].
 void Parser::startSection(const QString& kind, const QString& arg) {
   Section s;
   s.kind = kind == QLatin1String("header")   ? Section::Kind::Header
            : kind == QLatin1String("text")   ? Section::Kind::Text
            : kind == QLatin1String("record") ? Section::Kind::Record
-                                             : Section::Kind::Table;
+           : kind == QLatin1String("table")  ? Section::Kind::Table
+                                             : Section::Kind::Graph;
   if (s.kind == Section::Kind::Record) {
     s.query = arg;  // a form without a query prints parameter fields only
-  } else if (s.kind == Section::Kind::Table) {
+  } else if (s.kind == Section::Kind::Table || s.kind == Section::Kind::Graph) {
     if (arg.isEmpty()) fail(QStringLiteral("[%1] needs the name of its query").arg(kind));
     s.query = arg;
   }
   body_->sections.append(s);
   section_ = &body_->sections.last();
-  block_ = s.kind == Section::Kind::Table ? Block::Table : Block::Lines;
+  block_ = s.kind == Section::Kind::Table ? Block::Table : s.kind == Section::Kind::Graph ? Block::Graph : Block::Lines;
 }
 
 void Parser::finishBlock() {
@@ -264,7 +269,32 @@ void Parser::readTableSetting(const QString& trimmed) {
   }
 }
 
-// Every query a body names exists, and every table has columns.
+// "caption:", and the axes "x:" and "y:" and the "band:" as
+// "Caption | {expr}" or "{expr}" alone.
+void Parser::readGraphSetting(const QString& trimmed) {
+  if (trimmed.isEmpty()) return;
+  QString key, value;
+  if (!keyValue(trimmed, key, value)) fail(QStringLiteral("expected name: value"));
+  auto axis = [&](Axis& a) {
+    const qsizetype bar = value.indexOf(QLatin1Char('|'));
+    a.caption = bar < 0 ? QString() : value.left(bar).trimmed();
+    a.expr = bar < 0 ? value : value.mid(bar + 1).trimmed();
+    if (a.expr.isEmpty()) fail(QStringLiteral("the axis %1 prints nothing").arg(key));
+  };
+  if (key == QLatin1String("caption"))
+    section_->caption = value;
+  else if (key == QLatin1String("band"))
+    axis(section_->band);
+  else if (key == QLatin1String("x"))
+    axis(section_->x);
+  else if (key == QLatin1String("y"))
+    axis(section_->y);
+  else
+    fail(QStringLiteral("unknown graph setting ") + key);
+}
+
+// Every query a body names exists, every table has columns and every graph
+// both axes.
 void Parser::check(const Body& b) const {
   auto named = [&](const QString& name) {
     return std::any_of(b.queries.begin(), b.queries.end(),
@@ -277,6 +307,8 @@ void Parser::check(const Body& b) const {
     if (!named(s.query)) malformed(t_.path, 0, QStringLiteral("no query named ") + s.query);
     if (s.kind == Section::Kind::Table && s.columns.isEmpty())
       malformed(t_.path, 0, QStringLiteral("the table of ") + s.query + QStringLiteral(" has no columns"));
+    if (s.kind == Section::Kind::Graph && (s.x.expr.isEmpty() || s.y.expr.isEmpty()))
+      malformed(t_.path, 0, QStringLiteral("the graph of ") + s.query + QStringLiteral(" needs x: and y:"));
   }
 }
 

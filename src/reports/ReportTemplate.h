@@ -42,14 +42,27 @@ struct Column {
   QString onlyIf;
 };
 
+// A graph's axis: the caption the spreadsheet heads its column with and
+// the text each row gives (a date and time on x, a number on y).
+struct Axis {
+  QString caption;
+  QString expr;
+};
+
 struct Section {
-  enum class Kind { Header, Text, Record, Table };
+  enum class Kind { Header, Text, Record, Table, Graph };
   Kind kind = Kind::Text;
-  QString query;      // Record and Table: the query whose rows it prints
+  QString query;      // Record, Table and Graph: the query whose rows it prints
   QStringList lines;  // Header, Text and Record
   QString group;      // Table: rows with the same value of this text form a group
   QString count;      // Table: caption of the row counts printed under each group and the table
   QList<Column> columns;
+  // Graph: one point per row, x a date and time, y a number; the caption
+  // and the band ("low - high", e.g. a normal range) read from the rows.
+  QString caption;
+  Axis x;
+  Axis y;
+  Axis band;
 };
 
 struct Query {

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Recordset.h"
+#include "results/LabTabularPrinting.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -167,4 +168,5 @@ void ConnectLaboratoryResults(frmFinal& chart) {
     ui::connectGuarded(chart.cmdLabView[i], &QPushButton::clicked, c, [c, i] { cmdLabView_Click(*c, i); });
   ui::connectGuarded(chart.cmdTabular, &QPushButton::clicked, c, [c] { cmdTabular_Click(*c); });
   ui::connectGuarded(chart.cmdExitResultL[kRefresh], &QPushButton::clicked, c, [c] { Load_LabResults(*c); });
+  ConnectLabTabularPrinting(chart);
 }

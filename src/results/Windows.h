@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the verified-results window with ui::WindowRegistry.
+// Registers the results windows (the verified results, the laboratory exam
+// selection) with ui::WindowRegistry.
 void registerResultWindows();

@@ -32,3 +32,15 @@ db::Recordset GetRadiologyInterpretation(int kind, const QString& requestNum) {
                     QStringLiteral("."));
   return sqlConnection().query(QString::fromLatin1(kSql[kind - 1]), {requestNum});
 }
+
+db::Recordset GetHeartResults(const QString& idNum) {
+  return sqlConnection().call(QStringLiteral("STATION..Nurse_GetHrt"), {idNum});
+}
+
+db::Recordset GetHeartPackageExams(const QString& idNum, const QString& requestNum) {
+  return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_HS_Result_PackageExams"), {idNum, requestNum});
+}
+
+db::Recordset GetDepartmentResults(const QString& procedure, const QString& idNum) {
+  return sqlConnection().call(procedure, {idNum});
+}

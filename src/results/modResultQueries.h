@@ -26,3 +26,18 @@ void MarkResultPrinted(const QString& requestNum, const QString& department);
 // ultrasound (3) result table; the ultrasound's row comes only with its
 // exam in the ultrasound master, with the exam's "FormType".
 db::Recordset GetRadiologyInterpretation(int kind, const QString& requestNum);
+
+// The admission's heart-station results (STATION..Nurse_GetHrt): "Request
+// No.", "EXAMINATION NAME", "TRANS. DATE", "RESULT DATE", "Form", "ATTN.
+// DOCTOR", "CARDIOLOGIST".
+db::Recordset GetHeartResults(const QString& idNum);
+
+// The examinations of one heart-station package of the admission
+// (STATION..sp_Nurse_HS_Result_PackageExams): "FormType", "RequestNum".
+db::Recordset GetHeartPackageExams(const QString& idNum, const QString& requestNum);
+
+// One admission's results of the physical-therapy, nuclear, pulmonary or
+// neurology department, by the department's station procedure
+// (STATION..Nurse_GetPT, Nurse_GetNuclear, Nurse_GetPulmo, Nurse_GetNeuro),
+// the admission number as the chart holds it.
+db::Recordset GetDepartmentResults(const QString& procedure, const QString& idNum);

@@ -145,9 +145,15 @@ TEST_F(StationSetup, RowsWithAnotherStatusAreNotRead) {
 
 class DemoStationSetup : public HospitalTest {};
 
-TEST_F(DemoStationSetup, ListsEveryKeyAtItsDefault) {
+// The demo ward switches on what it shows (the pulmonary results' print,
+// the laboratory's historical print with the choice of one exam); every
+// other key is listed at its default.
+TEST_F(DemoStationSetup, ListsEveryKeyAtItsDefaultButWhatTheWardShows) {
+  const QStringList on = {"EnablePulmoResultPrint", "LabTabularSelection", "HistoricalUseLabFormat"};
   Parameters().LoadParameters();
-  expectDefaults(*gParameters, "demo rows");
+  for (const Property& prop : properties())
+    EXPECT_EQ(prop.get(*gParameters), on.contains(QLatin1String(prop.key)) ? prop.readBack : prop.byDefault)
+        << prop.key;
 }
 
 TEST_F(StationSetup, EveryKeySetsItsOwnProperty) {

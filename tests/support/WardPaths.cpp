@@ -165,6 +165,28 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          for (const int kind : {1, 2, 3}) n += rows(GetRadiologyInterpretation(kind, QStringLiteral("X-7001")));
          return n;
        }},
+      // The chart's heart-station list and the examinations of a package
+      // in it; the demo's baby in the NICU has both.
+      {"heart-station results of an admission", true,
+       [](db::Connection&) {
+         return rows(GetHeartResults(QString::fromLatin1(hospitaldb::demo::kHeartStationPatient)));
+       }},
+      {"examinations of a heart-station package", true,
+       [](db::Connection&) {
+         return rows(GetHeartPackageExams(QString::fromLatin1(hospitaldb::demo::kHeartStationPatient),
+                                          QString::fromLatin1(hospitaldb::demo::kHeartPackage)));
+       }},
+      // The chart's physical-therapy, nuclear, pulmonary and neurology
+      // lists; the demo's baby in the NICU has results of each.
+      {"therapy, nuclear, pulmonary and neurology results of an admission", true,
+       [](db::Connection&) {
+         int n = 0;
+         for (const char* procedure : {"STATION..Nurse_GetPT", "STATION..Nurse_GetNuclear", "STATION..Nurse_GetPulmo",
+                                       "STATION..Nurse_GetNeuro"})
+           n += rows(GetDepartmentResults(QLatin1String(procedure),
+                                          QString::fromLatin1(hospitaldb::demo::kDepartmentResultsPatient)));
+         return n;
+       }},
       // The chart's laboratory list and its tabular format (the two
       // procedures behind it) of one admission.
       {"laboratory results of an admission", true,

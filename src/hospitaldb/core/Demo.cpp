@@ -11,7 +11,10 @@ struct SetupRow {
 };
 
 // Every station setup key, at the value that leaves its default in place,
-// so that the station's administrator finds each one to change.
+// so that the station's administrator finds each one to change; the
+// pulmonary results are printed on this demo ward, so that their sub-tab
+// can be reached, and the laboratory's tabular format prints in its
+// historical form with the choice of one exam.
 const SetupRow kStationSetup[] = {{"TAVOShowStocksMonitoring", "0"},
                                   {"TAVUseBFileFixRate", "0"},
                                   {"BirCSlipFormat", ""},
@@ -33,9 +36,9 @@ const SetupRow kStationSetup[] = {{"TAVOShowStocksMonitoring", "0"},
                                   {"DcrOrderValidateCF4", "0"},
                                   {"TAVOPrintCF4", "0"},
                                   {"NurseHas3rd4thDxFields", "0"},
-                                  {"LabTabularSelection", "0"},
+                                  {"LabTabularSelection", "1"},
                                   {"TAVOShowCF4", "0"},
-                                  {"HistoricalUseLabFormat", "0"},
+                                  {"HistoricalUseLabFormat", "1"},
                                   {"TAVOAssessmentRemarksPerColumn", "0"},
                                   {"TAVOReqNewBornLength", "1"},
                                   {"TAVOReqNewBornWeight", "1"},
@@ -69,7 +72,7 @@ const SetupRow kStationSetup[] = {{"TAVOShowStocksMonitoring", "0"},
                                   {"DisablePackageIfNotTagged", "0"},
                                   {"ShowNewFormatIncomeReport", "0"},
                                   {"DisableAutoUCaseHBPS", "0"},
-                                  {"EnablePulmoResultPrint", "0"},
+                                  {"EnablePulmoResultPrint", "1"},
                                   {"TAVOShowReprintLab", "0"},
                                   {"DisableLBCancellation", "0"},
                                   {"TAVOClinicalAssessmentRateByAccomodation", "1"},
