@@ -1,4 +1,3 @@
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,6 +6,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "chart/ResultPageParts.h"
 #include "chart/frmFinal.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
@@ -21,25 +21,6 @@ namespace {
 // The name of the pulmonary sub-tab's layout that the chart rearranges
 // when the station prints pulmonary results.
 const char* const kPulmonaryBody = "pulmonaryBody";
-
-// A value label: in the window's own colour, sunk like a box, so the nurse
-// reads it as a field and not as a caption.
-QLabel* valueBox(QWidget* parent, const QString& array, int index) {
-  auto* box = ui::makeElement<QLabel>(parent, array, index);
-  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  box->setBackgroundRole(QPalette::Window);
-  box->setAutoFillBackground(true);
-  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  box->setMinimumWidth(110);
-  return box;
-}
-
-ui::FlexGrid* listGrid(QWidget* parent, const char* name) {
-  auto* list = ui::make<ui::FlexGrid>(parent, QString::fromLatin1(name));
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
-  return list;
-}
 
 // A read-only box for a result's text; Tab moves on instead of typing.
 QTextEdit* readingBox(QWidget* parent, const QString& name, int index = -1) {
@@ -69,7 +50,7 @@ QGridLayout* detailPanel(QWidget* page, std::array<QLabel*, 10>& labels, const Q
   int i = 0;
   for (const Field& f : fields) {
     labels[f.caption] = ui::makeElement<QLabel>(page, array, f.caption, QString::fromLatin1(f.text));
-    labels[f.value] = valueBox(page, array, f.value);
+    labels[f.value] = resultValueBox(page, array, f.value);
     const int line = i / 3;
     const int column = (i % 3) * 2;
     detail->addWidget(labels[f.caption], line, column);
@@ -98,7 +79,7 @@ QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
 
   if (tab == kPT) {
     // The list across the top; the chosen row's three texts below it.
-    mshflexPT = listGrid(page, "mshflexPT");
+    mshflexPT = resultList(page, QStringLiteral("mshflexPT"));
     layout->addWidget(heading(page, "lblPTList", "List of Examinations"));
     layout->addWidget(mshflexPT, 3);
     auto* boxes = new QHBoxLayout;
@@ -117,7 +98,7 @@ QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
   }
 
   if (tab == kNeuro) {
-    mshflexNeuro = listGrid(page, "mshflexNeuro");
+    mshflexNeuro = resultList(page, QStringLiteral("mshflexNeuro"));
     cmdNeuro[1] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdNeuro"), 1, QStringLiteral("View"));
     cmdNeuro[1]->setEnabled(false);
     cmdNeuro[0] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdNeuro"), 0, QStringLiteral("Refresh"));
@@ -141,7 +122,7 @@ QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
     fraInterpretation = ui::make<QGroupBox>(page, QStringLiteral("fraInterpretation"));
     txtNucInterp = readingBox(fraInterpretation, QStringLiteral("txtNucInterp"));
     (new QVBoxLayout(fraInterpretation))->addWidget(txtNucInterp);
-    mshflexNuclear = listGrid(page, "mshflexNuclear");
+    mshflexNuclear = resultList(page, QStringLiteral("mshflexNuclear"));
     cmdNuclear[0] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdNuclear"), 0, QStringLiteral("Refresh"));
     auto* body = new QGridLayout;
     body->addWidget(heading(page, "lblNuclearInterpretation", "Interpretation"), 0, 0);
@@ -170,7 +151,7 @@ QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
   fraPulmo = ui::make<QGroupBox>(page, QStringLiteral("fraPulmo"));
   txtPulmoInterpretation = readingBox(fraPulmo, QStringLiteral("txtPulmoInterpretation"));
   (new QVBoxLayout(fraPulmo))->addWidget(txtPulmoInterpretation);
-  mshflexPulmo = listGrid(page, "mshflexPulmo");
+  mshflexPulmo = resultList(page, QStringLiteral("mshflexPulmo"));
   cmdPulmo[kView] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdPulmo"), kView, QStringLiteral("View"));
   cmdPulmo[kView]->hide();
   cmdPulmo[kRefresh] =

@@ -1,4 +1,3 @@
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -6,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "chart/ResultPageParts.h"
 #include "chart/frmFinal.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
@@ -23,14 +23,7 @@ QWidget* frmFinal::BuildHeartStationPage() {
                                   "Exam Name",   "Attending Doctor", "Cardiologist"};
   for (int i = 0; i < 6; ++i) {
     lblHEart[i] = ui::makeElement<QLabel>(fraHeart, QStringLiteral("lblHEart"), i, QString::fromLatin1(captions[i]));
-    // A value box: a label in the window's own colour, sunk like a box, so
-    // the nurse reads it as a field and not as a caption.
-    QLabel* value = ui::makeElement<QLabel>(fraHeart, QStringLiteral("lblHEart"), i + 6);
-    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    value->setBackgroundRole(QPalette::Window);
-    value->setAutoFillBackground(true);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setMinimumWidth(110);
+    QLabel* value = resultValueBox(fraHeart, QStringLiteral("lblHEart"), i + 6);
     lblHEart[i + 6] = value;
     // Number, exam date and result date on the first line; the exam and
     // the two doctors, the long ones, on the second.
@@ -44,9 +37,7 @@ QWidget* frmFinal::BuildHeartStationPage() {
   detail->setColumnStretch(5, 2);
 
   auto* heading = ui::make<QLabel>(page, QStringLiteral("lblHeartList"), QStringLiteral("List of Examinations"));
-  mshflexHeart = ui::make<ui::FlexGrid>(page, QStringLiteral("mshflexHeart"));
-  mshflexHeart->setSelectionBehavior(QAbstractItemView::SelectRows);
-  mshflexHeart->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
+  mshflexHeart = resultList(page, QStringLiteral("mshflexHeart"));
   heading->setBuddy(mshflexHeart);
 
   cmdExitResultE[kView] =

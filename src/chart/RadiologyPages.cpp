@@ -1,6 +1,5 @@
 #include "chart/RadiologyPages.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +8,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "chart/ResultPageParts.h"
 #include "chart/frmFinal.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
@@ -21,18 +21,6 @@ const RadiologyPanel kPanels[] = {{6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4, 5},       
 
 // Widths of columns 1 to 8, added to the width of column 0.
 constexpr int kColumnAddends[] = {1000, 3000, 2000, 2000, 1500, 1500, 1500, 1500};
-
-// A value box: a label in the window's own colour, sunk like a box, so the
-// nurse reads it as a field and not as a caption.
-QLabel* valueBox(QWidget* parent, int index) {
-  auto* box = ui::makeElement<QLabel>(parent, QStringLiteral("lblXrayInfo"), index);
-  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  box->setBackgroundRole(QPalette::Window);
-  box->setAutoFillBackground(true);
-  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  box->setMinimumWidth(110);
-  return box;
-}
 
 }  // namespace
 
@@ -84,7 +72,7 @@ QWidget* frmFinal::BuildRadiologyPage(int tab) {
   for (int i = 0; i < int(std::size(fields)); ++i) {
     lblXrayInfo[fields[i].caption] = ui::makeElement<QLabel>(page, QStringLiteral("lblXrayInfo"), fields[i].caption,
                                                              QString::fromLatin1(fields[i].text));
-    lblXrayInfo[fields[i].value] = valueBox(page, fields[i].value);
+    lblXrayInfo[fields[i].value] = resultValueBox(page, QStringLiteral("lblXrayInfo"), fields[i].value);
     const int line = i / 3;
     const int column = (i % 3) * 2;
     detail->addWidget(lblXrayInfo[fields[i].caption], line, column);
@@ -109,9 +97,7 @@ QWidget* frmFinal::BuildRadiologyPage(int tab) {
   (new QVBoxLayout(frame))->addWidget(interpretation);
 
   ui::FlexGrid*& list = *grids[tab];
-  list = ui::make<ui::FlexGrid>(page, QString::fromLatin1(n.grid));
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
+  list = resultList(page, QString::fromLatin1(n.grid));
   LayOutRadiologyGrid(*list);
 
   std::array<QPushButton*, 3>& array = *buttons[tab];

@@ -31,25 +31,6 @@ QStringList panel(frmFinal& chart) {
   return values;
 }
 
-QList<frmReportViewer*> viewers() {
-  QList<frmReportViewer*> list;
-  for (QWidget* w : ui::Forms::loaded())
-    if (auto* v = qobject_cast<frmReportViewer*>(w)) list.append(v);
-  return list;
-}
-
-QStringList values(const reports::Report& report) {
-  QStringList out;
-  for (int i = 0; i < report.parameterFieldCount(); ++i) out << report.valueText(i);
-  return out;
-}
-
-bool notified(const QString& description) {
-  const QList<ui::ShownMessage> shown = ui::MessageBox::shown();
-  return shown.size() == 1 && shown[0].text.contains(description) &&
-         shown[0].text.endsWith("Please notify your IT department.");
-}
-
 class ClinicalHistory : public ClinicalChart {};
 
 // The panel of an admission's patient, and of a visit's: "B" makes the

@@ -4,32 +4,27 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "chart/ChartTest.h"
 #include "components/clsConfinement.h"
 #include "components/clsConfinementResults.h"
 #include "hospitaldb/DemoHospital.h"
 #include "reports/ReportOutput.h"
 #include "results/ResultHooks.h"
+#include "results/ResultsTest.h"
 #include "ui/FlexGrid.h"
 
 // The chart with the results plugged in, the confinement components made
 // as the main window makes them, and the demo hospital's name and address.
-class ClinicalChart : public Chart {
+class ClinicalChart : public ResultsChart {
  protected:
   void SetUp() override {
-    Chart::SetUp();
-    installResultHooks();
+    ResultsChart::SetUp();
     gConfinementBrowser = std::make_unique<clsConfinement>();
     gConfinementResults = std::make_unique<clsConfinementResults>();
-    gCompany = QString::fromLatin1(hospitaldb::demo::kCompany);
-    gAddress1 = QString::fromLatin1(hospitaldb::demo::kAddress);
-    reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));  // the report templates
   }
   void TearDown() override {
-    reports::setProgramFolder(QString());
     gConfinementBrowser.reset();
     gConfinementResults.reset();
-    Chart::TearDown();
+    ResultsChart::TearDown();
   }
 
   // The chart opened on the clinical-history tab, loaded on that first view.

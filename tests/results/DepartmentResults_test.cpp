@@ -10,7 +10,6 @@
 #include <QTextEdit>
 #include <functional>
 
-#include "chart/ChartTest.h"
 #include "core/Globals.h"
 #include "hospitaldb/DemoHospital.h"
 #include "reports/Report.h"
@@ -19,6 +18,7 @@
 #include "reports/frmReportViewer.h"
 #include "results/DepartmentResults.h"
 #include "results/ResultHooks.h"
+#include "results/ResultsTest.h"
 #include "support/KeyWalk.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -79,31 +79,11 @@ const Department kNeuro{
     4};
 const Department* const kDepartments[] = {&kPT, &kNuclear, &kPulmo, &kNeuro};
 
-QList<frmReportViewer*> viewers() {
-  QList<frmReportViewer*> list;
-  for (QWidget* w : ui::Forms::loaded())
-    if (auto* v = qobject_cast<frmReportViewer*>(w)) list.append(v);
-  return list;
-}
-
-QStringList values(const reports::Report& report) {
-  QStringList out;
-  for (int i = 0; i < report.parameterFieldCount(); ++i) out << report.valueText(i);
-  return out;
-}
-
-class DepartmentResults : public Chart {
+class DepartmentResults : public ResultsChart {
  protected:
   void SetUp() override {
-    Chart::SetUp();
-    installResultHooks();
-    gCompany = QString::fromLatin1(hospitaldb::demo::kCompany);
+    ResultsChart::SetUp();
     gAddress1 = QStringLiteral("  ") + QString::fromLatin1(hospitaldb::demo::kAddress) + QStringLiteral(" ");
-    reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));  // the report templates
-  }
-  void TearDown() override {
-    reports::setProgramFolder(QString());
-    Chart::TearDown();
   }
 
   // A result of the test patient: key is the list's column 1, date orders

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "chart/ChartTest.h"
 #include "core/modShared.h"
 #include "hospitaldb/DemoHospital.h"
 #include "reports/Report.h"
@@ -18,6 +17,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/frmReportViewer.h"
 #include "results/ResultHooks.h"
+#include "results/ResultsTest.h"
 #include "support/KeyWalk.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -41,27 +41,8 @@ struct Shown {
   QString text;
 };
 
-QList<frmReportViewer*> viewers() {
-  QList<frmReportViewer*> list;
-  for (QWidget* w : ui::Forms::loaded())
-    if (auto* v = qobject_cast<frmReportViewer*>(w)) list.append(v);
-  return list;
-}
-
-class HeartStation : public Chart {
+class HeartStation : public ResultsChart {
  protected:
-  void SetUp() override {
-    Chart::SetUp();
-    installResultHooks();
-    gCompany = QString::fromLatin1(hospitaldb::demo::kCompany);
-    gAddress1 = QString::fromLatin1(hospitaldb::demo::kAddress);
-    reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));  // the report templates
-  }
-  void TearDown() override {
-    reports::setProgramFolder(QString());
-    Chart::TearDown();
-  }
-
   // A result of the test patient, resulted unless resultDate is null; the
   // findings and one measurement name the request, so that a report shows
   // which result it printed.
@@ -388,12 +369,6 @@ TEST_F(HeartStation, RefreshDisablesViewButTheSubTabsLoadLeavesIt) {
   EXPECT_EQ(details(chart), QStringList({"", "", "", "", "", ""}));
   EXPECT_TRUE(view(chart)->isEnabled());
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
-}
-
-bool notified() {
-  const QList<ui::ShownMessage> shown = ui::MessageBox::shown();
-  return shown.size() == 1 && shown[0].title == "Notification" &&
-         shown[0].text.endsWith("\r\n\r\nPlease notify your IT department.");
 }
 
 // A report file that cannot be opened: the error box, and View stays

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "chart/ChartTest.h"
 #include "components/clsCodeSearch.h"
 #include "components/clsResults.h"
 #include "hospitaldb/DemoHospital.h"
@@ -19,6 +18,7 @@
 #include "reports/frmReport.h"
 #include "reports/frmReportViewer.h"
 #include "results/ResultHooks.h"
+#include "results/ResultsTest.h"
 #include "results/frmSelectLabExam.h"
 #include "support/KeyWalk.h"
 #include "ui/FlexGrid.h"
@@ -58,19 +58,6 @@ struct Printed {
             ui::Forms::find<frmSelectLabExam>() != nullptr};
   }
 };
-
-QList<frmReportViewer*> viewers() {
-  QList<frmReportViewer*> list;
-  for (QWidget* w : ui::Forms::loaded())
-    if (auto* v = qobject_cast<frmReportViewer*>(w)) list.append(v);
-  return list;
-}
-
-bool notified(const QString& description) {
-  const QList<ui::ShownMessage> shown = ui::MessageBox::shown();
-  return shown.size() == 1 && shown[0].text.contains(description) &&
-         shown[0].text.endsWith("Please notify your IT department.") && shown[0].title == "Notification";
-}
 
 const QDate kFrom(2026, 12, 10);
 const QDate kTo(2026, 12, 12);
