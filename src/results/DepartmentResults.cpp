@@ -14,7 +14,6 @@
 #include "results/modResultQueries.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
-#include "ui/Twips.h"
 
 namespace {
 
@@ -122,10 +121,7 @@ bool load(frmFinal& chart, const ResultList& list, Filled withColumn) {
   }
   // The widths above are the least; a nurse reads every text whole. Column
   // 0 and a hidden column stay as they are.
-  for (int c = 1; c < grid.Cols(); ++c) {
-    const int needed = grid.neededWidth(c) * ui::kTwipsPerPixel;
-    if (grid.ColWidth(c) > 0 && needed > grid.ColWidth(c)) grid.setColWidth(c, needed);
-  }
+  grid.fitColumns(1, grid.Cols() - 1);
   return found;
 }
 

@@ -13,7 +13,6 @@
 #include "results/modResultQueries.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
-#include "ui/Twips.h"
 
 namespace {
 
@@ -152,15 +151,6 @@ void showResult(frmFinal& chart, const QString& letter, const QString& requestNu
   if (form->second.file) showReport(form->second.file, form->second.caption, values);
 }
 
-// Widens the columns to their texts where the widths the list is given
-// would cut them.
-void fitColumns(ui::FlexGrid& grid) {
-  for (int c = kRequestNo; c <= kCardiologist; ++c) {
-    const int needed = grid.neededWidth(c) * ui::kTwipsPerPixel;
-    if (needed > grid.ColWidth(c)) grid.setColWidth(c, needed);
-  }
-}
-
 void layOut(ui::FlexGrid& grid) {
   grid.Clear();
   grid.setCols(8);
@@ -189,7 +179,7 @@ void Get_HeartResults(frmFinal& chart) {
   for (int record = 0; record < rs.RecordCount(); ++record)
     for (size_t f = 0; f < std::size(kFields); ++f)
       grid.setTextMatrix(record + 1, int(f) + 1, rs.at(record, fields[f]).toString());
-  fitColumns(grid);
+  grid.fitColumns(kRequestNo, kCardiologist);  // the widths above are the least
   // The keys start from the first row, which shows once a key or a click
   // chooses it: current, not selected, so it does not look chosen.
   grid.selectionModel()->setCurrentIndex(grid.model()->index(1, kRequestNo), QItemSelectionModel::NoUpdate);

@@ -17,7 +17,6 @@
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/RtfText.h"
-#include "ui/Twips.h"
 
 namespace {
 
@@ -51,16 +50,6 @@ void emptyAllValueBoxes(frmFinal& chart) {
   for (int i = 24; i <= 29; ++i) chart.lblXrayInfo[i]->clear();
 }
 
-// Widens the columns a nurse reads whole (number to doctor) to their texts;
-// the interpretation's column keeps its width, its reading being shown
-// beside the list.
-void fitReadColumns(ui::FlexGrid& grid) {
-  for (int c = kNumber; c < kInterpretation; ++c) {
-    const int needed = grid.neededWidth(c) * ui::kTwipsPerPixel;
-    if (needed > grid.ColWidth(c)) grid.setColWidth(c, needed);
-  }
-}
-
 void load(frmFinal& chart, const Department& d) {
   ui::FlexGrid& grid = *(chart.*d.grid);
   if (d.tab == frmFinal::kXray) {
@@ -79,7 +68,10 @@ void load(frmFinal& chart, const Department& d) {
     for (size_t c = 0; c < std::size(kBrowserColumns); ++c)
       if (fields[c] >= 0) grid.setTextMatrix(row, int(c) + 1, rs.at(record, fields[c]).toString());
   }
-  fitReadColumns(grid);
+  // The columns a nurse reads whole (number to doctor) widen to their
+  // texts; the interpretation's keeps its width, its reading being shown
+  // beside the list.
+  grid.fitColumns(kNumber, kInterpretation - 1);
   // The keys start from the first row, which shows once a key or a click
   // chooses it: current, not selected, so it does not look chosen.
   grid.selectionModel()->setCurrentIndex(grid.model()->index(1, kNumber), QItemSelectionModel::NoUpdate);

@@ -499,8 +499,12 @@ QList<int> FlexGrid::neededWidths(const QList<int>& cols) const {
 }
 
 void FlexGrid::fitColumns() {
+  fitColumns(0, Cols() - 1);
+}
+
+void FlexGrid::fitColumns(int first, int last) {
   QList<int> shown;
-  for (int c = 0; c < Cols(); ++c)
+  for (int c = qMax(first, 0); c <= qMin(last, Cols() - 1); ++c)
     if (!isColumnHidden(c)) shown.append(c);
   const QList<int> needed = neededWidths(shown);
   for (qsizetype i = 0; i < shown.size(); ++i)

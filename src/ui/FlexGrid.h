@@ -72,6 +72,8 @@ class FlexGrid : public QTableView {
   // text (hidden columns stay hidden; wider columns keep their width). Call
   // after filling the grid.
   void fitColumns();
+  // The same for the columns first to last only.
+  void fitColumns(int first, int last);
   Qt::Alignment ColAlignment(int col) const;
   void setColAlignment(int col, Qt::Alignment alignment);  // of the column's non-fixed cells
 

@@ -42,10 +42,6 @@ class ClinicalChart : public ResultsChart {
     for (int c = 1; c <= 4; ++c) cells << list(chart).TextMatrix(r, c);
     return cells;
   }
-  // A click on a row of the list, as the nurse's mouse makes it.
-  static void clickRow(frmFinal& chart, int r) {
-    ui::FlexGrid& grid = list(chart);
-    const QRect cell = grid.visualRect(grid.model()->index(r, 1));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-  }
+  // A click on a row of the confinements.
+  static void clickRow(frmFinal& chart, int r) { ResultsChart::clickRow(&list(chart), r); }
 };

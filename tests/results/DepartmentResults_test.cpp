@@ -134,14 +134,6 @@ class DepartmentResults : public ResultsChart {
   }
 
   static ui::FlexGrid* grid(frmFinal& chart, const Department& d) { return child<ui::FlexGrid>(chart, d.grid); }
-  static QStringList column(ui::FlexGrid* g, int col) {
-    QStringList texts;
-    for (int r = 1; r < g->Rows(); ++r) texts << g->TextMatrix(r, col);
-    return texts;
-  }
-  static void clickRow(ui::FlexGrid* g, int row) {
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
-  }
   static QString label(frmFinal& chart, const char* array, int index) {
     return child<QLabel>(chart, QStringLiteral("%1_%2").arg(array).arg(index).toLatin1())->text();
   }

@@ -81,14 +81,6 @@ class HeartStation : public ResultsChart {
     for (int i = 6; i <= 11; ++i) texts << label(chart, i);
     return texts;
   }
-  static QStringList column(ui::FlexGrid* g, int col) {
-    QStringList texts;
-    for (int r = 1; r < g->Rows(); ++r) texts << g->TextMatrix(r, col);
-    return texts;
-  }
-  static void clickRow(ui::FlexGrid* g, int row) {
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
-  }
   static int rowOf(ui::FlexGrid* g, const QString& number) { return int(column(g, 1).indexOf(number)) + 1; }
 
   // Clicks the row of the request, then View; answers the reports shown,

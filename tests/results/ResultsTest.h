@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include "chart/ChartTest.h"
 #include "core/Globals.h"
@@ -11,6 +12,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/frmReportViewer.h"
 #include "results/ResultHooks.h"
+#include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 
@@ -28,6 +30,17 @@ class ResultsChart : public Chart {
   void TearDown() override {
     reports::setProgramFolder(QString());
     Chart::TearDown();
+  }
+
+  // The texts of a list's column, row 1 on.
+  static QStringList column(ui::FlexGrid* g, int col) {
+    QStringList texts;
+    for (int r = 1; r < g->Rows(); ++r) texts << g->TextMatrix(r, col);
+    return texts;
+  }
+  // A click on a row of a list, as the nurse's mouse makes it.
+  static void clickRow(ui::FlexGrid* g, int row) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
   }
 };
 
