@@ -84,7 +84,8 @@ frmFinal& openChart() {
   frmFinal& chart = ui::Forms::get<frmFinal>();
   QElapsedTimer waited;
   waited.start();
-  while (chart.Timer1->isActive() || !chart.tabSSTab1->isEnabled()) {
+  while (chart.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive() ||
+         !chart.findChild<QTabWidget*>(QStringLiteral("tabSSTab1"))->isEnabled()) {
     if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   }
@@ -92,7 +93,7 @@ frmFinal& openChart() {
 }
 
 bool loaded(benchmark::State& state, const frmFinal& chart) {
-  if (chart.txtPatient->text() == QLatin1String("DELA CRUZ, BABY BOY SANTOS") && ui::MessageBox::shown().isEmpty())
+  if (chart.Header().patientName == QLatin1String("DELA CRUZ, BABY BOY SANTOS") && ui::MessageBox::shown().isEmpty())
     return true;
   state.SkipWithError("the chart did not show the baby's header");
   return false;

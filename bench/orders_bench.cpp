@@ -28,6 +28,7 @@
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
 #include "orders/modCatalogs.h"
 #include "orders/modSaveRequests.h"
@@ -126,7 +127,8 @@ frmFinal& openChart() {
   frmFinal& chart = ui::Forms::get<frmFinal>();
   QElapsedTimer waited;
   waited.start();
-  while (chart.Timer1->isActive() || !chart.tabSSTab1->isEnabled()) {
+  while (chart.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive() ||
+         !chart.findChild<QTabWidget*>(QStringLiteral("tabSSTab1"))->isEnabled()) {
     if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   }
@@ -143,8 +145,9 @@ int listed(bool commonOnly) {
 
 bool filled(benchmark::State& state, const frmFinal& chart,
             const std::vector<std::unique_ptr<ui::CheckList>>& pickers) {
-  bool whole = chart.lstListXray->ListCount() == listed(true) && chart.lstListLaboratory->ListCount() == listed(true) &&
-               chart.lstListOthers->ListCount() > 0 && ui::MessageBox::shown().isEmpty();
+  bool whole = OrdersPage::of(chart).lstListXray->ListCount() == listed(true) &&
+               OrdersPage::of(chart).lstListLaboratory->ListCount() == listed(true) &&
+               OrdersPage::of(chart).lstListOthers->ListCount() > 0 && ui::MessageBox::shown().isEmpty();
   for (const auto& list : pickers) whole = whole && list->ListCount() == listed(false);
   if (!whole) state.SkipWithError("the catalogs were not loaded whole");
   return whole;
@@ -221,7 +224,7 @@ frmFinal& chartWith50Orders(db::Connection& c) {
   gStationID = QStringLiteral("TAV");
   gRequestingDoctorCode = QStringLiteral("D001");
   gRequestingDoctorName = QStringLiteral("SANTOS, MARIA");
-  OrdersGrid grid(*chart.mshflexOrders);
+  OrdersGrid grid(*OrdersPage::of(chart).mshflexOrders);
   for (int i = 1; i <= kSavedRows; ++i) {
     OrderRow row;
     row[OrderRow::DEPT] = QStringLiteral("XR");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
+class QWidget;
 class frmFinal;
 
 // The parts of the chart that later subsystems build (the orders, the
@@ -12,6 +14,18 @@ class frmFinal;
 // hook. An empty hook does nothing, so the chart works before they exist.
 struct ChartHooks {
   using Step = std::function<void(frmFinal&)>;
+
+  // The pages later subsystems own. Each builds its page's widgets when a
+  // chart is made, and the chart puts the page in its place: a main tab
+  // (frmFinal::MainTab) or a sub-tab of the results (frmFinal::ResultTab).
+  // A place without one holds an empty page.
+  enum class Strip { kMain, kResults };
+  using PageBuilder = std::function<QWidget*(frmFinal&)>;
+  void AddPage(Strip strip, int tab, PageBuilder build);
+  // The builder of a place (empty when none was added).
+  const PageBuilder& Page(Strip strip, int tab) const;
+  std::array<PageBuilder, 8> mainPages;
+  std::array<PageBuilder, 9> resultPages;
 
   // Orders: re-initialisation of the orders tab, the request-status lists,
   // the pending list alone, the cash-basis switches of the catalogs, the
@@ -30,6 +44,8 @@ struct ChartHooks {
   std::function<bool(frmFinal&, const QString& door, const std::function<void()>& pass)> CheckDepartmentRequest;
   // The unsent-orders message: true when the nurse answers YES (send them).
   std::function<bool(frmFinal&)> AskToSendOrders;
+  // True when the orders page holds orders not yet sent.
+  std::function<bool(const frmFinal&)> HasUnsentOrders;
 
   // Results and clinical history, one loader per sub-tab. ResultsLoaded
   // and ClinicalHistoryLoaded run once when the chart loads, after
@@ -47,6 +63,8 @@ struct ChartHooks {
   Step Get_PulmoResults;
   Step Get_NeuroResults;
   Step Load_ClinicalHistory;
+  // Run at every activation of the chart, after its own part.
+  Step ChartActivated;
   // "View Clinical Summary" on the profile tab: prints the clinical summary.
   Step cmdViewSummary_Click;
   // Run when a chart closes, so that what a later subsystem keeps for the

@@ -1,20 +1,14 @@
 #include "chart/frmFinal.h"
 
 #include <QCalendarWidget>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -23,6 +17,7 @@
 #include "chart/NurseNotesPage.h"
 #include "chart/ORSchedulePage.h"
 #include "chart/ProfilePage.h"
+#include "chart/RequestStatusPage.h"
 #include "chart/StationReportList.h"
 #include "chart/VitalSignsPage.h"
 #include "chart/frmDoctors.h"
@@ -58,10 +53,6 @@ QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
   auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
   box->setReadOnly(true);
   return box;
-}
-
-ui::FlexGrid* grid(QWidget* parent, const QString& name, int element = -1) {
-  return element < 0 ? ui::make<ui::FlexGrid>(parent, name) : ui::makeElement<ui::FlexGrid>(parent, name, element);
 }
 
 void run(const ChartHooks::Step& step, frmFinal& chart) {
@@ -305,18 +296,15 @@ void frmFinal::BuildTabs() {
   txtChiefComplaints = readOnlyBox(this, "txtChiefComplaints");
   txtImpression = readOnlyBox(this, "txtImpression");
   txtMannerOfAdmission = readOnlyBox(this, "txtMannerOfAdmission");
-  rtbClinical = ui::make<QTextEdit>(this, QStringLiteral("rtbClinical"));
-  rtbClinical->setReadOnly(true);
   MonthView1 = ui::make<QCalendarWidget>(this, QStringLiteral("MonthView1"));
 
   for (int i = 0; i < int(std::size(kMainTabs)); ++i) {
     QWidget* page = nullptr;
     switch (i) {
-      case kOrders:
-        page = BuildOrdersPage();
-        break;
       case kRequestStatus:
-        page = BuildRequestStatusPage();
+        page = requestStatusPage = new RequestStatusPage(*this);
+        for (int list = 0; list < 3; ++list) mshflexProcessed[list] = requestStatusPage->mshflexProcessed[list];
+        mshflexReports = requestStatusPage->mshflexReports;
         break;
       case kResults:
         page = tabSSTab2;
@@ -330,100 +318,25 @@ void frmFinal::BuildTabs() {
       case kProfile:
         page = profilePage = ui::make<ProfilePage>(nullptr, QStringLiteral("ProfilePage"), *this);
         break;
-      case kClinicalHistory:
-        page = BuildClinicalHistoryPage();
-        break;
       case kORSchedule:
         page = orSchedulePage = ui::make<ORSchedulePage>(nullptr, QStringLiteral("ORSchedulePage"), *this);
+        break;
+      default:  // the orders and the clinical history
+        page = BuildPage(int(ChartHooks::Strip::kMain), i);
         break;
     }
     tabSSTab1->addTab(page, QString::fromLatin1(kMainTabs[i]));
   }
 
-  for (int i = 0; i < int(std::size(kResultTabs)); ++i) {
-    QWidget* page = nullptr;
-    if (i <= kCT) {
-      page = BuildRadiologyPage(i);
-    } else if (i == kLaboratory) {
-      page = BuildLaboratoryPage();
-    } else if (i == kHeartStation) {
-      page = BuildHeartStationPage();
-    } else {
-      page = BuildDepartmentResultPage(i);
-    }
-    tabSSTab2->addTab(page, QString::fromLatin1(kResultTabs[i]));
-  }
+  for (int i = 0; i < int(std::size(kResultTabs)); ++i)
+    tabSSTab2->addTab(BuildPage(int(ChartHooks::Strip::kResults), i), QString::fromLatin1(kResultTabs[i]));
   tabSSTab1->setEnabled(false);  // until the header has loaded
 }
 
-// The requests as the departments stand with them: waiting (a double click
-// cancels one), processed and revoked; the admission's clinical
-// assessments; the pending-request reports of the station and of all
-// stations; the station's reports.
-QWidget* frmFinal::BuildRequestStatusPage() {
-  auto* page = new QWidget;
-  auto* layout = new QGridLayout(page);
-  const char* const captions[] = {"Cancelled Requests", "Pending Requests", "Processed Requests"};
-  const int places[][2] = {{0, 1}, {0, 0}, {2, 0}};  // grid i: row, column of its caption
-  for (int i = 0; i < 3; ++i) {
-    mshflexProcessed[i] = grid(page, QStringLiteral("mshflexProcessed"), i);
-    mshflexProcessed[i]->setRows(2);
-    layout->addWidget(new QLabel(QString::fromLatin1(captions[i])), places[i][0], places[i][1]);
-    layout->addWidget(mshflexProcessed[i], places[i][0] + 1, places[i][1]);
-  }
-  MSHFlexList = grid(page, QStringLiteral("MSHFlexList"));
-  MSHFlexList->setRows(2);
-  txtMessage = ui::make<QLineEdit>(page, QStringLiteral("txtMessage"));
-  txtMessage->setReadOnly(true);
-  txtMessage->setText(QStringLiteral("No Assessment Entered"));
-  txtMessage->hide();
-  auto* assessments = new QVBoxLayout;
-  assessments->addWidget(new QLabel(QStringLiteral("Clinical Assessments")));
-  assessments->addWidget(txtMessage);
-  assessments->addWidget(MSHFlexList, 1);
-  layout->addLayout(assessments, 2, 1, 2, 1);
-
-  mshflexReports = grid(page, QStringLiteral("mshflexReports"));
-  mshflexReports->setRows(2);
-  // Alt+P reaches the list and Enter opens the report of its row, as a
-  // double click does.
-  auto* reports = new QVBoxLayout;
-  auto* reportsLabel = new QLabel(QStringLiteral("Station Re&ports"));
-  reportsLabel->setBuddy(mshflexReports);
-  reports->addWidget(reportsLabel);
-  reports->addWidget(mshflexReports, 1);
-  layout->addLayout(reports, 0, 2, 4, 1);
-  ui::connectGuarded(mshflexReports, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
-    keyCode = 0;
-    mshflexReports_DblClick(*this);
-  });
-
-  cmdView[0] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdView"), 0, QStringLiteral("Refresh"));
-  const char* const pendingTips[] = {"View All Pending Request in current Station",
-                                     "View All Pending Request in All Station"};
-  const char* const pendingLabels[] = {"Pending Requests Current Station", "Pending Requests All Station"};
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(cmdView[0]);
-  for (int i = 0; i < 2; ++i) {
-    imgPendingRequest[i] = ui::makeElement<QToolButton>(page, QStringLiteral("imgPendingRequest"), i);
-    imgPendingRequest[i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    imgPendingRequest[i]->setAutoRaise(true);
-    imgPendingRequest[i]->setToolTip(QString::fromLatin1(pendingTips[i]));
-    auto* label = new QLabel(QString::fromLatin1(pendingLabels[i]));
-    label->setBuddy(imgPendingRequest[i]);
-    bar->addSpacing(12);
-    bar->addWidget(imgPendingRequest[i]);
-    bar->addWidget(label);
-  }
-  bar->addStretch();
-  layout->addLayout(bar, 4, 0, 1, 3);
-  layout->setRowStretch(1, 1);
-  layout->setRowStretch(3, 1);
-  layout->setColumnStretch(0, 3);
-  layout->setColumnStretch(1, 2);
-  layout->setColumnStretch(2, 1);
-  return page;
+QWidget* frmFinal::BuildPage(int strip, int tab) {
+  const ChartHooks::PageBuilder& build = chartHooks().Page(ChartHooks::Strip(strip), tab);
+  QWidget* page = build ? build(*this) : nullptr;
+  return page ? page : new QWidget;
 }
 
 // ---- opening ---------------------------------------------------------------
@@ -437,7 +350,6 @@ void frmFinal::Form_Load() {
   for (const int tab : {kPT, kNuclear, kPulmonary, kNeuro}) tabSSTab2->setTabEnabled(tab, false);
   if (gServerTime.isValid()) MonthView1->setSelectedDate(gServerTime.date());
   Timer1->start();
-  for (const auto* array : {&cmdResultX, &cmdResultU, &cmdCTExit}) (*array)[kView]->setVisible(gIsNursePrint);
   MouseWheelSetup();
   // A title that cannot be read leaves the plain one; the patient still loads.
   ui::guarded([this] { SetBaseCaption(gIdNum); });
@@ -460,13 +372,8 @@ void frmFinal::SetBaseCaption(const QString& idNum) {
 // opened from it read the patient.
 void frmFinal::Form_Activate() {
   if (!patient_.idNum.isEmpty()) UseChartPatient();
-  if (Parameters().EnablePulmoResultPrint()) {
-    tabSSTab2->setTabEnabled(kPulmonary, true);
-    cmdPulmo[kView]->show();
-    lblHead[11]->hide();
-    fraPulmo->hide();
-    WidenPulmonaryList();
-  }
+  if (Parameters().EnablePulmoResultPrint()) tabSSTab2->setTabEnabled(kPulmonary, true);
+  run(chartHooks().ChartActivated, *this);
   if (maximised_ || !subWindow()) return;
   maximised_ = true;
   QTimer::singleShot(0, subWindow(), &QMdiSubWindow::showMaximized);
@@ -603,6 +510,30 @@ void frmFinal::KeepChartPatient() {
   patient_.admType = gAdmType;
 }
 
+ChartHeader frmFinal::Header() const {
+  ChartHeader header;
+  header.idNum = txtId->text();
+  header.hospNum = txtPno->text();
+  header.patientName = txtPatient->text();
+  header.sex = txtSex->text();
+  header.civilStatus = txtStatus->text();
+  header.birthDate = txtDob->text();
+  header.age = txtAge->text();
+  header.room = txtRoom->text();
+  header.dateAdmitted = txtDateAdmitted->text();
+  header.dateDischarged = txtDateDischarged->text();
+  header.diagnosis = txtDiagnosis->text();
+  header.admittingDoctor = txtDoctor1->text();
+  header.attendingDoctor1 = txtDoctor2->text();
+  header.attendingDoctor2 = txtDoctor3->text();
+  header.height = txtHt->text();
+  header.weight = txtWt->text();
+  header.diet = txtAdiet->text();
+  header.bloodType = txtBloodType->text();
+  header.account = txtPxAccount->text();
+  return header;
+}
+
 void frmFinal::UseChartPatient() const {
   gPatientAddress = patient_.address;
   gRoomClassID = patient_.roomClassID;
@@ -682,6 +613,18 @@ void frmFinal::tabSSTab2_Click(int tab) {
   if (tab > kXray && tab < int(std::size(tabs))) loadOnce(*tabs[tab].flag, tabs[tab].loader, *this);
 }
 
+QWidget* frmFinal::MainPage(int tab) const {
+  return tabSSTab1->widget(tab);
+}
+
+void frmFinal::ShowProgress(int percent) {
+  ProgressBarMeter->setValue(percent);
+}
+
+void frmFinal::EnableDoor(int door, bool enabled) {
+  if (QPushButton* button = cmdNextPatient.at(size_t(door))) button->setEnabled(enabled);
+}
+
 static_assert(int{frmFinal::kOrders} == int{ChartWindow::kOrders} &&
               int{frmFinal::kResults} == int{ChartWindow::kResults} &&
               int{frmFinal::kClinicalHistory} == int{ChartWindow::kClinicalHistory});
@@ -717,8 +660,7 @@ void frmFinal::Open(const QString& hospNum, const QString& idNum, int tab) {
 // ---- exit and unload -------------------------------------------------------------
 
 bool frmFinal::HasUnsentOrders() const {
-  const int rows = mshflexOrders->Rows();
-  return rows > 2 || (rows == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
+  return chartHooks().HasUnsentOrders && chartHooks().HasUnsentOrders(*this);
 }
 
 bool frmFinal::ConfirmLeaving() {

@@ -10,20 +10,16 @@
 #include "ui/Form.h"
 
 class QCalendarWidget;
-class QGroupBox;
 class QLabel;
-class QListWidget;
 class QProgressBar;
-class QTextEdit;
 class QTimer;
-class QToolButton;
 class NurseNotesPage;
 class ORSchedulePage;
 class ProfilePage;
+class RequestStatusPage;
 class VitalSignsPage;
 
 namespace ui {
-class CheckList;
 class FlexGrid;
 }  // namespace ui
 
@@ -48,13 +44,43 @@ struct ChartPatient {
   QString admType;
 };
 
+// The header as its boxes show it now, for the windows and pages that
+// print or send what the nurse sees (the chart's patient is the header
+// load's; these are the boxes, written by the opener before it).
+struct ChartHeader {
+  QString idNum;
+  QString hospNum;
+  QString patientName;
+  QString sex;
+  QString civilStatus;
+  QString birthDate;
+  QString age;
+  QString room;
+  QString dateAdmitted;
+  QString dateDischarged;
+  QString diagnosis;
+  QString admittingDoctor;
+  QString attendingDoctor1;
+  QString attendingDoctor2;
+  QString height;
+  QString weight;
+  QString diet;
+  QString bloodType;
+  QString account;
+};
+
 // "Clinical Procedure": the patient's chart, one child window of the main
 // window, opened maximised. The opener writes txtPno and txtId (and picks
 // the tab) before showing it; a one-shot timer then loads the patient's
 // header and banner. Each tab loads its records the first time it is viewed
 // after an opening (while its reload flag, set by the opener, is on); the
-// nurses' notes and the profile on every view. The parts that later
-// subsystems build run through chart/ChartHooks.h.
+// nurses' notes and the profile on every view. The pages and parts that
+// later subsystems build run through chart/ChartHooks.h.
+//
+// Later subsystems reach the chart through its typed interface alone: its
+// patient and header, the pages they own, the doors of its action bar and
+// the members of the same name as a hook; the widget members below are the
+// chart's own pages' and tests'.
 class frmFinal : public ui::Form, public ChartWindow {
   Q_OBJECT
 
@@ -71,8 +97,6 @@ class frmFinal : public ui::Form, public ChartWindow {
     kORSchedule
   };
   enum ResultTab { kXray, kUltrasound, kCT, kLaboratory, kHeartStation, kPT, kNuclear, kPulmonary, kNeuro };
-  // Indexes of the radiology sub-tabs' button arrays.
-  enum ResultButton { kRefresh = 0, kView = 2 };
 
   explicit frmFinal(QWidget* parent = nullptr);
 
@@ -99,6 +123,18 @@ class frmFinal : public ui::Form, public ChartWindow {
   // Puts the chart's patient back into the shared variables the header
   // load sets, which the patient list may have rewritten meanwhile.
   void UseChartPatient() const;
+  // The header as its boxes show it.
+  ChartHeader Header() const;
+
+  // The page of a main tab (MainTab): a later subsystem's own
+  // (ChartHooks::AddPage), or an empty one.
+  QWidget* MainPage(int tab) const;
+  // The request-status tab, which the orders fill.
+  RequestStatusPage& RequestStatus() const { return *requestStatusPage; }
+  // "Loading Patient Records": how far a list being loaded has come.
+  void ShowProgress(int percent);
+  // Enables or disables a door of the action bar (cmdNextPatient).
+  void EnableDoor(int door, bool enabled);
 
   // ---- members other windows call ----
   void CSR();
@@ -200,109 +236,15 @@ class frmFinal : public ui::Form, public ChartWindow {
   static constexpr int kDischargeInstructions = 12;
 
   // ---- tabs ----
-  ui::FlexGrid* mshflexOrders;       // the orders, one row per order after the heading
-  ui::FlexGrid* mshflexProfileList;  // member exams of the laboratory profiles ordered
-  // The orders tab's catalogs: sorted lists with a tick box per entry.
-  ui::CheckList* lstListLaboratory;
-  ui::CheckList* lstListXray;
-  ui::CheckList* lstListUltra;
-  ui::CheckList* lstListOthers;  // the other departments
-  QPushButton* cmdLabMore;       // "Search Laboratory Exams"
-  QPushButton* cmdXrayMore;      // "Search Xray Exams"
-  QPushButton* cmdUltraMore;     // "Search Ultrasound Exams"
-  QPushButton* cmdSave;          // the orders tab's "&Save"
-  QPushButton* cmdDelete;        // the orders tab's "&Delete"
-  // The exam a catalog tick is working on: the clicked entry's whole text,
-  // its exam code, and whether that code is already in the orders grid.
-  QString SelectedExamText;
-  QString SelectedExamCode;
-  bool ItemInOrders = false;
-  // Set by the save's room check when the patient is no longer in the
-  // room the chart shows.
-  bool PatientMoved = false;
-  // (0) to (2) request-status lists, (1) the pending requests; (3) the
+  // (0) to (2) the request-status lists of requestStatusPage, (3) the
   // vital signs, made by their page.
   std::array<ui::FlexGrid*, 4> mshflexProcessed{};
-  ui::FlexGrid* MSHFlexList;              // the admission's clinical assessments, on tab 1
-  QLineEdit* txtMessage;                  // "No Assessment Entered", over an empty MSHFlexList
-  std::array<QPushButton*, 1> cmdView{};  // tab 1's "Refresh"
-  // Tab 1's pending-request reports: (0) this station's, (1) all stations'.
-  std::array<QToolButton*, 2> imgPendingRequest{};
-  std::array<QPushButton*, 3> cmdResultX{};  // X-ray: Refresh, -, View
-  std::array<QPushButton*, 3> cmdResultU{};  // ultrasound
-  std::array<QPushButton*, 3> cmdCTExit{};   // CT
-  // The radiology sub-tabs (chart/RadiologyPages.h): the detail panel's
-  // captions and value boxes, one array for the three; the result lists;
-  // the interpretation boxes in their frames.
-  std::array<QLabel*, 36> lblXrayInfo{};
-  ui::FlexGrid* mshflexXray;
-  ui::FlexGrid* mshflexUltra;
-  ui::FlexGrid* mshflexCT;
-  QTextEdit* txtXrayInterp;
-  QTextEdit* txtUltraInterp;
-  QTextEdit* txtCTInterp;
-  QGroupBox* fraXray;
-  QGroupBox* fraUltra;
-  QGroupBox* fraCT;
-  // The laboratory sub-tab (LaboratoryPage.cpp): the complete list and,
-  // over it, the tabular format; "View Result Per Exam" (0) and "Per
-  // ChargeSlip" (1); the switch between the views; printing the tabular
-  // format; Refresh (1). The charge slip of the list row last clicked lives
-  // as long as the chart.
-  ui::FlexGrid* mshflexLab;
-  ui::FlexGrid* mshflexLabTabular;
-  std::array<QPushButton*, 2> cmdLabView{};
-  QPushButton* cmdTabular;
-  QPushButton* cmdPrintTab;
-  std::array<QPushButton*, 2> cmdExitResultL{};  // -, Refresh
-  QString SelectedLabChargeSlip;
-  // The heart-station sub-tab (HeartStationPage.cpp): the list; the detail
-  // frame's captions (0) to (5) and the values of the row chosen (6) to
-  // (11); Refresh (1) and View (2).
-  ui::FlexGrid* mshflexHeart;
-  QGroupBox* fraHeart;
-  std::array<QLabel*, 12> lblHEart{};
-  std::array<QPushButton*, 3> cmdExitResultE{};
-  std::array<QPushButton*, 3> cmdPulmo{};  // pulmonary: Refresh, -, View
-  // (0), (2), (4) and (10) "List of Examinations"; (1), (3), (5) and (11)
-  // "Interpretation": X-ray, ultrasound, CT, pulmonary.
-  std::array<QLabel*, 12> lblHead{};
-  QGroupBox* fraPulmo;
-  ui::FlexGrid* mshflexPulmo;
-  // The rehabilitation medicine, nuclear, pulmonary and neurology sub-tabs
-  // (DepartmentResultPages.cpp). Physical therapy: the list and the row's
-  // result, initial evaluation and endorsement, each box in its frame.
-  // Nuclear and pulmonary: captions (0) to (4) and values (5) to (9) beside
-  // the list, the interpretation in its frame; the nuclear Refresh (0).
-  // Neurology: the list, Refresh (0) and View (1).
-  ui::FlexGrid* mshflexPT;
-  std::array<QGroupBox*, 3> fraPT{};
-  std::array<QTextEdit*, 3> txtPT{};
-  ui::FlexGrid* mshflexNuclear;
-  std::array<QLabel*, 10> lblNuclearInfo{};
-  QGroupBox* fraInterpretation;
-  QTextEdit* txtNucInterp;
-  std::array<QPushButton*, 1> cmdNuclear{};
-  std::array<QLabel*, 10> lblPulmoInfo{};
-  QTextEdit* txtPulmoInterpretation;
-  ui::FlexGrid* mshflexNeuro;
-  std::array<QPushButton*, 2> cmdNeuro{};
-  VitalSignsPage* vitalSignsPage;  // tab 3
-  NurseNotesPage* nurseNotesPage;  // tab 4
-  ProfilePage* profilePage;        // tab 5
-  ORSchedulePage* orSchedulePage;  // tab 7
-  ui::FlexGrid* mshflexReports;    // the station's reports, on tab 1
-  // The clinical-history tab (ClinicalHistoryPage.cpp): the personal
-  // information, captions (0) to (8) and (10) "Clinical Summary", values (9)
-  // and (12) to (18), no (11); the confinements; "&View" (0) composes the
-  // summary into rtbClinical; Refresh (0) and Print (1). ClinicalIdNum is
-  // the admission of the confinement row last clicked, which Print prints.
-  std::array<QLabel*, 19> lblClinHEad{};
-  ui::FlexGrid* mshflexClin;
-  std::array<QPushButton*, 1> cmdClinical{};
-  std::array<QPushButton*, 2> cmdClinicalOption{};
-  QString ClinicalIdNum;
-  QTextEdit* rtbClinical;
+  RequestStatusPage* requestStatusPage;  // tab 1
+  VitalSignsPage* vitalSignsPage;        // tab 3
+  NurseNotesPage* nurseNotesPage;        // tab 4
+  ProfilePage* profilePage;              // tab 5
+  ORSchedulePage* orSchedulePage;        // tab 7
+  ui::FlexGrid* mshflexReports;          // the station's reports, on tab 1
   QCalendarWidget* MonthView1;
 
   QTimer* Timer1;               // the deferred header load; another window starts it to reload
@@ -321,19 +263,8 @@ class frmFinal : public ui::Form, public ChartWindow {
   void BuildHeader();
   void BuildTabs();
   void LayOut();
-  QWidget* BuildOrdersPage();
-  QWidget* BuildRequestStatusPage();
-  QWidget* BuildHeartStationPage();  // HeartStationPage.cpp
-  // Rehabilitation medicine, nuclear, pulmonary and neurology
-  // (DepartmentResultPages.cpp).
-  QWidget* BuildDepartmentResultPage(int tab);
-  // With the pulmonary results printed: the list where the interpretation
-  // stood, across the sub-tab.
-  void WidenPulmonaryList();
-  QWidget* BuildClinicalHistoryPage();  // ClinicalHistoryPage.cpp
-  // One radiology sub-tab (RadiologyPages.cpp).
-  QWidget* BuildRadiologyPage(int tab);
-  QWidget* BuildLaboratoryPage();  // LaboratoryPage.cpp
+  // A later subsystem's page for a place, or an empty one.
+  QWidget* BuildPage(int strip, int tab);
   // The title before the banner: the admission's package, or "Clinical
   // Procedure" without one.
   void SetBaseCaption(const QString& idNum);

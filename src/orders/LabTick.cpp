@@ -7,6 +7,7 @@
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/modCatalogs.h"
 #include "orders/modExamChecks.h"
 #include "orders/modLabProfiles.h"
@@ -30,23 +31,24 @@ void untickWhenTicked(ui::CheckList& list, int index) {
 }  // namespace
 
 void ConnectLabTick(frmFinal& chart) {
-  ui::connectTick(chart.lstListLaboratory, &chart, [&chart] { lstListLaboratory_Click(chart); });
+  ui::connectTick(OrdersPage::of(chart).lstListLaboratory, &chart, [&chart] { lstListLaboratory_Click(chart); });
 }
 
 void lstListLaboratory_Click(frmFinal& chart) {
-  ui::CheckList& list = *chart.lstListLaboratory;
-  ui::FlexGrid& profiles = *chart.mshflexProfileList;
+  OrdersPage& page = OrdersPage::of(chart);
+  ui::CheckList& list = *page.lstListLaboratory;
+  ui::FlexGrid& profiles = *page.mshflexProfileList;
   const int index = list.ListIndex();
   if (index < 0) return;
 
-  chart.SelectedExamCode.clear();
+  page.SelectedExamCode.clear();
   bool restricted = false;  // client site ZUV, the laboratory on cash basis
   if (!PassTickGate(chart, QStringLiteral("lstListLaboratory"), list, index, restricted)) return;
 
   const QString entry = list.List(index);
-  chart.SelectedExamText = entry;
-  chart.SelectedExamCode = EntryLastFour(entry);
-  const QString code = chart.SelectedExamCode;
+  page.SelectedExamText = entry;
+  page.SelectedExamCode = EntryLastFour(entry);
+  const QString code = page.SelectedExamCode;
 
   if (!list.Selected(index)) {
     ClearOrderRow(code, profiles);
@@ -55,7 +57,7 @@ void lstListLaboratory_Click(frmFinal& chart) {
   }
 
   Is_ItemInOrders(chart, QLatin1String(kLaboratory));
-  const QString idNum = chart.txtId->text();
+  const QString idNum = chart.AdmissionNumber();
   if (ConfirmExamStatus(idNum, code, QLatin1String(kLaboratory))) {
     untickWhenTicked(list, index);
     return;
@@ -69,7 +71,7 @@ void lstListLaboratory_Click(frmFinal& chart) {
     untickWhenTicked(list, index);
     return;
   }
-  if (chart.ItemInOrders) {
+  if (page.ItemInOrders) {
     ui::MessageBox::exclamation(QStringLiteral("Examination is already in the Orders List."));
     untickWhenTicked(list, index);
     return;
@@ -87,7 +89,7 @@ void lstListLaboratory_Click(frmFinal& chart) {
   });
   bool membersOrdered = false;
   if (isProfile) {
-    membersOrdered = CheckExamInProfile(profiles, *chart.mshflexOrders, OrderRow::CODE);
+    membersOrdered = CheckExamInProfile(profiles, *page.mshflexOrders, OrderRow::CODE);
   } else if (CheckProfileHasExam(code, profiles)) {
     untickWhenTicked(list, index);
     return;
@@ -101,7 +103,7 @@ void lstListLaboratory_Click(frmFinal& chart) {
   }
   const QString department = EntryDepartment(entry);
   gRequestAmount = GetExamAmount(department, chart.Patient().priceRoomClass, examId);
-  if (membersOrdered) UpdateProfileRows(profiles, *chart.mshflexOrders, OrderRow::CODE, &list);
+  if (membersOrdered) UpdateProfileRows(profiles, *page.mshflexOrders, OrderRow::CODE, &list);
 
   OrderRow row;
   row[OrderRow::DEPT] = department;
@@ -121,7 +123,7 @@ void lstListLaboratory_Click(frmFinal& chart) {
   row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
   row[OrderRow::REASON] = gRequestReason;
   row[OrderRow::REQDOCTOR] = gRequestingDoctor;
-  OrdersGrid(*chart.mshflexOrders).Add(row);
+  OrdersGrid(*page.mshflexOrders).Add(row);
   unlistMembers.dismiss();
 
   // On cash basis the order goes without its tick.

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "orders/LabTick.h"
 #include "orders/OrderGlobals.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
 #include "orders/OtherDepartments.h"
 #include "orders/RadiologyTicks.h"
@@ -14,6 +15,7 @@
 #include "ui/WindowRegistry.h"
 
 void installOrderHooks() {
+  installOrdersPage();
   ChartHooks& hooks = chartHooks();
   hooks.Form_Initialize = [](frmFinal& chart) { Form_Initialize(chart); };
   hooks.ChartLoaded = [](frmFinal& chart) {

@@ -11,6 +11,7 @@
 #include "hospitaldb/Codes.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/QuietStep.h"
 #include "orders/modCatalogs.h"
 #include "orders/modOrders.h"
@@ -127,22 +128,19 @@ void layOutProfileGrid(ui::FlexGrid& grid) {
   for (const int twips : {kFixedColumnTwips, 700, 2000, 700, 2000}) grid.setColWidth(col++, twips);
 }
 
-void setActionButton(frmFinal& chart, int index, bool enabled) {
-  if (QPushButton* button = chart.cmdNextPatient[index]) button->setEnabled(enabled);
-}
-
 }  // namespace
 
 // The reports list (the first step) is the chart's own, refilled by
 // frmFinal::Form_Initialize before it runs this.
 void Form_Initialize(frmFinal& chart) {
+  OrdersPage& page = OrdersPage::of(chart);
   runQuietly([] {
     gLabSpecimen = QStringLiteral("0");
     gTransplantID = QStringLiteral("0");
     gDialysisID = QStringLiteral("0");
   });
-  runQuietly([&] { layOutOrdersGrid(*chart.mshflexOrders); });
-  runQuietly([&] { layOutProfileGrid(*chart.mshflexProfileList); });
+  runQuietly([&] { layOutOrdersGrid(*page.mshflexOrders); });
+  runQuietly([&] { layOutProfileGrid(*page.mshflexProfileList); });
   runQuietly([] {
     gSameExamRequestedText = QStringLiteral("The same exam had been requested at...");
     gExamStillPendingText = QStringLiteral("   and it is pending.");
@@ -151,15 +149,16 @@ void Form_Initialize(frmFinal& chart) {
   // holds, a list of thousands only loses its ticks.
   runQuietly([&] { LoadCatalogs(chart); });
   runQuietly([&] {
-    if (gClientName == QLatin1String(codes::site::kRIQ)) setActionButton(chart, kDischargeInstructions, true);
+    if (gClientName == QLatin1String(codes::site::kRIQ)) chart.EnableDoor(kDischargeInstructions, true);
   });
   runQuietly([&] {
-    if (gNoRoomTransfer) setActionButton(chart, kRoomTransfer, false);
+    if (gNoRoomTransfer) chart.EnableDoor(kRoomTransfer, false);
   });
 }
 
 void ConnectOrdersTab(frmFinal& chart) {
+  OrdersPage& page = OrdersPage::of(chart);
   const auto removeCurrentRow = [&chart] { mshflexOrders_DblClick(chart); };
-  ui::connectGuarded(chart.mshflexOrders, &ui::FlexGrid::DblClick, &chart, removeCurrentRow);
-  ui::connectGuarded(chart.cmdDelete, &QPushButton::clicked, &chart, removeCurrentRow);
+  ui::connectGuarded(page.mshflexOrders, &ui::FlexGrid::DblClick, &chart, removeCurrentRow);
+  ui::connectGuarded(page.cmdDelete, &QPushButton::clicked, &chart, removeCurrentRow);
 }

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "orders/OrderGlobals.h"
+#include "orders/OrdersPage.h"
 #include "orders/modRequestGate.h"
 #include "patients/modPatientStatus.h"
 #include "ui/CheckList.h"
@@ -37,7 +38,7 @@ void notify(const QString& text, ui::Icon icon) {
 class OtherDepartmentClick {
  public:
   OtherDepartmentClick(frmFinal& chart, const QString& entry)
-      : chart_(chart), list_(*chart.lstListOthers), entry_(entry), door_(OtherDepartmentDoor(entry)) {
+      : chart_(chart), list_(*OrdersPage::of(chart).lstListOthers), entry_(entry), door_(OtherDepartmentDoor(entry)) {
     for (const PickerBox& p : kPickerBoxes)
       if (door_.department == QLatin1String(p.department)) box_ = QLatin1String(p.box);
   }
@@ -103,7 +104,7 @@ void OtherDepartmentClick::run() {
   chart_.UseChartPatient();
   const clsAdmission& admission = ChartAdmission(chart_);
   if (IsAccountClosed()) return;  // the entry keeps its tick
-  const QString idNum = chart_.txtId->text();
+  const QString idNum = chart_.AdmissionNumber();
   if (GetDepartmentClearDate(idNum, door_.department)) {
     notify(ClearanceMessage(door_), ui::Icon::Information);
     untick();
@@ -111,7 +112,7 @@ void OtherDepartmentClick::run() {
   }
   if (gNoRequestingAfterFinalNotice && HasDischargeNotice(idNum)) {
     if (ticked())
-      notify(QStringLiteral("Final discharge order was already sent for ") + chart_.txtPatient->text() +
+      notify(QStringLiteral("Final discharge order was already sent for ") + chart_.Header().patientName +
                  QStringLiteral("."),
              ui::Icon::Critical);
     return;  // the entry is left ticked
@@ -160,7 +161,7 @@ bool OtherDepartmentClick::pickerStep(const clsAdmission& admission, std::functi
 
 // MI, MR, WC: the request entry, by the admission's own flag.
 bool OtherDepartmentClick::imagingStep(std::function<void()>& bypassWindow) {
-  const std::optional<bool> mayCharge = AdmissionImagingFlag(chart_.txtId->text(), door_.cashBasis);
+  const std::optional<bool> mayCharge = AdmissionImagingFlag(chart_.AdmissionNumber(), door_.cashBasis);
   if (!mayCharge) return false;  // no record: the entry stays ticked
   gRequestDepartment = door_.department;
   const QString zuvCaption = IsZuvSite() && !door_.zuvCaption.isEmpty() ? door_.zuvCaption : door_.caption;
@@ -183,7 +184,7 @@ bool OtherDepartmentClick::requestEntryStep(std::function<void()>& bypassWindow)
     untick();
     return false;
   }
-  const auto standing = LookUpOtherDepartment(chart_.txtId->text(), door_.department);
+  const auto standing = LookUpOtherDepartment(chart_.AdmissionNumber(), door_.department);
   if (!standing) return false;  // billing does not know it: the entry stays ticked
   if (!standing->cashBasis) {
     openRequestEntry(door_.caption);
@@ -200,11 +201,12 @@ bool OtherDepartmentClick::requestEntryStep(std::function<void()>& bypassWindow)
 }  // namespace
 
 void ConnectOtherDepartments(frmFinal& chart) {
-  ui::connectTick(chart.lstListOthers, &chart, [&chart] { lstListOthers_Click(chart); });
+  ui::connectTick(OrdersPage::of(chart).lstListOthers, &chart, [&chart] { lstListOthers_Click(chart); });
 }
 
 void lstListOthers_Click(frmFinal& chart) {
-  const int index = chart.lstListOthers->ListIndex();
+  OrdersPage& page = OrdersPage::of(chart);
+  const int index = page.lstListOthers->ListIndex();
   if (index < 0) return;
-  OtherDepartmentClick(chart, chart.lstListOthers->List(index)).run();
+  OtherDepartmentClick(chart, page.lstListOthers->List(index)).run();
 }

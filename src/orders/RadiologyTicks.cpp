@@ -5,6 +5,7 @@
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/modCatalogs.h"
 #include "orders/modExamChecks.h"
 #include "orders/modOrders.h"
@@ -18,42 +19,43 @@ namespace {
 // What the two catalogs differ in; their right, clearance and cash-basis
 // texts are their rows of the gate's door table, named as the list.
 struct RadiologyCatalog {
-  ui::CheckList* frmFinal::*list;
+  ui::CheckList* OrdersPage::*list;
   const char* name;        // the list's name: its door and the rows' LIST
   const char* department;  // the gate, the checks, the dialog
 };
 
-constexpr RadiologyCatalog kXray{&frmFinal::lstListXray, "lstListXray", "XR"};
-constexpr RadiologyCatalog kUltrasound{&frmFinal::lstListUltra, "lstListUltra", "US"};
+constexpr RadiologyCatalog kXray{&OrdersPage::lstListXray, "lstListXray", "XR"};
+constexpr RadiologyCatalog kUltrasound{&OrdersPage::lstListUltra, "lstListUltra", "US"};
 
 // A refusal takes the tick back: the entry goes out and its text comes
 // back unticked at its sorted place (the list does not run the tick).
 void untickWhenTicked(frmFinal& chart, ui::CheckList& list, int index) {
-  chart.SelectedExamText = list.List(index);
+  OrdersPage::of(chart).SelectedExamText = list.List(index);
   if (list.Selected(index)) list.Untick(index);
 }
 
 void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
-  ui::CheckList& list = *(chart.*catalog.list);
+  OrdersPage& page = OrdersPage::of(chart);
+  ui::CheckList& list = *(page.*catalog.list);
   const int index = list.ListIndex();
   if (index < 0) return;
   const QString department = QLatin1String(catalog.department);
 
-  chart.SelectedExamCode.clear();
+  page.SelectedExamCode.clear();
   bool cashBasisRoad = false;  // client site ZUV, the department on cash basis
   if (!PassTickGate(chart, QLatin1String(catalog.name), list, index, cashBasisRoad)) return;
 
   const QString entry = list.List(index);
-  chart.SelectedExamText = entry;
-  chart.SelectedExamCode = EntryLastFour(entry);
-  const QString code = chart.SelectedExamCode;
+  page.SelectedExamText = entry;
+  page.SelectedExamCode = EntryLastFour(entry);
+  const QString code = page.SelectedExamCode;
   if (!list.Selected(index)) {
     Remove_OrderRow(chart, department);
     return;
   }
 
   Is_ItemInOrders(chart, department);
-  const QString idNum = chart.txtId->text();
+  const QString idNum = chart.AdmissionNumber();
   if (ConfirmExamStatus(idNum, code, department)) {
     untickWhenTicked(chart, list, index);
     return;
@@ -68,7 +70,7 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
     untickWhenTicked(chart, list, index);
     return;
   }
-  if (chart.ItemInOrders) {
+  if (page.ItemInOrders) {
     ui::MessageBox::exclamation(QStringLiteral("Examination is already in the Orders List."));
     untickWhenTicked(chart, list, index);
     return;
@@ -101,7 +103,7 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
   row[OrderRow::PORTABLE] = gPortable ? QStringLiteral("1") : QStringLiteral("0");
   row[OrderRow::REASON] = gRequestReason;
   row[OrderRow::REQDOCTOR] = gRequestingDoctor;
-  OrdersGrid(*chart.mshflexOrders).Add(row);
+  OrdersGrid(*page.mshflexOrders).Add(row);
 
   // On cash basis the order goes without its tick.
   if (cashBasisRoad) untickWhenTicked(chart, list, index);
@@ -110,8 +112,9 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
 }  // namespace
 
 void ConnectRadiologyTicks(frmFinal& chart) {
-  ui::connectTick(chart.lstListXray, &chart, [&chart] { lstListXray_Click(chart); });
-  ui::connectTick(chart.lstListUltra, &chart, [&chart] { lstListUltra_Click(chart); });
+  OrdersPage& page = OrdersPage::of(chart);
+  ui::connectTick(page.lstListXray, &chart, [&chart] { lstListXray_Click(chart); });
+  ui::connectTick(page.lstListUltra, &chart, [&chart] { lstListUltra_Click(chart); });
 }
 
 void lstListXray_Click(frmFinal& chart) {

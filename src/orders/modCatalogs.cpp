@@ -7,6 +7,7 @@
 #include "chart/frmFinal.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "orders/OrdersPage.h"
 #include "orders/QuietStep.h"
 #include "ui/CheckList.h"
 
@@ -238,17 +239,19 @@ ui::CheckList* ExamPickerListByName(const QString& listName) {
 }
 
 ui::CheckList* CatalogList(frmFinal& chart, const QString& listName) {
-  if (listName == QLatin1String("lstListUltra")) return chart.lstListUltra;
-  if (listName == QLatin1String("lstListXray")) return chart.lstListXray;
-  if (listName == QLatin1String("lstListLaboratory")) return chart.lstListLaboratory;
+  OrdersPage& page = OrdersPage::of(chart);
+  if (listName == QLatin1String("lstListUltra")) return page.lstListUltra;
+  if (listName == QLatin1String("lstListXray")) return page.lstListXray;
+  if (listName == QLatin1String("lstListLaboratory")) return page.lstListLaboratory;
   return isPickerList(listName) ? ExamPickerListByName(listName) : nullptr;
 }
 
 void LoadCatalogs(frmFinal& chart) {
-  loadExamSource(chart.lstListLaboratory, kLaboratory, true);
-  loadExamSource(chart.lstListXray, kChartSources[0]);
-  loadExamSource(chart.lstListUltra, kChartSources[1]);
-  load(chart.lstListOthers, readOtherDepartments);
+  OrdersPage& page = OrdersPage::of(chart);
+  loadExamSource(page.lstListLaboratory, kLaboratory, true);
+  loadExamSource(page.lstListXray, kChartSources[0]);
+  loadExamSource(page.lstListUltra, kChartSources[1]);
+  load(page.lstListOthers, readOtherDepartments);
   for (const ExamSource& s : kPickerSources) {
     ui::CheckList* list = nullptr;
     // A picker whose window cannot be loaded is skipped like a source that cannot be read.

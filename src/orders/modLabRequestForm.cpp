@@ -144,10 +144,11 @@ QString LabFormDoctorName(const QString& doctorCode) {
 }
 
 void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo) {
+  const ChartHeader header = chart.Header();
   LabFormBatch batch;
   batch.caller = LabFormCaller::ChartSave;
   batch.userId = gValidatedUserID.trimmed();
-  batch.idNum = chart.txtId->text();
+  batch.idNum = chart.AdmissionNumber();
   batch.savedAt = gServerTime;
   batch.referenceNo = referenceNo.trimmed();
   // This save's own requests, found by what it wrote: never another
@@ -165,11 +166,11 @@ void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo) {
                            r["SectionID"].toString(), r["Stat"].toString(), QString(), batch.savedAt});
 
   const clsAdmission& admission = ChartAdmission(chart);
-  batch.hospNum = chart.txtPno->text();
-  batch.patientName = chart.txtPatient->text();
-  batch.age = chart.txtAge->text();
-  batch.sex = chart.txtSex->text();
-  batch.room = chart.txtRoom->text();
+  batch.hospNum = chart.HospitalNumber();
+  batch.patientName = header.patientName;
+  batch.age = header.age;
+  batch.sex = header.sex;
+  batch.room = header.room;
   batch.accommodation = admission.Room().Accomodation.Description;
   batch.admissionAccount = admission.Account().AccountNumber;
   batch.requestingDoctorCode = gRequestingDoctorCode;

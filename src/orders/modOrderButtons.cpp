@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "chart/RequestStatusPage.h"
 #include "chart/frmFinal.h"
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
@@ -12,6 +13,7 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/modOrders.h"
 #include "orders/modSaveRequests.h"
 #include "patients/modPatientStatus.h"
@@ -67,16 +69,17 @@ class SaveButtonBack {
 }  // namespace
 
 void cmdSave_Click(frmFinal& chart) {
-  const QString idNum = chart.txtId->text();
+  OrdersPage& page = OrdersPage::of(chart);
+  const QString idNum = chart.AdmissionNumber();
   chart.UseChartPatient();
   if (IsAccountClosed()) return;
   if (gNoRequestingAfterFinalNotice && HasDischargeNotice(idNum)) {
-    ui::MessageBox::show(
-        QStringLiteral("Final discharge order was already sent for ") + chart.txtPatient->text() + QStringLiteral("."),
-        ui::Buttons::OKOnly, ui::Icon::Critical, QStringLiteral("Notification"));
+    ui::MessageBox::show(QStringLiteral("Final discharge order was already sent for ") + chart.Header().patientName +
+                             QStringLiteral("."),
+                         ui::Buttons::OKOnly, ui::Icon::Critical, QStringLiteral("Notification"));
     return;
   }
-  if (OrdersGrid(*chart.mshflexOrders).IsEmpty()) {
+  if (OrdersGrid(*page.mshflexOrders).IsEmpty()) {
     ui::MessageBox::show(QStringLiteral("No data to save."), ui::Buttons::OKOnly, ui::Icon::Information,
                          QStringLiteral("Notification"));
     return;
@@ -87,7 +90,7 @@ void cmdSave_Click(frmFinal& chart) {
     return;
   }
   Check_PatientRoom(chart);
-  if (chart.PatientMoved) {
+  if (page.PatientMoved) {
     startAfresh(chart, false);
     return;
   }
@@ -98,13 +101,13 @@ void cmdSave_Click(frmFinal& chart) {
                                  QStringLiteral("Do you want to save and send the request(s)?"),
                              ui::Buttons::YesNo, ui::Icon::Information,
                              QStringLiteral("Confirmation")) != ui::Answer::Yes) {
-      SaveButtonBack back(chart.cmdSave);
+      SaveButtonBack back(page.cmdSave);
       startAfresh(chart, true);
       return;
     }
   }
-  SaveButtonBack back(chart.cmdSave);
-  chart.cmdSave->setEnabled(false);
+  SaveButtonBack back(page.cmdSave);
+  page.cmdSave->setEnabled(false);
   ui::WindowRegistry::show(QStringLiteral("frmRequestingDoctor"));
   // A save that rolled back has told the nurse why; her orders stay for
   // another try.
@@ -132,9 +135,10 @@ void imgPendingRequest_Click(frmFinal& chart, int index) {
 }
 
 void ConnectOrderButtons(frmFinal& chart) {
-  ui::connectGuarded(chart.cmdSave, &QPushButton::clicked, &chart, [&chart] { chart.cmdSave_Click(); });
-  ui::connectGuarded(chart.cmdView[0], &QPushButton::clicked, &chart, [&chart] { cmdView_Click(chart, 0); });
-  for (int i = 0; i < int(chart.imgPendingRequest.size()); ++i)
-    ui::connectGuarded(chart.imgPendingRequest[i], &QToolButton::clicked, &chart,
+  ui::connectGuarded(OrdersPage::of(chart).cmdSave, &QPushButton::clicked, &chart, [&chart] { chart.cmdSave_Click(); });
+  ui::connectGuarded(chart.RequestStatus().cmdView[0], &QPushButton::clicked, &chart,
+                     [&chart] { cmdView_Click(chart, 0); });
+  for (int i = 0; i < int(chart.RequestStatus().imgPendingRequest.size()); ++i)
+    ui::connectGuarded(chart.RequestStatus().imgPendingRequest[i], &QToolButton::clicked, &chart,
                        [&chart, i] { imgPendingRequest_Click(chart, i); });
 }

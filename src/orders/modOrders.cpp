@@ -2,23 +2,27 @@
 
 #include "chart/frmFinal.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/modCatalogs.h"
 #include "orders/modLabProfiles.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 
 bool Is_ItemInOrders(frmFinal& chart, const QString& department) {
-  chart.ItemInOrders = OrdersGrid(*chart.mshflexOrders).FindOrder(department, chart.SelectedExamCode) > 0;
-  return chart.ItemInOrders;
+  OrdersPage& page = OrdersPage::of(chart);
+  page.ItemInOrders = OrdersGrid(*page.mshflexOrders).FindOrder(department, page.SelectedExamCode) > 0;
+  return page.ItemInOrders;
 }
 
 void Remove_OrderRow(frmFinal& chart, const QString& department) {
-  OrdersGrid orders(*chart.mshflexOrders);
-  if (const int row = orders.FindOrder(department, chart.SelectedExamCode)) orders.Remove(row);
+  OrdersPage& page = OrdersPage::of(chart);
+  OrdersGrid orders(*page.mshflexOrders);
+  if (const int row = orders.FindOrder(department, page.SelectedExamCode)) orders.Remove(row);
 }
 
 void mshflexOrders_DblClick(frmFinal& chart) {
-  ui::FlexGrid& grid = *chart.mshflexOrders;
+  OrdersPage& page = OrdersPage::of(chart);
+  ui::FlexGrid& grid = *page.mshflexOrders;
   const int row = grid.Row();
   if (row < 1 || row >= grid.Rows()) return;
   OrdersGrid orders(grid);
@@ -39,6 +43,6 @@ void mshflexOrders_DblClick(frmFinal& chart) {
   // department's exam of the same code leaves them.
   const QString code = order[OrderRow::CODE].trimmed();
   if (!code.isEmpty() && order[OrderRow::DEPT].trimmed() == QLatin1String("LB"))
-    ClearOrderRow(code, *chart.mshflexProfileList);
+    ClearOrderRow(code, *page.mshflexProfileList);
   orders.Remove(row);
 }

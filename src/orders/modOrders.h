@@ -8,13 +8,13 @@ class frmFinal;
 // came from. Nothing here touches the database or shows a message.
 
 // Whether the department's exam the catalog tick is working on
-// (chart.SelectedExamCode) is already in the orders grid, in any row; the
-// answer is left in chart.ItemInOrders and returned. Another department's
+// (the orders page's SelectedExamCode) is already in the orders grid, in any
+// row; the answer is left in its ItemInOrders and returned. Another department's
 // exam of the same code is another exam.
 bool Is_ItemInOrders(frmFinal& chart, const QString& department);
 
 // Takes out the first order row of the department's exam of
-// chart.SelectedExamCode (the entry the nurse has just unticked); the
+// the orders page's SelectedExamCode (the entry the nurse has just unticked); the
 // grid's only row is blanked in every column instead. No such row: nothing
 // changes; another department's row of the same code stays.
 void Remove_OrderRow(frmFinal& chart, const QString& department);

@@ -15,6 +15,7 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "orders/OrderGlobals.h"
+#include "orders/OrdersPage.h"
 #include "patients/modPatientStatus.h"
 #include "ui/CheckList.h"
 #include "ui/Guard.h"
@@ -237,7 +238,7 @@ bool patientFlagAllows(const QString& idNum, CashBasis flag, bool nullIsCashBasi
 // names them for the message.
 bool mayCharge(const Door& d, frmFinal& chart, const clsAdmission& admission, QString& charges) {
   charges = isZuv() && !d.zuvChargesName.isEmpty() ? d.zuvChargesName : d.chargesName;
-  const QString idNum = chart.txtId->text();
+  const QString idNum = chart.AdmissionNumber();
   const auto allows = [&d](const std::optional<bool>& okey) { return okey.value_or(!d.nullIsCashBasis); };
   switch (d.cashBasis) {
     case CashBasis::None:
@@ -281,7 +282,7 @@ bool mayCharge(const Door& d, frmFinal& chart, const clsAdmission& admission, QS
 
 // The post-charges door's discharge-order check, after its cash basis.
 bool refusedForDischargeOrder(frmFinal& chart) {
-  if (!Parameters().NoChargesAfterDOrder() || !HasDischargeNotice(chart.txtId->text())) return false;
+  if (!Parameters().NoChargesAfterDOrder() || !HasDischargeNotice(chart.AdmissionNumber())) return false;
   notify(QStringLiteral("Sorry, discharge order was already sent for this patient."), ui::Icon::Critical);
   return true;
 }
@@ -373,7 +374,7 @@ GateOutcome RunGate(frmFinal& chart, const Door& d, const std::function<void()>&
   }
   chart.UseChartPatient();
   clsAdmission& admission = ChartAdmission(chart);
-  const QString idNum = chart.txtId->text();
+  const QString idNum = chart.AdmissionNumber();
   const auto cleared = [&] {
     if (!GetDepartmentClearDate(idNum, d.department)) return false;
     notify(clearanceMessage(d), ui::Icon::Information);
@@ -386,9 +387,9 @@ GateOutcome RunGate(frmFinal& chart, const Door& d, const std::function<void()>&
   if (!d.chargesDoor && cleared()) return GateOutcome::Refused;
   // 4. No requests after a final discharge order, where the ward says so.
   if (d.dischargeOrder == DischargeOrder::FinalNotice && gNoRequestingAfterFinalNotice && HasDischargeNotice(idNum)) {
-    notify(
-        QStringLiteral("Final discharge order was already sent for ") + chart.txtPatient->text() + QStringLiteral("."),
-        ui::Icon::Critical);
+    notify(QStringLiteral("Final discharge order was already sent for ") + chart.Header().patientName +
+               QStringLiteral("."),
+           ui::Icon::Critical);
     return GateOutcome::Refused;
   }
   // 5. The out-patient account: a visit's own record, else the admission.
@@ -396,7 +397,7 @@ GateOutcome RunGate(frmFinal& chart, const Door& d, const std::function<void()>&
     QDateTime billed;
     if (isOutPatient(idNum)) {
       clsOutPatient& visit = gPatientSearch->PatientClass().clsOutPatient;
-      if (visit.OpenOutPatient(idNum, chart.txtPno->text())) billed = visit.BillingDate();
+      if (visit.OpenOutPatient(idNum, chart.HospitalNumber())) billed = visit.BillingDate();
     } else {
       admission.Refresh();
       billed = admission.BillingDate();
@@ -447,7 +448,7 @@ bool PassTickGate(frmFinal& chart, const QString& door, ui::CheckList& list, int
     case GateOutcome::Refused:
       // The refusal takes the tick back: the entry goes out and its text
       // comes back unticked at its place (the list does not run the tick).
-      chart.SelectedExamText = list.List(index);
+      OrdersPage::of(chart).SelectedExamText = list.List(index);
       if (list.Selected(index)) list.Untick(index);
       return false;
     case GateOutcome::AccountClosed:
@@ -476,8 +477,9 @@ void CSR(frmFinal& chart) {
 }
 
 void ConnectRequestGate(frmFinal& chart) {
+  OrdersPage& page = OrdersPage::of(chart);
   const std::pair<QPushButton*, const char*> buttons[] = {
-      {chart.cmdLabMore, "cmdLabMore"}, {chart.cmdXrayMore, "cmdXrayMore"}, {chart.cmdUltraMore, "cmdUltraMore"}};
+      {page.cmdLabMore, "cmdLabMore"}, {page.cmdXrayMore, "cmdXrayMore"}, {page.cmdUltraMore, "cmdUltraMore"}};
   for (const auto& [button, name] : buttons) {
     const Door& d = *FindDoor(QLatin1String(name));
     ui::connectGuarded(button, &QPushButton::clicked, &chart,

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "chart/RequestStatusPage.h"
 #include "chart/frmFinal.h"
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
@@ -15,6 +16,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
+#include "orders/OrdersPage.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -83,7 +85,7 @@ void layOut(ui::FlexGrid& grid, Layout layout) {
 // The stored dates as the lists show them.
 db::Recordset shownRequests(frmFinal& chart, const char* kind) {
   if (!gRequestBrowser) gRequestBrowser = std::make_unique<clsRequest>();
-  db::Recordset rs = gRequestBrowser->GetRequests(sqlConnection(), chart.txtId->text(), QLatin1String(kind));
+  db::Recordset rs = gRequestBrowser->GetRequests(sqlConnection(), chart.AdmissionNumber(), QLatin1String(kind));
   for (int r = 0; r < rs.RecordCount(); ++r)
     for (const int f : kDateFields)
       if (f < rs.FieldCount()) rs.setValue(r, f, db::Value(FormatStoredDateTime(rs.at(r, f))));
@@ -93,7 +95,7 @@ db::Recordset shownRequests(frmFinal& chart, const char* kind) {
 // The waiting requests bound whole; the grid keeps its widths. None: the
 // grid keeps its blank row and cannot be clicked.
 void loadPending(frmFinal& chart) {
-  ui::FlexGrid& grid = *chart.mshflexProcessed[kPending];
+  ui::FlexGrid& grid = *chart.RequestStatus().mshflexProcessed[kPending];
   const db::Recordset rs = shownRequests(chart, "2");
   if (rs.RecordCount() == 0) {
     grid.setEnabled(false);
@@ -115,7 +117,7 @@ void loadList(frmFinal& chart, int index, const char* kind) {
                                        "Request Date/Time", "Code",         "REQUESTED BY",
                                        "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME",
                                        "RESULT BY",         "Remarks"};
-  ui::FlexGrid& grid = *chart.mshflexProcessed[index];
+  ui::FlexGrid& grid = *chart.RequestStatus().mshflexProcessed[index];
   const db::Recordset rs = shownRequests(chart, kind);
   const int count = rs.RecordCount();
   if (count == 0) {
@@ -128,7 +130,7 @@ void loadList(frmFinal& chart, int index, const char* kind) {
   const bool drawing = grid.updatesEnabled();
   grid.setUpdatesEnabled(false);
   for (int r = 0; r < count; ++r) {
-    chart.ProgressBarMeter->setValue(int((r + 1) * 100.0 / count));
+    chart.ShowProgress(int((r + 1) * 100.0 / count));
     int row = 1;
     if (!grid.TextMatrix(1, 1).isEmpty()) {
       row = grid.Rows();
@@ -142,12 +144,12 @@ void loadList(frmFinal& chart, int index, const char* kind) {
 }
 
 void loadAssessments(frmFinal& chart) {
-  ui::FlexGrid& list = *chart.MSHFlexList;
+  ui::FlexGrid& list = *chart.RequestStatus().MSHFlexList;
   list.Clear();
   list.setRows(2);
   list.setCols(12);
   db::Recordset shown =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {chart.txtId->text()});
+      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {chart.AdmissionNumber()});
   const int amount = shown.fieldIndex(QStringLiteral("Amount"));
   for (int r = 0; amount >= 0 && r < shown.RecordCount(); ++r)
     shown.setValue(r, amount, db::Value(FormatMoney(shown.at(r, amount).toDouble())));
@@ -156,9 +158,9 @@ void loadAssessments(frmFinal& chart) {
   for (int c = 0; c < int(std::size(widths)) && c < list.Cols(); ++c) list.setColWidth(c, widths[c]);
   list.fitColumns();
   if (list.Rows() <= 1) {
-    chart.txtMessage->show();
+    chart.RequestStatus().txtMessage->show();
   } else {
-    chart.txtMessage->hide();
+    chart.RequestStatus().txtMessage->hide();
     list.setRow(1);
   }
 }
@@ -191,7 +193,7 @@ bool revokeAfterValidation(const QString& requestNum, const QString& description
 }
 
 void cancelPending(frmFinal& chart) {
-  const ui::FlexGrid& grid = *chart.mshflexProcessed[kPending];
+  const ui::FlexGrid& grid = *chart.RequestStatus().mshflexProcessed[kPending];
   const int row = grid.Row();
   if (row < 1) return;
   // The department's code as the log keeps it: letter case counts.
@@ -217,20 +219,20 @@ void cancelPending(frmFinal& chart) {
 }  // namespace
 
 void Get_CanPenProc(frmFinal& chart) {
-  layOut(*chart.mshflexProcessed[kRevoked], Layout::List);
-  layOut(*chart.mshflexProcessed[kPending], Layout::PendingInFull);
-  layOut(*chart.mshflexProcessed[kProcessed], Layout::List);
+  layOut(*chart.RequestStatus().mshflexProcessed[kRevoked], Layout::List);
+  layOut(*chart.RequestStatus().mshflexProcessed[kPending], Layout::PendingInFull);
+  layOut(*chart.RequestStatus().mshflexProcessed[kProcessed], Layout::List);
   loadPending(chart);
   loadList(chart, kRevoked, "1");
   loadList(chart, kProcessed, "3");
   loadAssessments(chart);
-  for (int i = kRevoked; i <= kProcessed; ++i) chart.mshflexProcessed[i]->fitColumns();
+  for (int i = kRevoked; i <= kProcessed; ++i) chart.RequestStatus().mshflexProcessed[i]->fitColumns();
 }
 
 void Reload_PendingRequests(frmFinal& chart) {
-  layOut(*chart.mshflexProcessed[kPending], Layout::PendingAlone);
+  layOut(*chart.RequestStatus().mshflexProcessed[kPending], Layout::PendingAlone);
   loadPending(chart);
-  chart.mshflexProcessed[kPending]->fitColumns();
+  chart.RequestStatus().mshflexProcessed[kPending]->fitColumns();
 }
 
 // The cancellation's own message for any error; a transaction begun is
@@ -280,15 +282,16 @@ bool CheckRequestRevoked(const QString& requestNum) {
 // buttons) ran before; with clinical assessments allowed without the
 // admission's validation the catalogs keep the state they had.
 void Set_CashBasisFlags(frmFinal& chart) {
+  OrdersPage& page = OrdersPage::of(chart);
   if (gIsAllowClinicalAssessmentWithoutValidation || !gPatientSearch) return;
   const clsAdmission& a = gPatientSearch->Admission();
   const struct {
     std::optional<bool> okey;
     QWidget* list;
     QPushButton* more;
-  } departments[] = {{a.OkeyLab(), chart.lstListLaboratory, chart.cmdLabMore},
-                     {a.OkeyXray(), chart.lstListXray, chart.cmdXrayMore},
-                     {a.OkeyUltra(), chart.lstListUltra, chart.cmdUltraMore}};
+  } departments[] = {{a.OkeyLab(), page.lstListLaboratory, page.cmdLabMore},
+                     {a.OkeyXray(), page.lstListXray, page.cmdXrayMore},
+                     {a.OkeyUltra(), page.lstListUltra, page.cmdUltraMore}};
   for (const auto& d : departments) {
     const bool onCashBasis = !d.okey.value_or(true);
     d.list->setEnabled(!onCashBasis);
@@ -298,6 +301,6 @@ void Set_CashBasisFlags(frmFinal& chart) {
 
 void ConnectRequestStatus(frmFinal& chart) {
   for (int i = kRevoked; i <= kProcessed; ++i)
-    ui::connectGuarded(chart.mshflexProcessed[i], &ui::FlexGrid::DblClick, &chart,
+    ui::connectGuarded(chart.RequestStatus().mshflexProcessed[i], &ui::FlexGrid::DblClick, &chart,
                        [&chart, i] { mshflexProcessed_DblClick(chart, i); });
 }

@@ -11,6 +11,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "orders/OrderGlobals.h"
+#include "orders/OrdersPage.h"
 #include "orders/modLabRequestForm.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
@@ -65,7 +66,7 @@ db::Params logRow(const RequestBatch& b, const OrderRow& row, const QString& req
 // The orders of the chart's grid, each with the supervisor whose bypass
 // admitted it.
 std::vector<RequestBatch::Order> gridOrders(frmFinal& chart) {
-  OrdersGrid grid(*chart.mshflexOrders);
+  OrdersGrid grid(*OrdersPage::of(chart).mshflexOrders);
   std::vector<RequestBatch::Order> orders;
   const int rows = grid.DataRows();
   for (int r = 1; r <= rows; ++r) orders.push_back({grid.Row(r), grid.BypassSupervisor(r)});
@@ -74,8 +75,8 @@ std::vector<RequestBatch::Order> gridOrders(frmFinal& chart) {
 
 RequestBatch batchOf(frmFinal& chart) {
   RequestBatch b;
-  b.hospNum = chart.txtPno->text();
-  b.idNum = chart.txtId->text();
+  b.hospNum = chart.HospitalNumber();
+  b.idNum = chart.AdmissionNumber();
   b.userId = gValidatedUserID;
   b.stationId = gStationID;
   b.doctorCode = gRequestingDoctorCode;
@@ -200,15 +201,16 @@ bool Save_Requests(frmFinal& chart) {
 }
 
 void Check_PatientRoom(frmFinal& chart) {
-  chart.PatientMoved = false;
+  OrdersPage& page = OrdersPage::of(chart);
+  page.PatientMoved = false;
   const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..Nurse_CheckPatientRoom"),
-                                                {chart.txtId->text(), chart.txtPno->text(), chart.txtRoom->text()});
+                                                {chart.AdmissionNumber(), chart.HospitalNumber(), chart.Header().room});
   if (rs.empty()) return;
   ui::MessageBox::show(QStringLiteral("Patient is transfered to room ") +
                            rs.firstValue(QStringLiteral("RoomID")).toString() + QStringLiteral("  -") +
                            rs.firstValue(QStringLiteral("StationID")).toString(),
                        ui::Buttons::OKOnly, ui::Icon::None, QGuiApplication::applicationDisplayName());
-  chart.PatientMoved = true;
+  page.PatientMoved = true;
 }
 
 bool Has_StatRequests(const QString& userId) {

@@ -18,7 +18,7 @@ class Connection;
 // error after the commit (the laboratory form) shows the same message and
 // still answers true: the requests are stored.
 bool Save_Requests(frmFinal& chart);
-// Sets chart.PatientMoved (after its message) when the patient is no
+// Sets the orders page's PatientMoved (after its message) when the patient is no
 // longer in the room the chart shows.
 void Check_PatientRoom(frmFinal& chart);
 bool Has_StatRequests(const QString& userId);

@@ -17,6 +17,7 @@
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/modCatalogs.h"
 #include "orders/modExamChecks.h"
 #include "requests/modRates.h"
@@ -175,7 +176,7 @@ void frmExamPicker::lstList_Click() {
 
   const QString department = EntryDepartment(currentItem_);
   const QString code = EntryCode(currentItem_);
-  const QString idNum = chart.txtId->text();
+  const QString idNum = chart.AdmissionNumber();
   // A flag the billing office never set is no cash basis.
   if (config_.cashBasisFlag && gClientName == QLatin1String(codes::site::kZUV)) {
     const std::optional<bool> chargesAllowed = (ChartAdmission(chart).*config_.cashBasisFlag)();
@@ -219,7 +220,7 @@ void frmExamPicker::lstList_Click() {
   row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
   row[OrderRow::REASON] = gRequestReason;
   if (config_.requestingDoctor) row[OrderRow::REQDOCTOR] = gRequestingDoctor;
-  OrdersGrid(*chart.mshflexOrders).Add(row);
+  OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Add(row);
 }
 
 // Unticks the department's entry in the chart's other-departments list
@@ -227,7 +228,7 @@ void frmExamPicker::lstList_Click() {
 // place) and hides the picker with its ticks.
 void frmExamPicker::cmdExit_Click() {
   if (frmFinal* chart = ui::Forms::find<frmFinal>()) {
-    ui::CheckList& others = *chart->lstListOthers;
+    ui::CheckList& others = *OrdersPage::of(*chart).lstListOthers;
     const QString entry = txtDept->text();
     const int count = others.ListCount();
     for (int i = 0; i < count; ++i) {
@@ -240,7 +241,7 @@ void frmExamPicker::cmdExit_Click() {
 }
 
 int frmExamPicker::FindExamInOrders(frmFinal& chart) const {
-  const OrdersGrid orders(*chart.mshflexOrders);
+  const OrdersGrid orders(*OrdersPage::of(chart).mshflexOrders);
   // The whole text, blanks and case included: the row of this very item.
   for (int r = 1; r <= orders.DataRows(); ++r)
     if (orders.Row(r)[OrderRow::STRING] == currentItem_) return r;
@@ -252,7 +253,7 @@ void frmExamPicker::IsExamInOrders(frmFinal& chart) {
 }
 
 void frmExamPicker::RemoveExamFromOrders(frmFinal& chart) {
-  if (const int row = FindExamInOrders(chart)) OrdersGrid(*chart.mshflexOrders).Remove(row);
+  if (const int row = FindExamInOrders(chart)) OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Remove(row);
 }
 
 void frmExamPicker::UntickCurrentItem() {
@@ -262,7 +263,7 @@ void frmExamPicker::UntickCurrentItem() {
 // The price as the order rows carry it; empty when none is on record.
 QString frmExamPicker::ExamPrice(frmFinal& chart, const QString& department, const QString& code) const {
   if (config_.price == Price::RateLetter &&
-      GetPatientPriceType(chart.txtId->text(), gPatientType, chart.txtRoom->text()) == QLatin1String("F")) {
+      GetPatientPriceType(chart.AdmissionNumber(), gPatientType, chart.Header().room) == QLatin1String("F")) {
     const db::Recordset rs = sqlConnection().query(latin(config_.rateFStatement), {code});
     if (rs.empty() || rs.firstValue(QStringLiteral("Amount")).isNull()) return QString();
     return AmountText(rs.firstValue(QStringLiteral("Amount")).toDouble());

@@ -57,23 +57,24 @@ void frmPrintRequestForm::cmdOption_Click(int index) {
 void frmPrintRequestForm::Reprint() {
   frmFinal* chart = ui::Forms::find<frmFinal>();
   if (!chart || !gCurrentUser) return;
-  const db::Recordset posted = GetLaboratoryExamPosted(chart->txtId->text(), gStationID, gLastReferenceNo.trimmed());
+  const db::Recordset posted =
+      GetLaboratoryExamPosted(chart->AdmissionNumber(), gStationID, gLastReferenceNo.trimmed());
   if (posted.empty()) return;
 
   LabFormBatch batch;
   batch.caller = LabFormCaller::PostedReprint;
   batch.userId = gCurrentUser->EmployeeCode();
-  batch.hospNum = chart->txtPno->text();
-  batch.idNum = chart->txtId->text();
-  batch.patientName = chart->txtPatient->text();
-  batch.age = chart->txtAge->text();
-  batch.sex = chart->txtSex->text();
-  batch.room = chart->txtRoom->text();
+  batch.hospNum = chart->HospitalNumber();
+  batch.idNum = chart->AdmissionNumber();
+  batch.patientName = chart->Header().patientName;
+  batch.age = chart->Header().age;
+  batch.sex = chart->Header().sex;
+  batch.room = chart->Header().room;
   const clsAdmission& admission = ChartAdmission(*chart);
   batch.accommodation = admission.Room().Accomodation.Description;
   batch.admissionAccount = admission.Account().AccountNumber;
   batch.attendingDoctorCode = admission.AttendingDoctor1().Code;
-  batch.attendingDoctorName = chart->txtDoctor2->text();
+  batch.attendingDoctorName = chart->Header().attendingDoctor1;
   batch.referenceNo = gLastReferenceNo;
   const db::Row first = posted.first();
   batch.transplantID = first["TRANSPLANT"].toString();

@@ -28,6 +28,7 @@
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/modExamChecks.h"
 #include "orders/modLabProfiles.h"
 #include "orders/modRequestGate.h"
@@ -270,8 +271,9 @@ void frmRequest::Accept() {
   if (anyRow || anyMember) {
     frmFinal& chart = chartWindow();
     if (anyMember)
-      UpdateProfileRows(*mshflexProfileList, *chart.mshflexOrders, OrderRow::CODE, chart.lstListLaboratory);
-    OrdersGrid orders(*chart.mshflexOrders);
+      UpdateProfileRows(*mshflexProfileList, *OrdersPage::of(chart).mshflexOrders, OrderRow::CODE,
+                        OrdersPage::of(chart).lstListLaboratory);
+    OrdersGrid orders(*OrdersPage::of(chart).mshflexOrders);
     static const std::pair<int, OrderRow::Column> kCopied[] = {
         {C::CODE, OrderRow::CODE},
         {C::DESCRIPTION, OrderRow::DESCRIPTION},
@@ -303,7 +305,7 @@ void frmRequest::Accept() {
 void frmRequest::CopyProfileList(frmFinal& chart) {
   const ui::FlexGrid& from = *mshflexProfileList;
   if (from.TextMatrix(1, kExamID).isEmpty() && from.Rows() <= 2) return;
-  ui::FlexGrid& to = *chart.mshflexProfileList;
+  ui::FlexGrid& to = *OrdersPage::of(chart).mshflexProfileList;
   for (int r = 1; r < from.Rows(); ++r) {
     int target = 1;
     if (!to.TextMatrix(1, kExamID).isEmpty()) {
@@ -366,7 +368,7 @@ void frmRequest::txtEntry_Enter(int col, const QString& text) {
 // details.
 bool frmRequest::EnterCode(const QString& text) {
   frmFinal& chart = chartWindow();
-  const QString idNum = chart.txtId->text();
+  const QString idNum = chart.AdmissionNumber();
   gPatientType = idNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
 
   const QString department = txtDept->text().trimmed();
@@ -413,12 +415,12 @@ bool frmRequest::EnterCode(const QString& text) {
   // health plans' rate.
   const QString letter = lookup.rate == RateFrom::RoomClass
                              ? gRoomClassID.trimmed()
-                             : GetPatientPriceType(idNum, gPatientType, chart.txtRoom->text());
+                             : GetPatientPriceType(idNum, gPatientType, chart.Header().room);
   if (const std::optional<double> rate = rates.Rate(letter)) setCell(C::AMOUNT, AmountText(*rate));
   const clsParameters& setup = Parameters();
   if (setup.EnableHMORate() && IsHMOPatient(idNum)) {
     setCell(C::AMOUNT, AmountText(setup.HMORateByRoomClass()
-                                      ? LookupHMORate(idNum, chart.txtRoom->text(), txtDept->text(), cell(C::CODE))
+                                      ? LookupHMORate(idNum, chart.Header().room, txtDept->text(), cell(C::CODE))
                                       : rates.RateH));
   }
   setCell(C::UNITPRICE, cell(C::AMOUNT));
@@ -454,9 +456,9 @@ bool frmRequest::EnterCode(const QString& text) {
     profile = LoadLabProfiles(txtEntry->text().trimmed(), *mshflexProfileList);
     if (profile) {
       if (!CheckExamInProfile(*mshflexProfileList, *mshflexEntry, C::CODE))
-        CheckExamInProfile(*mshflexProfileList, *chart.mshflexOrders, OrderRow::CODE);
+        CheckExamInProfile(*mshflexProfileList, *OrdersPage::of(chart).mshflexOrders, OrderRow::CODE);
     } else if (CheckProfileHasExam(examCode, *mshflexProfileList) ||
-               CheckProfileHasExam(examCode, *chart.mshflexProfileList)) {
+               CheckProfileHasExam(examCode, *OrdersPage::of(chart).mshflexProfileList)) {
       return refuse(false);
     }
   }
@@ -543,7 +545,7 @@ void frmRequest::EnterStat(const QString& text) {
 }
 
 bool frmRequest::IsExamInOrders(const QString& code) const {
-  return OrdersGrid(*chartWindow().mshflexOrders).FindOrder(txtDept->text().trimmed(), code) > 0;
+  return OrdersGrid(*OrdersPage::of(chartWindow()).mshflexOrders).FindOrder(txtDept->text().trimmed(), code) > 0;
 }
 
 bool frmRequest::IsRestrictedForCashBasis(const QString& department, const QString& code) {

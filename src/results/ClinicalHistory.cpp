@@ -14,6 +14,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "results/ClinicalSummary.h"
+#include "results/ResultPages.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 
@@ -55,21 +56,22 @@ void showPersonalInformation(frmFinal& chart) {
                                             {16, patient.Spouse.SpouseName},
                                             {17, patient.Father.FatherName},
                                             {18, patient.Mother.MotherName}};
-  for (const auto& [index, text] : values) chart.lblClinHEad[index]->setText(text);
+  for (const auto& [index, text] : values) ResultPages::of(chart).lblClinHEad[index]->setText(text);
 }
 
 void listConfinements(frmFinal& chart) {
+  ResultPages& pages = ResultPages::of(chart);
   // The browser keeps nothing between calls: before the main window has
   // made it (a chart opened on its own) any one will do.
   std::optional<clsConfinement> standIn;
   clsConfinement& browser = gConfinementBrowser ? *gConfinementBrowser : standIn.emplace();
-  ui::FlexGrid& grid = *chart.mshflexClin;
-  const db::Recordset rs = browser.GetConfinementPeriod(*gCurrentUser->sqlConnection(), chart.txtPno->text(),
+  ui::FlexGrid& grid = *pages.mshflexClin;
+  const db::Recordset rs = browser.GetConfinementPeriod(*gCurrentUser->sqlConnection(), chart.HospitalNumber(),
                                                         patientSearch().Admission().AdmissionDate());
   const bool found = !rs.empty();
   if (found) {
     for (const db::Row r : rs) {
-      chart.ProgressBarMeter->setValue((r.index() + 1) * 100 / rs.RecordCount());
+      chart.ShowProgress((r.index() + 1) * 100 / rs.RecordCount());
       const int row = r.index() + 1;
       if (row >= grid.Rows()) grid.setRows(row + 1);
       for (int col = 1; col <= int(std::size(kListFields)); ++col)
@@ -81,45 +83,48 @@ void listConfinements(frmFinal& chart) {
     grid.setRows(2);
   }
   grid.setEnabled(found);
-  chart.cmdClinical[0]->setEnabled(found);
+  pages.cmdClinical[0]->setEnabled(found);
 }
 
 }  // namespace
 
 clsPatient& ChartPersonalInformation(frmFinal& chart) {
   clsPatientSearch& search = patientSearch();
-  const QString idNum = chart.txtId->text().trimmed();
+  const QString idNum = chart.AdmissionNumber().trimmed();
   if (!sameKey(search.Admission().IDNumber(), idNum)) search.ValidateAdmission(idNum);
   if (!idNum.endsWith(QLatin1Char('B'))) return search.Admission().Patient();
   clsOutPatient& visit = search.PatientClass().clsOutPatient;
-  if (!sameKey(visit.IDNumber(), idNum)) visit.OpenOutPatient(idNum, chart.txtPno->text());
+  if (!sameKey(visit.IDNumber(), idNum)) visit.OpenOutPatient(idNum, chart.HospitalNumber());
   return visit.Patient();
 }
 
 void Load_ClinicalHistory(frmFinal& chart) {
-  chart.rtbClinical->clear();
-  resetList(*chart.mshflexClin);
+  ResultPages& pages = ResultPages::of(chart);
+  pages.rtbClinical->clear();
+  resetList(*pages.mshflexClin);
   showPersonalInformation(chart);
   listConfinements(chart);
 }
 
 void mshflexClin_Click(frmFinal& chart) {
-  QPushButton* print = chart.cmdClinicalOption[kPrint];
+  ResultPages& pages = ResultPages::of(chart);
+  QPushButton* print = pages.cmdClinicalOption[kPrint];
   print->setEnabled(false);
-  chart.ClinicalIdNum = chart.mshflexClin->TextMatrix(chart.mshflexClin->Row(), 1);
+  pages.ClinicalIdNum = pages.mshflexClin->TextMatrix(pages.mshflexClin->Row(), 1);
   print->setEnabled(true);
 }
 
 void cmdClinicalOption_Click(frmFinal& chart, int index) {
+  ResultPages& pages = ResultPages::of(chart);
   if (index == kRefresh)
     Load_ClinicalHistory(chart);
   else
-    ShowClinicalSummaryReport(chart.ClinicalIdNum);
-  chart.cmdClinicalOption[kPrint]->setEnabled(false);
+    ShowClinicalSummaryReport(pages.ClinicalIdNum);
+  pages.cmdClinicalOption[kPrint]->setEnabled(false);
 }
 
 void cmdViewSummary_Click(frmFinal& chart) {
-  ShowClinicalSummaryReport(chart.txtId->text());
+  ShowClinicalSummaryReport(chart.AdmissionNumber());
 }
 
 void ShowClinicalSummaryReport(const QString& idNum) {
@@ -129,12 +134,13 @@ void ShowClinicalSummaryReport(const QString& idNum) {
 }
 
 void ConnectClinicalHistory(frmFinal& chart) {
+  ResultPages& pages = ResultPages::of(chart);
   frmFinal* c = &chart;
   // A row the nurse reaches with the arrow keys is chosen as a click chooses
   // it.
-  ui::connectGuarded(chart.mshflexClin, &ui::FlexGrid::RowChosen, c, [c] { mshflexClin_Click(*c); });
-  ui::connectGuarded(chart.cmdClinical[0], &QPushButton::clicked, c, [c] { cmdClinical_Click(*c, 0); });
-  for (int i = 0; i < int(chart.cmdClinicalOption.size()); ++i)
-    ui::connectGuarded(chart.cmdClinicalOption[i], &QPushButton::clicked, c,
+  ui::connectGuarded(pages.mshflexClin, &ui::FlexGrid::RowChosen, c, [c] { mshflexClin_Click(*c); });
+  ui::connectGuarded(pages.cmdClinical[0], &QPushButton::clicked, c, [c] { cmdClinical_Click(*c, 0); });
+  for (int i = 0; i < int(pages.cmdClinicalOption.size()); ++i)
+    ui::connectGuarded(pages.cmdClinicalOption[i], &QPushButton::clicked, c,
                        [c, i] { cmdClinicalOption_Click(*c, i); });
 }

@@ -12,6 +12,7 @@
 #include "components/clsPatientSearch.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "results/ResultPages.h"
 #include "ui/FlexGrid.h"
 
 namespace {
@@ -83,7 +84,7 @@ QString listDate(const QString& cell) {
 
 class Composer {
  public:
-  Composer(frmFinal& chart) : chart_(chart), box_(*chart.rtbClinical) {}
+  Composer(frmFinal& chart) : chart_(chart), box_(*ResultPages::of(chart).rtbClinical) {}
 
   void run(QString text, int size, const QString& font, const QColor& colour, bool bold = false) {
     AppendClinicalText(box_, text, size, font, colour, bold);
@@ -131,7 +132,7 @@ class Composer {
   void admissionDetails(const Confinement& c, int row) {
     run(QString(57, QLatin1Char('_')) + kBreak, 14, kArial, kClinicalBlack);
     run(kBreak, 14, kArial, kClinicalBlue);
-    const ui::FlexGrid& list = *chart_.mshflexClin;
+    const ui::FlexGrid& list = *ResultPages::of(chart_).mshflexClin;
     const std::pair<const char*, QString> pairs[] = {{"Date Admitted        :", listDate(list.TextMatrix(row, 2))},
                                                      {"Date Discharged      :", listDate(list.TextMatrix(row, 3))},
                                                      {"Attending Physician  :", c.attending},
@@ -190,7 +191,7 @@ class Composer {
   // The component keeps nothing between calls: before the main window has
   // made it (a chart opened on its own) any one will do.
   clsConfinementResults& results() { return gConfinementResults ? *gConfinementResults : standIn_.emplace(); }
-  void progress(int index, int count) { chart_.ProgressBarMeter->setValue((index + 1) * 100 / count); }
+  void progress(int index, int count) { chart_.ShowProgress((index + 1) * 100 / count); }
 
   frmFinal& chart_;
   QTextEdit& box_;
@@ -228,12 +229,13 @@ int CentringBlanks(const QString& text) {
 }
 
 void cmdClinical_Click(frmFinal& chart, int /*index*/) {
-  ui::FlexGrid& list = *chart.mshflexClin;
+  ResultPages& pages = ResultPages::of(chart);
+  ui::FlexGrid& list = *pages.mshflexClin;
   const int row = list.Row();
   const QString idNum = list.TextMatrix(row, 1);
   const bool visit = idNum.trimmed().endsWith(QLatin1Char('B'));
 
-  chart.rtbClinical->clear();
+  pages.rtbClinical->clear();
   Composer summary(chart);
   summary.heading();
 
@@ -242,7 +244,7 @@ void cmdClinical_Click(frmFinal& chart, int /*index*/) {
   clsPatientSearch lookup;
   lookup.InitConnection(gCurrentUser->sqlConnection(), gMTSServerName);
   clsOutPatient& outPatient = lookup.PatientClass().clsOutPatient;
-  const bool found = visit ? outPatient.OpenOutPatient(idNum, chart.txtPno->text()) : lookup.ValidateAdmission(idNum);
+  const bool found = visit ? outPatient.OpenOutPatient(idNum, chart.HospitalNumber()) : lookup.ValidateAdmission(idNum);
   if (found) {
     const Confinement c = visit ? fromVisit(outPatient) : fromAdmission(lookup.Admission());
     summary.identification(c);
@@ -253,5 +255,5 @@ void cmdClinical_Click(frmFinal& chart, int /*index*/) {
   summary.readings(idNum, clsConfinementResults::kUltrasound, QStringLiteral("Ultrasound Examinations :"), false);
   summary.readings(idNum, clsConfinementResults::kCTScan, QStringLiteral("CT-Scan Examinations :"), true);
   // The nurse reads it from the heading down.
-  chart.rtbClinical->moveCursor(QTextCursor::Start);
+  pages.rtbClinical->moveCursor(QTextCursor::Start);
 }

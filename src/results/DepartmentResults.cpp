@@ -11,6 +11,7 @@
 #include "core/clsParameters.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
+#include "results/ResultPages.h"
 #include "results/modResultQueries.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -30,7 +31,7 @@ struct ResultList {
   const char* procedure;
   const char* format;
   std::vector<Column> columns;
-  ui::FlexGrid* frmFinal::*grid;
+  ui::FlexGrid* ResultPages::*grid;
 };
 
 const ResultList kPT{"STATION..Nurse_GetPT",
@@ -42,7 +43,7 @@ const ResultList kPT{"STATION..Nurse_GetPT",
                       {"result", 2000},
                       {"INITIALEVALUATION", 2000},
                       {"Endorsement", 2000}},
-                     &frmFinal::mshflexPT};
+                     &ResultPages::mshflexPT};
 
 const char* const kReadingFormat =
     " |<Trans. No |<Exam. Name               |<Trans. Date        |<Result Date       |<DR. Lastname |<DR. Firstname "
@@ -52,7 +53,7 @@ const std::vector<Column> kReadingColumns = {{"TRANS. NO.", 1000},     {"EXAM. N
                                              {"RESULT DATE", 2000},    {"DR. LASTNAME", 1500},  {"DR. FIRSTNAME", 1500},
                                              {"Dr. MiddleName", 1500}, {"Interpretation", 1500}};
 
-const ResultList kNuclear{"STATION..Nurse_GetNuclear", kReadingFormat, kReadingColumns, &frmFinal::mshflexNuclear};
+const ResultList kNuclear{"STATION..Nurse_GetNuclear", kReadingFormat, kReadingColumns, &ResultPages::mshflexNuclear};
 
 // The pulmonary list carries the form of each result in a hidden column,
 // which View reads.
@@ -61,7 +62,7 @@ std::vector<Column> pulmonaryColumns() {
   columns.push_back({"FormType", 0});
   return columns;
 }
-const ResultList kPulmo{"STATION..Nurse_GetPulmo", kReadingFormat, pulmonaryColumns(), &frmFinal::mshflexPulmo};
+const ResultList kPulmo{"STATION..Nurse_GetPulmo", kReadingFormat, pulmonaryColumns(), &ResultPages::mshflexPulmo};
 
 const ResultList kNeuro{
     "STATION..Nurse_GetNeuro",
@@ -74,7 +75,7 @@ const ResultList kNeuro{
      {"Request No.", 1000},
      {"Section", 1000},
      {"File Number", 1000}},
-    &frmFinal::mshflexNeuro};
+    &ResultPages::mshflexNeuro};
 
 // Grid columns the row clicks and Views read.
 enum ReadingColumn { kNumber = 1, kExam, kTransDate, kResultDate, kLastName, kFirstName, kMiddleName, kReading };
@@ -104,9 +105,9 @@ void layOut(ui::FlexGrid& grid, const ResultList& list) {
 // column is filled.
 template <class Filled>
 bool load(frmFinal& chart, const ResultList& list, Filled withColumn) {
-  ui::FlexGrid& grid = *(chart.*list.grid);
+  ui::FlexGrid& grid = *(ResultPages::of(chart).*list.grid);
   layOut(grid, list);
-  const db::Recordset rs = GetDepartmentResults(QLatin1String(list.procedure), chart.txtId->text());
+  const db::Recordset rs = GetDepartmentResults(QLatin1String(list.procedure), chart.AdmissionNumber());
   const bool found = !rs.empty();
   grid.setEnabled(found);
   if (found) {
@@ -132,31 +133,35 @@ bool everyColumn(int) {
 // The nuclear and pulmonary details: value labels 5 to 9 and the
 // interpretation.
 struct ReadingPanel {
-  std::array<QLabel*, 10> frmFinal::*labels;
-  QTextEdit* frmFinal::*interpretation;
-  ui::FlexGrid* frmFinal::*grid;
+  std::array<QLabel*, 10> ResultPages::*labels;
+  QTextEdit* ResultPages::*interpretation;
+  ui::FlexGrid* ResultPages::*grid;
 };
-const ReadingPanel kNuclearPanel{&frmFinal::lblNuclearInfo, &frmFinal::txtNucInterp, &frmFinal::mshflexNuclear};
-const ReadingPanel kPulmoPanel{&frmFinal::lblPulmoInfo, &frmFinal::txtPulmoInterpretation, &frmFinal::mshflexPulmo};
+const ReadingPanel kNuclearPanel{&ResultPages::lblNuclearInfo, &ResultPages::txtNucInterp,
+                                 &ResultPages::mshflexNuclear};
+const ReadingPanel kPulmoPanel{&ResultPages::lblPulmoInfo, &ResultPages::txtPulmoInterpretation,
+                               &ResultPages::mshflexPulmo};
 
 void emptyPanel(frmFinal& chart, const ReadingPanel& p) {
-  for (int i = 5; i <= 9; ++i) (chart.*p.labels)[size_t(i)]->clear();
-  (chart.*p.interpretation)->clear();
+  ResultPages& pages = ResultPages::of(chart);
+  for (int i = 5; i <= 9; ++i) (pages.*p.labels)[size_t(i)]->clear();
+  (pages.*p.interpretation)->clear();
 }
 
 void showReading(frmFinal& chart, const ReadingPanel& p) {
+  ResultPages& pages = ResultPages::of(chart);
   emptyPanel(chart, p);
-  const ui::FlexGrid& grid = *(chart.*p.grid);
+  const ui::FlexGrid& grid = *(pages.*p.grid);
   if (grid.Rows() <= 1) return;
   const int row = grid.Row();
-  auto& labels = chart.*p.labels;
+  auto& labels = pages.*p.labels;
   labels[5]->setText(grid.TextMatrix(row, kNumber));
   labels[6]->setText(grid.TextMatrix(row, kTransDate));
   labels[7]->setText(grid.TextMatrix(row, kResultDate));
   labels[8]->setText(grid.TextMatrix(row, kExam));
   labels[9]->setText(grid.TextMatrix(row, kLastName) + QStringLiteral(" , ") + grid.TextMatrix(row, kFirstName) +
                      QLatin1Char(' ') + grid.TextMatrix(row, kMiddleName));
-  (chart.*p.interpretation)->setPlainText(grid.TextMatrix(row, kReading));
+  (pages.*p.interpretation)->setPlainText(grid.TextMatrix(row, kReading));
 }
 
 QString reportFile(const char* name) {
@@ -168,18 +173,18 @@ QString reportFile(const char* name) {
 // chart's own: the patient list may have made another patient current
 // while the chart stayed open.
 void viewBloodGas(frmFinal& chart) {
-  const ui::FlexGrid& grid = *chart.mshflexPulmo;
+  const ui::FlexGrid& grid = *ResultPages::of(chart).mshflexPulmo;
   const int row = grid.Row();
   if (grid.TextMatrix(row, kFormType) != QLatin1String("A")) return;
   OpenReport(reportFile("ABGResult.Rpt"),
-             {grid.TextMatrix(row, kNumber), chart.txtPno->text().trimmed(), gAddress1.trimmed()});
+             {grid.TextMatrix(row, kNumber), chart.HospitalNumber().trimmed(), gAddress1.trimmed()});
   ShowReport(false, QStringLiteral("ABG RESULT"), false, false);
 }
 
 // Section "A" is an EEG; any other, an empty one included, an EMG-NCV
 // study with its nerve conductions and needle EMG.
 void viewNeurology(frmFinal& chart) {
-  const ui::FlexGrid& grid = *chart.mshflexNeuro;
+  const ui::FlexGrid& grid = *ResultPages::of(chart).mshflexNeuro;
   const int row = grid.Row();
   const QString section = grid.TextMatrix(row, kNeuroSection).trimmed();
   const QString file = grid.TextMatrix(row, kNeuroFile).trimmed();
@@ -187,7 +192,7 @@ void viewNeurology(frmFinal& chart) {
     OpenReport(reportFile("EEGReport.Rpt"), {file});
   } else {
     OpenReport(reportFile("EMG-NCVReport.Rpt"), {file});
-    const QVariantList values{file, chart.txtPno->text().trimmed()};
+    const QVariantList values{file, chart.HospitalNumber().trimmed()};
     OpenSubreport(QStringLiteral("NCVDataReport"), values);
     OpenSubreport(QStringLiteral("EMGDataReport"), values);
   }
@@ -215,7 +220,7 @@ void connectButtons(frmFinal& chart, std::array<QPushButton*, N>& buttons, void 
 }  // namespace
 
 void Get_PTResults(frmFinal& chart) {
-  for (QTextEdit* box : chart.txtPT) box->clear();
+  for (QTextEdit* box : ResultPages::of(chart).txtPT) box->clear();
   load(chart, kPT, everyColumn);
 }
 
@@ -232,14 +237,15 @@ void Get_PulmoResults(frmFinal& chart) {
 }
 
 void Get_NeuroResults(frmFinal& chart) {
-  if (!load(chart, kNeuro, everyColumn)) chart.cmdNeuro[kNeuroView]->setEnabled(false);
+  if (!load(chart, kNeuro, everyColumn)) ResultPages::of(chart).cmdNeuro[kNeuroView]->setEnabled(false);
 }
 
 void mshflexPT_Click(frmFinal& chart) {
-  for (QTextEdit* box : chart.txtPT) box->clear();
-  const ui::FlexGrid& grid = *chart.mshflexPT;
+  ResultPages& pages = ResultPages::of(chart);
+  for (QTextEdit* box : pages.txtPT) box->clear();
+  const ui::FlexGrid& grid = *pages.mshflexPT;
   const int row = grid.Row();
-  for (int i = 0; i < 3; ++i) chart.txtPT[size_t(i)]->setPlainText(grid.TextMatrix(row, kPTResult + i));
+  for (int i = 0; i < 3; ++i) pages.txtPT[size_t(i)]->setPlainText(grid.TextMatrix(row, kPTResult + i));
 }
 
 void mshflexNuclear_Click(frmFinal& chart) {
@@ -251,33 +257,34 @@ void mshflexPulmo_Click(frmFinal& chart) {
 }
 
 void mshflexNeuro_Click(frmFinal& chart) {
-  chart.cmdNeuro[kNeuroView]->setEnabled(true);
+  ResultPages::of(chart).cmdNeuro[kNeuroView]->setEnabled(true);
 }
 
 void cmdNuclear_Click(frmFinal& chart, int index) {
-  if (index == frmFinal::kRefresh) Get_NuclearResults(chart);
+  if (index == ResultPages::kRefresh) Get_NuclearResults(chart);
 }
 
 void cmdPulmo_Click(frmFinal& chart, int index) {
-  if (index == frmFinal::kRefresh)
+  if (index == ResultPages::kRefresh)
     Get_PulmoResults(chart);
-  else if (index == frmFinal::kView)
+  else if (index == ResultPages::kView)
     viewBloodGas(chart);
 }
 
 void cmdNeuro_Click(frmFinal& chart, int index) {
-  if (index == frmFinal::kRefresh)
+  if (index == ResultPages::kRefresh)
     Get_NeuroResults(chart);
   else if (index == kNeuroView)
     viewNeurology(chart);
 }
 
 void ConnectDepartmentResults(frmFinal& chart) {
-  connectRows(chart, chart.mshflexPT, mshflexPT_Click);
-  connectRows(chart, chart.mshflexNuclear, mshflexNuclear_Click);
-  connectRows(chart, chart.mshflexPulmo, mshflexPulmo_Click);
-  connectRows(chart, chart.mshflexNeuro, mshflexNeuro_Click);
-  connectButtons(chart, chart.cmdNuclear, cmdNuclear_Click);
-  connectButtons(chart, chart.cmdPulmo, cmdPulmo_Click);
-  connectButtons(chart, chart.cmdNeuro, cmdNeuro_Click);
+  ResultPages& pages = ResultPages::of(chart);
+  connectRows(chart, pages.mshflexPT, mshflexPT_Click);
+  connectRows(chart, pages.mshflexNuclear, mshflexNuclear_Click);
+  connectRows(chart, pages.mshflexPulmo, mshflexPulmo_Click);
+  connectRows(chart, pages.mshflexNeuro, mshflexNeuro_Click);
+  connectButtons(chart, pages.cmdNuclear, cmdNuclear_Click);
+  connectButtons(chart, pages.cmdPulmo, cmdPulmo_Click);
+  connectButtons(chart, pages.cmdNeuro, cmdNeuro_Click);
 }

@@ -10,6 +10,7 @@
 #include "hospitaldb/Codes.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
+#include "results/ResultPages.h"
 #include "results/modResultQueries.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -109,14 +110,16 @@ const HeartForm* formOf(const QString& letter) {
 }
 
 QVariantList valuesFor(const frmFinal& chart, Values kind, Caller caller, const QString& requestNumber) {
-  const QString patient = chart.txtPatient->text();
-  const QString attending = chart.lblHEart[kAttendingDoctorLabel]->text();
-  const QString cardiologist = chart.lblHEart[kCardiologistLabel]->text();
+  ResultPages& pages = ResultPages::of(chart);
+  const ChartHeader header = chart.Header();
+  const QString patient = header.patientName;
+  const QString attending = pages.lblHEart[kAttendingDoctorLabel]->text();
+  const QString cardiologist = pages.lblHEart[kCardiologistLabel]->text();
   // The chart's own patient's address, never the patient list's last click.
   const QString address = chart.Patient().address;
-  const QString age = chart.txtAge->text();
-  const QString sex = chart.txtSex->text();
-  const QString room = chart.txtRoom->text();
+  const QString age = header.age;
+  const QString sex = header.sex;
+  const QString room = header.room;
   const QString none;
   switch (kind) {
     case Values::RequestNumber:
@@ -145,7 +148,7 @@ void showResult(frmFinal& chart, const QString& letter, const QString& requestNu
   const QVariantList values = valuesFor(chart, form->values, caller, requestNumber);
   const char* first = form->first.file;
   if (caller == Caller::View && form->yeldViewFile && gClientName == QLatin1String(codes::site::kYELD) &&
-      chart.mshflexHeart->TextMatrix(1, kSpare) != QLatin1String(kRenalArteryExamCode))
+      ResultPages::of(chart).mshflexHeart->TextMatrix(1, kSpare) != QLatin1String(kRenalArteryExamCode))
     first = form->yeldViewFile;
   showReport(first, form->first.caption, values);
   if (form->second.file) showReport(form->second.file, form->second.caption, values);
@@ -163,10 +166,11 @@ void layOut(ui::FlexGrid& grid) {
 }  // namespace
 
 void Get_HeartResults(frmFinal& chart) {
-  ui::FlexGrid& grid = *chart.mshflexHeart;
+  ResultPages& pages = ResultPages::of(chart);
+  ui::FlexGrid& grid = *pages.mshflexHeart;
   layOut(grid);
-  for (const auto& [label, column] : kDetails) chart.lblHEart[label]->clear();
-  const db::Recordset rs = GetHeartResults(chart.txtId->text());
+  for (const auto& [label, column] : kDetails) pages.lblHEart[label]->clear();
+  const db::Recordset rs = GetHeartResults(chart.AdmissionNumber());
   if (rs.empty()) {
     grid.setEnabled(false);
     grid.setRows(2);
@@ -186,10 +190,11 @@ void Get_HeartResults(frmFinal& chart) {
 }
 
 void mshflexHeart_Click(frmFinal& chart) {
-  const ui::FlexGrid& grid = *chart.mshflexHeart;
+  ResultPages& pages = ResultPages::of(chart);
+  const ui::FlexGrid& grid = *pages.mshflexHeart;
   const int row = grid.Row();
-  for (const auto& [label, column] : kDetails) chart.lblHEart[label]->setText(grid.TextMatrix(row, column));
-  chart.cmdExitResultE[kView]->setEnabled(true);
+  for (const auto& [label, column] : kDetails) pages.lblHEart[label]->setText(grid.TextMatrix(row, column));
+  pages.cmdExitResultE[kView]->setEnabled(true);
 }
 
 // The heart station's program once took a double click on an ECG ("E") or
@@ -197,27 +202,28 @@ void mshflexHeart_Click(frmFinal& chart) {
 // has no column that says so (the ninth stays empty) and nothing reads such
 // a staging back, so a double click only looks and stages nothing.
 void mshflexHeart_DblClick(frmFinal& chart) {
-  const ui::FlexGrid& grid = *chart.mshflexHeart;
+  const ui::FlexGrid& grid = *ResultPages::of(chart).mshflexHeart;
   const QString kind = grid.TextMatrix(grid.Row(), kSpare).trimmed();
   if (kind != QLatin1String("E") && kind != QLatin1String("R")) return;
 }
 
 void cmdExitResultE_Click(frmFinal& chart, int index) {
+  ResultPages& pages = ResultPages::of(chart);
   if (index == kRefresh) {
     Get_HeartResults(chart);
   } else if (index == kView) {
-    const ui::FlexGrid& grid = *chart.mshflexHeart;
+    const ui::FlexGrid& grid = *pages.mshflexHeart;
     const int row = grid.Row();
     const QString letter = grid.TextMatrix(row, kForm);
     const QString requestNumber = grid.TextMatrix(row, kRequestNo).trimmed();
     if (letter.isEmpty())
-      Print_HeartPackageResult(chart, chart.txtId->text(), requestNumber);
+      Print_HeartPackageResult(chart, chart.AdmissionNumber(), requestNumber);
     else
       showResult(chart, letter, requestNumber, Caller::View);
   } else {
     return;
   }
-  chart.cmdExitResultE[kView]->setEnabled(false);
+  pages.cmdExitResultE[kView]->setEnabled(false);
 }
 
 void Print_HeartPackageResult(frmFinal& chart, const QString& idNum, const QString& requestNum) {
@@ -230,11 +236,12 @@ void Print_HeartPackageResult(frmFinal& chart, const QString& idNum, const QStri
 }
 
 void ConnectHeartStationResults(frmFinal& chart) {
+  ResultPages& pages = ResultPages::of(chart);
   frmFinal* c = &chart;
   // The arrow keys choose a row as a click does.
-  ui::connectGuarded(chart.mshflexHeart, &ui::FlexGrid::RowChosen, c, [c] { mshflexHeart_Click(*c); });
-  ui::connectGuarded(chart.mshflexHeart, &ui::FlexGrid::DblClick, c, [c] { mshflexHeart_DblClick(*c); });
+  ui::connectGuarded(pages.mshflexHeart, &ui::FlexGrid::RowChosen, c, [c] { mshflexHeart_Click(*c); });
+  ui::connectGuarded(pages.mshflexHeart, &ui::FlexGrid::DblClick, c, [c] { mshflexHeart_DblClick(*c); });
   for (const int index : {kRefresh, kView})
-    ui::connectGuarded(chart.cmdExitResultE[index], &QPushButton::clicked, c,
+    ui::connectGuarded(pages.cmdExitResultE[index], &QPushButton::clicked, c,
                        [c, index] { cmdExitResultE_Click(*c, index); });
 }

@@ -10,6 +10,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/frmReport.h"
 #include "reports/modReport.h"
+#include "results/ResultPages.h"
 #include "results/frmSelectLabExam.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -22,8 +23,9 @@ constexpr int kNormalValueColumn = 1;
 const QString kGraphReport = QStringLiteral("\\Reports\\LaboratoryResult_InTabularFormat_Graph.rpt");
 
 LabPrintPatient chartPatient(const frmFinal& chart) {
-  return {chart.txtPno->text().trimmed(), chart.txtPatient->text().trimmed(), chart.txtSex->text().trimmed(),
-          chart.txtAge->text().trimmed(), chart.txtDoctor2->text().trimmed(), chart.txtBloodType->text().trimmed()};
+  const ChartHeader header = chart.Header();
+  return {chart.HospitalNumber().trimmed(),  header.patientName.trimmed(), header.sex.trimmed(), header.age.trimmed(),
+          header.attendingDoctor1.trimmed(), header.bloodType.trimmed()};
 }
 
 // The date range of the historical print; false when the prompt was closed
@@ -84,31 +86,32 @@ void cmdPrintTab_Click(frmFinal& chart) {
 // An exam line with a normal value offers the graph of its exam; a section
 // heading, or an exam without a normal value, offers nothing.
 void mshflexLabTabular_Click(frmFinal& chart) {
-  const ui::FlexGrid& grid = *chart.mshflexLabTabular;
+  const ui::FlexGrid& grid = *ResultPages::of(chart).mshflexLabTabular;
   const int row = grid.Row();
   if (grid.TextMatrix(row, kNormalValueColumn).trimmed().isEmpty()) return;
   if (ui::MessageBox::show(QStringLiteral("View Graph?"), ui::Buttons::YesNo, ui::Icon::None,
                            QStringLiteral("Confirmation")) != ui::Answer::Yes)
     return;
   OpenReport(reports::ProgramFolder() + kGraphReport,
-             {chart.txtId->text().trimmed(), grid.TextMatrix(row, grid.Cols() - 1).trimmed()});
+             {chart.AdmissionNumber().trimmed(), grid.TextMatrix(row, grid.Cols() - 1).trimmed()});
   ShowReport(false, QString(), false, false);
 }
 
 void ConnectLabTabularPrinting(frmFinal& chart) {
+  ResultPages& pages = ResultPages::of(chart);
   frmFinal* c = &chart;
-  ui::connectGuarded(chart.cmdPrintTab, &QPushButton::clicked, c, [c] { cmdPrintTab_Click(*c); });
-  ui::connectGuarded(chart.mshflexLabTabular, &ui::FlexGrid::Click, c, [c] {
+  ui::connectGuarded(pages.cmdPrintTab, &QPushButton::clicked, c, [c] { cmdPrintTab_Click(*c); });
+  ui::connectGuarded(pages.mshflexLabTabular, &ui::FlexGrid::Click, c, [c] {
     // The exam's name and normal value lie in the fixed columns: a click on
     // them chooses their line, as a click on the row's heading always did.
-    ui::FlexGrid& grid = *c->mshflexLabTabular;
+    ui::FlexGrid& grid = *ResultPages::of(*c).mshflexLabTabular;
     if (grid.MouseRow() >= grid.FixedRows() && grid.MouseCol() >= 0 && grid.MouseCol() < grid.FixedCols())
       grid.setRow(grid.MouseRow());
     mshflexLabTabular_Click(*c);
   });
   // Return on an exam line asks for its graph as a click does; the arrow
   // keys only move (a question at every line passed would be in the way).
-  ui::connectGuarded(chart.mshflexLabTabular, &ui::FlexGrid::KeyDown, c, [c](int& keyCode, Qt::KeyboardModifiers) {
+  ui::connectGuarded(pages.mshflexLabTabular, &ui::FlexGrid::KeyDown, c, [c](int& keyCode, Qt::KeyboardModifiers) {
     if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
     keyCode = 0;
     mshflexLabTabular_Click(*c);

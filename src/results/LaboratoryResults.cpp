@@ -13,6 +13,7 @@
 #include "core/modShared.h"
 #include "db/Recordset.h"
 #include "results/LabTabularPrinting.h"
+#include "results/ResultPages.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -62,13 +63,13 @@ class RedrawOff {
 };
 
 void setViewButtons(frmFinal& chart, bool enabled) {
-  for (QPushButton* button : chart.cmdLabView) button->setEnabled(enabled);
+  for (QPushButton* button : ResultPages::of(chart).cmdLabView) button->setEnabled(enabled);
 }
 
 // Lays the list out afresh and fills it, one row per result in the order
 // they came.
 void LoadLabList(frmFinal& chart) {
-  ui::FlexGrid& grid = *chart.mshflexLab;
+  ui::FlexGrid& grid = *ResultPages::of(chart).mshflexLab;
   const QSignalBlocker quiet(grid);  // a load is no row chosen
   const RedrawOff redraw(grid);
   grid.Clear();
@@ -80,7 +81,7 @@ void LoadLabList(frmFinal& chart) {
     grid.setColWidth(c, kFirstColumnWidth + kListColumns[c - 1].addend);
 
   if (!gResultsBrowser) throw std::runtime_error("The results browser is not available.");
-  const db::Recordset rs = gResultsBrowser->GetResults(sqlConnection(), chart.txtId->text(), QStringLiteral("4"));
+  const db::Recordset rs = gResultsBrowser->GetResults(sqlConnection(), chart.AdmissionNumber(), QStringLiteral("4"));
   grid.setEnabled(!rs.empty());
   if (!rs.empty()) {
     grid.setRows(1 + rs.RecordCount());
@@ -101,27 +102,30 @@ void LoadLabList(frmFinal& chart) {
 }
 
 void mshflexLab_Click(frmFinal& chart) {
-  ui::FlexGrid& grid = *chart.mshflexLab;
-  chart.SelectedLabChargeSlip = grid.TextMatrix(grid.Row(), kReferenceColumn).trimmed();
+  ResultPages& pages = ResultPages::of(chart);
+  ui::FlexGrid& grid = *pages.mshflexLab;
+  pages.SelectedLabChargeSlip = grid.TextMatrix(grid.Row(), kReferenceColumn).trimmed();
   setViewButtons(chart, true);
 }
 
 // Opens the result viewer on the charge slip of the row last chosen: per
 // exam with the current row's request, per charge slip without one.
 void cmdLabView_Click(frmFinal& chart, int index) {
-  ui::FlexGrid& grid = *chart.mshflexLab;
+  ResultPages& pages = ResultPages::of(chart);
+  const ChartHeader header = chart.Header();
+  ui::FlexGrid& grid = *pages.mshflexLab;
   Labresultviewer& viewer = *gLabResultViewer;
-  viewer.CSNumber = chart.SelectedLabChargeSlip;
+  viewer.CSNumber = pages.SelectedLabChargeSlip;
   viewer.RequestNum = index == kPerExam ? grid.TextMatrix(grid.Row(), kRequestNumColumn).trimmed() : QString();
   viewer.AutoPrint = index == kPerExam;
   viewer.ViewMode = 0;
   viewer.sqlConnection = &sqlConnection();
-  viewer.HospitalNumber = chart.txtPno->text().trimmed();
-  viewer.IDNumber = chart.txtId->text().trimmed();
-  viewer.RoomNumber = chart.txtRoom->text().trimmed();
-  viewer.Patientname = chart.txtPatient->text();
-  viewer.Age = chart.txtAge->text();
-  viewer.Sex = chart.txtSex->text();
+  viewer.HospitalNumber = chart.HospitalNumber().trimmed();
+  viewer.IDNumber = chart.AdmissionNumber().trimmed();
+  viewer.RoomNumber = header.room.trimmed();
+  viewer.Patientname = header.patientName;
+  viewer.Age = header.age;
+  viewer.Sex = header.sex;
   viewer.Status = QString();
   viewer.UserID = gCurrentUser->EmployeeCode();
   // The viewer is told the emergency room's station, whatever the ward.
@@ -131,12 +135,13 @@ void cmdLabView_Click(frmFinal& chart, int index) {
 
 // Shows the tabular format in the list's place, or the list again.
 void cmdTabular_Click(frmFinal& chart) {
-  const bool toTabular = chart.mshflexLabTabular->isHidden();
-  chart.mshflexLabTabular->setVisible(toTabular);
-  chart.mshflexLab->setVisible(!toTabular);
-  chart.cmdTabular->setText(toTabular ? QStringLiteral("View Complete List") : QStringLiteral("View Tabular Format"));
+  ResultPages& pages = ResultPages::of(chart);
+  const bool toTabular = pages.mshflexLabTabular->isHidden();
+  pages.mshflexLabTabular->setVisible(toTabular);
+  pages.mshflexLab->setVisible(!toTabular);
+  pages.cmdTabular->setText(toTabular ? QStringLiteral("View Complete List") : QStringLiteral("View Tabular Format"));
   setViewButtons(chart, !toTabular);
-  chart.cmdPrintTab->setEnabled(toTabular);
+  pages.cmdPrintTab->setEnabled(toTabular);
 }
 
 }  // namespace
@@ -149,24 +154,26 @@ QColor LabSectionColour(const QString& sectionName) {
 }
 
 void Load_LabResults(frmFinal& chart) {
+  ResultPages& pages = ResultPages::of(chart);
   setViewButtons(chart, false);
   // A load that fails leaves no tabular format to switch to.
-  chart.cmdTabular->setEnabled(false);
+  pages.cmdTabular->setEnabled(false);
   LoadLabList(chart);
   if (!gLabTabular) gLabTabular = std::make_unique<clsLaboratoryTabularFormat>();
-  gLabTabular->setAdmissionNumber(chart.txtId->text());
-  gLabTabular->Load_Results(*chart.mshflexLabTabular);
-  const ui::FlexGrid& tabular = *chart.mshflexLabTabular;
-  chart.cmdTabular->setEnabled(tabular.Rows() > 2 && !tabular.TextMatrix(2, 0).isEmpty());
+  gLabTabular->setAdmissionNumber(chart.AdmissionNumber());
+  gLabTabular->Load_Results(*pages.mshflexLabTabular);
+  const ui::FlexGrid& tabular = *pages.mshflexLabTabular;
+  pages.cmdTabular->setEnabled(tabular.Rows() > 2 && !tabular.TextMatrix(2, 0).isEmpty());
 }
 
 void ConnectLaboratoryResults(frmFinal& chart) {
+  ResultPages& pages = ResultPages::of(chart);
   frmFinal* c = &chart;
   // A row reached by the arrow keys is chosen as a clicked one is.
-  ui::connectGuarded(chart.mshflexLab, &ui::FlexGrid::RowChosen, c, [c] { mshflexLab_Click(*c); });
+  ui::connectGuarded(pages.mshflexLab, &ui::FlexGrid::RowChosen, c, [c] { mshflexLab_Click(*c); });
   for (int i : {kPerExam, kPerChargeSlip})
-    ui::connectGuarded(chart.cmdLabView[i], &QPushButton::clicked, c, [c, i] { cmdLabView_Click(*c, i); });
-  ui::connectGuarded(chart.cmdTabular, &QPushButton::clicked, c, [c] { cmdTabular_Click(*c); });
-  ui::connectGuarded(chart.cmdExitResultL[kRefresh], &QPushButton::clicked, c, [c] { Load_LabResults(*c); });
+    ui::connectGuarded(pages.cmdLabView[i], &QPushButton::clicked, c, [c, i] { cmdLabView_Click(*c, i); });
+  ui::connectGuarded(pages.cmdTabular, &QPushButton::clicked, c, [c] { cmdTabular_Click(*c); });
+  ui::connectGuarded(pages.cmdExitResultL[kRefresh], &QPushButton::clicked, c, [c] { Load_LabResults(*c); });
   ConnectLabTabularPrinting(chart);
 }

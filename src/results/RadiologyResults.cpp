@@ -6,12 +6,13 @@
 #include <QTextEdit>
 
 #include "chart/ChartGlobals.h"
-#include "chart/RadiologyPages.h"
 #include "chart/frmFinal.h"
 #include "components/clsResults.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "hospitaldb/Codes.h"
+#include "results/RadiologyPages.h"
+#include "results/ResultPages.h"
 #include "results/modRadiologyReport.h"
 #include "results/modResultQueries.h"
 #include "ui/FlexGrid.h"
@@ -31,35 +32,38 @@ struct Department {
   int tab;                  // frmFinal::kXray, kUltrasound, kCT
   const char* kind;         // the results browser's kind
   RadiologyKind printKind;  // the report's kind
-  ui::FlexGrid* frmFinal::*grid;
-  QTextEdit* frmFinal::*interpretation;
-  std::array<QPushButton*, 3> frmFinal::*buttons;
+  ui::FlexGrid* ResultPages::*grid;
+  QTextEdit* ResultPages::*interpretation;
+  std::array<QPushButton*, 3> ResultPages::*buttons;
 };
 
-const Department kXray{frmFinal::kXray,      "1", RadiologyKind::Xray, &frmFinal::mshflexXray, &frmFinal::txtXrayInterp,
-                       &frmFinal::cmdResultX};
-const Department kUltrasound{frmFinal::kUltrasound,     "2",
-                             RadiologyKind::Ultrasound, &frmFinal::mshflexUltra,
-                             &frmFinal::txtUltraInterp, &frmFinal::cmdResultU};
-const Department kCT{frmFinal::kCT,       "3", RadiologyKind::CT, &frmFinal::mshflexCT, &frmFinal::txtCTInterp,
-                     &frmFinal::cmdCTExit};
+const Department kXray{
+    frmFinal::kXray,         "1", RadiologyKind::Xray, &ResultPages::mshflexXray, &ResultPages::txtXrayInterp,
+    &ResultPages::cmdResultX};
+const Department kUltrasound{frmFinal::kUltrasound,        "2",
+                             RadiologyKind::Ultrasound,    &ResultPages::mshflexUltra,
+                             &ResultPages::txtUltraInterp, &ResultPages::cmdResultU};
+const Department kCT{frmFinal::kCT,          "3", RadiologyKind::CT, &ResultPages::mshflexCT, &ResultPages::txtCTInterp,
+                     &ResultPages::cmdCTExit};
 
 // The value boxes of every radiology sub-tab; an X-ray load empties them all.
 void emptyAllValueBoxes(frmFinal& chart) {
-  for (int i = 6; i <= 17; ++i) chart.lblXrayInfo[i]->clear();
-  for (int i = 24; i <= 29; ++i) chart.lblXrayInfo[i]->clear();
+  ResultPages& pages = ResultPages::of(chart);
+  for (int i = 6; i <= 17; ++i) pages.lblXrayInfo[i]->clear();
+  for (int i = 24; i <= 29; ++i) pages.lblXrayInfo[i]->clear();
 }
 
 void load(frmFinal& chart, const Department& d) {
-  ui::FlexGrid& grid = *(chart.*d.grid);
+  ResultPages& pages = ResultPages::of(chart);
+  ui::FlexGrid& grid = *(pages.*d.grid);
   if (d.tab == frmFinal::kXray) {
     emptyAllValueBoxes(chart);
-    chart.txtXrayInterp->clear();
+    pages.txtXrayInterp->clear();
   }
   LayOutRadiologyGrid(grid);
-  if (d.tab != frmFinal::kXray) (chart.*d.interpretation)->clear();
+  if (d.tab != frmFinal::kXray) (pages.*d.interpretation)->clear();
   if (!gResultsBrowser) gResultsBrowser = std::make_unique<clsResults>();
-  const db::Recordset rs = gResultsBrowser->GetResults(sqlConnection(), chart.txtId->text(), QLatin1String(d.kind));
+  const db::Recordset rs = gResultsBrowser->GetResults(sqlConnection(), chart.AdmissionNumber(), QLatin1String(d.kind));
   int fields[std::size(kBrowserColumns)];
   for (size_t c = 0; c < std::size(kBrowserColumns); ++c) fields[c] = rs.fieldIndex(QLatin1String(kBrowserColumns[c]));
   for (int record = 0; record < rs.RecordCount(); ++record) {
@@ -87,23 +91,24 @@ void showInterpretation(QTextEdit& box, const QString& stored) {
 // The row's details in the panel, its reading in the box; View is enabled
 // for any row of a list that is not empty.
 void rowClick(frmFinal& chart, const Department& d) {
-  ui::FlexGrid& grid = *(chart.*d.grid);
-  QTextEdit& box = *(chart.*d.interpretation);
-  QPushButton& view = *(chart.*d.buttons)[frmFinal::kView];
+  ResultPages& pages = ResultPages::of(chart);
+  ui::FlexGrid& grid = *(pages.*d.grid);
+  QTextEdit& box = *(pages.*d.interpretation);
+  QPushButton& view = *(pages.*d.buttons)[ResultPages::kView];
   const RadiologyPanel& panel = radiologyPanel(d.tab);
   for (const int i : {panel.number, panel.transDate, panel.resultDate, panel.exam, panel.doctor})
-    chart.lblXrayInfo[i]->clear();
+    pages.lblXrayInfo[i]->clear();
   box.clear();
   const int row = grid.Row();
   if (grid.TextMatrix(row, kNumber).isEmpty() && grid.Rows() == 2) {
     view.setEnabled(false);
     return;
   }
-  chart.lblXrayInfo[panel.number]->setText(grid.TextMatrix(row, kNumber));
-  chart.lblXrayInfo[panel.transDate]->setText(grid.TextMatrix(row, kTransDate));
-  chart.lblXrayInfo[panel.resultDate]->setText(grid.TextMatrix(row, kResultDate));
-  chart.lblXrayInfo[panel.exam]->setText(grid.TextMatrix(row, kExam));
-  chart.lblXrayInfo[panel.doctor]->setText(grid.TextMatrix(row, kLastName) + QStringLiteral(" , ") +
+  pages.lblXrayInfo[panel.number]->setText(grid.TextMatrix(row, kNumber));
+  pages.lblXrayInfo[panel.transDate]->setText(grid.TextMatrix(row, kTransDate));
+  pages.lblXrayInfo[panel.resultDate]->setText(grid.TextMatrix(row, kResultDate));
+  pages.lblXrayInfo[panel.exam]->setText(grid.TextMatrix(row, kExam));
+  pages.lblXrayInfo[panel.doctor]->setText(grid.TextMatrix(row, kLastName) + QStringLiteral(" , ") +
                                            grid.TextMatrix(row, kFirstName) + QLatin1Char(' ') +
                                            grid.TextMatrix(row, kMiddleName));
   const db::Recordset rs = GetRadiologyInterpretation(int(d.printKind), grid.TextMatrix(row, kNumber).trimmed());
@@ -112,11 +117,13 @@ void rowClick(frmFinal& chart, const Department& d) {
 }
 
 void buttonClick(frmFinal& chart, const Department& d, int index) {
+  ResultPages& pages = ResultPages::of(chart);
+  const ChartHeader header = chart.Header();
   gAllowReportPrint = HasUserRight(QLatin1String(codes::right::kPrintResults));
-  if (index == frmFinal::kRefresh) {
+  if (index == ResultPages::kRefresh) {
     load(chart, d);
-  } else if (index == frmFinal::kView) {
-    const ui::FlexGrid& grid = *(chart.*d.grid);
+  } else if (index == ResultPages::kView) {
+    const ui::FlexGrid& grid = *(pages.*d.grid);
     const int row = grid.Row();
     RadiologyReportValues values;
     values.resultNumber = grid.TextMatrix(row, kNumber).trimmed();
@@ -124,29 +131,30 @@ void buttonClick(frmFinal& chart, const Department& d, int index) {
     values.transactionDate = grid.TextMatrix(row, kTransDate);
     values.resultDoctor = grid.TextMatrix(row, kLastName) + QStringLiteral(", ") + grid.TextMatrix(row, kFirstName) +
                           QLatin1Char(' ') + grid.TextMatrix(row, kMiddleName);
-    values.patientName = chart.txtPatient->text();
-    values.hospitalNumber = chart.txtPno->text();
-    values.attendingDoctor = chart.txtDoctor2->text();
-    values.civilStatus = chart.txtStatus->text();
-    values.age = chart.txtAge->text();
-    values.sex = chart.txtSex->text();
-    values.admissionNumber = chart.txtId->text();
-    values.room = chart.txtRoom->text();
+    values.patientName = header.patientName;
+    values.hospitalNumber = chart.HospitalNumber();
+    values.attendingDoctor = header.attendingDoctor1;
+    values.civilStatus = header.civilStatus;
+    values.age = header.age;
+    values.sex = header.sex;
+    values.admissionNumber = chart.AdmissionNumber();
+    values.room = header.room;
     // The chart's own patient's address, never the patient list's last
     // click.
     values.patientAddress = chart.Patient().address;
     if (PrintRadiologyResult(d.printKind, RadiologyPrintMode::Chart, values))
-      (chart.*d.buttons)[frmFinal::kView]->setEnabled(false);
+      (pages.*d.buttons)[ResultPages::kView]->setEnabled(false);
   }
 }
 
 void connect(frmFinal& chart, const Department& d, void (*click)(frmFinal&), void (*button)(frmFinal&, int)) {
+  ResultPages& pages = ResultPages::of(chart);
   frmFinal* c = &chart;
-  ui::FlexGrid* grid = chart.*d.grid;
+  ui::FlexGrid* grid = pages.*d.grid;
   // The arrow keys choose a row as a click does.
   ui::connectGuarded(grid, &ui::FlexGrid::RowChosen, c, [c, click] { click(*c); });
-  for (const int index : {int(frmFinal::kRefresh), int(frmFinal::kView)})
-    ui::connectGuarded((chart.*d.buttons)[index], &QPushButton::clicked, c, [c, button, index] { button(*c, index); });
+  for (const int index : {int(ResultPages::kRefresh), int(ResultPages::kView)})
+    ui::connectGuarded((pages.*d.buttons)[index], &QPushButton::clicked, c, [c, button, index] { button(*c, index); });
 }
 
 }  // namespace

@@ -7,14 +7,17 @@
 #include "results/HeartStationResults.h"
 #include "results/LaboratoryResults.h"
 #include "results/RadiologyResults.h"
+#include "results/ResultPages.h"
 
 void installResultHooks() {
+  installResultPages();
   ChartHooks& hooks = chartHooks();
   hooks.ResultsLoaded = [](frmFinal& chart) {
     ConnectRadiologyResults(chart);
     ConnectLaboratoryResults(chart);
     ConnectDepartmentResults(chart);
     ConnectHeartStationResults(chart);
+    ResultPages::of(chart).ShowViewButtons();
   };
   hooks.Load_XrayResults = [](frmFinal& chart) { Load_XrayResults(chart); };
   hooks.Load_UltraResults = [](frmFinal& chart) { Load_UltraResults(chart); };

@@ -1,5 +1,6 @@
 #pragma once
 
-// Fills the chart's results hooks (chart/ChartHooks.h): the result
-// sub-tabs' loaders and what connects their controls. Called at start-up.
+// Fills the chart's results hooks (chart/ChartHooks.h): the result pages,
+// the sub-tabs' loaders and what connects their controls. Called at
+// start-up.
 void installResultHooks();

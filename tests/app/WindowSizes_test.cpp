@@ -28,6 +28,7 @@
 #include "core/MainWindowTest.h"
 #include "patients/frmSearch.h"
 #include "reports/ReportOutput.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/WindowRegistry.h"
 
@@ -158,7 +159,8 @@ class Ward : public MainWindowTest {
     list->lblProcedures[0]->click();
     frmFinal* chart = ui::Forms::find<frmFinal>();
     ASSERT_NE(chart, nullptr) << "the patient list opens the chart";
-    ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->tabSSTab1->isEnabled(); })) << "the chart loads";
+    ASSERT_TRUE(QTest::qWaitFor([chart] { return child<QTabWidget>(*chart, "tabSSTab1")->isEnabled(); }))
+        << "the chart loads";
   }
 
   // The newest loaded window of that name.

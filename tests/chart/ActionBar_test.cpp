@@ -547,8 +547,8 @@ TEST_F(ActionBar, AnAccessKeyTheBarSharesWithAPageMovesTheFocusBetweenTheirContr
   makeActive(chart);
   chart.txtPno->setFocus();
   QWidget* const diet = chart.cmdNextPatient[frmFinal::kChangeDiet];
-  for (QWidget* expected :
-       {static_cast<QWidget*>(chart.cmdDelete), diet, static_cast<QWidget*>(chart.cmdDelete), diet}) {
+  for (QWidget* expected : {static_cast<QWidget*>(child<QPushButton>(chart, "cmdDelete")), diet,
+                            static_cast<QWidget*>(child<QPushButton>(chart, "cmdDelete")), diet}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), expected);
   }

@@ -11,6 +11,8 @@
 #include "patients/PatientRecordTest.h"
 #include "requests/Windows.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
+#include "ui/FlexGrid.h"
 #include "ui/Modal.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST_F(ChartPatient, AnotherAdmissionLeavesTheOpenChartFirstAndStartsAfresh) {
   first.tabSSTab1->setCurrentIndex(frmFinal::kResults);
   first.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
   ASSERT_EQ(xrayLoads, 1);
-  first.mshflexOrders->setTextMatrix(1, 1, "LB");  // an order not sent yet
+  child<ui::FlexGrid>(first, "mshflexOrders")->setTextMatrix(1, 1, "LB");  // an order not sent yet
   takeMessages();
 
   // The nurse cancels the requests (NO in the unsent-orders message) but
@@ -63,7 +65,7 @@ TEST_F(ChartPatient, AnotherAdmissionLeavesTheOpenChartFirstAndStartsAfresh) {
   EXPECT_TRUE(ui::Modal::shownLog().contains(QStringLiteral("frmMessage")));
   EXPECT_EQ(takeMessages(), QStringList({"Do you want to exit?"}));
   EXPECT_EQ(first.txtId->text(), "2612001");
-  EXPECT_EQ(first.mshflexOrders->TextMatrix(1, 1), "LB");
+  EXPECT_EQ(child<ui::FlexGrid>(first, "mshflexOrders")->TextMatrix(1, 1), "LB");
 
   // She leaves it: the second admission gets a chart of its own.
   ui::Modal::onNext(QStringLiteral("frmMessage"), answerNo);

@@ -14,7 +14,10 @@
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
+#include "orders/OrdersPage.h"
+#include "results/ResultPages.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -260,13 +263,14 @@ TEST_F(Chart, EachResultLoaderRunsOnceOnItsFirstView) {
 }
 
 TEST_F(Chart, PulmonaryResultsShowWhenTheStationPrintsThem) {
+  installResultPages();
   setUp("EnablePulmoResultPrint", "1");
   frmFinal& chart = open("26-0007", "2612010");
   makeActive(chart);
   EXPECT_TRUE(chart.tabSSTab2->isTabEnabled(frmFinal::kPulmonary));
   EXPECT_FALSE(chart.tabSSTab2->isTabEnabled(frmFinal::kNeuro));
-  EXPECT_TRUE(chart.fraPulmo->isHidden());
-  EXPECT_FALSE(chart.cmdPulmo[frmFinal::kView]->isHidden());
+  EXPECT_TRUE(child<QGroupBox>(chart, "fraPulmo")->isHidden());
+  EXPECT_FALSE(child<QPushButton>(chart, "cmdPulmo_2")->isHidden());
 }
 
 // Orders not yet sent: more than the blank row, or a department in it.
@@ -276,13 +280,14 @@ TEST_F(Chart, LeavingAsksAboutOrdersNotSentAndSendsThemOnYes) {
     const char* dept;
     bool unsent;
   } grids[] = {{2, "", false}, {2, "LB", true}, {3, "", true}};
+  installOrdersPage();
   for (const auto& g : grids) {
     SCOPED_TRACE(testing::Message() << g.rows << " rows, DEPT '" << g.dept << "'");
     int saves = 0;
     chartHooks().cmdSave_Click = [&saves](frmFinal&) { ++saves; };
     frmFinal& chart = open("26-0007", "2612010", frmFinal::kVitalSigns);
-    chart.mshflexOrders->setRows(g.rows);
-    chart.mshflexOrders->setTextMatrix(1, 1, g.dept);
+    child<ui::FlexGrid>(chart, "mshflexOrders")->setRows(g.rows);
+    child<ui::FlexGrid>(chart, "mshflexOrders")->setTextMatrix(1, 1, g.dept);
     EXPECT_EQ(chart.HasUnsentOrders(), g.unsent);
     ui::MessageBox::clearShown();
     if (g.unsent) ui::MessageBox::setNextAnswer(ui::Answer::Yes);  // send them

@@ -1,11 +1,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTest>
 
 #include "chart/frmFinal.h"
 #include "core/MainWindowTest.h"
 #include "patients/frmSearch.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 
 namespace {
@@ -37,10 +39,10 @@ TEST_F(PatientListInMainWindow, ASurnameFindsThePatientAClickMakesHerCurrentADou
   QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
   frmFinal* chart = ui::Forms::find<frmFinal>();
   ASSERT_NE(chart, nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([chart] { return chart->tabSSTab1->isEnabled(); }));
+  EXPECT_TRUE(QTest::qWaitFor([chart] { return child<QTabWidget>(*chart, "tabSSTab1")->isEnabled(); }));
   ASSERT_NE(chart->subWindow(), nullptr) << "the chart is a child window";
   EXPECT_EQ(chart->subWindow()->mdiArea(), w().MDIArea);
-  EXPECT_EQ(chart->txtPatient->text(), "RAMOS, BABY GIRL CHAN");
+  EXPECT_EQ(child<QLineEdit>(*chart, "txtPatient")->text(), "RAMOS, BABY GIRL CHAN");
   EXPECT_EQ(chart->Caption(),
             "Executive Package Type : EXECUTIVE NEWBORN CARE" + QString(10, ' ') + "( Patient is Tag As VIP PATIENT )");
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());

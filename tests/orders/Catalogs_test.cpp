@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/modShared.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
 #include "orders/OrdersTabTest.h"
 #include "ui/MessageBox.h"
@@ -106,19 +107,19 @@ TEST_F(Catalogs, EachListShowsTheActiveExamsAndTheChartsOnlyTheCommonOnes) {
   // Sorted by their text: Arterial blood gas, Bilirubin direct, ... Sepsis
   // workup. Not the newborn screening (not common), nor the torch panel
   // (not active).
-  EXPECT_EQ(codes(*chart.lstListLaboratory, true),
+  EXPECT_EQ(codes(*OrdersPage::of(chart).lstListLaboratory, true),
             QStringList({"60", "22", "21", "50", "20", "45", "12", "40", "13", "41"}));
-  EXPECT_EQ(EntrySection(chart.lstListLaboratory->List(0)), "CH");
-  EXPECT_EQ(codes(*chart.lstListXray), QStringList({"125", "124", "123"}));
-  EXPECT_EQ(chart.lstListXray->List(2), CatalogEntry("CHEST PA", "XR", "123"));
-  EXPECT_EQ(codes(*chart.lstListUltra), QStringList({"201", "202", "203"}));
+  EXPECT_EQ(EntrySection(OrdersPage::of(chart).lstListLaboratory->List(0)), "CH");
+  EXPECT_EQ(codes(*OrdersPage::of(chart).lstListXray), QStringList({"125", "124", "123"}));
+  EXPECT_EQ(OrdersPage::of(chart).lstListXray->List(2), CatalogEntry("CHEST PA", "XR", "123"));
+  EXPECT_EQ(codes(*OrdersPage::of(chart).lstListUltra), QStringList({"201", "202", "203"}));
   // A picker shows every active exam; it has no common ones.
   EXPECT_EQ(codes(ct), QStringList({"401", "402"}));
   EXPECT_EQ(EntryDepartment(ct.List(0)), "CT");
   // Every department the ward orders from, without a status test.
-  EXPECT_EQ(chart.lstListOthers->ListCount(), 10);
-  EXPECT_TRUE(entries(*chart.lstListOthers).contains(DepartmentEntry("HEMODIALYSIS", "HD")));
-  EXPECT_EQ(entries(*chart.lstListOthers).first(), DepartmentEntry("AUDIOMETRY", "AU"));
+  EXPECT_EQ(OrdersPage::of(chart).lstListOthers->ListCount(), 10);
+  EXPECT_TRUE(entries(*OrdersPage::of(chart).lstListOthers).contains(DepartmentEntry("HEMODIALYSIS", "HD")));
+  EXPECT_EQ(entries(*OrdersPage::of(chart).lstListOthers).first(), DepartmentEntry("AUDIOMETRY", "AU"));
 }
 
 TEST_F(Catalogs, EveryPickerThatHandedOverItsListIsFilledAndTheOthersAreSkipped) {
@@ -145,20 +146,20 @@ TEST_F(Catalogs, ACatalogThatCannotBeReadLeavesItsListEmptyAndTheRestLoadWithout
   ui::MessageBox::clearShown();
 
   Form_Initialize(chart);
-  EXPECT_EQ(chart.lstListXray->ListCount(), 0) << "the source could not be run";
-  EXPECT_EQ(chart.lstListUltra->ListCount(), 0) << "the source is empty";
-  EXPECT_EQ(chart.lstListLaboratory->ListCount(), 10);
-  EXPECT_EQ(chart.lstListOthers->ListCount(), 10);
+  EXPECT_EQ(OrdersPage::of(chart).lstListXray->ListCount(), 0) << "the source could not be run";
+  EXPECT_EQ(OrdersPage::of(chart).lstListUltra->ListCount(), 0) << "the source is empty";
+  EXPECT_EQ(OrdersPage::of(chart).lstListLaboratory->ListCount(), 10);
+  EXPECT_EQ(OrdersPage::of(chart).lstListOthers->ListCount(), 10);
   EXPECT_EQ(neuro.ListCount(), 2) << "the catalogs after the failed one still load";
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 
   // The first catalog failing as it is read, its list full from before:
   // it is emptied, and the others load all the same.
-  chart.lstListLaboratory->setSelected(0, true);
+  OrdersPage::of(chart).lstListLaboratory->setSelected(0, true);
   conn().failStatement(1);
   LoadCatalogs(chart);
-  EXPECT_EQ(chart.lstListLaboratory->ListCount(), 0);
-  EXPECT_EQ(chart.lstListOthers->ListCount(), 10);
+  EXPECT_EQ(OrdersPage::of(chart).lstListLaboratory->ListCount(), 0);
+  EXPECT_EQ(OrdersPage::of(chart).lstListOthers->ListCount(), 10);
   EXPECT_EQ(neuro.ListCount(), 2);
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "core/clsParameters.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modLabRequestForm.h"
@@ -213,7 +214,7 @@ class LabFormOfASave : public LabRequestForm {
   // entered and sent.
   void saveTwoLabOrders(frmFinal& chart) {
     Form_Initialize(chart);
-    OrdersGrid grid(*chart.mshflexOrders);
+    OrdersGrid grid(*OrdersPage::of(chart).mshflexOrders);
     for (const auto& [code, stat, section] : {std::tuple{"12", "Y", "HE"}, std::tuple{"21", "N", "CH"}}) {
       OrderRow row;
       row[OrderRow::DEPT] = QStringLiteral("LB");

@@ -10,6 +10,7 @@
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/modCatalogs.h"
 #include "support/RealBoxes.h"
 #include "ui/CheckList.h"
@@ -66,7 +67,7 @@ class LabTick : public Chart {
     return *chart;
   }
 
-  ui::CheckList& list() { return *chart->lstListLaboratory; }
+  ui::CheckList& list() { return *OrdersPage::of(*chart).lstListLaboratory; }
   // The entry of the exam, by the description the nurse reads.
   int at(const char* description) {
     for (int i = 0; i < list().ListCount(); ++i)
@@ -91,15 +92,15 @@ class LabTick : public Chart {
   // CODE of each data row of the orders grid ("" for the blank row).
   QStringList orderCodes() const {
     QStringList codes;
-    const ui::FlexGrid& grid = *chart->mshflexOrders;
+    const ui::FlexGrid& grid = *OrdersPage::of(*chart).mshflexOrders;
     for (int r = 1; r < grid.Rows(); ++r) codes << grid.TextMatrix(r, OrderRow::CODE);
     return codes;
   }
-  OrderRow orderRow(int row) const { return OrdersGrid(*chart->mshflexOrders).Row(row); }
+  OrderRow orderRow(int row) const { return OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).Row(row); }
   // "member/profile" per data row of the profile list.
   QStringList profileList() const {
     QStringList rows;
-    const ui::FlexGrid& grid = *chart->mshflexProfileList;
+    const ui::FlexGrid& grid = *OrdersPage::of(*chart).mshflexProfileList;
     for (int r = 1; r < grid.Rows(); ++r) rows << grid.TextMatrix(r, 1) + "/" + grid.TextMatrix(r, 3);
     return rows;
   }
@@ -151,8 +152,8 @@ TEST_F(LabTick, ATickedExamBecomesAnOrderRowWithTheDialogsAnswersAndItsPrice) {
   EXPECT_EQ(row[OrderRow::STRING].size(), 59) << "the entry's whole text, untrimmed";
   EXPECT_EQ(gRequestAmount, " 112");
   EXPECT_TRUE(ticked("Complete blood count"));
-  EXPECT_EQ(chart->SelectedExamCode, "12");
-  EXPECT_EQ(chart->SelectedExamText, list().List(index));
+  EXPECT_EQ(OrdersPage::of(*chart).SelectedExamCode, "12");
+  EXPECT_EQ(OrdersPage::of(*chart).SelectedExamText, list().List(index));
 }
 
 // Space ticks the current entry; Enter or Esc on the real box that
@@ -233,7 +234,7 @@ TEST_F(LabTick, APendingExamIsRefusedFirst) {
   OrderRow fromRequestEntry;
   fromRequestEntry[OrderRow::DEPT] = "LB";
   fromRequestEntry[OrderRow::CODE] = "13";
-  OrdersGrid(*chart->mshflexOrders).Add(fromRequestEntry);
+  OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).Add(fromRequestEntry);
 
   tick("Platelet count");
   const QList<ui::ShownMessage> shown = ui::MessageBox::shown();
@@ -267,7 +268,7 @@ TEST_F(LabTick, AnExamAlreadyInTheOrdersIsRefusedAfterTheProcessedQuestion) {
   tick("Complete blood count");
   // The blood glucose ordered through the request entry stands in row 1 of
   // three rows; its catalog entry is not ticked.
-  ui::FlexGrid& grid = *chart->mshflexOrders;
+  ui::FlexGrid& grid = *OrdersPage::of(*chart).mshflexOrders;
   grid.setRows(4);
   for (int r = 3; r > 1; --r)
     for (int c = 1; c < OrderRow::kColumns; ++c) grid.setTextMatrix(r, c, grid.TextMatrix(r - 1, c));
@@ -280,7 +281,7 @@ TEST_F(LabTick, AnExamAlreadyInTheOrdersIsRefusedAfterTheProcessedQuestion) {
   tick("Blood glucose");
   EXPECT_EQ(boxes(), (QStringList{kProcessedQuestion, kDuplicateMessage}));
   EXPECT_FALSE(ticked("Blood glucose"));
-  EXPECT_TRUE(chart->ItemInOrders);
+  EXPECT_TRUE(OrdersPage::of(*chart).ItemInOrders);
   EXPECT_EQ(orderCodes(), (QStringList{" 20 ", "21", "12"}));
   EXPECT_TRUE(dialogs.isEmpty());
 

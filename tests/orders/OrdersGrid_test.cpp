@@ -5,16 +5,19 @@
 // unticks the entry it came from.
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modOrders.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 
@@ -131,7 +134,7 @@ class OrdersOnTheChart : public OrdersTab {
  protected:
   frmFinal& withOrders(std::initializer_list<OrderRow> rows) {
     frmFinal& chart = openChart();
-    OrdersGrid orders(*chart.mshflexOrders);
+    OrdersGrid orders(*OrdersPage::of(chart).mshflexOrders);
     for (const OrderRow& o : rows) orders.Add(o);
     return chart;
   }
@@ -170,12 +173,12 @@ TEST_F(OrdersOnTheChart, AnExamIsInTheOrdersByItsDepartmentAndCodeInAnyRowAndIts
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     frmFinal& chart = withOrders({order("XR", "123"), order("LB", "12"), order("US", "123"), order("US", "201")});
-    chart.SelectedExamCode = c.selected + "  ";
+    OrdersPage::of(chart).SelectedExamCode = c.selected + "  ";
     EXPECT_EQ(Is_ItemInOrders(chart, c.department), c.inOrders);
-    EXPECT_EQ(chart.ItemInOrders, c.inOrders);
+    EXPECT_EQ(OrdersPage::of(chart).ItemInOrders, c.inOrders);
     Remove_OrderRow(chart, c.department);
     QStringList rows;
-    const OrdersGrid orders(*chart.mshflexOrders);
+    const OrdersGrid orders(*OrdersPage::of(chart).mshflexOrders);
     for (int r = 1; r <= orders.DataRows(); ++r) rows << orders.Row(r)[OrderRow::DEPT] + orders.Row(r)[OrderRow::CODE];
     EXPECT_EQ(rows, c.rowsAfterUntick);
     ui::Forms::reset();
@@ -184,25 +187,25 @@ TEST_F(OrdersOnTheChart, AnExamIsInTheOrdersByItsDepartmentAndCodeInAnyRowAndIts
 
 TEST_F(OrdersOnTheChart, UntickingTheOnlyOrderLeavesOneRowBlankInEveryColumn) {
   frmFinal& chart = withOrders({fullOrder()});
-  chart.SelectedExamCode = "123";
+  OrdersPage::of(chart).SelectedExamCode = "123";
   Remove_OrderRow(chart, fullOrder()[OrderRow::DEPT]);
-  EXPECT_EQ(chart.mshflexOrders->Rows(), 2);
-  EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
+  EXPECT_EQ(OrdersPage::of(chart).mshflexOrders->Rows(), 2);
+  EXPECT_TRUE(rowIsBlank(*OrdersPage::of(chart).mshflexOrders, 1));
   EXPECT_FALSE(Is_ItemInOrders(chart, fullOrder()[OrderRow::DEPT]));
 }
 
 TEST_F(OrdersOnTheChart, ADoubleClickUnticksTheEntryAtItsPlaceDropsItsProfileAndRemovesTheRow) {
   frmFinal& chart = openChart();
-  ui::CheckList& lab = *chart.lstListLaboratory;
+  ui::CheckList& lab = *OrdersPage::of(chart).lstListLaboratory;
   const int jaundice = 7;  // Newborn jaundice panel (40), among the sorted entries
   ASSERT_EQ(LabEntryCode(lab.List(jaundice)), "40");
   const QStringList before = entries(lab);
-  OrdersGrid orders(*chart.mshflexOrders);
+  OrdersGrid orders(*OrdersPage::of(chart).mshflexOrders);
   orders.Add(fromList(lab, 2, "LB", "21"));
   orders.Add(fromList(lab, jaundice, "LB", "40"));
   orders.Add(order("XR", "123"));
   // The panel's members in the profile list, and another profile's.
-  ui::FlexGrid& profiles = *chart.mshflexProfileList;
+  ui::FlexGrid& profiles = *OrdersPage::of(chart).mshflexProfileList;
   profiles.setRows(4);
   const char* members[][4] = {{"21", "BILIRUBIN TOTAL", "40", "NEWBORN JAUNDICE PANEL"},
                               {"22", "BILIRUBIN DIRECT", "40", "NEWBORN JAUNDICE PANEL"},
@@ -211,11 +214,11 @@ TEST_F(OrdersOnTheChart, ADoubleClickUnticksTheEntryAtItsPlaceDropsItsProfileAnd
     for (int c = 0; c < 4; ++c) profiles.setTextMatrix(r + 1, c + 1, QLatin1String(members[r][c]));
   QSignalSpy clicks(&lab, &ui::CheckList::Click);
 
-  doubleClick(*chart.mshflexOrders, 2);
+  doubleClick(*OrdersPage::of(chart).mshflexOrders, 2);
   EXPECT_EQ(entries(lab), before) << "the entry came back to its place";
   EXPECT_EQ(ticks(lab), QList<int>{2}) << "only the removed order's entry lost its tick";
   EXPECT_EQ(clicks.count(), 0) << "no tick of the list ran";
-  EXPECT_EQ(codesIn(*chart.mshflexOrders), QStringList({"21", "123"}));
+  EXPECT_EQ(codesIn(*OrdersPage::of(chart).mshflexOrders), QStringList({"21", "123"}));
   EXPECT_EQ(profiles.Rows(), 2);
   EXPECT_EQ(profiles.TextMatrix(1, 3), "41") << "only the panel's members left the profile list";
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
@@ -225,21 +228,21 @@ TEST_F(OrdersOnTheChart, DeleteTakesOutTheCurrentRowOfAnyListOrOfNone) {
   ui::CheckList& ct = standInPickerList("lstListCT");
   frmFinal& chart = openChart();
   ASSERT_EQ(ct.ListCount(), 2);
-  ui::CheckList& xray = *chart.lstListXray;
+  ui::CheckList& xray = *OrdersPage::of(chart).lstListXray;
   OrderRow fromRequestEntry = order("MI", "M01");  // LIST, STRING and INDEX empty
   OrderRow namingOthers = order("HD", "H01");
   namingOthers[OrderRow::LIST] = "lstListOthers";
   namingOthers[OrderRow::INDEX] = "0";
-  namingOthers[OrderRow::STRING] = chart.lstListOthers->List(0);
-  chart.lstListOthers->setSelected(0, true);
-  OrdersGrid orders(*chart.mshflexOrders);
+  namingOthers[OrderRow::STRING] = OrdersPage::of(chart).lstListOthers->List(0);
+  OrdersPage::of(chart).lstListOthers->setSelected(0, true);
+  OrdersGrid orders(*OrdersPage::of(chart).mshflexOrders);
   orders.Add(fromList(ct, 1, "CT", "402"));  // a picker's list, the picker never shown
   orders.Add(fromList(xray, 0, "XR", "125"));
   orders.Add(fromRequestEntry);
   orders.Add(namingOthers);
 
   const auto deleteRow = [&chart](int row) {
-    chart.mshflexOrders->setCurrentCell(row, OrderRow::CODE);
+    OrdersPage::of(chart).mshflexOrders->setCurrentCell(row, OrderRow::CODE);
     clickButton(chart, "cmdDelete");
   };
   deleteRow(1);
@@ -247,21 +250,21 @@ TEST_F(OrdersOnTheChart, DeleteTakesOutTheCurrentRowOfAnyListOrOfNone) {
   EXPECT_EQ(ct.ListCount(), 2);
   EXPECT_TRUE(ct.isHidden());
   deleteRow(3);
-  EXPECT_EQ(ticks(*chart.lstListOthers), QList<int>{0}) << "not a list an order is unticked in";
+  EXPECT_EQ(ticks(*OrdersPage::of(chart).lstListOthers), QList<int>{0}) << "not a list an order is unticked in";
   deleteRow(2);
-  EXPECT_EQ(codesIn(*chart.mshflexOrders), QStringList({"125"}));
+  EXPECT_EQ(codesIn(*OrdersPage::of(chart).mshflexOrders), QStringList({"125"}));
   EXPECT_EQ(ticks(xray), QList<int>{0});
-  EXPECT_EQ(chart.lstListOthers->ListCount(), 10);
+  EXPECT_EQ(OrdersPage::of(chart).lstListOthers->ListCount(), 10);
 
   deleteRow(1);
   EXPECT_TRUE(ticks(xray).isEmpty());
-  EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
+  EXPECT_TRUE(rowIsBlank(*OrdersPage::of(chart).mshflexOrders, 1));
   EXPECT_EQ(xray.ListCount(), 3);
   // The blank row of an empty grid: nothing to untick, nothing changes.
   deleteRow(1);
-  doubleClick(*chart.mshflexOrders, 1);
-  EXPECT_EQ(chart.mshflexOrders->Rows(), 2);
-  EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
+  doubleClick(*OrdersPage::of(chart).mshflexOrders, 1);
+  EXPECT_EQ(OrdersPage::of(chart).mshflexOrders->Rows(), 2);
+  EXPECT_TRUE(rowIsBlank(*OrdersPage::of(chart).mshflexOrders, 1));
   EXPECT_EQ(xray.ListCount(), 3);
 }
 
@@ -274,8 +277,9 @@ TEST_F(OrdersOnTheChart, ADoubleClickUnticksTheEntryInWhicheverListTheRowNames) 
   QList<ui::CheckList*> lists;
   for (const char* name : pickers) lists << &standInPickerList(name);
   frmFinal& chart = openChart();
-  lists << chart.lstListUltra << chart.lstListXray << chart.lstListLaboratory;
-  OrdersGrid orders(*chart.mshflexOrders);
+  lists << OrdersPage::of(chart).lstListUltra << OrdersPage::of(chart).lstListXray
+        << OrdersPage::of(chart).lstListLaboratory;
+  OrdersGrid orders(*OrdersPage::of(chart).mshflexOrders);
   for (ui::CheckList* list : lists) {
     ASSERT_GE(list->ListCount(), 2) << list->objectName().toStdString();
     list->setSelected(0, true);
@@ -284,11 +288,11 @@ TEST_F(OrdersOnTheChart, ADoubleClickUnticksTheEntryInWhicheverListTheRowNames) 
   for (ui::CheckList* list : lists) {
     SCOPED_TRACE(list->objectName().toStdString());
     const QStringList before = entries(*list);
-    doubleClick(*chart.mshflexOrders, 1);
+    doubleClick(*OrdersPage::of(chart).mshflexOrders, 1);
     EXPECT_EQ(ticks(*list), QList<int>{0});
     EXPECT_EQ(entries(*list), before);
   }
-  EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
+  EXPECT_TRUE(rowIsBlank(*OrdersPage::of(chart).mshflexOrders, 1));
 }
 
 // Profile members are the laboratory's: another department's exam of the
@@ -296,19 +300,19 @@ TEST_F(OrdersOnTheChart, ADoubleClickUnticksTheEntryInWhicheverListTheRowNames) 
 // members out, and the list's only row is blanked, not removed.
 TEST_F(OrdersOnTheChart, OnlyTheLaboratorysProfileRowTakesItsMembersOut) {
   frmFinal& chart = withOrders({order("CT", "40"), order("LB", "40")});
-  ui::FlexGrid& profiles = *chart.mshflexProfileList;
+  ui::FlexGrid& profiles = *OrdersPage::of(chart).mshflexProfileList;
   profiles.setTextMatrix(1, 1, "21");
   profiles.setTextMatrix(1, 2, "BILIRUBIN TOTAL");
   profiles.setTextMatrix(1, 3, "40");
   profiles.setTextMatrix(1, 4, "NEWBORN JAUNDICE PANEL");
 
-  doubleClick(*chart.mshflexOrders, 1);
-  EXPECT_EQ(codesIn(*chart.mshflexOrders), QStringList{"40"});
+  doubleClick(*OrdersPage::of(chart).mshflexOrders, 1);
+  EXPECT_EQ(codesIn(*OrdersPage::of(chart).mshflexOrders), QStringList{"40"});
   EXPECT_EQ(profiles.TextMatrix(1, 1), "21") << "a CT exam of the code is no profile";
-  doubleClick(*chart.mshflexOrders, 1);
+  doubleClick(*OrdersPage::of(chart).mshflexOrders, 1);
   EXPECT_EQ(profiles.Rows(), 2);
   EXPECT_TRUE(rowIsBlank(profiles, 1));
-  EXPECT_TRUE(rowIsBlank(*chart.mshflexOrders, 1));
+  EXPECT_TRUE(rowIsBlank(*OrdersPage::of(chart).mshflexOrders, 1));
 }
 
 // ---- the re-initialisation -------------------------------------------------------
@@ -323,10 +327,10 @@ constexpr double kHalfPixel = 8;
 
 TEST_F(OrdersOnTheChart, TheGridsAreEmptiedAndLaidOutAndTheSettingsReloaded) {
   frmFinal& chart = withOrders({fullOrder(), order("LB", "12")});
-  ui::FlexGrid& grid = *chart.mshflexOrders;
+  ui::FlexGrid& grid = *OrdersPage::of(chart).mshflexOrders;
   grid.setColWidth(OrderRow::REASON, 1500);
-  chart.mshflexProfileList->setTextMatrix(1, 1, "21");
-  chart.lstListLaboratory->setSelected(0, true);
+  OrdersPage::of(chart).mshflexProfileList->setTextMatrix(1, 1, "21");
+  OrdersPage::of(chart).lstListLaboratory->setSelected(0, true);
   gLabSpecimen = gTransplantID = gDialysisID = "7";
   gSameExamRequestedText.clear();
   conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = 0");
@@ -349,7 +353,7 @@ TEST_F(OrdersOnTheChart, TheGridsAreEmptiedAndLaidOutAndTheSettingsReloaded) {
   EXPECT_GT(grid.ColWidth(OrderRow::REQDOCTOR), 0);
   EXPECT_EQ(grid.verticalHeader()->minimumSectionSize(), grid.rowHeight(1));
 
-  ui::FlexGrid& profiles = *chart.mshflexProfileList;
+  ui::FlexGrid& profiles = *OrdersPage::of(chart).mshflexProfileList;
   EXPECT_EQ(profiles.Rows(), 2);
   EXPECT_EQ(profiles.Cols(), 5);
   EXPECT_EQ(profiles.TextMatrix(1, 1), "");
@@ -359,8 +363,8 @@ TEST_F(OrdersOnTheChart, TheGridsAreEmptiedAndLaidOutAndTheSettingsReloaded) {
   col = 1;
   for (const int twips : {700, 2000, 700, 2000}) EXPECT_NEAR(profiles.ColWidth(col++), twips, kHalfPixel);
 
-  EXPECT_TRUE(ticks(*chart.lstListLaboratory).isEmpty());
-  EXPECT_EQ(chart.lstListLaboratory->ListCount(), 10) << "emptied, then filled once";
+  EXPECT_TRUE(ticks(*OrdersPage::of(chart).lstListLaboratory).isEmpty());
+  EXPECT_EQ(OrdersPage::of(chart).lstListLaboratory->ListCount(), 10) << "emptied, then filled once";
   EXPECT_EQ(gLabSpecimen, "0");
   EXPECT_EQ(gTransplantID, "0");
   EXPECT_EQ(gDialysisID, "0");
@@ -377,7 +381,7 @@ TEST_F(OrdersOnTheChart, TheGridsAreEmptiedAndLaidOutAndTheSettingsReloaded) {
 
 TEST_F(OrdersOnTheChart, TheWidthsFollowTheGridAsTheChartFirstShowsItAndNotLater) {
   frmFinal& chart = openChart();
-  ui::FlexGrid& grid = *chart.mshflexOrders;
+  ui::FlexGrid& grid = *OrdersPage::of(chart).mshflexOrders;
   // The chart initialises the tab before it shows: the widths are those of
   // the grid as shown, not of a grid not yet laid out.
   ASSERT_GT(grid.width(), 600);
@@ -395,9 +399,6 @@ TEST_F(OrdersOnTheChart, TheWidthsFollowTheGridAsTheChartFirstShowsItAndNotLater
 
 TEST_F(OrdersOnTheChart, TheRoomTransferAndHomeCarePlanButtonsAreOnlyEverSwitchedOneWay) {
   frmFinal& chart = openChart();
-  // Until the action bar has all its buttons, stand-ins take their places.
-  for (const int door : {4, 12})
-    if (!chart.cmdNextPatient[door]) chart.cmdNextPatient[door] = new QPushButton(&chart);
   struct Case {
     const char* client;
     int noRoomTransfer;
@@ -412,11 +413,11 @@ TEST_F(OrdersOnTheChart, TheRoomTransferAndHomeCarePlanButtonsAreOnlyEverSwitche
     SCOPED_TRACE(std::string(c.client) + " NoRoomTransfer " + std::to_string(c.noRoomTransfer));
     conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?", {c.client});
     conn().execute("UPDATE STATION..tbNursing_Settings SET NoRoomTransfer = ?", {c.noRoomTransfer});
-    chart.cmdNextPatient[12]->setEnabled(c.homeCareBefore);
-    chart.cmdNextPatient[4]->setEnabled(c.roomTransferBefore);
+    door(chart, 12)->setEnabled(c.homeCareBefore);
+    door(chart, 4)->setEnabled(c.roomTransferBefore);
     Form_Initialize(chart);
-    EXPECT_EQ(chart.cmdNextPatient[12]->isEnabled(), c.homeCareAfter);
-    EXPECT_EQ(chart.cmdNextPatient[4]->isEnabled(), c.roomTransferAfter);
+    EXPECT_EQ(door(chart, 12)->isEnabled(), c.homeCareAfter);
+    EXPECT_EQ(door(chart, 4)->isEnabled(), c.roomTransferAfter);
   }
 }
 
@@ -424,8 +425,8 @@ TEST_F(OrdersOnTheChart, TheRoomTransferAndHomeCarePlanButtonsAreOnlyEverSwitche
 
 TEST_F(OrdersOnTheChart, TabGoesThroughTheCatalogsThenTheOrdersAndAltLettersReachTheLists) {
   frmFinal& chart = openChart();
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
-  const QStringList walk = tabWalk(chart, chart.lstListLaboratory);
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
+  const QStringList walk = tabWalk(chart, OrdersPage::of(chart).lstListLaboratory);
   const QStringList expected = {"lstListLaboratory", "cmdLabMore",    "lstListXray",   "cmdXrayMore", "lstListUltra",
                                 "cmdUltraMore",      "lstListOthers", "mshflexOrders", "cmdSave",     "cmdDelete"};
   EXPECT_EQ(walk.mid(0, expected.size()), expected);
@@ -443,8 +444,8 @@ TEST_F(OrdersOnTheChart, TabGoesThroughTheCatalogsThenTheOrdersAndAltLettersReac
 
 TEST_F(OrdersOnTheChart, SpaceTicksTheCurrentEntryAsTheNursesOwnTick) {
   frmFinal& chart = openChart();
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
-  ui::CheckList& ultra = *chart.lstListUltra;
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
+  ui::CheckList& ultra = *OrdersPage::of(chart).lstListUltra;
   // The tick orders the exam; its order details are confirmed as they come.
   const OrderDetailsStandIn details([](const QString&, const QString&) { gRemarksCancelled = false; });
   QSignalSpy clicks(&ultra, &ui::CheckList::Click);
@@ -454,7 +455,7 @@ TEST_F(OrdersOnTheChart, SpaceTicksTheCurrentEntryAsTheNursesOwnTick) {
   press(chart, Qt::Key_Space);
   EXPECT_EQ(ticks(ultra), QList<int>{1});
   EXPECT_EQ(clicks.count(), 1);
-  EXPECT_EQ(OrdersGrid(*chart.mshflexOrders).Row(1)[OrderRow::LIST], "lstListUltra");
+  EXPECT_EQ(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Row(1)[OrderRow::LIST], "lstListUltra");
 }
 
 }  // namespace

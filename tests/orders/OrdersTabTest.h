@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "chart/ChartTest.h"
 #include "orders/OrderHooks.h"
 #include "orders/modCatalogs.h"
+#include "support/UiTest.h"
 #include "ui/CheckList.h"
 
 // The chart with its orders tab as the program builds it, on the first
@@ -27,6 +29,11 @@ class OrdersTab : public Chart {
   }
 
   frmFinal& openChart() { return open("26-0001", "2612001"); }
+
+  // A door of the chart's action bar, cmdNextPatient(index).
+  static QPushButton* door(frmFinal& chart, int index) {
+    return child<QPushButton>(chart, QStringLiteral("cmdNextPatient_%1").arg(index).toLatin1().constData());
+  }
 
   // A list registered under a picker's list name, as its hidden window's.
   ui::CheckList& standInPickerList(const char* name) {

@@ -8,6 +8,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modCatalogs.h"
 #include "support/Revalidate.h"
@@ -43,7 +44,7 @@ class StandInPicker : public PlaceholderForm {
   void Form_Unload(bool&) override {
     frmFinal* chart = ui::Forms::find<frmFinal>();
     if (!chart) return;
-    ui::CheckList& list = *chart->lstListOthers;
+    ui::CheckList& list = *OrdersPage::of(*chart).lstListOthers;
     for (int i = 0; i < list.ListCount(); ++i)
       if (list.List(i).trimmed() == department->text().trimmed() && list.Selected(i)) list.Untick(i);
   }
@@ -123,7 +124,7 @@ class OtherDepartments : public OrdersTab {
     ui::MessageBox::clearShown();
     return *chart;
   }
-  ui::CheckList& list() { return *chart->lstListOthers; }
+  ui::CheckList& list() { return *OrdersPage::of(*chart).lstListOthers; }
   int at(const QString& code) {
     for (int i = 0; i < list().ListCount(); ++i)
       if (DepartmentEntryCode(list().List(i)) == code) return i;
@@ -182,7 +183,7 @@ class OtherDepartments : public OrdersTab {
     ui::MessageBox::clearShown();
     return texts;
   }
-  bool noOrders() const { return OrdersGrid(*chart->mshflexOrders).IsEmpty(); }
+  bool noOrders() const { return OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).IsEmpty(); }
 
   frmFinal* chart = nullptr;
   std::vector<Opening> openings;
@@ -472,7 +473,7 @@ TEST_F(OtherDepartments, ASupervisorsSignatureOpensThePickerUnderTheBypass) {
     OrderRow row;
     row[OrderRow::DEPT] = "CT";
     row[OrderRow::CODE] = "401";
-    OrdersGrid(*chart->mshflexOrders).Add(row);
+    OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).Add(row);
   });
   click("CT");
   const QList<ui::ShownMessage> shown = ui::MessageBox::shown();
@@ -485,7 +486,7 @@ TEST_F(OtherDepartments, ASupervisorsSignatureOpensThePickerUnderTheBypass) {
   EXPECT_EQ(openings[0].department, entry("CT"));
   EXPECT_FALSE(gStatBypass) << "only while the window is open";
   EXPECT_EQ(gValidatedUserID, "SUPER");
-  EXPECT_EQ(OrdersGrid(*chart->mshflexOrders).BypassSupervisor(1), "SUPER");
+  EXPECT_EQ(OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).BypassSupervisor(1), "SUPER");
   EXPECT_FALSE(ticked("CT"));
   EXPECT_EQ(ui::Modal::shownLog(), (QStringList{"frmSupervisorAccessCode", "frmCTfile"}));
 }

@@ -7,6 +7,7 @@
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modCatalogs.h"
 #include "ui/FlexGrid.h"
@@ -96,7 +97,8 @@ class RadiologyTicks : public OrdersTab {
     return *chart;
   }
   ui::CheckList& list(const Catalog& c) {
-    return QLatin1String(c.department) == QLatin1String("XR") ? *chart->lstListXray : *chart->lstListUltra;
+    return QLatin1String(c.department) == QLatin1String("XR") ? *OrdersPage::of(*chart).lstListXray
+                                                              : *OrdersPage::of(*chart).lstListUltra;
   }
   int at(const Catalog& c, const QString& description) {
     for (int i = 0; i < list(c).ListCount(); ++i)
@@ -115,12 +117,12 @@ class RadiologyTicks : public OrdersTab {
   // "DEPT CODE" of each data row ("" for the blank row).
   QStringList orders() const {
     QStringList rows;
-    const ui::FlexGrid& grid = *chart->mshflexOrders;
+    const ui::FlexGrid& grid = *OrdersPage::of(*chart).mshflexOrders;
     for (int r = 1; r < grid.Rows(); ++r)
       rows << (grid.TextMatrix(r, OrderRow::DEPT) + " " + grid.TextMatrix(r, OrderRow::CODE)).trimmed();
     return rows;
   }
-  OrderRow orderRow(int row) const { return OrdersGrid(*chart->mshflexOrders).Row(row); }
+  OrderRow orderRow(int row) const { return OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).Row(row); }
   static QStringList boxes() {
     QStringList texts;
     for (const ui::ShownMessage& m : ui::MessageBox::shown()) texts << m.text;
@@ -225,7 +227,7 @@ TEST_F(RadiologyTicks, EachCatalogWritesTheWholeRowOfItsExam) {
     EXPECT_TRUE(ticked(e.catalog, e.description));
   }
   EXPECT_EQ(orders(), (QStringList{"XR 123", "US 201"}));
-  EXPECT_EQ(chart->SelectedExamCode, "201");
+  EXPECT_EQ(OrdersPage::of(*chart).SelectedExamCode, "201");
 }
 
 // Departments number their exams alike: an X-ray and an ultrasound exam of
@@ -370,7 +372,7 @@ std::vector<TickCase> tickCases() {
          OrderRow row;
          row[OrderRow::DEPT] = c.department;
          row[OrderRow::CODE] = QString(" ") + c.examCode;
-         OrdersGrid(*t.chart->mshflexOrders).Add(row);
+         OrdersGrid(*OrdersPage::of(*t.chart).mshflexOrders).Add(row);
          t.processedToday(c, c.examCode);
          ui::MessageBox::setNextAnswer(ui::Answer::Yes);
        },
@@ -409,7 +411,7 @@ TEST_P(RadiologyTickStates, EndsAsTheStateTableSays) {
   for (const Box b : tc.boxes) expected << text(b, c);
   EXPECT_EQ(boxes(), expected);
   EXPECT_EQ(ticked(c, exam), tc.tickedAfter);
-  EXPECT_EQ(OrdersGrid(*chart->mshflexOrders).FindOrder(c.department, code) > 0, tc.rowAfter);
+  EXPECT_EQ(OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).FindOrder(c.department, code) > 0, tc.rowAfter);
   if (!tc.untick && !(tc.rowAfter && tc.dialogShown)) {
     EXPECT_EQ(orders(), before) << "the grid is unchanged";
   }

@@ -9,6 +9,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
+#include "orders/OrdersPage.h"
 #include "orders/modRequestGate.h"
 #include "support/Revalidate.h"
 #include "ui/MessageBox.h"
@@ -464,9 +465,9 @@ TEST_F(RequestGate, AtZuvTheWindowOpensAndThenAgainUnderTheBypass) {
 // its caption, department box and department before it shows.
 TEST_F(RequestGate, TheMoreButtonsOpenTheRequestEntryForTheirDepartment) {
   const std::tuple<QPushButton*, const char*, const char*> buttons[] = {
-      {chart->cmdLabMore, "LB", "Laboratory Request Entry"},
-      {chart->cmdXrayMore, "XR", "Xray Request Entry"},
-      {chart->cmdUltraMore, "US", "Ultrasound Request Entry"}};
+      {OrdersPage::of(*chart).cmdLabMore, "LB", "Laboratory Request Entry"},
+      {OrdersPage::of(*chart).cmdXrayMore, "XR", "Xray Request Entry"},
+      {OrdersPage::of(*chart).cmdUltraMore, "US", "Ultrasound Request Entry"}};
   for (const auto& [button, department, caption] : buttons) {
     SCOPED_TRACE(department);
     gRequestDepartment.clear();
@@ -483,7 +484,7 @@ TEST_F(RequestGate, TheMoreButtonsOpenTheRequestEntryForTheirDepartment) {
 
 TEST_F(RequestGate, AMoreButtonsErrorGoesToTheErrorBox) {
   conn().failStatement(2);  // after the right: the admission
-  chart->cmdLabMore->click();
+  OrdersPage::of(*chart).cmdLabMore->click();
   EXPECT_EQ(ui::MessageBox::last().icon, Icon::Information);
   EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
   EXPECT_FALSE(ui::Modal::shownLog().contains("frmRequest"));

@@ -2,9 +2,11 @@
 #include <QPushButton>
 
 #include "chart/ChartHooks.h"
+#include "chart/RequestStatusPage.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modRequestStatus.h"
 #include "support/Revalidate.h"
@@ -48,7 +50,7 @@ class RequestStatus : public OrdersTab {
     ui::MessageBox::clearShown();
     return chart;
   }
-  ui::FlexGrid& list(frmFinal& chart, int index) { return *chart.mshflexProcessed[index]; }
+  ui::FlexGrid& list(frmFinal& chart, int index) { return *chart.RequestStatus().mshflexProcessed[index]; }
   // The waiting list's row of a request number; 0 when it is not listed.
   static int rowOf(const ui::FlexGrid& pending, int requestNum) {
     for (int r = 1; r < pending.Rows(); ++r)
@@ -133,8 +135,8 @@ TEST_F(RequestStatus, EmptyListsKeepABlankDisabledRow) {
   for (const int i : {kRevokedList, kProcessedList})
     EXPECT_EQ(headings(list(chart, i)), QStringList({"", "ITEM DESCRIPTION", "QTY", "DEPT", "DATE/TIME", "Code"}));
   EXPECT_EQ(list(chart, kPendingList).Cols(), 13);
-  EXPECT_TRUE(chart.txtMessage->isVisibleTo(chart.txtMessage->parentWidget()));
-  EXPECT_EQ(chart.txtMessage->text(), QLatin1String("No Assessment Entered"));
+  EXPECT_TRUE(chart.RequestStatus().txtMessage->isVisibleTo(chart.RequestStatus().txtMessage->parentWidget()));
+  EXPECT_EQ(chart.RequestStatus().txtMessage->text(), QLatin1String("No Assessment Entered"));
 
   // Nothing revoked, something processed: only the revoked list is short.
   conn().execute(
@@ -156,10 +158,10 @@ TEST_F(RequestStatus, ClinicalAssessmentsListTheAdmissionsAssessments) {
     SCOPED_TRACE(showAmount);
     conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = ?", {showAmount});
     frmFinal& chart = openStatus("26-0006", demo::kClinicalAssessmentPatient);
-    const ui::FlexGrid& assessments = *chart.MSHFlexList;
+    const ui::FlexGrid& assessments = *chart.RequestStatus().MSHFlexList;
     ASSERT_EQ(assessments.Cols(), 12);
     EXPECT_EQ(assessments.Rows(), 4);
-    EXPECT_FALSE(chart.txtMessage->isVisibleTo(chart.txtMessage->parentWidget()));
+    EXPECT_FALSE(chart.RequestStatus().txtMessage->isVisibleTo(chart.RequestStatus().txtMessage->parentWidget()));
     EXPECT_EQ(column(assessments, 3), QStringList({"NU499", "NU500", "NU500"}));
     EXPECT_EQ(column(assessments, 9), QStringList({"PAID", "PENDING", "PENDING"}));
     EXPECT_EQ(assessments.ColWidth(5) > 0, showAmount == 1);
@@ -397,11 +399,12 @@ TEST_F(RequestStatus, CashBasisFlagsSwitchTheRequestControls) {
   const char* const flags[] = {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyPH",  "OkeyCS",
                                "OkeyCT",  "OkeyPT",   "OkeyHS",    "OkeyRTS", "OkeyNU"};
   frmFinal& chart = openChart();
-  ui::CheckList* const lists[] = {chart.lstListLaboratory, chart.lstListXray, chart.lstListUltra};
-  QPushButton* const more[] = {chart.cmdLabMore, chart.cmdXrayMore, chart.cmdUltraMore};
-  QPushButton* const doors[] = {chart.cmdNextPatient[frmFinal::kPharmacy],
-                                chart.cmdNextPatient[frmFinal::kCentralSupply]};
-  QPushButton* const assessment = chart.cmdNextPatient[frmFinal::kClinicalAssessment];
+  ui::CheckList* const lists[] = {OrdersPage::of(chart).lstListLaboratory, OrdersPage::of(chart).lstListXray,
+                                  OrdersPage::of(chart).lstListUltra};
+  QPushButton* const more[] = {OrdersPage::of(chart).cmdLabMore, OrdersPage::of(chart).cmdXrayMore,
+                               OrdersPage::of(chart).cmdUltraMore};
+  QPushButton* const doors[] = {door(chart, frmFinal::kPharmacy), door(chart, frmFinal::kCentralSupply)};
+  QPushButton* const assessment = door(chart, frmFinal::kClinicalAssessment);
   for (int f = 0; f < int(std::size(flags)); ++f) {
     for (const QVariant& value : {QVariant(0), QVariant(1), QVariant()}) {
       SCOPED_TRACE(std::string(flags[f]) + " = " + value.toString().toStdString());
@@ -437,12 +440,12 @@ TEST_F(RequestStatus, AssessmentsWithoutValidationLeaveTheCatalogsAlone) {
   conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowClinicalAssessmentWithoutValidation = 1");
   conn().execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyLab = 0, OkeyXray = 1 WHERE IdNum = '2612001'");
   frmFinal& chart = openChart();
-  EXPECT_TRUE(chart.lstListLaboratory->isEnabled());
-  chart.lstListXray->setEnabled(false);
+  EXPECT_TRUE(OrdersPage::of(chart).lstListLaboratory->isEnabled());
+  OrdersPage::of(chart).lstListXray->setEnabled(false);
   chart.Load_Patient();
-  EXPECT_TRUE(chart.lstListLaboratory->isEnabled());
-  EXPECT_FALSE(chart.lstListXray->isEnabled());
-  EXPECT_TRUE(chart.cmdNextPatient[frmFinal::kClinicalAssessment]->isEnabled());
+  EXPECT_TRUE(OrdersPage::of(chart).lstListLaboratory->isEnabled());
+  EXPECT_FALSE(OrdersPage::of(chart).lstListXray->isEnabled());
+  EXPECT_TRUE(door(chart, frmFinal::kClinicalAssessment)->isEnabled());
 }
 
 }  // namespace

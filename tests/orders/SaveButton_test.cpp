@@ -3,17 +3,20 @@
 #include <QToolButton>
 
 #include "app/WindowList.h"
+#include "chart/RequestStatusPage.h"
 #include "components/clsCodeSearch.h"
 #include "core/Globals.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "reports/Report.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportTest.h"
 #include "reports/frmReportViewer.h"
 #include "support/Revalidate.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -54,7 +57,7 @@ class SaveButton : public OrdersTab, protected ReportSurroundings {
     row[OrderRow::STAT] = QStringLiteral("N");
     row[OrderRow::AMPICKUP] = QStringLiteral("0");
     row[OrderRow::PORTABLE] = QStringLiteral("1");
-    OrdersGrid(*chart.mshflexOrders).Add(row);
+    OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Add(row);
   }
   // The nurse names the requesting doctor by code; `then` runs after OK.
   static void queueDoctor(const char* code, const std::function<void()>& then = {}) {
@@ -73,7 +76,7 @@ class SaveButton : public OrdersTab, protected ReportSurroundings {
         .firstValue("n")
         .toInt();
   }
-  static bool ordersStay(frmFinal& chart) { return !OrdersGrid(*chart.mshflexOrders).IsEmpty(); }
+  static bool ordersStay(frmFinal& chart) { return !OrdersGrid(*OrdersPage::of(chart).mshflexOrders).IsEmpty(); }
   static QStringList shownNames() { return ui::Modal::shownLog(); }
 };
 
@@ -123,15 +126,16 @@ TEST_F(SaveButton, RefusalsComeBeforeTheReValidation) {
     const int before = sentRequests(c.idNum);
     clickButton(chart, "cmdSave");
     ASSERT_EQ(ui::MessageBox::shown().size(), 1);
-    const QString text =
-        c.text.isEmpty() ? "Final discharge order was already sent for " + chart.txtPatient->text() + "." : c.text;
+    const QString text = c.text.isEmpty() ? "Final discharge order was already sent for " +
+                                                child<QLineEdit>(chart, "txtPatient")->text() + "."
+                                          : c.text;
     EXPECT_EQ(ui::MessageBox::last().text, text);
     EXPECT_EQ(ui::MessageBox::last().icon, c.icon);
     EXPECT_EQ(ui::MessageBox::last().title, c.title);
     EXPECT_EQ(ordersStay(chart), c.ordersKept);
     EXPECT_TRUE(shownNames().isEmpty());
     EXPECT_EQ(sentRequests(c.idNum), before);
-    EXPECT_TRUE(chart.cmdSave->isEnabled());
+    EXPECT_TRUE(OrdersPage::of(chart).cmdSave->isEnabled());
     chart.Unload();
     conn().execute("UPDATE STATION..tbNursing_Settings SET NoRequestingAfterFinalNotice = 0");
     conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?", {QString()});
@@ -180,7 +184,7 @@ TEST_F(SaveButton, ReValidationIsAskedUntilAcceptedThenTheOrdersGo) {
   ui::MessageBox::setNextAnswer(Answer::Yes);
   ui::MessageBox::setNextAnswer(Answer::Yes);
   bool disabledWhileSaving = false;
-  queueDoctor("D003", [&] { disabledWhileSaving = !chart.cmdSave->isEnabled(); });
+  queueDoctor("D003", [&] { disabledWhileSaving = !OrdersPage::of(chart).cmdSave->isEnabled(); });
   ui::MessageBox::clearShown();
   clickButton(chart, "cmdSave");
 
@@ -201,8 +205,8 @@ TEST_F(SaveButton, ReValidationIsAskedUntilAcceptedThenTheOrdersGo) {
                 .toInt(),
             2);
   EXPECT_FALSE(ordersStay(chart));
-  EXPECT_TRUE(chart.cmdSave->isEnabled());
-  const ui::FlexGrid& pending = *chart.mshflexProcessed[1];
+  EXPECT_TRUE(OrdersPage::of(chart).cmdSave->isEnabled());
+  const ui::FlexGrid& pending = *chart.RequestStatus().mshflexProcessed[1];
   QStringList waiting;
   for (int r = 1; r < pending.Rows(); ++r) waiting << pending.TextMatrix(r, 1);
   EXPECT_TRUE(waiting.contains("BABYGRAM"));
@@ -226,8 +230,8 @@ TEST_F(SaveButton, DeclinedReValidationDropsTheOrders) {
   EXPECT_EQ(shownNames(), QStringList({"frmTransaction_UserValidation"}));
   EXPECT_EQ(sentRequests("2612001"), before);
   EXPECT_FALSE(ordersStay(chart));
-  EXPECT_TRUE(chart.cmdSave->isEnabled());
-  const ui::FlexGrid& pending = *chart.mshflexProcessed[1];
+  EXPECT_TRUE(OrdersPage::of(chart).cmdSave->isEnabled());
+  const ui::FlexGrid& pending = *chart.RequestStatus().mshflexProcessed[1];
   for (int r = 1; r < pending.Rows(); ++r) EXPECT_NE(pending.TextMatrix(r, 1), QLatin1String("PLATELET COUNT"));
 }
 
@@ -246,8 +250,8 @@ TEST_F(SaveButton, FailedSaveKeepsTheOrdersAndSave) {
   EXPECT_TRUE(ui::MessageBox::last().text.startsWith("Error While Saving Request  "));
   EXPECT_EQ(sentRequests("2612001"), before);
   EXPECT_TRUE(ordersStay(chart));
-  EXPECT_EQ(OrdersGrid(*chart.mshflexOrders).Row(1)[OrderRow::CODE], QLatin1String("XR002"));
-  EXPECT_TRUE(chart.cmdSave->isEnabled());
+  EXPECT_EQ(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Row(1)[OrderRow::CODE], QLatin1String("XR002"));
+  EXPECT_TRUE(OrdersPage::of(chart).cmdSave->isEnabled());
 }
 
 // The exit asks through the unsent-orders message; NO leaves the orders
@@ -277,7 +281,7 @@ TEST_F(SaveButton, PendingRequestReportsTakeTheStationOrNone) {
                {1, "", "List of All Pending Requests By All Station", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
-    chart.imgPendingRequest[c.index]->click();
+    chart.RequestStatus().imgPendingRequest[c.index]->click();
     ASSERT_TRUE(gReport);
     EXPECT_EQ(gReport->fileName().toLower(), QLatin1String("list_of_all_pendingrequest_byall_station.rpt"));
     EXPECT_EQ(gReport->value(0).toString(), c.station);
@@ -301,8 +305,8 @@ TEST_F(SaveButton, RefreshReloadsTheLists) {
   conn().execute("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE IDNum = ?",
                  {demo::kRequestStatusPatient});
   clickButton(chart, "cmdView_0");
-  EXPECT_TRUE(chart.mshflexProcessed[1]->TextMatrix(1, 1).isEmpty());
-  EXPECT_FALSE(chart.mshflexProcessed[1]->isEnabled());
+  EXPECT_TRUE(chart.RequestStatus().mshflexProcessed[1]->TextMatrix(1, 1).isEmpty());
+  EXPECT_FALSE(chart.RequestStatus().mshflexProcessed[1]->isEnabled());
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modSaveRequests.h"
 #include "reports/ReportTest.h"
 #include "support/FaultSweep.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -160,11 +162,11 @@ class SaveRequests : public OrdersTab, protected ReportSurroundings {
     return *chart_;
   }
 
-  int add(const OrderRow& row) { return OrdersGrid(*chart_->mshflexOrders).Add(row); }
+  int add(const OrderRow& row) { return OrdersGrid(*OrdersPage::of(*chart_).mshflexOrders).Add(row); }
   QStringList gridCodes() const {
     QStringList codes;
-    for (int r = 1; r < chart_->mshflexOrders->Rows(); ++r)
-      codes << chart_->mshflexOrders->TextMatrix(r, OrderRow::CODE);
+    for (int r = 1; r < OrdersPage::of(*chart_).mshflexOrders->Rows(); ++r)
+      codes << OrdersPage::of(*chart_).mshflexOrders->TextMatrix(r, OrderRow::CODE);
     return codes;
   }
 
@@ -399,7 +401,7 @@ TEST_F(SaveRequests, AFailureAnywhereLeavesNothingAndTheOrdersStay) {
         EXPECT_EQ(box.buttons, ui::Buttons::OKOnly);
         EXPECT_EQ(box.title, QGuiApplication::applicationDisplayName());
         EXPECT_EQ(gridCodes(), (QStringList{"12", "101", "201", "301", "401"}));
-        EXPECT_EQ(OrdersGrid(*chart.mshflexOrders).BypassSupervisor(2), "SUPER");
+        EXPECT_EQ(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).BypassSupervisor(2), "SUPER");
       },
       [&] { return saved; });
   EXPECT_TRUE(sweep.result.failures.isEmpty()) << sweepFailures(sweep);
@@ -441,7 +443,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
   ui::MessageBox::setNextAnswer(ui::Answer::Yes);  // the bypass
   queueSupervisorApprovalAs("SUPER");
   ui::Modal::onNext("frmRequest", [this](QWidget&) { add(order("XR", "102", "BABYGRAM", " 450.75", "Y")); });
-  chart.cmdXrayMore->click();
+  OrdersPage::of(chart).cmdXrayMore->click();
   ASSERT_EQ(gSupervisorID, "SUPER");
   add(order("XR", "103", "ABDOMEN AP", " 300", "N"));
   ui::MessageBox::clearShown();
@@ -470,7 +472,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
 // written there has none.
 TEST_F(SaveRequests, TheBypassStaysWithItsRowAsTheGridChanges) {
   openOrders();
-  OrdersGrid grid(*chart_->mshflexOrders);
+  OrdersGrid grid(*OrdersPage::of(*chart_).mshflexOrders);
   add(bloodCount());
   gStatBypass = true;
   gSupervisorID = " SUPER ";
@@ -535,16 +537,16 @@ TEST_F(SaveRequests, AnErrorAfterTheCommitIsShownAndTheRequestsStay) {
 TEST_F(SaveRequests, TheRoomCheckTellsWhereAMovedPatientIs) {
   frmFinal& chart = openOrders();
   Check_PatientRoom(chart);
-  EXPECT_FALSE(chart.PatientMoved);
+  EXPECT_FALSE(OrdersPage::of(chart).PatientMoved);
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 
-  chart.txtRoom->setText("nb-101 ");  // the same room as the server compares it
+  child<QLineEdit>(chart, "txtRoom")->setText("nb-101 ");  // the same room as the server compares it
   Check_PatientRoom(chart);
-  EXPECT_FALSE(chart.PatientMoved);
+  EXPECT_FALSE(OrdersPage::of(chart).PatientMoved);
 
   conn().execute("UPDATE PATIENT_DATA..tbPatient SET RoomID = 'NB-201' WHERE IdNum = '2612001'");
   Check_PatientRoom(chart);
-  EXPECT_TRUE(chart.PatientMoved);
+  EXPECT_TRUE(OrdersPage::of(chart).PatientMoved);
   EXPECT_EQ(ui::MessageBox::last(),
             (ui::ShownMessage{"Patient is transfered to room NB-201  -TAVO", QGuiApplication::applicationDisplayName(),
                               ui::Icon::None, ui::Buttons::OKOnly, 1}));
@@ -566,8 +568,8 @@ TEST_F(SaveRequests, TheSaveButtonSendsTheOrdersAndStartsAfresh) {
   });
   clickButton(chart, "cmdSave");
   EXPECT_EQ(newRequests("ItemID = '12' AND UserID = 'NURSE' AND DoctorID = '0' AND DoctorName = 'DR. OUTSIDE'"), 1);
-  EXPECT_TRUE(OrdersGrid(*chart.mshflexOrders).IsEmpty());
-  EXPECT_TRUE(chart.cmdSave->isEnabled());
+  EXPECT_TRUE(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).IsEmpty());
+  EXPECT_TRUE(OrdersPage::of(chart).cmdSave->isEnabled());
 }
 
 // Two workstations saving at the same moment each read back their own

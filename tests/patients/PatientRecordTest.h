@@ -20,6 +20,7 @@
 #include "patients/frmSearch.h"
 #include "support/HospitalTest.h"
 #include "support/Revalidate.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -71,7 +72,7 @@ class PatientRecordTest : public HospitalTest {
     frmFinal* chart = ui::Forms::find<frmFinal>();
     if (!chart) throw std::runtime_error("the chart did not open");
     // The chart loads its patient once the opener has filled it in.
-    EXPECT_TRUE(QTest::qWaitFor([chart] { return !chart->Timer1->isActive(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([chart] { return !child<QTimer>(*chart, "Timer1")->isActive(); }, 2000));
     QCoreApplication::processEvents();
     return *chart;
   }

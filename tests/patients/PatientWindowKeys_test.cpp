@@ -4,6 +4,7 @@
 // default button.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "patients/frmSearchCurrentPatients.h"
 #include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
+#include "support/UiTest.h"
 
 namespace {
 
@@ -168,7 +170,7 @@ TEST_F(PatientWindowKeys, EnterIsTheDefaultButtonOfEachWindow) {
     EXPECT_TRUE(w.isHidden()) << "saved and closed";
   });
   OpenCheckData();
-  EXPECT_EQ(chart.txtADMDiagnosis->text(), "NEONATAL SEPSIS");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtADMDiagnosis")->text(), "NEONATAL SEPSIS");
 
   ui::MessageBox::clearShown();
   ui::Modal::onNext("frmNewBornRequests", [](QWidget& w) {

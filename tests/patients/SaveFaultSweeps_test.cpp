@@ -15,6 +15,7 @@
 #include "patients/PatientRecordCommands.h"
 #include "patients/PatientRecordTest.h"
 #include "support/SaveSweep.h"
+#include "support/UiTest.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(PatientSaveSweeps, MissingAdmissionData) {
     SCOPED_TRACE(c.what);
     if (c.withoutHistoryRow) conn().execute("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?", {c.idNum});
     frmFinal& chart = openChart(c.idNum);
-    const QString chartDiagnosis = chart.txtDiagnosis->text();
+    const QString chartDiagnosis = child<QLineEdit>(chart, "txtDiagnosis")->text();
     SaveSweep sweep;
     ui::Modal::onNext("frmCheckData", [&](QWidget& w) {
       for (const char* name : {"txtEntry_0", "txtEntry_1"}) child<QLineEdit>(w, name)->clear();
@@ -123,7 +124,8 @@ TEST_F(PatientSaveSweeps, MissingAdmissionData) {
       sweep = sweepSaveButton(conn(), w, "cmdOption_0", [&] {
         EXPECT_EQ(text(w, "txtEntry_0"), "NEONATAL SEPSIS");
         EXPECT_EQ(text(w, "txtEntry_1"), "Poor suck");
-        EXPECT_EQ(chart.txtDiagnosis->text(), chartDiagnosis) << "the chart changes only after a commit";
+        EXPECT_EQ(child<QLineEdit>(chart, "txtDiagnosis")->text(), chartDiagnosis)
+            << "the chart changes only after a commit";
       });
       EXPECT_TRUE(w.isHidden());
     });
@@ -132,7 +134,7 @@ TEST_F(PatientSaveSweeps, MissingAdmissionData) {
     EXPECT_GE(sweep.result.statements, c.withoutHistoryRow ? 3 : 2);
     EXPECT_EQ(row("SELECT ADMDiagnosis, ChiefComplaint FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?", {c.idNum}),
               "NEONATAL SEPSIS|Poor suck");
-    EXPECT_EQ(chart.txtDiagnosis->text(), "NEONATAL SEPSIS");
+    EXPECT_EQ(child<QLineEdit>(chart, "txtDiagnosis")->text(), "NEONATAL SEPSIS");
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
     closeAll();
   }
@@ -152,7 +154,7 @@ TEST_F(PatientSaveSweeps, DietChange) {
     if (c.withoutDietRow) conn().execute("DELETE FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?", {c.idNum});
     const QString dietRow = "SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?";
     frmFinal& chart = openChart(c.idNum);
-    const QString chartDiet = chart.txtAdiet->text();
+    const QString chartDiet = child<QLineEdit>(chart, "txtAdiet")->text();
     const QString saved = "Successfully updated patient's diet.";
     SaveSweep sweep;
     ui::Modal::onNext("frmPostDiet", [&](QWidget& w) {
@@ -180,7 +182,7 @@ TEST_F(PatientSaveSweeps, DietChange) {
             EXPECT_EQ(text(w, "txtNewDiet"), "NOTHING PER ORAL");
             EXPECT_EQ(text(w, "txtDietCode"), "NPO");
             EXPECT_TRUE(child<QCheckBox>(w, "chkCouncel")->isChecked());
-            EXPECT_EQ(chart.txtAdiet->text(), chartDiet);
+            EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), chartDiet);
           },
           [&] { return boxShown(saved); });
       EXPECT_TRUE(w.isHidden());
@@ -197,7 +199,7 @@ TEST_F(PatientSaveSweeps, DietChange) {
     EXPECT_EQ(row(dietRow, {c.idNum}), "NPO|On IV fluids");
     EXPECT_EQ(stationLog().size(), 1);
     EXPECT_EQ(ui::MessageBox::last().text, saved);
-    EXPECT_EQ(chart.txtAdiet->text(), "NOTHING PER ORAL");
+    EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "NOTHING PER ORAL");
     conn().execute("DELETE FROM STATION..tbStationLogs WHERE Remarks LIKE 'OLDDIET:%'");
     closeAll();
   }

@@ -2,6 +2,7 @@
 
 #include "patients/PatientRecordCommands.h"
 #include "patients/PatientRecordTest.h"
+#include "support/UiTest.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ TEST_F(MissingAdmissionData, SavesTheHistoryAndCopiesItIntoTheChart) {
     EXPECT_TRUE(w.isHidden());
   });
   EXPECT_EQ(history("2612001"), "TERM NEWBORN, LARGE FOR GESTATIONAL AGE|Mothers request: newborn care");
-  EXPECT_EQ(chart.txtADMDiagnosis->text(), "TERM NEWBORN, LARGE FOR GESTATIONAL AGE");
-  EXPECT_EQ(chart.txtDiagnosis->text(), "TERM NEWBORN, LARGE FOR GESTATIONAL AGE");
-  EXPECT_EQ(chart.txtChiefComplaints->text(), "Mothers request: newborn care");
-  EXPECT_EQ(chart.txtAdiet->text(), "BREASTFEEDING");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtADMDiagnosis")->text(), "TERM NEWBORN, LARGE FOR GESTATIONAL AGE");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtDiagnosis")->text(), "TERM NEWBORN, LARGE FOR GESTATIONAL AGE");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtChiefComplaints")->text(), "Mothers request: newborn care");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "BREASTFEEDING");
   EXPECT_EQ(value("SELECT DietID FROM PATIENT_DATA..tbPatient2 WHERE IdNum = '2612001'"), "BF")
       << "the empty diet argument leaves the diet alone";
 
@@ -76,7 +77,7 @@ TEST_F(MissingAdmissionData, AnEmergencyVisitKeepsItsOwnHistory) {
   });
   EXPECT_EQ(history("2612009B", "tbOutPatientHistory"), "NEONATAL JAUNDICE, FOR OBSERVATION|Yellowish skin");
   EXPECT_EQ(history("2612009B"), "<no row>");
-  EXPECT_EQ(chart.txtChiefComplaints->text(), "Yellowish skin");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtChiefComplaints")->text(), "Yellowish skin");
   gPatientSearch->Admission().Refresh();
   EXPECT_EQ(gPatientSearch->Admission().History().admittingdiagnosis, "NEONATAL JAUNDICE, FOR OBSERVATION");
 }
@@ -93,7 +94,7 @@ TEST_F(MissingAdmissionData, AFailedSaveIsRolledBackShownAndTheWindowStays) {
     clickButton(w, "cmdOption_1");
   });
   EXPECT_EQ(history("2612001"), "TERM NEWBORN, NORMAL SPONTANEOUS DELIVERY|For routine newborn care");
-  EXPECT_EQ(chart.txtDiagnosis->text(), "TERM NEWBORN, NORMAL SPONTANEOUS DELIVERY");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtDiagnosis")->text(), "TERM NEWBORN, NORMAL SPONTANEOUS DELIVERY");
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
 }

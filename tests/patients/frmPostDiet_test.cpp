@@ -4,6 +4,7 @@
 #include "patients/PatientRecordCommands.h"
 #include "patients/PatientRecordTest.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class DietChange : public PatientRecordTest {
 
 TEST_F(DietChange, APickedDietIsOrderedLoggedAndShownInTheChart) {
   frmFinal& chart = openChart("2612001");
-  EXPECT_EQ(chart.txtAdiet->text(), "BREASTFEEDING");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "BREASTFEEDING");
   withWindow([](QWidget& w) {
     EXPECT_EQ(w.windowTitle(), "Post New Diet");
     EXPECT_EQ(text(w, "txtOldDiet"), "BREASTFEEDING");
@@ -79,7 +80,7 @@ TEST_F(DietChange, APickedDietIsOrderedLoggedAndShownInTheChart) {
                                       "hours|SUPER|TAV"});
   EXPECT_EQ(ui::MessageBox::last(), (ui::ShownMessage{"Successfully updated patient's diet.", "Notification",
                                                       ui::Icon::Information, ui::Buttons::OKOnly, 1}));
-  EXPECT_EQ(chart.txtAdiet->text(), "EXPRESSED BREAST MILK");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "EXPRESSED BREAST MILK");
 }
 
 TEST_F(DietChange, SavingWithoutAPickRepostsTheCurrentDiet) {
@@ -92,7 +93,8 @@ TEST_F(DietChange, SavingWithoutAPickRepostsTheCurrentDiet) {
   EXPECT_EQ(orders(), QStringList{"BF|2026-12-12 09:30:00|Every 2 to 3 hours|SANTOS, MARIA CRUZ|Y||26-0001"});
   EXPECT_EQ(stationLog(), QStringList{"2612001|OLDDIET:BREASTFEEDING OLDREMARKS:Every 2 to 3 hours NEWDIET: "
                                       "NEWREMARKS:Every 2 to 3 hours|NURSE|TAV"});
-  EXPECT_EQ(chart.txtAdiet->text(), "BREASTFEEDING") << "re-read from the admission after the window closed";
+  EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "BREASTFEEDING")
+      << "re-read from the admission after the window closed";
 }
 
 TEST_F(DietChange, TypingSearchesInCapitalsAndACancelledListingChangesNothing) {
@@ -141,7 +143,7 @@ TEST_F(DietChange, AFailedLogRowRollsTheOrderBack) {
   EXPECT_EQ(orders().size(), 1);
   EXPECT_EQ(stationLog().size(), 1);
   EXPECT_EQ(currentDiet(), "NPO|On IV fluids");
-  EXPECT_EQ(chart.txtAdiet->text(), "NOTHING PER ORAL");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "NOTHING PER ORAL");
 }
 
 TEST_F(DietChange, NothingIsWrittenWhenTheValidationIsRefused) {
@@ -172,7 +174,7 @@ TEST_F(DietChange, AnAdmissionWithoutADietGoesToTheListingFirst) {
     clickButton(w, "Command1_0");
   });
   EXPECT_EQ(currentDiet("2612003"), "FM|Formula 30 ml every 3 hours");
-  EXPECT_EQ(chart.txtAdiet->text(), "FORMULA MILK");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "FORMULA MILK");
 }
 
 TEST_F(DietChange, TheExtraMealBoxIsHiddenByTheStationSetup) {
@@ -238,7 +240,7 @@ TEST_F(DietChange, ANewDietIsPostedByKeysAlone) {
   });
   EXPECT_EQ(orders("2612002"), QStringList{"EBM|2026-12-12 09:30:00|Mother`s milk by cup, 30 ml every 3 hours|SANTOS, "
                                            "MARIA CRUZ||Y|26-0002"});
-  EXPECT_EQ(chart.txtAdiet->text(), "EXPRESSED BREAST MILK");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtAdiet")->text(), "EXPRESSED BREAST MILK");
 }
 
 }  // namespace

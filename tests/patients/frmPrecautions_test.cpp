@@ -1,9 +1,11 @@
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "patients/PatientRecordCommands.h"
 #include "patients/PatientRecordTest.h"
 #include "patients/modPatientRecord.h"
+#include "support/UiTest.h"
 
 namespace {
 
@@ -146,8 +148,8 @@ TEST_F(PrecautionsWindow, AnOutPatientVisitUsesTheOutPatientHistory) {
   conn().execute("INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, Precautions) VALUES ('ER0001B', 'Droplet')");
   // The chart as the patient list leaves it for an emergency visit.
   frmFinal& chart = ui::Forms::get<frmFinal>();
-  chart.txtPno->setText("26-0001");
-  chart.txtId->setText("ER0001B");
+  child<QLineEdit>(chart, "txtPno")->setText("26-0001");
+  child<QLineEdit>(chart, "txtId")->setText("ER0001B");
   withWindow([](QWidget& w) {
     EXPECT_EQ(box(w)->toPlainText(), "Droplet");
     edit(w, "Droplet and contact");
@@ -183,7 +185,7 @@ TEST_F(PrecautionsWindow, AFailedSaveChangesNothingAndKeepsTheWindowEditing) {
 
 TEST_F(PrecautionsWindow, AnAdmissionThatDoesNotExistIsNotReportedAsSaved) {
   frmFinal& chart = ui::Forms::get<frmFinal>();
-  chart.txtId->setText("2699999");
+  child<QLineEdit>(chart, "txtId")->setText("2699999");
   withWindow([](QWidget& w) {
     edit(w, "Isolation");
     save(w);

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <iostream>
 
@@ -22,6 +23,7 @@
 #include "patients/modPatientStatus.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -166,7 +168,7 @@ class PatientList : public HospitalTest {
   static frmFinal* loadedChart() {
     frmFinal* chart = ui::Forms::find<frmFinal>();
     if (chart) {
-      EXPECT_TRUE(QTest::qWaitFor([chart] { return chart->tabSSTab1->isEnabled(); }, 2000));
+      EXPECT_TRUE(QTest::qWaitFor([chart] { return child<QTabWidget>(*chart, "tabSSTab1")->isEnabled(); }, 2000));
     }
     return chart;
   }
@@ -549,8 +551,8 @@ TEST_F(PatientList, APatientsChartOpensByKeysAlone) {
   press(w, Qt::Key_Return);
   frmFinal* chart = loadedChart();
   ASSERT_NE(chart, nullptr);
-  EXPECT_EQ(chart->txtId->text(), found[1]);
-  EXPECT_EQ(chart->tabSSTab1->currentIndex(), frmFinal::kOrders);
+  EXPECT_EQ(child<QLineEdit>(*chart, "txtId")->text(), found[1]);
+  EXPECT_EQ(child<QTabWidget>(*chart, "tabSSTab1")->currentIndex(), frmFinal::kOrders);
 }
 
 TEST_F(PatientList, ADoubleClickOpensTheChartOfThatPatientWithItsBanner) {
@@ -560,10 +562,10 @@ TEST_F(PatientList, ADoubleClickOpensTheChartOfThatPatientWithItsBanner) {
   frmFinal* chart = loadedChart();
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->isVisible());
-  EXPECT_EQ(chart->txtPno->text(), "H003");
-  EXPECT_EQ(chart->txtId->text(), "T003");
-  EXPECT_EQ(chart->tabSSTab1->currentIndex(), frmFinal::kOrders);
-  EXPECT_EQ(chart->txtPatient->text(), "AQUINO, BABY BOY REYES");
+  EXPECT_EQ(child<QLineEdit>(*chart, "txtPno")->text(), "H003");
+  EXPECT_EQ(child<QLineEdit>(*chart, "txtId")->text(), "T003");
+  EXPECT_EQ(child<QTabWidget>(*chart, "tabSSTab1")->currentIndex(), frmFinal::kOrders);
+  EXPECT_EQ(child<QLineEdit>(*chart, "txtPatient")->text(), "AQUINO, BABY BOY REYES");
   EXPECT_EQ(chart->Caption(), "Clinical Procedure" + QString(10, ' ') + "( Patient is Tag As VIP PATIENT )");
   EXPECT_EQ(reloadFlags(), std::vector<bool>(12, true));
   EXPECT_EQ(gIdNum, "T003");
@@ -586,8 +588,8 @@ TEST_F(PatientList, TheLinksOpenTheChartOnTheirTab) {
     clickButton(w, c.link);
     frmFinal* chart = loadedChart();
     ASSERT_NE(chart, nullptr) << c.link;
-    EXPECT_EQ(chart->txtId->text(), "T001") << c.link;
-    EXPECT_EQ(chart->tabSSTab1->currentIndex(), c.tab) << c.link;
+    EXPECT_EQ(child<QLineEdit>(*chart, "txtId")->text(), "T001") << c.link;
+    EXPECT_EQ(child<QTabWidget>(*chart, "tabSSTab1")->currentIndex(), c.tab) << c.link;
     if (c.viewedFlag) {
       EXPECT_FALSE(*c.viewedFlag) << c.link;
       *c.viewedFlag = true;
@@ -608,7 +610,7 @@ TEST_F(PatientList, EnterOnARowWhoseAdmissionIsGoneSaysSoAndStillOpensTheChart) 
   EXPECT_EQ(ui::MessageBox::last().text, "No records found.");
   frmFinal* chart = loadedChart();
   ASSERT_NE(chart, nullptr);
-  EXPECT_EQ(chart->txtId->text(), "T001");
+  EXPECT_EQ(child<QLineEdit>(*chart, "txtId")->text(), "T001");
 }
 
 TEST_F(PatientList, LeavingTheChartDisablesTheLinks) {

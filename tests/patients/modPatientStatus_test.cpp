@@ -1,9 +1,11 @@
 #include "patients/modPatientStatus.h"
+#include <QLineEdit>
 #include <QTimer>
 
 #include "chart/frmFinal.h"
 #include "core/Globals.h"
 #include "support/HospitalTest.h"
+#include "support/UiTest.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 
@@ -179,10 +181,10 @@ class PatientBanner : public PatientStatus {
         "('T-1', 'H-1', '2026-12-10 01:00:00'), ('T-2', 'H-2', '2026-12-10 01:00:00'), "
         "('T-9', 'H-1', '2026-12-10 01:00:00')");
     chart_ = &ui::Forms::get<frmFinal>();
-    chart_->Timer1->stop();  // the test writes the box and runs the banner itself
+    child<QTimer>(*chart_, "Timer1")->stop();  // the test writes the box and runs the banner itself
   }
   QString bannerFor(const char* idNum, const char* title = "Clinical Procedure") {
-    chart_->txtId->setText(idNum);
+    child<QLineEdit>(*chart_, "txtId")->setText(idNum);
     chart_->setCaption(title);
     BuildPatientBanner();
     return chart_->Caption();

@@ -11,6 +11,7 @@
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modCatalogs.h"
 #include "requests/frmExamPicker.h"
@@ -108,14 +109,14 @@ class ExamPickers : public OrdersTab {
   // "DEPT CODE" per data row of the orders grid (" " for the blank row).
   QStringList orders() const {
     QStringList rows;
-    const OrdersGrid grid(*chart->mshflexOrders);
+    const OrdersGrid grid(*OrdersPage::of(*chart).mshflexOrders);
     for (int r = 1; r <= grid.DataRows(); ++r) rows << grid.Row(r)[OrderRow::DEPT] + " " + grid.Row(r)[OrderRow::CODE];
     return rows;
   }
-  OrderRow row(int r) const { return OrdersGrid(*chart->mshflexOrders).Row(r); }
+  OrderRow row(int r) const { return OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).Row(r); }
   int othersEntry(const char* department) const {
-    for (int i = 0; i < chart->lstListOthers->ListCount(); ++i)
-      if (DepartmentEntryCode(chart->lstListOthers->List(i)) == QLatin1String(department)) return i;
+    for (int i = 0; i < OrdersPage::of(*chart).lstListOthers->ListCount(); ++i)
+      if (DepartmentEntryCode(OrdersPage::of(*chart).lstListOthers->List(i)) == QLatin1String(department)) return i;
     ADD_FAILURE() << "no department " << department;
     return -1;
   }
@@ -131,7 +132,7 @@ TEST_F(ExamPickers, EachPickerIsItsDepartmentsWindowAndWritesItsRowItsWay) {
   gTransplantID = "T-01";
   gDialysisID = "D-02";
   // What an earlier order left in the blank row goes with it.
-  ui::FlexGrid& grid = *chart->mshflexOrders;
+  ui::FlexGrid& grid = *OrdersPage::of(*chart).mshflexOrders;
   grid.setTextMatrix(1, OrderRow::AMOUNT, " 999");
   grid.setTextMatrix(1, OrderRow::PORTABLE, "1");
   int rows = 0;
@@ -222,7 +223,8 @@ TEST_F(ExamPickers, UntickingTakesTheItemsOwnRowOutAndAnUntickWithoutARowChanges
 
   untick(ct, "401");
   EXPECT_EQ(orders(), QStringList{" "}) << "the grid keeps its one row, blank";
-  for (int c = 0; c < OrderRow::kColumns; ++c) EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, c), "") << c;
+  for (int c = 0; c < OrderRow::kColumns; ++c)
+    EXPECT_EQ(OrdersPage::of(*chart).mshflexOrders->TextMatrix(1, c), "") << c;
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
@@ -242,7 +244,7 @@ TEST_F(ExamPickers, AnItemWhoseRowIsInTheOrdersAddsNothingAndStaysTicked) {
   OrderRow fromRequestEntry;
   fromRequestEntry[OrderRow::DEPT] = "HS";
   fromRequestEntry[OrderRow::CODE] = "702";
-  OrdersGrid grid(*chart->mshflexOrders);
+  OrdersGrid grid(*OrdersPage::of(*chart).mshflexOrders);
   for (const OrderRow& o : {laboratory, ecg, fromRequestEntry}) grid.Add(o);
 
   tick(hs, "701");
@@ -321,7 +323,7 @@ TEST_F(ExamPickers, TheRestrictionHoldsOnlyAtZuvForACashBasisFlagThatIsFalse) {
 // box closes it the same way.
 TEST_F(ExamPickers, CloseUnticksTheChartsEntryAndTheNextShowingKeepsTheTicks) {
   openFor("26-0001", "2612001");
-  ui::CheckList& others = *chart->lstListOthers;
+  ui::CheckList& others = *OrdersPage::of(*chart).lstListOthers;
   const auto show = [&](const char* window, const char* box, const char* department,
                         const std::function<void(QWidget&)>& script) {
     const int entry = othersEntry(department);
@@ -379,7 +381,7 @@ TEST_F(ExamPickers, TheChartsRemovalOfARowUnticksThePickersItem) {
   frmExamPicker& ct = picker("frmCTfile");
   tick(pt, "301");
   tick(ct, "401");
-  ui::FlexGrid& grid = *chart->mshflexOrders;
+  ui::FlexGrid& grid = *OrdersPage::of(*chart).mshflexOrders;
   grid.scrollToTop();
   QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
                      grid.visualRect(grid.model()->index(1, OrderRow::DESCRIPTION)).center());
@@ -388,7 +390,7 @@ TEST_F(ExamPickers, TheChartsRemovalOfARowUnticksThePickersItem) {
   EXPECT_TRUE(ticked(ct, "401"));
   EXPECT_FALSE(pt.isVisible());
   grid.setRow(1);
-  chart->cmdDelete->click();
+  OrdersPage::of(*chart).cmdDelete->click();
   EXPECT_EQ(orders(), QStringList{" "});
   EXPECT_FALSE(ticked(ct, "401"));
   // Ticked again, the exam is ordered again.

@@ -13,6 +13,7 @@
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "requests/RequestEntryGrid.h"
 #include "requests/frmRequest.h"
@@ -120,13 +121,13 @@ class RequestEntryTest : public OrdersTab {
   // "DEPT CODE" of each data row of the chart's orders grid.
   QStringList orders() const {
     QStringList rows;
-    const OrdersGrid grid(*chart->mshflexOrders);
+    const OrdersGrid grid(*OrdersPage::of(*chart).mshflexOrders);
     for (int r = 1; r <= grid.DataRows(); ++r) rows << grid.Row(r)[OrderRow::DEPT] + " " + grid.Row(r)[OrderRow::CODE];
     return rows;
   }
   QStringList chartProfileMembers() const {
     QStringList members;
-    const ui::FlexGrid& list = *chart->mshflexProfileList;
+    const ui::FlexGrid& list = *OrdersPage::of(*chart).mshflexProfileList;
     for (int r = 1; r < list.Rows(); ++r) members << list.TextMatrix(r, 1) + " of " + list.TextMatrix(r, 3);
     return members;
   }
@@ -136,7 +137,7 @@ class RequestEntryTest : public OrdersTab {
     row[OrderRow::CODE] = QLatin1String(code);
     row[OrderRow::DESCRIPTION] = QStringLiteral("ORDERED BEFORE");
     row[OrderRow::QTY] = QStringLiteral("1");
-    OrdersGrid(*chart.mshflexOrders).Add(row);
+    OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Add(row);
   }
 
   frmFinal* chart = nullptr;
@@ -191,7 +192,7 @@ TEST_F(RequestEntryTest, EachDepartmentsCodeIsLookedUpPricedAndGivenItsOrderDeta
     });
     EXPECT_EQ(dialogs, QStringList{QString(c.department) + " " + c.code});
     EXPECT_TRUE(boxes().isEmpty());
-    EXPECT_TRUE(OrdersGrid(*chart->mshflexOrders).IsEmpty()) << "the close box hands nothing over";
+    EXPECT_TRUE(OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).IsEmpty()) << "the close box hands nothing over";
   }
 }
 
@@ -609,7 +610,7 @@ TEST_F(RequestEntryTest, AFailedPriceLookupShowsTheErrorAndAddsNoRow) {
   EXPECT_EQ(ui::MessageBox::last().icon, Icon::Information);
   EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
   EXPECT_TRUE(dialogs.isEmpty());
-  EXPECT_TRUE(OrdersGrid(*chart->mshflexOrders).IsEmpty());
+  EXPECT_TRUE(OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).IsEmpty());
 }
 
 // Accept: every row with a code becomes one order, the first into the
@@ -631,13 +632,13 @@ TEST_F(RequestEntryTest, AcceptHandsTheRowsToTheChartsOrdersAndExitNothing) {
       EXPECT_TRUE(n.w.isHidden());
     });
     if (!accept) {
-      EXPECT_TRUE(OrdersGrid(*chart->mshflexOrders).IsEmpty());
+      EXPECT_TRUE(OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).IsEmpty());
       ui::Forms::reset();
       chart = nullptr;
       continue;
     }
     ASSERT_EQ(orders(), QStringList({"XR 123", "XR 126"}));
-    const OrderRow second = OrdersGrid(*chart->mshflexOrders).Row(2);
+    const OrderRow second = OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).Row(2);
     EXPECT_EQ(second[OrderRow::DESCRIPTION], "SKULL AP AND LATERAL");
     EXPECT_EQ(second[OrderRow::QTY], "2");
     EXPECT_EQ(second[OrderRow::AMOUNT], " 452");
@@ -664,7 +665,7 @@ TEST_F(RequestEntryTest, AnExamEnteredAndAcceptedIsSentByTheChartsSave) {
     n.finishRow();
     n.click(frmRequest::kAccept);
   });
-  chart->cmdXrayMore->click();
+  OrdersPage::of(*chart).cmdXrayMore->click();
   ASSERT_EQ(orders(), QStringList{"XR 124"});
   queueRevalidationAs("NURSE");
   ui::Modal::onNext(QStringLiteral("frmRequestingDoctor"), [](QWidget& w) {
@@ -680,7 +681,7 @@ TEST_F(RequestEntryTest, AnExamEnteredAndAcceptedIsSentByTheChartsSave) {
       "AND RevenueID = 'XR' AND ItemID = '124'");
   ASSERT_EQ(sent.RecordCount(), 1);
   EXPECT_EQ(sent.at(0, "Amount").toDouble(), 224);
-  EXPECT_TRUE(OrdersGrid(*chart->mshflexOrders).IsEmpty());
+  EXPECT_TRUE(OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).IsEmpty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
+#include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "orders/modCatalogs.h"
 #include "patients/modPatientStatus.h"
@@ -74,7 +75,7 @@ class Remarks : public OrdersTab {
 
   // Ticks the laboratory exam in the chart's catalog, the dialog scripted.
   void tickLab(frmFinal& chart, const char* code, const std::function<void(frmRemarks&)>& script) {
-    ui::CheckList& lab = *chart.lstListLaboratory;
+    ui::CheckList& lab = *OrdersPage::of(chart).lstListLaboratory;
     for (int i = 0; i < lab.ListCount(); ++i)
       if (LabEntryCode(lab.List(i)) == QLatin1String(code)) {
         script_(script);
@@ -84,7 +85,7 @@ class Remarks : public OrdersTab {
     ADD_FAILURE() << "no laboratory entry " << code;
   }
   static void untickLab(frmFinal& chart, const char* code) {
-    ui::CheckList& lab = *chart.lstListLaboratory;
+    ui::CheckList& lab = *OrdersPage::of(chart).lstListLaboratory;
     for (int i = 0; i < lab.ListCount(); ++i)
       if (LabEntryCode(lab.List(i)) == QLatin1String(code)) lab.item(i)->setCheckState(Qt::Unchecked);
   }
@@ -229,13 +230,13 @@ TEST_F(Remarks, TheAnswersGoIntoTheNextOrderRowThroughTheLaboratoryTick) {
     });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
-    const OrderRow row = OrdersGrid(*chart.mshflexOrders).Row(1);
+    const OrderRow row = OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Row(1);
     EXPECT_EQ(row[OrderRow::CODE], QLatin1String(c.exam));
     for (const auto& [column, text] : c.cells) EXPECT_EQ(row[column], text) << "column " << column;
     EXPECT_EQ(storedStatus(), QLatin1String(c.storedAfter));
     EXPECT_FALSE(gRemarksCancelled);
     untickLab(chart, c.exam);
-    ASSERT_TRUE(OrdersGrid(*chart.mshflexOrders).IsEmpty());
+    ASSERT_TRUE(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).IsEmpty());
   }
 }
 
@@ -264,7 +265,7 @@ TEST_F(Remarks, CancellingAddsNoRowWritesNothingAndKeepsThePreviousAnswers) {
       cancel(w);
       EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_TRUE(OrdersGrid(*chart.mshflexOrders).IsEmpty());
+    EXPECT_TRUE(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).IsEmpty());
     EXPECT_FALSE(gRemarksCancelled) << "the tick took the cancel and set it back";
     EXPECT_EQ(gRequestStat, "Y");
     EXPECT_EQ(gRequestReason, "OLD REASON");

@@ -5,6 +5,9 @@
 // error in any of them shown in the common error box.
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +16,8 @@
 #include "reports/ReportOutput.h"
 #include "reports/frmReportViewer.h"
 #include "results/ClinicalTest.h"
+#include "results/ResultPages.h"
+#include "support/UiTest.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -84,7 +89,7 @@ TEST_F(ClinicalHistory, ListsThePatientsConfinements) {
   EXPECT_TRUE(grid.isEnabled());
   EXPECT_TRUE(child<QPushButton>(chart, "cmdClinical_0")->isEnabled());
   EXPECT_FALSE(print(chart).isEnabled());
-  EXPECT_EQ(chart.ProgressBarMeter->value(), 100);
+  EXPECT_EQ(child<QProgressBar>(chart, "ProgressBarMeter")->value(), 100);
 
   // The earlier confinement's chart does not list the later one.
   chart.Unload();
@@ -116,7 +121,7 @@ TEST_F(ClinicalHistory, PrintsTheClickedConfinement) {
   clickRow(chart, 1);
   EXPECT_TRUE(print(chart).isEnabled());
   clickRow(chart, 2);
-  EXPECT_EQ(chart.ClinicalIdNum, kEarlierConfinement);
+  EXPECT_EQ(ResultPages::of(chart).ClinicalIdNum, kEarlierConfinement);
   clickButton(chart, "cmdClinicalOption_1");
   ASSERT_EQ(viewers().size(), 1);
   frmReportViewer& viewer = *viewers()[0];
@@ -135,18 +140,18 @@ TEST_F(ClinicalHistory, PrintsTheClickedConfinement) {
 
   clickRow(chart, 1);
   clickButton(chart, "cmdClinical_0");
-  ASSERT_FALSE(chart.rtbClinical->toPlainText().isEmpty());
+  ASSERT_FALSE(ResultPages::of(chart).rtbClinical->toPlainText().isEmpty());
   clickButton(chart, "cmdClinicalOption_0");
-  EXPECT_TRUE(chart.rtbClinical->toPlainText().isEmpty());
+  EXPECT_TRUE(ResultPages::of(chart).rtbClinical->toPlainText().isEmpty());
   EXPECT_FALSE(print(chart).isEnabled());
-  EXPECT_EQ(chart.ClinicalIdNum, kClinicalHistoryPatient) << "kept, though Print waits for a click";
+  EXPECT_EQ(ResultPages::of(chart).ClinicalIdNum, kClinicalHistoryPatient) << "kept, though Print waits for a click";
 
   // By keyboard: the row the arrow keys reach is chosen as a click chooses it.
   list(chart).setCurrentCell(1, 1);
   list(chart).setFocus();
   ASSERT_TRUE(list(chart).hasFocus());
   QTest::keyClick(&list(chart), Qt::Key_Down);
-  EXPECT_EQ(chart.ClinicalIdNum, kEarlierConfinement);
+  EXPECT_EQ(ResultPages::of(chart).ClinicalIdNum, kEarlierConfinement);
   EXPECT_TRUE(print(chart).isEnabled());
 }
 
@@ -162,7 +167,7 @@ TEST_F(ClinicalHistory, ViewClinicalSummaryPrintsTheChartsAdmission) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.idNum);
     frmFinal& chart = open(c.hospNum, c.idNum, frmFinal::kProfile);
-    chart.txtId->setText(chart.txtId->text() + "  ");
+    child<QLineEdit>(chart, "txtId")->setText(child<QLineEdit>(chart, "txtId")->text() + "  ");
     clickButton(chart, "cmdViewSummary");
     ASSERT_EQ(viewers().size(), 1);
     EXPECT_EQ(values(*viewers()[0]->report()), QStringList({c.idNum, hospitaldb::demo::kAddress}));
@@ -215,12 +220,12 @@ TEST_F(ClinicalHistory, AFailedFirstViewLoadsAtTheNext) {
   frmFinal& chart = open(kClinicalHistoryHospNum, kClinicalHistoryPatient);
   gReloadClinicalHistory = true;
   conn().failStatement(1);
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kClinicalHistory);
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kClinicalHistory);
   conn().failStatement(0);
   EXPECT_TRUE(notified(""));
   EXPECT_TRUE(gReloadClinicalHistory);
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kClinicalHistory);
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kClinicalHistory);
   EXPECT_FALSE(gReloadClinicalHistory);
   EXPECT_EQ(list(chart).Rows(), 3);
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);

@@ -3,12 +3,16 @@
 // visit, the padding of its columns and the centring of its heading, the
 // CT section's own readings, records with empty members, and the chart's
 // admission, which summarising another confinement leaves alone.
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include "results/ClinicalSummary.h"
 #include "results/ClinicalTest.h"
+#include "results/ResultPages.h"
+#include "support/UiTest.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -123,7 +127,7 @@ class ClinicalSummary : public ClinicalChart {
   QList<TextRun> summarise(frmFinal& chart, int r) {
     list(chart).setCurrentCell(r, 1);
     clickButton(chart, "cmdClinical_0");
-    return documentRuns(*chart.rtbClinical);
+    return documentRuns(*ResultPages::of(chart).rtbClinical);
   }
 };
 
@@ -183,7 +187,7 @@ TEST_F(ClinicalSummary, AnAdmissionInEveryRun) {
                       "No intracranial hemorrhage. Small old lacunar infarct, left basal ganglia.");
 
   EXPECT_EQ(summarise(chart, 2), joined(expected));
-  EXPECT_EQ(chart.ProgressBarMeter->value(), 100);
+  EXPECT_EQ(child<QProgressBar>(chart, "ProgressBarMeter")->value(), 100);
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
@@ -193,7 +197,7 @@ TEST_F(ClinicalSummary, TheCTSectionReadsOnlyCTScans) {
   conn().execute("DELETE FROM RADIOLOGY..tbCTResult WHERE IdNum = ?", {kClinicalHistoryPatient});
   frmFinal& chart = openHistory();
   summarise(chart, 1);
-  const QString shown = chart.rtbClinical->toPlainText();
+  const QString shown = ResultPages::of(chart).rtbClinical->toPlainText();
   EXPECT_TRUE(shown.contains("WHOLE ABDOMEN")) << shown.toStdString();
   EXPECT_FALSE(shown.contains("CT-Scan Examinations")) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith("Unremarkable liver, gallbladder, pancreas and spleen.\n\n\n"))
@@ -247,7 +251,8 @@ TEST_F(ClinicalSummary, OnlyAnUpperCaseBIsAVisit) {
     const auto at = std::find(runs.begin(), runs.end(), TextRun{" Room/Ward Number :", "Courier New", 10, Blue});
     ASSERT_NE(at, runs.end());
     EXPECT_EQ((at + 1)->text, c.room + "\n");
-    EXPECT_TRUE(chart.rtbClinical->toPlainText().contains("Admitting Diagnosis  :     " + c.admittingDiagnosis + "\n"));
+    EXPECT_TRUE(ResultPages::of(chart).rtbClinical->toPlainText().contains(
+        "Admitting Diagnosis  :     " + c.admittingDiagnosis + "\n"));
   }
 }
 
@@ -256,13 +261,13 @@ TEST_F(ClinicalSummary, OnlyAnUpperCaseBIsAVisit) {
 // visit, and a Refresh afterwards lists the chart's confinements again.
 TEST_F(ClinicalSummary, AnotherConfinementLeavesTheChartsAdmission) {
   frmFinal& chart = openHistory();
-  const QString header = chart.txtPatient->text();
+  const QString header = child<QLineEdit>(chart, "txtPatient")->text();
   summarise(chart, 2);
-  EXPECT_TRUE(chart.rtbClinical->toPlainText().contains(" 2606018\n"));
+  EXPECT_TRUE(ResultPages::of(chart).rtbClinical->toPlainText().contains(" 2606018\n"));
   EXPECT_EQ(gPatientSearch->Admission().IDNumber(), kClinicalHistoryPatient);
-  EXPECT_EQ(chart.txtId->text(), kClinicalHistoryPatient);
-  EXPECT_EQ(chart.txtPatient->text(), header);
-  EXPECT_EQ(chart.txtRoom->text(), "MW-401");
+  EXPECT_EQ(child<QLineEdit>(chart, "txtId")->text(), kClinicalHistoryPatient);
+  EXPECT_EQ(child<QLineEdit>(chart, "txtPatient")->text(), header);
+  EXPECT_EQ(child<QLineEdit>(chart, "txtRoom")->text(), "MW-401");
   clickButton(chart, "cmdClinicalOption_0");
   EXPECT_EQ(list(chart).Rows(), 3) << "the chart's admission date lists both confinements";
   EXPECT_EQ(list(chart).TextMatrix(1, 1), kClinicalHistoryPatient);
@@ -274,7 +279,7 @@ TEST_F(ClinicalSummary, AnotherConfinementLeavesTheChartsAdmission) {
   chart.Unload();
   frmFinal& visit = openHistory("26-0008", kOutPatientVisit);
   summarise(visit, 2);
-  EXPECT_TRUE(visit.rtbClinical->toPlainText().contains(" 2612019B\n"));
+  EXPECT_TRUE(ResultPages::of(visit).rtbClinical->toPlainText().contains(" 2612019B\n"));
   EXPECT_EQ(gPatientSearch->PatientClass().clsOutPatient.IDNumber(), kOutPatientVisit);
   EXPECT_EQ(gPatientSearch->Admission().IDNumber(), kOutPatientVisit);
 }
@@ -297,7 +302,7 @@ TEST_F(ClinicalSummary, EmptyMembersAreEmptyText) {
   frmFinal& chart = openHistory("26-0999", "2612999");
 
   const QList<TextRun> runs = summarise(chart, 1);
-  const QString text = chart.rtbClinical->toPlainText();
+  const QString text = ResultPages::of(chart).rtbClinical->toPlainText();
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
   EXPECT_TRUE(text.contains("Lastname   : " + b(15) + " Age         : " + b(10) + " Admission Number : 2612999\n"))
       << text.toStdString();

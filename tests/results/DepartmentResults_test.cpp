@@ -5,7 +5,9 @@
 // be reached, and what a failure tells the nurse.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <functional>
@@ -18,8 +20,10 @@
 #include "reports/frmReportViewer.h"
 #include "results/DepartmentResults.h"
 #include "results/ResultHooks.h"
+#include "results/ResultPages.h"
 #include "results/ResultsTest.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -128,8 +132,8 @@ class DepartmentResults : public ResultsChart {
   // view loads the list.
   frmFinal& showDepartment(const Department& d, const char* hospNum = kHospNum, const char* idNum = kIdNum) {
     frmFinal& chart = openChart(hospNum, idNum);
-    chart.tabSSTab2->setTabEnabled(d.tab, true);
-    chart.tabSSTab2->setCurrentIndex(d.tab);
+    child<QTabWidget>(chart, "tabSSTab2")->setTabEnabled(d.tab, true);
+    child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(d.tab);
     return chart;
   }
 
@@ -166,11 +170,12 @@ TEST_F(DepartmentResults, EachListIsLaidOutAndAnAdmissionWithoutResultsLeavesOne
   for (const Department* d : kDepartments) {
     SCOPED_TRACE(d->name);
     ui::FlexGrid* g = grid(chart, *d);
-    for (QTextEdit* box : chart.txtPT) box->setPlainText("earlier");
-    chart.txtNucInterp->setPlainText("earlier");
-    chart.txtPulmoInterpretation->setPlainText("earlier");
-    for (auto* labels : {&chart.lblNuclearInfo, &chart.lblPulmoInfo}) (*labels)[7]->setText("earlier");
-    chart.cmdNeuro[1]->setEnabled(true);
+    for (QTextEdit* box : ResultPages::of(chart).txtPT) box->setPlainText("earlier");
+    ResultPages::of(chart).txtNucInterp->setPlainText("earlier");
+    ResultPages::of(chart).txtPulmoInterpretation->setPlainText("earlier");
+    for (auto* labels : {&ResultPages::of(chart).lblNuclearInfo, &ResultPages::of(chart).lblPulmoInfo})
+      (*labels)[7]->setText("earlier");
+    ResultPages::of(chart).cmdNeuro[1]->setEnabled(true);
     g->setEnabled(true);
 
     d->loader(chart);
@@ -195,7 +200,7 @@ TEST_F(DepartmentResults, EachListIsLaidOutAndAnAdmissionWithoutResultsLeavesOne
     if (d == &kPT) {
       EXPECT_EQ(ptBoxes(chart), QStringList({"", "", ""}));
     } else if (d == &kNeuro) {
-      EXPECT_FALSE(chart.cmdNeuro[1]->isEnabled());
+      EXPECT_FALSE(ResultPages::of(chart).cmdNeuro[1]->isEnabled());
     } else {
       EXPECT_EQ(panel(chart, *d), QStringList({"", "", "", "", "", ""}));
     }
@@ -239,9 +244,9 @@ TEST_F(DepartmentResults, AChosenRowShowsItsDetailsUntilTheNextRefresh) {
   addResult(kPT, "T-1", "2026-12-09 08:00:00", true);
   addResult(kPT, "T-2", "2026-12-10 08:00:00");
   frmFinal& pt = showDepartment(kPT);
-  EXPECT_EQ(pt.fraPT[0]->title(), "Result");
-  EXPECT_EQ(pt.fraPT[1]->title(), "Initial Evaluation");
-  EXPECT_EQ(pt.fraPT[2]->title(), "Endorsement");
+  EXPECT_EQ(ResultPages::of(pt).fraPT[0]->title(), "Result");
+  EXPECT_EQ(ResultPages::of(pt).fraPT[1]->title(), "Initial Evaluation");
+  EXPECT_EQ(ResultPages::of(pt).fraPT[2]->title(), "Endorsement");
   clickRow(grid(pt, kPT), 2);
   EXPECT_EQ(ptBoxes(pt), QStringList({"Result of T-2", "Evaluation of T-2", "VALUE OF T-2"}));
   clickRow(grid(pt, kPT), 1);
@@ -317,7 +322,7 @@ TEST_F(DepartmentResults, PulmonaryViewOpensTheBloodGasOfFormAOnly) {
 
   printPulmonaryResults(true);
   frmFinal& chart = showDepartment(kPulmo);
-  chart.txtPno->setText(QString::fromLatin1(kHospNum) + "  ");
+  child<QLineEdit>(chart, "txtPno")->setText(QString::fromLatin1(kHospNum) + "  ");
   gHospNum = QStringLiteral("26-0007");  // the patient list's last click
   ui::FlexGrid* g = grid(chart, kPulmo);
   for (const auto& c : cases) {
@@ -357,7 +362,7 @@ TEST_F(DepartmentResults, NeurologyViewOpensTheEEGOrTheEMGNCVStudy) {
       "('FILE M-1', 1, ?, 'TIBIALIS ANTERIOR')",
       {kHospNum});
   frmFinal& chart = showDepartment(kNeuro);
-  chart.txtPno->setText(QStringLiteral(" ") + kHospNum + " ");
+  child<QLineEdit>(chart, "txtPno")->setText(QStringLiteral(" ") + kHospNum + " ");
   ui::FlexGrid* g = grid(chart, kNeuro);
   g->setTextMatrix(1, 7, " FILE E-1 ");  // as a department may send it
 
@@ -432,14 +437,14 @@ TEST_F(DepartmentResults, FailuresOfRefreshAndViewAreShownInTheErrorBox) {
   }
 
   frmFinal& chart = openChart();
-  chart.tabSSTab2->setTabEnabled(frmFinal::kNeuro, true);
+  child<QTabWidget>(chart, "tabSSTab2")->setTabEnabled(frmFinal::kNeuro, true);
   ui::MessageBox::clearShown();
   conn().failStatement(1);
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kNeuro);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kNeuro);
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(gReloadNeuro) << "still to be loaded";
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kXray);
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kNeuro);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kXray);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kNeuro);
   EXPECT_FALSE(gReloadNeuro);
   EXPECT_EQ(column(grid(chart, kNeuro), 1), QStringList({"F-1"}));
 }
@@ -453,18 +458,19 @@ TEST_F(DepartmentResults, ThePulmonarySubTabIsReachedOnlyWhereItsResultsArePrint
     printPulmonaryResults(on);
     frmFinal& chart = openChart();
     makeActive(chart);
-    if (on) chart.tabSSTab2->setCurrentIndex(frmFinal::kPulmonary);
-    EXPECT_EQ(chart.tabSSTab2->isTabEnabled(frmFinal::kPulmonary), on);
+    if (on) child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kPulmonary);
+    EXPECT_EQ(child<QTabWidget>(chart, "tabSSTab2")->isTabEnabled(frmFinal::kPulmonary), on);
     for (const int tab : {frmFinal::kPT, frmFinal::kNuclear, frmFinal::kNeuro})
-      EXPECT_FALSE(chart.tabSSTab2->isTabEnabled(tab)) << tab;
-    EXPECT_EQ(chart.cmdPulmo[frmFinal::kView]->isHidden(), !on);
-    EXPECT_EQ(chart.fraPulmo->isHidden(), on);
-    EXPECT_EQ(chart.lblHead[11]->isHidden(), on);
+      EXPECT_FALSE(child<QTabWidget>(chart, "tabSSTab2")->isTabEnabled(tab)) << tab;
+    EXPECT_EQ(ResultPages::of(chart).cmdPulmo[ResultPages::kView]->isHidden(), !on);
+    EXPECT_EQ(ResultPages::of(chart).fraPulmo->isHidden(), on);
+    EXPECT_EQ(ResultPages::of(chart).lblHead[11]->isHidden(), on);
     EXPECT_FALSE(child<QLabel>(chart, "lblPulmoInfo_5")->isHidden()) << "the details stay";
     if (on) {
       QCoreApplication::processEvents();
-      EXPECT_GT(chart.mshflexPulmo->width(), chart.tabSSTab2->width() * 3 / 4) << "across the sub-tab";
-      EXPECT_EQ(chart.lblHead[10]->x(), chart.mshflexPulmo->x());
+      EXPECT_GT(ResultPages::of(chart).mshflexPulmo->width(), child<QTabWidget>(chart, "tabSSTab2")->width() * 3 / 4)
+          << "across the sub-tab";
+      EXPECT_EQ(ResultPages::of(chart).lblHead[10]->x(), ResultPages::of(chart).mshflexPulmo->x());
       EXPECT_FALSE(gReloadPulmonary) << "loaded at its first view";
     }
     ui::Forms::reset();
@@ -485,7 +491,7 @@ TEST_F(DepartmentResults, TheDemoWardShowsEachDepartmentsResults) {
   EXPECT_TRUE(column(grid(chart, kNuclear), 5).contains("")) << "a scan not read yet";
   EXPECT_EQ(column(grid(chart, kNeuro), 6), QStringList({"A", "B", "A"}));
 
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kPulmonary);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kPulmonary);
   ui::FlexGrid* pulmo = grid(chart, kPulmo);
   const int abg = int(column(pulmo, 1).indexOf(kAbgResult)) + 1;
   ASSERT_GT(abg, 0);

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "core/modShared.h"
@@ -19,6 +21,7 @@
 #include "results/ResultHooks.h"
 #include "results/ResultsTest.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -66,7 +69,7 @@ class HeartStation : public ResultsChart {
   frmFinal& showHeartStation(const char* idNum = kIdNum, const char* hospNum = kHospNum) {
     gReloadHeartStation = true;
     frmFinal& chart = open(hospNum, idNum, frmFinal::kResults);
-    chart.tabSSTab2->setCurrentIndex(frmFinal::kHeartStation);
+    child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kHeartStation);
     return chart;
   }
 
@@ -171,8 +174,8 @@ TEST_F(HeartStation, EachFormLetterShowsItsReportsWithTheirCaptionsAndValues) {
       if (letter == "A")
         EXPECT_EQ(shown[i].values.size(), 15);
       else if (letter == "J")
-        EXPECT_EQ(shown[i].values,
-                  QStringList({number, chart.txtPatient->text(), "AQUINO, RAMON DIAZ", "VILLANUEVA, CARLO MENDEZ"}));
+        EXPECT_EQ(shown[i].values, QStringList({number, child<QLineEdit>(chart, "txtPatient")->text(),
+                                                "AQUINO, RAMON DIAZ", "VILLANUEVA, CARLO MENDEZ"}));
       else
         EXPECT_EQ(shown[i].values, QStringList({number}));
       EXPECT_TRUE(shown[i].text.contains(number));
@@ -192,11 +195,11 @@ TEST_F(HeartStation, TheEchocardiogramGetsFifteenValuesFromViewAndElevenAsAPacka
   addResult("P-1", "", "2026-12-10 09:00:00");
   addResult("E-2", "A ", "2026-12-10 09:00:00", "P-1");
   frmFinal& chart = showHeartStation();
-  const QString patient = chart.txtPatient->text();
+  const QString patient = child<QLineEdit>(chart, "txtPatient")->text();
   const QString address = chart.Patient().address;
-  const QString age = chart.txtAge->text();
-  const QString sex = chart.txtSex->text();
-  const QString room = chart.txtRoom->text();
+  const QString age = child<QLineEdit>(chart, "txtAge")->text();
+  const QString sex = child<QLineEdit>(chart, "txtSex")->text();
+  const QString room = child<QLineEdit>(chart, "txtRoom")->text();
   ASSERT_FALSE(patient.isEmpty());
   ASSERT_FALSE(address.isEmpty());
   ASSERT_FALSE(room.isEmpty());
@@ -355,8 +358,8 @@ TEST_F(HeartStation, RefreshDisablesViewButTheSubTabsLoadLeavesIt) {
 
   clickRow(grid(chart), 2);
   gReloadHeartStation = true;
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kXray);
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kHeartStation);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kXray);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kHeartStation);
   EXPECT_FALSE(gReloadHeartStation);
   EXPECT_EQ(details(chart), QStringList({"", "", "", "", "", ""}));
   EXPECT_TRUE(view(chart)->isEnabled());
@@ -418,11 +421,11 @@ TEST_F(HeartStation, AFailingProcedureIsReported) {
   gReloadHeartStation = true;
   frmFinal& again = open(kHospNum, kIdNum, frmFinal::kResults);
   conn().failStatement(1);
-  again.tabSSTab2->setCurrentIndex(frmFinal::kHeartStation);
+  child<QTabWidget>(again, "tabSSTab2")->setCurrentIndex(frmFinal::kHeartStation);
   EXPECT_TRUE(notified());
   EXPECT_TRUE(gReloadHeartStation);
-  again.tabSSTab2->setCurrentIndex(frmFinal::kXray);
-  again.tabSSTab2->setCurrentIndex(frmFinal::kHeartStation);
+  child<QTabWidget>(again, "tabSSTab2")->setCurrentIndex(frmFinal::kXray);
+  child<QTabWidget>(again, "tabSSTab2")->setCurrentIndex(frmFinal::kHeartStation);
   EXPECT_FALSE(gReloadHeartStation);
   EXPECT_EQ(column(grid(again), 1), QStringList({"P-1"}));
 }

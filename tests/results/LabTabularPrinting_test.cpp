@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -18,9 +19,11 @@
 #include "reports/frmReport.h"
 #include "reports/frmReportViewer.h"
 #include "results/ResultHooks.h"
+#include "results/ResultPages.h"
 #include "results/ResultsTest.h"
 #include "results/frmSelectLabExam.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -97,9 +100,9 @@ class LabTabularPrinting : public Chart {
   frmFinal& openTabular() {
     gReloadLaboratory = true;
     frmFinal& chart = open(demo::kLabTabularHospNum, demo::kLabTabularPatient, frmFinal::kResults);
-    chart.tabSSTab2->setCurrentIndex(frmFinal::kLaboratory);
-    chart.cmdTabular->click();
-    EXPECT_TRUE(chart.cmdPrintTab->isEnabled());
+    child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kLaboratory);
+    ResultPages::of(chart).cmdTabular->click();
+    EXPECT_TRUE(ResultPages::of(chart).cmdPrintTab->isEnabled());
     return chart;
   }
 
@@ -171,12 +174,12 @@ TEST_F(LabTabularPrinting, EachPathOpensItsReportWithItsValuesAndTitle) {
        true},
   };
   frmFinal& chart = openTabular();
-  chart.txtPno->setText(" 26-0002 ");
-  chart.txtPatient->setText("REYES, BABY GIRL GARCIA ");
-  chart.txtSex->setText(" F");
-  chart.txtAge->setText(" 4 days ");
-  chart.txtDoctor2->setText("SANTOS, MARIA ");
-  chart.txtBloodType->setText("   ");
+  child<QLineEdit>(chart, "txtPno")->setText(" 26-0002 ");
+  child<QLineEdit>(chart, "txtPatient")->setText("REYES, BABY GIRL GARCIA ");
+  child<QLineEdit>(chart, "txtSex")->setText(" F");
+  child<QLineEdit>(chart, "txtAge")->setText(" 4 days ");
+  child<QLineEdit>(chart, "txtDoctor2")->setText("SANTOS, MARIA ");
+  child<QLineEdit>(chart, "txtBloodType")->setText("   ");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     switches(c.historical, c.selection);
@@ -242,7 +245,7 @@ TEST_F(LabTabularPrinting, ClosingWithoutChoosingPrintsNothingAndSaysNothing) {
   EXPECT_FALSE(print(chart));
   EXPECT_EQ(ui::Forms::find<frmSelectLabExam>(), nullptr);
 
-  ui::FlexGrid& grid = *chart.mshflexLabTabular;
+  ui::FlexGrid& grid = *ResultPages::of(chart).mshflexLabTabular;
   ui::MessageBox::setNextAnswer(ui::Answer::No);
   clickLine(grid, rowOf(grid, " TOTAL BILIRUBIN"));
   EXPECT_EQ(ui::MessageBox::last().text, "View Graph?");
@@ -256,7 +259,7 @@ TEST_F(LabTabularPrinting, ClosingWithoutChoosingPrintsNothingAndSaysNothing) {
 // the line asks as a click does, the arrow keys do not.
 TEST_F(LabTabularPrinting, AnExamLineWithANormalValueOffersItsGraph) {
   frmFinal& chart = openTabular();
-  ui::FlexGrid& grid = *chart.mshflexLabTabular;
+  ui::FlexGrid& grid = *ResultPages::of(chart).mshflexLabTabular;
   for (const char* silent : {"BLOOD BANK", " BLOOD TYPING", "BLOOD CHEMISTRY"}) {
     clickLine(grid, rowOf(grid, silent));
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << silent;
@@ -265,7 +268,7 @@ TEST_F(LabTabularPrinting, AnExamLineWithANormalValueOffersItsGraph) {
   QTest::keyClick(&grid, Qt::Key_Down);
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << "the arrow keys ask nothing";
 
-  chart.txtId->setText(QStringLiteral(" %1 ").arg(demo::kLabTabularPatient));
+  child<QLineEdit>(chart, "txtId")->setText(QStringLiteral(" %1 ").arg(demo::kLabTabularPatient));
   ui::MessageBox::setNextAnswer(ui::Answer::Yes);
   clickLine(grid, rowOf(grid, " TOTAL BILIRUBIN"));
   const ui::ShownMessage asked = ui::MessageBox::last();
@@ -389,7 +392,7 @@ TEST_F(LabTabularPrinting, AMissingReportFileIsShownAndTheDialogStaysOpen) {
   EXPECT_TRUE(notified("LabResultPrinting-Tabular.RPT"));
 
   ui::MessageBox::clearShown();
-  ui::FlexGrid& grid = *chart.mshflexLabTabular;
+  ui::FlexGrid& grid = *ResultPages::of(chart).mshflexLabTabular;
   ui::MessageBox::setNextAnswer(ui::Answer::Yes);
   clickLine(grid, rowOf(grid, " TOTAL BILIRUBIN"));
   ASSERT_EQ(ui::MessageBox::shown().size(), 2);

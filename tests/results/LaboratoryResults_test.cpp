@@ -2,7 +2,9 @@
 // its sections' colours, the tabular format in its place, the row chosen by
 // the mouse or the arrow keys, the result viewer per exam and per charge
 // slip, Refresh, and what a failure tells the nurse.
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "chart/ChartTest.h"
 #include "components/Labresultviewer.h"
@@ -11,7 +13,9 @@
 #include "reports/ReportOutput.h"
 #include "results/LaboratoryResults.h"
 #include "results/ResultHooks.h"
+#include "results/ResultPages.h"
 #include "results/clsLaboratoryTabularFormat.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -45,7 +49,7 @@ class LaboratoryTab : public Chart {
   frmFinal& openLab(const char* hospNum = demo::kLabTabularHospNum, const char* idNum = demo::kLabTabularPatient) {
     gReloadLaboratory = true;
     frmFinal& chart = open(hospNum, idNum, frmFinal::kResults);
-    chart.tabSSTab2->setCurrentIndex(frmFinal::kLaboratory);
+    child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kLaboratory);
     return chart;
   }
 
@@ -53,8 +57,8 @@ class LaboratoryTab : public Chart {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, 4)).center());
   }
   static bool viewButtons(frmFinal& chart) {
-    EXPECT_EQ(chart.cmdLabView[0]->isEnabled(), chart.cmdLabView[1]->isEnabled());
-    return chart.cmdLabView[0]->isEnabled();
+    EXPECT_EQ(ResultPages::of(chart).cmdLabView[0]->isEnabled(), ResultPages::of(chart).cmdLabView[1]->isEnabled());
+    return ResultPages::of(chart).cmdLabView[0]->isEnabled();
   }
   static QStringList row(const ui::FlexGrid& grid, int r) {
     QStringList cells;
@@ -87,7 +91,7 @@ class LaboratoryTab : public Chart {
       seen.members.StationID = v.StationID;
       ++seen.shown;
     });
-    chart.cmdLabView[index]->click();
+    ResultPages::of(chart).cmdLabView[index]->click();
     return seen;
   }
 };
@@ -95,7 +99,7 @@ class LaboratoryTab : public Chart {
 TEST_F(LaboratoryTab, TheListShowsEveryResultInItsSectionsColour) {
   frmFinal& chart = openLab();
   EXPECT_FALSE(gReloadLaboratory);
-  const ui::FlexGrid& list = *chart.mshflexLab;
+  const ui::FlexGrid& list = *ResultPages::of(chart).mshflexLab;
   ASSERT_EQ(list.Cols(), 7);
   EXPECT_EQ(row(list, 0),
             QStringList({"Request No.", "Result Date/Time", "Exam. Code", "Exam. Name", "Section Name", "Reference"}));
@@ -116,11 +120,11 @@ TEST_F(LaboratoryTab, TheListShowsEveryResultInItsSectionsColour) {
 
   EXPECT_TRUE(list.isEnabled());
   EXPECT_FALSE(viewButtons(chart));
-  EXPECT_TRUE(chart.cmdTabular->isEnabled());
-  EXPECT_FALSE(chart.cmdPrintTab->isEnabled());
-  EXPECT_TRUE(chart.mshflexLabTabular->isHidden());
-  EXPECT_EQ(chart.mshflexLabTabular->TextMatrix(1, 0), QStringLiteral("BLOOD BANK"));
-  EXPECT_EQ(chart.mshflexLabTabular->TextMatrix(2, 0), QStringLiteral(" BLOOD TYPING"));
+  EXPECT_TRUE(ResultPages::of(chart).cmdTabular->isEnabled());
+  EXPECT_FALSE(ResultPages::of(chart).cmdPrintTab->isEnabled());
+  EXPECT_TRUE(ResultPages::of(chart).mshflexLabTabular->isHidden());
+  EXPECT_EQ(ResultPages::of(chart).mshflexLabTabular->TextMatrix(1, 0), QStringLiteral("BLOOD BANK"));
+  EXPECT_EQ(ResultPages::of(chart).mshflexLabTabular->TextMatrix(2, 0), QStringLiteral(" BLOOD TYPING"));
   ASSERT_TRUE(gLabTabular);
   EXPECT_EQ(gLabTabular->AdmissionNumber(), QLatin1String(demo::kLabTabularPatient));
 }
@@ -131,16 +135,16 @@ TEST_F(LaboratoryTab, AnAdmissionWithoutResultsLeavesOneBlankDisabledRow) {
   frmFinal& chart = openLab("26-0001", "2612001");
   for (const char* idNum : {"2612001", "2612'001"}) {
     SCOPED_TRACE(idNum);
-    chart.txtId->setText(QLatin1String(idNum));
-    chart.cmdExitResultL[1]->click();
-    const ui::FlexGrid& list = *chart.mshflexLab;
+    child<QLineEdit>(chart, "txtId")->setText(QLatin1String(idNum));
+    ResultPages::of(chart).cmdExitResultL[1]->click();
+    const ui::FlexGrid& list = *ResultPages::of(chart).mshflexLab;
     ASSERT_EQ(list.Rows(), 2);
     EXPECT_EQ(row(list, 1), QStringList(6));
     EXPECT_FALSE(list.isEnabled());
     EXPECT_FALSE(viewButtons(chart));
-    EXPECT_FALSE(chart.cmdTabular->isEnabled());
-    EXPECT_EQ(chart.mshflexLabTabular->Rows(), 3);
-    EXPECT_EQ(chart.mshflexLabTabular->TextMatrix(2, 0), QString());
+    EXPECT_FALSE(ResultPages::of(chart).cmdTabular->isEnabled());
+    EXPECT_EQ(ResultPages::of(chart).mshflexLabTabular->Rows(), 3);
+    EXPECT_EQ(ResultPages::of(chart).mshflexLabTabular->TextMatrix(2, 0), QString());
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
   }
 }
@@ -167,13 +171,13 @@ TEST(LabSectionColours, ByTheSectionsNameTrimmedLetterCaseCounting) {
 
 TEST_F(LaboratoryTab, ARowChosenByTheMouseOrTheArrowKeysGivesItsChargeSlip) {
   frmFinal& chart = openLab();
-  ui::FlexGrid& list = *chart.mshflexLab;
+  ui::FlexGrid& list = *ResultPages::of(chart).mshflexLab;
   clickRow(list, kPlateletRow);
-  EXPECT_EQ(chart.SelectedLabChargeSlip, QStringLiteral("C2101"));
+  EXPECT_EQ(ResultPages::of(chart).SelectedLabChargeSlip, QStringLiteral("C2101"));
   EXPECT_TRUE(viewButtons(chart));
   QTest::keyClick(&list, Qt::Key_Down);
   EXPECT_EQ(list.Row(), kTypingRow);
-  EXPECT_EQ(chart.SelectedLabChargeSlip, QStringLiteral("C2102"));
+  EXPECT_EQ(ResultPages::of(chart).SelectedLabChargeSlip, QStringLiteral("C2102"));
 }
 
 // Both buttons hand the viewer the same 14 members; they differ in the
@@ -185,15 +189,15 @@ TEST_F(LaboratoryTab, TheViewButtonsHandTheViewerTheChartsPatient) {
     bool autoPrint;
   } cases[] = {{0, "L-6003", true}, {1, "", false}};
   frmFinal& chart = openLab();
-  chart.txtPno->setText(QStringLiteral(" 26-0002 "));
-  chart.txtId->setText(QStringLiteral("2612002 "));
-  chart.txtRoom->setText(QStringLiteral(" NB-102"));
-  chart.txtPatient->setText(QStringLiteral("REYES, BABY GIRL SANTOS "));
-  chart.txtAge->setText(QStringLiteral(" 3 days"));
-  chart.txtSex->setText(QStringLiteral("F "));
+  child<QLineEdit>(chart, "txtPno")->setText(QStringLiteral(" 26-0002 "));
+  child<QLineEdit>(chart, "txtId")->setText(QStringLiteral("2612002 "));
+  child<QLineEdit>(chart, "txtRoom")->setText(QStringLiteral(" NB-102"));
+  child<QLineEdit>(chart, "txtPatient")->setText(QStringLiteral("REYES, BABY GIRL SANTOS "));
+  child<QLineEdit>(chart, "txtAge")->setText(QStringLiteral(" 3 days"));
+  child<QLineEdit>(chart, "txtSex")->setText(QStringLiteral("F "));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    clickRow(*chart.mshflexLab, kTypingRow);
+    clickRow(*ResultPages::of(chart).mshflexLab, kTypingRow);
     const Seen seen = view(chart, c.button);
     ASSERT_EQ(seen.shown, 1);
     const Labresultviewer& v = seen.members;
@@ -226,12 +230,12 @@ TEST_F(LaboratoryTab, TabularFormatAndCompleteListTakeTurns) {
                {true, "View Complete List", false, true}};
   frmFinal& chart = openLab();
   for (const auto& a : after) {
-    chart.cmdTabular->click();
-    EXPECT_EQ(!chart.mshflexLabTabular->isHidden(), a.tabularShown);
-    EXPECT_EQ(chart.mshflexLab->isHidden(), a.tabularShown);
-    EXPECT_EQ(chart.cmdTabular->text(), QLatin1String(a.caption));
+    ResultPages::of(chart).cmdTabular->click();
+    EXPECT_EQ(!ResultPages::of(chart).mshflexLabTabular->isHidden(), a.tabularShown);
+    EXPECT_EQ(ResultPages::of(chart).mshflexLab->isHidden(), a.tabularShown);
+    EXPECT_EQ(ResultPages::of(chart).cmdTabular->text(), QLatin1String(a.caption));
     EXPECT_EQ(viewButtons(chart), a.viewButtons);
-    EXPECT_EQ(chart.cmdPrintTab->isEnabled(), a.print);
+    EXPECT_EQ(ResultPages::of(chart).cmdPrintTab->isEnabled(), a.print);
   }
 }
 
@@ -239,39 +243,39 @@ TEST_F(LaboratoryTab, TabularFormatAndCompleteListTakeTurns) {
 // format the viewer is offered it, or nothing when no row was chosen.
 TEST_F(LaboratoryTab, TheChosenChargeSlipOutlivesAReload) {
   frmFinal& chart = openLab();
-  chart.cmdTabular->click();
-  chart.cmdTabular->click();
+  ResultPages::of(chart).cmdTabular->click();
+  ResultPages::of(chart).cmdTabular->click();
   ASSERT_TRUE(viewButtons(chart));
   EXPECT_EQ(view(chart, 1).members.CSNumber, QString());
 
-  clickRow(*chart.mshflexLab, kTypingRow);
-  chart.cmdExitResultL[1]->click();
+  clickRow(*ResultPages::of(chart).mshflexLab, kTypingRow);
+  ResultPages::of(chart).cmdExitResultL[1]->click();
   EXPECT_FALSE(viewButtons(chart));
-  EXPECT_EQ(chart.SelectedLabChargeSlip, QStringLiteral("C2102"));
-  chart.cmdTabular->click();
-  chart.cmdTabular->click();
+  EXPECT_EQ(ResultPages::of(chart).SelectedLabChargeSlip, QStringLiteral("C2102"));
+  ResultPages::of(chart).cmdTabular->click();
+  ResultPages::of(chart).cmdTabular->click();
   EXPECT_EQ(view(chart, 1).members.CSNumber, QStringLiteral("C2102"));
 }
 
 TEST_F(LaboratoryTab, RefreshKeepsTheTabularFormatShown) {
   frmFinal& chart = openLab();
-  chart.cmdTabular->click();
+  ResultPages::of(chart).cmdTabular->click();
   conn().execute(
       "INSERT INTO LABORATORY..tbLabResult (IdNum, RequestNum, SectionID, LabExamID, ExamName, Result, "
       "ResultDate, VerifiedBy, PrintedDate) VALUES ('2612002', 'L-6301', 'VI', '90', 'HEPATITIS B', "
       "'NONREACTIVE', '2026-12-12 08:00:00', 'MEDTECH A', '2026-12-12 09:00:00')");
-  chart.cmdExitResultL[1]->click();
-  EXPECT_FALSE(chart.mshflexLabTabular->isHidden());
-  EXPECT_EQ(chart.mshflexLab->Rows(), 2 + kResultCount);
-  const ui::FlexGrid& tabular = *chart.mshflexLabTabular;
+  ResultPages::of(chart).cmdExitResultL[1]->click();
+  EXPECT_FALSE(ResultPages::of(chart).mshflexLabTabular->isHidden());
+  EXPECT_EQ(ResultPages::of(chart).mshflexLab->Rows(), 2 + kResultCount);
+  const ui::FlexGrid& tabular = *ResultPages::of(chart).mshflexLabTabular;
   EXPECT_EQ(tabular.TextMatrix(tabular.Rows() - 1, 0), QStringLiteral(" HEPATITIS B"));
-  EXPECT_TRUE(chart.cmdTabular->isEnabled());
+  EXPECT_TRUE(ResultPages::of(chart).cmdTabular->isEnabled());
 
   // Nothing left to lay out: the switch is disabled, the view stays.
   conn().execute("DELETE FROM LABORATORY..tbLabResult WHERE IdNum = '2612002'");
-  chart.cmdExitResultL[1]->click();
-  EXPECT_FALSE(chart.mshflexLabTabular->isHidden());
-  EXPECT_FALSE(chart.cmdTabular->isEnabled());
+  ResultPages::of(chart).cmdExitResultL[1]->click();
+  EXPECT_FALSE(ResultPages::of(chart).mshflexLabTabular->isHidden());
+  EXPECT_FALSE(ResultPages::of(chart).cmdTabular->isEnabled());
   EXPECT_EQ(tabular.TextMatrix(2, 0), QString());
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
@@ -280,15 +284,15 @@ TEST_F(LaboratoryTab, AFailedFirstLoadIsShownAndTriedAgainAtTheNextView) {
   gReloadLaboratory = true;
   frmFinal& chart = open(demo::kLabTabularHospNum, demo::kLabTabularPatient, frmFinal::kResults);
   conn().failStatement(1);
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kLaboratory);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kLaboratory);
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(ui::MessageBox::last().text.endsWith(QStringLiteral("Please notify your IT department.")));
   EXPECT_TRUE(gReloadLaboratory);
 
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kXray);
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kLaboratory);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kXray);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kLaboratory);
   EXPECT_FALSE(gReloadLaboratory);
-  EXPECT_EQ(chart.mshflexLab->Rows(), 1 + kResultCount);
+  EXPECT_EQ(ResultPages::of(chart).mshflexLab->Rows(), 1 + kResultCount);
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
 }
 
@@ -300,16 +304,16 @@ TEST_F(LaboratoryTab, AFailedRefreshIsShown) {
     SCOPED_TRACE(n);
     ui::MessageBox::clearShown();
     conn().failStatement(n);
-    chart.cmdExitResultL[1]->click();
+    ResultPages::of(chart).cmdExitResultL[1]->click();
     EXPECT_EQ(ui::MessageBox::shown().size(), 1);
-    EXPECT_FALSE(chart.cmdTabular->isEnabled());
+    EXPECT_FALSE(ResultPages::of(chart).cmdTabular->isEnabled());
     EXPECT_FALSE(viewButtons(chart));
   }
   conn().failStatement(0);
   ui::MessageBox::clearShown();
-  chart.cmdExitResultL[1]->click();
+  ResultPages::of(chart).cmdExitResultL[1]->click();
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
-  EXPECT_TRUE(chart.cmdTabular->isEnabled());
+  EXPECT_TRUE(ResultPages::of(chart).cmdTabular->isEnabled());
 }
 
 // A result dated decades before the rest would make tens of thousands of
@@ -321,14 +325,14 @@ TEST_F(LaboratoryTab, AnUnreasonableDaySpanIsRefusedWithAMessage) {
       "INSERT INTO LABORATORY..tbLabResult (IdNum, RequestNum, SectionID, LabExamID, ExamName, Result, "
       "ResultDate, VerifiedBy) VALUES ('2612002', 'L-0001', 'HE', '121', 'HEMOGLOBIN', '160', "
       "'1950-01-01 08:00:00', 'MEDTECH A')");
-  chart.cmdExitResultL[1]->click();
+  ResultPages::of(chart).cmdExitResultL[1]->click();
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(ui::MessageBox::last().text.contains(QStringLiteral("the tabular format lays out at most")))
       << ui::MessageBox::last().text.toStdString();
-  EXPECT_EQ(chart.mshflexLab->Rows(), 2 + kResultCount);
-  EXPECT_EQ(chart.mshflexLabTabular->Rows(), 3);
-  EXPECT_EQ(chart.mshflexLabTabular->TextMatrix(2, 0), QString());
-  EXPECT_FALSE(chart.cmdTabular->isEnabled());
+  EXPECT_EQ(ResultPages::of(chart).mshflexLab->Rows(), 2 + kResultCount);
+  EXPECT_EQ(ResultPages::of(chart).mshflexLabTabular->Rows(), 3);
+  EXPECT_EQ(ResultPages::of(chart).mshflexLabTabular->TextMatrix(2, 0), QString());
+  EXPECT_FALSE(ResultPages::of(chart).cmdTabular->isEnabled());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // the arrow keys shows beside it, when the lists load, Refresh and View
 // with and without the rights, and what a failure tells the nurse.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -13,7 +15,9 @@
 #include "hospitaldb/DemoHospital.h"
 #include "reports/ReportOutput.h"
 #include "results/ResultHooks.h"
+#include "results/ResultPages.h"
 #include "support/KeyWalk.h"
+#include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -81,8 +85,8 @@ class RadiologyResults : public Chart {
   // The chart on the department's sub-tab of the results tab.
   frmFinal& showDepartment(const Department& d, const char* idNum = kIdNum) {
     frmFinal& chart = openChart(frmFinal::kOrders, idNum);
-    chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
-    chart.tabSSTab2->setCurrentIndex(d.tab);
+    child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
+    child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(d.tab);
     return chart;
   }
 
@@ -125,12 +129,12 @@ TEST_F(RadiologyResults, AnAdmissionWithoutResultsShowsOneBlankRowWhoseClickDisa
     EXPECT_EQ(g->TextMatrix(0, 8), "Interpretation");
     EXPECT_EQ(column(g, 1), QStringList({""}));
     EXPECT_EQ(g->ColWidth(2), g->ColWidth(0) + 3000) << "column 0's width and the column's own";
-    button(chart, d, frmFinal::kView)->setEnabled(true);  // as a click on an earlier list left it
+    button(chart, d, ResultPages::kView)->setEnabled(true);  // as a click on an earlier list left it
     box(chart, d)->setPlainText("earlier reading");
     clickRow(g, 1);
     EXPECT_EQ(panel(chart, d), QStringList({"", "", "", "", ""}));
     EXPECT_EQ(box(chart, d)->toPlainText(), "");
-    EXPECT_FALSE(button(chart, d, frmFinal::kView)->isEnabled());
+    EXPECT_FALSE(button(chart, d, ResultPages::kView)->isEnabled());
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
     chart.Unload();
   }
@@ -148,13 +152,13 @@ TEST_F(RadiologyResults, ListsTheResultsInTheirOrderAndARowShowsItsDetailsAndRea
     EXPECT_EQ(column(g, 2), QStringList({"FIRST", "SECOND", "THIRD"}));
     EXPECT_EQ(column(g, 5), QStringList({"AQUINO", "AQUINO", ""})) << "an unknown doctor: empty names";
     EXPECT_EQ(column(g, 7), QStringList({"DIAZ", "DIAZ", ""})) << "the middle name, X-ray too";
-    EXPECT_FALSE(button(chart, d, frmFinal::kView)->isEnabled()) << "a load leaves View as it was";
+    EXPECT_FALSE(button(chart, d, ResultPages::kView)->isEnabled()) << "a load leaves View as it was";
 
     clickRow(g, 1);
     EXPECT_EQ(panel(chart, d),
               QStringList({"R-1", "2026-12-09 08:00:00", "2026-12-09 08:00:00", "FIRST", "AQUINO , RAMON DIAZ"}));
     EXPECT_EQ(box(chart, d)->toPlainText(), "First reading.");
-    EXPECT_TRUE(button(chart, d, frmFinal::kView)->isEnabled());
+    EXPECT_TRUE(button(chart, d, ResultPages::kView)->isEnabled());
     EXPECT_EQ(info(chart, d.films), "") << "nothing fills the number of films";
 
     clickRow(g, 2);
@@ -177,7 +181,7 @@ TEST_F(RadiologyResults, AnEmptyTransactionNumberKeepsItsRowAndStillShowsAndEnab
     clickRow(g, 1);
     EXPECT_EQ(info(chart, d.exam), "NO NUMBER");
     EXPECT_EQ(box(chart, d)->toPlainText(), "Reading of no number.") << "the query ran with the empty number";
-    EXPECT_TRUE(button(chart, d, frmFinal::kView)->isEnabled());
+    EXPECT_TRUE(button(chart, d, ResultPages::kView)->isEnabled());
     chart.Unload();
   }
 }
@@ -223,7 +227,7 @@ TEST_F(RadiologyResults, ARichTextReadingIsShownFormattedAndAMissingOneLeavesThe
     clickRow(g, 2);
     EXPECT_EQ(info(chart, d.number), "R-2");
     EXPECT_EQ(box(chart, d)->toPlainText(), "");
-    EXPECT_TRUE(button(chart, d, frmFinal::kView)->isEnabled());
+    EXPECT_TRUE(button(chart, d, ResultPages::kView)->isEnabled());
     chart.Unload();
   }
 }
@@ -236,7 +240,7 @@ TEST_F(RadiologyResults, TheUltrasoundReadingComesOnlyWithItsExamInTheUltrasound
   clickRow(grid(chart, ultrasound), 1);
   EXPECT_EQ(info(chart, ultrasound.number), "U-1");
   EXPECT_EQ(box(chart, ultrasound)->toPlainText(), "");
-  EXPECT_TRUE(button(chart, ultrasound, frmFinal::kView)->isEnabled());
+  EXPECT_TRUE(button(chart, ultrasound, ResultPages::kView)->isEnabled());
 }
 
 TEST_F(RadiologyResults, ARowReachedByTheArrowKeysShowsItsDetails) {
@@ -252,7 +256,7 @@ TEST_F(RadiologyResults, ARowReachedByTheArrowKeysShowsItsDetails) {
     QTest::keyClick(g, Qt::Key_Down);
     EXPECT_EQ(info(chart, d.number), "K-2");
     EXPECT_EQ(box(chart, d)->toPlainText(), "Second reading.");
-    EXPECT_TRUE(button(chart, d, frmFinal::kView)->isEnabled());
+    EXPECT_TRUE(button(chart, d, ResultPages::kView)->isEnabled());
     QTest::keyClick(g, Qt::Key_Up);
     EXPECT_EQ(info(chart, d.exam), "FIRST");
     EXPECT_EQ(box(chart, d)->toPlainText(), "First reading.");
@@ -264,10 +268,10 @@ TEST_F(RadiologyResults, RefreshOfTheXrayListEmptiesEveryPanelButKeepsTheOtherLi
   for (const Department& d : kDepartments) addResult(d, "R-1", "2026-12-09 08:00:00", "EXAM", "Reading.");
   frmFinal& chart = openChart(frmFinal::kResults);
   for (const Department& d : kDepartments) {
-    chart.tabSSTab2->setCurrentIndex(d.tab);
+    child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(d.tab);
     clickRow(grid(chart, d), 1);
   }
-  chart.tabSSTab2->setCurrentIndex(frmFinal::kXray);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kXray);
   clickButton(chart, "cmdResultX_0");
   for (const Department& d : kDepartments) {
     SCOPED_TRACE(d.name);
@@ -290,7 +294,7 @@ TEST_F(RadiologyResults, RefreshOfUltrasoundOrCTEmptiesItsReadingOnlyAndViewActs
     clickButton(chart, (QString::fromLatin1(d.buttons) + "_0").toLatin1());
     EXPECT_EQ(box(chart, d)->toPlainText(), "");
     EXPECT_EQ(info(chart, d.number), "R-1") << "the value boxes keep the row clicked";
-    EXPECT_TRUE(button(chart, d, frmFinal::kView)->isEnabled()) << "View stays as it was";
+    EXPECT_TRUE(button(chart, d, ResultPages::kView)->isEnabled()) << "View stays as it was";
     EXPECT_EQ(column(g, 1), QStringList({"R-9"}));
     clickButton(chart, (QString::fromLatin1(d.buttons) + "_2").toLatin1());
     const db::Recordset staged = conn().query("SELECT XrayNum, Exam FROM RADIOLOGY..tbRadioResult");
@@ -312,8 +316,8 @@ TEST_F(RadiologyResults, ViewStagesTheRowAndTheChartsPatientAndIsDisabledAfterwa
     gCompleteAddress = QStringLiteral("Address of another patient");
     clickRow(grid(chart, d), 1);
     clickButton(chart, (QString::fromLatin1(d.buttons) + "_2").toLatin1());
-    EXPECT_FALSE(button(chart, d, frmFinal::kView)->isEnabled()) << "each view needs a new row click";
-    EXPECT_TRUE(button(chart, d, frmFinal::kRefresh)->isEnabled());
+    EXPECT_FALSE(button(chart, d, ResultPages::kView)->isEnabled()) << "each view needs a new row click";
+    EXPECT_TRUE(button(chart, d, ResultPages::kRefresh)->isEnabled());
     const db::Recordset staged = conn().query(
         "SELECT XrayNum, Exam, TransDate, ResultDoctor, PatientName, HospNum, AdmNum, Address "
         "FROM RADIOLOGY..tbRadioResult");
@@ -322,7 +326,7 @@ TEST_F(RadiologyResults, ViewStagesTheRowAndTheChartsPatientAndIsDisabledAfterwa
     EXPECT_EQ(staged.at(0, 1).toString(), "VIEWED EXAM");
     EXPECT_EQ(staged.at(0, 2).toString(), "2026-12-09 08:00:00") << "as the list shows it";
     EXPECT_EQ(staged.at(0, 3).toString(), "AQUINO, RAMON DIAZ");
-    EXPECT_EQ(staged.at(0, 4).toString(), chart.txtPatient->text());
+    EXPECT_EQ(staged.at(0, 4).toString(), child<QLineEdit>(chart, "txtPatient")->text());
     EXPECT_EQ(staged.at(0, 5).toString(), kHospNum);
     EXPECT_EQ(staged.at(0, 6).toString(), kIdNum);
     EXPECT_EQ(staged.at(0, 7).toString(), chart.Patient().address);
@@ -339,12 +343,12 @@ TEST_F(RadiologyResults, EveryButtonClickSetsThePrintPermissionFromRight16) {
     const char* rights;
     int index;
     bool allowed;
-  } cases[] = {{"|10|16", frmFinal::kRefresh, true},
-               {"|10", frmFinal::kRefresh, false},
-               {"|10|16", frmFinal::kView, true},
-               {"|10", frmFinal::kView, false}};
+  } cases[] = {{"|10|16", ResultPages::kRefresh, true},
+               {"|10", ResultPages::kRefresh, false},
+               {"|10|16", ResultPages::kView, true},
+               {"|10", ResultPages::kView, false}};
   for (const Department& d : kDepartments) {
-    chart.tabSSTab2->setCurrentIndex(d.tab);
+    child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(d.tab);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(d.name) + " " + c.rights + " button " + std::to_string(c.index));
       setRights(c.rights);
@@ -352,7 +356,7 @@ TEST_F(RadiologyResults, EveryButtonClickSetsThePrintPermissionFromRight16) {
       clickRow(grid(chart, d), 1);
       clickButton(chart, (QString::fromLatin1(d.buttons) + "_" + QString::number(c.index)).toLatin1());
       EXPECT_EQ(gAllowReportPrint, c.allowed);
-      if (c.index == frmFinal::kView) {
+      if (c.index == ResultPages::kView) {
         EXPECT_EQ(conn().query("SELECT 1 FROM RADIOLOGY..tbRadioResult").RecordCount(), 1)
             << "viewed with or without the right to print";
       }
@@ -367,10 +371,10 @@ TEST_F(RadiologyResults, ViewIsShownOnlyWhereNursesPrint) {
     frmFinal& chart = openChart(frmFinal::kResults);
     for (const Department& d : kDepartments) {
       SCOPED_TRACE(std::string(d.name) + (nursePrint ? " nurses print" : " nurses do not print"));
-      chart.tabSSTab2->setCurrentIndex(d.tab);
-      EXPECT_EQ(button(chart, d, frmFinal::kView)->isVisible(), nursePrint);
-      EXPECT_FALSE(button(chart, d, frmFinal::kView)->isEnabled());
-      EXPECT_TRUE(button(chart, d, frmFinal::kRefresh)->isVisible());
+      child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(d.tab);
+      EXPECT_EQ(button(chart, d, ResultPages::kView)->isVisible(), nursePrint);
+      EXPECT_FALSE(button(chart, d, ResultPages::kView)->isEnabled());
+      EXPECT_TRUE(button(chart, d, ResultPages::kRefresh)->isVisible());
     }
     chart.Unload();
   }
@@ -404,14 +408,15 @@ TEST_F(RadiologyResults, EachListLoadsOnceAtItsFirstViewWhileItsFlagIsSetAndWith
     frmFinal& chart = openChart();
     if (!c.flagsSet) gReloadXray = gReloadUltrasound = gReloadCT = false;
     {
-      const QSignalBlocker quiet(chart.tabSSTab2);  // a sub-tab chosen before the results tab shows
-      chart.tabSSTab2->setCurrentIndex(c.subTab);
+      const QSignalBlocker quiet(
+          child<QTabWidget>(chart, "tabSSTab2"));  // a sub-tab chosen before the results tab shows
+      child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(c.subTab);
     }
     ui::MessageBox::clearShown();
-    chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
+    child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
     EXPECT_EQ(count.xray, c.loads.xray);
     EXPECT_EQ(count.ultrasound + count.ct, 0) << "sub-tabs load when they are chosen";
-    EXPECT_EQ(chart.tabSSTab1->currentIndex(), c.mainTabAfter);
+    EXPECT_EQ(child<QTabWidget>(chart, "tabSSTab1")->currentIndex(), c.mainTabAfter);
     if (c.mainTabAfter == frmFinal::kOrders) {
       ASSERT_EQ(ui::MessageBox::shown().size(), 1);
       EXPECT_EQ(ui::MessageBox::last().text, "Sorry, you don't have access right to View Results.");
@@ -423,9 +428,9 @@ TEST_F(RadiologyResults, EachListLoadsOnceAtItsFirstViewWhileItsFlagIsSetAndWith
       // Each sub-tab twice, and the results tab again: nothing loads twice.
       for (const int tab :
            {frmFinal::kUltrasound, frmFinal::kCT, frmFinal::kXray, frmFinal::kUltrasound, frmFinal::kCT})
-        chart.tabSSTab2->setCurrentIndex(tab);
-      chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
-      chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
+        child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(tab);
+      child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
+      child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
       const int once = c.flagsSet ? 1 : 0;
       EXPECT_EQ(count.xray, once);
       EXPECT_EQ(count.ultrasound, once);
@@ -442,15 +447,15 @@ TEST_F(RadiologyResults, EnteringTheResultsTabAgainTestsTheRightsAndSetsThePrint
   frmFinal& chart = openChart(frmFinal::kResults);
   EXPECT_EQ(xrayLoads, 1) << "opened on the results tab: loaded as the chart opens";
   EXPECT_TRUE(gAllowReportPrint);
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
   setRights("|10");
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
   EXPECT_FALSE(gAllowReportPrint);
   EXPECT_EQ(xrayLoads, 1);
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
   setRights("|16");
-  chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
-  EXPECT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kOrders) << "right 10 is tested again";
+  child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
+  EXPECT_EQ(child<QTabWidget>(chart, "tabSSTab1")->currentIndex(), frmFinal::kOrders) << "right 10 is tested again";
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
 }
 
@@ -460,27 +465,27 @@ TEST_F(RadiologyResults, AFailedFirstLoadIsReportedAndLoadsAgainAtTheNextView) {
     addResult(d, "F-1", "2026-12-09 08:00:00", "EXAM", "Reading.");
     frmFinal& chart = openChart();
     if (d.tab != frmFinal::kXray) {
-      chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
+      child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
       ASSERT_FALSE(gReloadXray);
     }
     ui::MessageBox::clearShown();
     // Entering the results tab reads the rights 10 and 16 before the list.
     conn().failStatement(d.tab == frmFinal::kXray ? 3 : 1);
     if (d.tab == frmFinal::kXray)
-      chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
+      child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
     else
-      chart.tabSSTab2->setCurrentIndex(d.tab);
+      child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(d.tab);
     ASSERT_EQ(ui::MessageBox::shown().size(), 1);
     EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
     EXPECT_TRUE(*d.reloadFlag) << "still to be loaded";
     EXPECT_EQ(column(grid(chart, d), 1), QStringList({""}));
     // The next view loads it.
     if (d.tab == frmFinal::kXray) {
-      chart.tabSSTab1->setCurrentIndex(frmFinal::kOrders);
-      chart.tabSSTab1->setCurrentIndex(frmFinal::kResults);
+      child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
+      child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kResults);
     } else {
-      chart.tabSSTab2->setCurrentIndex(frmFinal::kXray);
-      chart.tabSSTab2->setCurrentIndex(d.tab);
+      child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(frmFinal::kXray);
+      child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(d.tab);
     }
     EXPECT_FALSE(*d.reloadFlag);
     EXPECT_EQ(column(grid(chart, d), 1), QStringList({"F-1"}));
@@ -499,14 +504,14 @@ TEST_F(RadiologyResults, AFailedRowClickOrRefreshIsReportedAndLeavesViewAsItWas)
     clickRow(g, 1);
     ASSERT_EQ(ui::MessageBox::shown().size(), 1);
     EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
-    EXPECT_FALSE(button(chart, d, frmFinal::kView)->isEnabled()) << "not enabled for a reading not read";
+    EXPECT_FALSE(button(chart, d, ResultPages::kView)->isEnabled()) << "not enabled for a reading not read";
     clickRow(g, 1);
     EXPECT_EQ(box(chart, d)->toPlainText(), "Reading.") << "the next click reads it";
 
     conn().failStatement(2);  // the right to print is read first
     clickButton(chart, (QString::fromLatin1(d.buttons) + "_0").toLatin1());
     EXPECT_EQ(ui::MessageBox::shown().size(), 2);
-    EXPECT_TRUE(button(chart, d, frmFinal::kView)->isEnabled());
+    EXPECT_TRUE(button(chart, d, ResultPages::kView)->isEnabled());
     chart.Unload();
   }
 }
@@ -528,7 +533,7 @@ TEST_F(RadiologyResults, TheDemoWardShowsEachKindOfResult) {
   EXPECT_EQ(info(chart, xray.resultDate), "");
   EXPECT_EQ(box(chart, xray)->toPlainText(), "");
   const Department& ultrasound = kDepartments[1];
-  chart.tabSSTab2->setCurrentIndex(ultrasound.tab);
+  child<QTabWidget>(chart, "tabSSTab2")->setCurrentIndex(ultrasound.tab);
   const int hip = column(grid(chart, ultrasound), 1).indexOf(kRichTextUltrasound) + 1;
   ASSERT_GT(hip, 0);
   clickRow(grid(chart, ultrasound), hip);
@@ -539,7 +544,7 @@ TEST_F(RadiologyResults, TheDemoWardShowsEachKindOfResult) {
 
   frmFinal& none = openChart(frmFinal::kResults, kNoRadiologyPatient);
   for (const Department& d : kDepartments) {
-    none.tabSSTab2->setCurrentIndex(d.tab);
+    child<QTabWidget>(none, "tabSSTab2")->setCurrentIndex(d.tab);
     EXPECT_EQ(column(grid(none, d), 1), QStringList({""})) << d.name;
   }
 }

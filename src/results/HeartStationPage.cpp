@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "chart/ResultPageParts.h"
-#include "chart/frmFinal.h"
+#include "results/ResultPageParts.h"
+#include "results/ResultPages.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 
@@ -14,7 +14,7 @@
 // (captions and their value boxes in the frame), the list of examinations
 // under them, View and Refresh under the list. The results subsystem fills
 // the list and handles the buttons.
-QWidget* frmFinal::BuildHeartStationPage() {
+QWidget* ResultPages::BuildHeartStationPage() {
   auto* page = new QWidget;
   fraHeart = ui::make<QGroupBox>(page, QStringLiteral("fraHeart"));
   auto* detail = new QGridLayout(fraHeart);

@@ -1,7 +1,11 @@
+#include "orders/OrdersPage.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <stdexcept>
 
+#include "chart/ChartHooks.h"
 #include "chart/frmFinal.h"
 #include "ui/CheckList.h"
 #include "ui/Controls.h"
@@ -27,8 +31,8 @@ QLabel* caption(QWidget* page, const char* text, QWidget* buddy) {
 // Tab goes through the catalogs from left to right, each list before its
 // button, then the grid, Save and Delete; Space ticks the current entry of
 // a list.
-QWidget* frmFinal::BuildOrdersPage() {
-  auto* page = new QWidget;
+OrdersPage::OrdersPage() {
+  QWidget* const page = this;
   lstListLaboratory = ui::make<ui::CheckList>(page, QStringLiteral("lstListLaboratory"));
   cmdLabMore = ui::make<QPushButton>(page, QStringLiteral("cmdLabMore"), QStringLiteral("Search Laboratory Exams"));
   lstListXray = ui::make<ui::CheckList>(page, QStringLiteral("lstListXray"));
@@ -79,5 +83,24 @@ QWidget* frmFinal::BuildOrdersPage() {
   QWidget* const order[] = {lstListLaboratory, cmdLabMore,    lstListXray,   cmdXrayMore, lstListUltra,
                             cmdUltraMore,      lstListOthers, mshflexOrders, cmdSave,     cmdDelete};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  return page;
+}
+
+OrdersPage& OrdersPage::of(const frmFinal& chart) {
+  auto* page = qobject_cast<OrdersPage*>(chart.MainPage(frmFinal::kOrders));
+  if (!page) throw std::logic_error("The chart was made without its orders page.");
+  return *page;
+}
+
+bool OrdersPage::HasUnsentOrders() const {
+  const int rows = mshflexOrders->Rows();
+  return rows > 2 || (rows == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
+}
+
+void installOrdersPage() {
+  ChartHooks& hooks = chartHooks();
+  hooks.AddPage(ChartHooks::Strip::kMain, frmFinal::kOrders, [](frmFinal&) { return new OrdersPage; });
+  hooks.HasUnsentOrders = [](const frmFinal& chart) {
+    const auto* page = qobject_cast<const OrdersPage*>(chart.MainPage(frmFinal::kOrders));
+    return page && page->HasUnsentOrders();
+  };
 }

@@ -6,8 +6,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "chart/ResultPageParts.h"
 #include "chart/frmFinal.h"
+#include "results/ResultPageParts.h"
+#include "results/ResultPages.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 
@@ -18,8 +19,8 @@
 
 namespace {
 
-// The name of the pulmonary sub-tab's layout that the chart rearranges
-// when the station prints pulmonary results.
+// The name of the pulmonary sub-tab's layout that is rearranged when the
+// station prints pulmonary results.
 const char* const kPulmonaryBody = "pulmonaryBody";
 
 // A read-only box for a result's text; Tab moves on instead of typing.
@@ -73,11 +74,11 @@ QHBoxLayout* buttonBar(std::initializer_list<QPushButton*> buttons) {
 
 }  // namespace
 
-QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
+QWidget* ResultPages::BuildDepartmentResultPage(int tab) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
 
-  if (tab == kPT) {
+  if (tab == frmFinal::kPT) {
     // The list across the top; the chosen row's three texts below it.
     mshflexPT = resultList(page, QStringLiteral("mshflexPT"));
     layout->addWidget(heading(page, "lblPTList", "List of Examinations"));
@@ -97,7 +98,7 @@ QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
     return page;
   }
 
-  if (tab == kNeuro) {
+  if (tab == frmFinal::kNeuro) {
     mshflexNeuro = resultList(page, QStringLiteral("mshflexNeuro"));
     cmdNeuro[1] = ui::makeElement<QPushButton>(page, QStringLiteral("cmdNeuro"), 1, QStringLiteral("View"));
     cmdNeuro[1]->setEnabled(false);
@@ -110,7 +111,7 @@ QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
     return page;
   }
 
-  if (tab == kNuclear) {
+  if (tab == frmFinal::kNuclear) {
     // The details across the top; the interpretation on the left, the list
     // on the right with Refresh under it.
     layout->addLayout(detailPanel(page, lblNuclearInfo, QStringLiteral("lblNuclearInfo"),
@@ -177,7 +178,7 @@ QWidget* frmFinal::BuildDepartmentResultPage(int tab) {
 // The heading and the list take the interpretation's place, the list as
 // wide as the sub-tab less its margins. Run at every activation: moving
 // them again changes nothing.
-void frmFinal::WidenPulmonaryList() {
+void ResultPages::WidenPulmonaryList() {
   auto* body = mshflexPulmo->parentWidget()->findChild<QGridLayout*>(QLatin1String(kPulmonaryBody));
   if (!body) return;
   body->removeWidget(lblHead[10]);

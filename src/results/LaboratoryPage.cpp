@@ -2,14 +2,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "chart/frmFinal.h"
+#include "results/ResultPages.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 
 // The laboratory sub-tab: the complete list, the tabular format in its
-// place (shown one at a time), and the buttons under them. The results
-// subsystem fills the grids and handles the buttons.
-QWidget* frmFinal::BuildLaboratoryPage() {
+// place (shown one at a time), and the buttons under them. The loads fill
+// the grids and handle the buttons (LaboratoryResults.cpp).
+QWidget* ResultPages::BuildLaboratoryPage() {
   auto* page = new QWidget;
   mshflexLab = ui::make<ui::FlexGrid>(page, QStringLiteral("mshflexLab"));
   mshflexLab->setSelectionBehavior(QAbstractItemView::SelectRows);

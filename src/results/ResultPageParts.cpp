@@ -1,4 +1,4 @@
-#include "chart/ResultPageParts.h"
+#include "results/ResultPageParts.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "chart/frmFinal.h"
+#include "results/ResultPages.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 
@@ -27,9 +27,9 @@ const PanelLine kPanel[] = {{1, "ADDRESS :", 9},   {2, "BIRTH PLACE :", 12},  {3
 
 // Chart tab 6: the patient's personal information beside the list of the
 // patient's confinements, and under them the clinical summary of the one
-// chosen. The controls are the chart's; their handlers come from the
-// results (ChartHooks::ClinicalHistoryLoaded).
-QWidget* frmFinal::BuildClinicalHistoryPage() {
+// chosen. Their handlers are connected when the chart loads
+// (ChartHooks::ClinicalHistoryLoaded).
+QWidget* ResultPages::BuildClinicalHistoryPage() {
   auto* page = new QWidget;
   lblClinHEad[0] =
       ui::makeElement<QLabel>(page, QStringLiteral("lblClinHEad"), 0, QStringLiteral("PERSONAL INFORMATION"));
@@ -77,7 +77,8 @@ QWidget* frmFinal::BuildClinicalHistoryPage() {
 
   lblClinHEad[10] =
       ui::makeElement<QLabel>(page, QStringLiteral("lblClinHEad"), 10, QStringLiteral("Clinical Summary"));
-  rtbClinical->setParent(page);
+  rtbClinical = ui::make<QTextEdit>(page, QStringLiteral("rtbClinical"));
+  rtbClinical->setReadOnly(true);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(top);
   layout->addWidget(lblClinHEad[10]);

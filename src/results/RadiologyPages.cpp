@@ -1,4 +1,4 @@
-#include "chart/RadiologyPages.h"
+#include "results/RadiologyPages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,8 +8,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "chart/ResultPageParts.h"
-#include "chart/frmFinal.h"
+#include "results/ResultPageParts.h"
+#include "results/ResultPages.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 
@@ -42,7 +42,7 @@ void LayOutRadiologyGrid(ui::FlexGrid& grid) {
 // The detail panel across the top (two lines of captions and value boxes);
 // below it the interpretation on the left and the list on the right, with
 // View and Refresh under the list.
-QWidget* frmFinal::BuildRadiologyPage(int tab) {
+QWidget* ResultPages::BuildRadiologyPage(int tab) {
   struct Names {
     const char* buttons;
     const char* grid;

@@ -6,7 +6,6 @@ class FlexGrid;
 
 // The three radiology sub-tabs of the chart's results tab (X-ray,
 // ultrasound, CT): which lblXrayInfo labels each one's detail panel uses.
-// The results subsystem fills them; the chart lays them out.
 struct RadiologyPanel {
   // Value boxes; films is never filled.
   int number, transDate, resultDate, exam, films, doctor;
