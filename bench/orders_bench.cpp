@@ -25,7 +25,6 @@
 #include "components/clsRequest.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
-#include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersTab.h"
@@ -219,8 +218,6 @@ frmFinal& chartWith50Orders(db::Connection& c) {
   Form_Initialize(chart);
   gValidatedUserID = QStringLiteral("NURSE");
   gStationID = QStringLiteral("TAV");
-  gRequestingDoctorCode = QStringLiteral("D001");
-  gRequestingDoctorName = QStringLiteral("SANTOS, MARIA");
   OrdersGrid grid(*chart.mshflexOrders);
   for (int i = 1; i <= kSavedRows; ++i) {
     OrderRow row;
@@ -236,6 +233,12 @@ frmFinal& chartWith50Orders(db::Connection& c) {
   return chart;
 }
 
+// The save as the save button runs it after the re-validation and the
+// requesting doctor.
+bool save(frmFinal& chart) {
+  return Save_Requests(chart, QStringLiteral("NURSE"), {QStringLiteral("D001"), QStringLiteral("SANTOS, MARIA")});
+}
+
 bool savedWhole(benchmark::State& state, bool saved) {
   if (!saved || !ui::MessageBox::shown().isEmpty()) state.SkipWithError("the save failed");
   return saved;
@@ -246,7 +249,7 @@ void BM_Orders_Save50Rows(benchmark::State& state) {
   auto pickers = pickerLists();
   frmFinal& chart = chartWith50Orders(c);
   bool saved = true;
-  for (auto _ : state) saved = saved && Save_Requests(chart);
+  for (auto _ : state) saved = saved && save(chart);
   savedWhole(state, saved);
   finish(pickers);
 }
@@ -259,7 +262,7 @@ void BM_Orders_BareSaveStatements(benchmark::State& state) {
   frmFinal& chart = chartWith50Orders(c);
   std::vector<Statement> seen;
   c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  const bool saved = Save_Requests(chart);
+  const bool saved = save(chart);
   c.setStatementObserver(nullptr);
   if (!savedWhole(state, saved)) return;
   for (auto _ : state) {

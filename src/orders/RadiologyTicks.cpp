@@ -75,10 +75,11 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
   }
 
   // These catalogs name no exam to the dialog: it asks for no specimen.
-  ShowOrderDetails(QString(), department);
-  if (gRemarksCancelled) {
-    gRemarksCancelled = false;
-    return;  // the entry stays ticked, without a row
+  const std::optional<OrderDetails> details = ShowOrderDetails(QString(), department);
+  if (!details) {
+    // The nurse withdrew the exam: the list shows only what the orders hold.
+    untickWhenTicked(chart, list, index);
+    return;
   }
   gRequestAmount.clear();
   gRequestAmount = GetExamAmount(EntryDepartment(entry), chart.Patient().priceRoomClass, EntryCode(entry));
@@ -90,17 +91,17 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
   row[OrderRow::QTY] = QStringLiteral("1");
   row[OrderRow::AMOUNT] = gRequestAmount;
   row[OrderRow::LIST] = QLatin1String(catalog.name);
-  row[OrderRow::STAT] = gRequestStat;
-  row[OrderRow::REMARKS] = gRequestRemarks;
+  row[OrderRow::STAT] = details->stat;
+  row[OrderRow::REMARKS] = details->remarks;
   row[OrderRow::STRING] = entry;
   row[OrderRow::INDEX] = QString::number(index);
-  row[OrderRow::SPECIMEN] = gLabSpecimen;
+  row[OrderRow::SPECIMEN] = details->specimen;
   row[OrderRow::TRANSPLANT] = gTransplantID;
   row[OrderRow::DIALYSIS] = gDialysisID;
-  row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
-  row[OrderRow::PORTABLE] = gPortable ? QStringLiteral("1") : QStringLiteral("0");
-  row[OrderRow::REASON] = gRequestReason;
-  row[OrderRow::REQDOCTOR] = gRequestingDoctor;
+  row[OrderRow::AMPICKUP] = details->amPickup ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::PORTABLE] = details->portable ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::REASON] = details->reason;
+  row[OrderRow::REQDOCTOR] = details->requestingDoctor;
   OrdersGrid(*chart.mshflexOrders).Add(row);
 
   // On cash basis the order goes without its tick.

@@ -10,7 +10,7 @@
 #include "core/clsParameters.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
-#include "orders/OrderGlobals.h"
+#include "orders/RequestDialogs.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/MessageBox.h"
@@ -143,10 +143,11 @@ QString LabFormDoctorName(const QString& doctorCode) {
   return rs.empty() ? QString() : rs.first()["DoctorName"].toString();
 }
 
-void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo) {
+void Save_LabRequestForm(frmFinal& chart, const QString& userId, const QString& referenceNo,
+                         const RequestingDoctor& doctor) {
   LabFormBatch batch;
   batch.caller = LabFormCaller::ChartSave;
-  batch.userId = gValidatedUserID.trimmed();
+  batch.userId = userId.trimmed();
   batch.idNum = chart.txtId->text();
   batch.savedAt = gServerTime;
   batch.referenceNo = referenceNo.trimmed();
@@ -172,8 +173,8 @@ void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo) {
   batch.room = chart.txtRoom->text();
   batch.accommodation = admission.Room().Accomodation.Description;
   batch.admissionAccount = admission.Account().AccountNumber;
-  batch.requestingDoctorCode = gRequestingDoctorCode;
-  batch.requestingDoctorName = gRequestingDoctorName;
+  batch.requestingDoctorCode = doctor.code;
+  batch.requestingDoctorName = doctor.name;
   batch.transplantID = gTransplantID;
   batch.dialysisID = gDialysisID;
   if (Parameters().ShowReprintLab()) batch.printGroup = LabFormPrintGroup(batch.idNum, batch.userId, batch.savedAt);

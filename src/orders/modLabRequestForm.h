@@ -6,6 +6,7 @@
 #include <vector>
 
 class frmFinal;
+struct RequestingDoctor;
 
 // The laboratory request form: the exams of one batch staged in the
 // laboratory's form table for the user who prints it, then printed through
@@ -89,8 +90,10 @@ QString LabFormPrintGroup(const QString& idNum, const QString& userId, const QDa
 QString LabFormDoctorName(const QString& doctorCode);
 
 // The chart's form, right after a save committed with laboratory rows:
-// reads back this save's laboratory requests, stages and prints them.
-// referenceNo is this save's laboratory batch (empty when it made none);
+// reads back this save's laboratory requests, stages and prints them for
+// the save's user and requesting doctor. referenceNo is this save's
+// laboratory batch (empty when it made none);
 // when the save's requests cannot be found the nurse is told that there is
 // no form to print. Staging errors reach the caller; a print error is shown.
-void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo);
+void Save_LabRequestForm(frmFinal& chart, const QString& userId, const QString& referenceNo,
+                         const RequestingDoctor& doctor);

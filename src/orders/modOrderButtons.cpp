@@ -12,6 +12,7 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "orders/OrderRow.h"
+#include "orders/RequestDialogs.h"
 #include "orders/modOrders.h"
 #include "orders/modSaveRequests.h"
 #include "patients/modPatientStatus.h"
@@ -91,9 +92,8 @@ void cmdSave_Click(frmFinal& chart) {
     startAfresh(chart, false);
     return;
   }
-  for (;;) {
-    ui::Forms::get<frmTransaction_UserValidation>().showModal();
-    if (!gValidatedUserID.isEmpty()) break;
+  std::optional<Validation> user;
+  while (!(user = frmTransaction_UserValidation::ask())) {
     if (ui::MessageBox::show(QStringLiteral("Entered request(s) will not be save! ") + QStringLiteral("\r\n") +
                                  QStringLiteral("Do you want to save and send the request(s)?"),
                              ui::Buttons::YesNo, ui::Icon::Information,
@@ -105,10 +105,10 @@ void cmdSave_Click(frmFinal& chart) {
   }
   SaveButtonBack back(chart.cmdSave);
   chart.cmdSave->setEnabled(false);
-  ui::WindowRegistry::show(QStringLiteral("frmRequestingDoctor"));
+  const RequestingDoctor doctor = AskRequestingDoctor();
   // A save that rolled back has told the nurse why; her orders stay for
   // another try.
-  if (!Save_Requests(chart)) return;
+  if (!Save_Requests(chart, user->userId, doctor)) return;
   startAfresh(chart, true);
 }
 

@@ -72,14 +72,14 @@ std::vector<RequestBatch::Order> gridOrders(frmFinal& chart) {
   return orders;
 }
 
-RequestBatch batchOf(frmFinal& chart) {
+RequestBatch batchOf(frmFinal& chart, const QString& userId, const RequestingDoctor& doctor) {
   RequestBatch b;
   b.hospNum = chart.txtPno->text();
   b.idNum = chart.txtId->text();
-  b.userId = gValidatedUserID;
+  b.userId = userId;
   b.stationId = gStationID;
-  b.doctorCode = gRequestingDoctorCode;
-  b.doctorName = gRequestingDoctorName;
+  b.doctorCode = doctor.code;
+  b.doctorName = doctor.name;
   b.transplantId = gTransplantID;
   b.dialysisId = gDialysisID;
   b.validationRemarks = gValidationRemarks;
@@ -168,7 +168,7 @@ SentRequests SendRequests(db::Connection& conn, const RequestBatch& b) {
   return sent;
 }
 
-bool Save_Requests(frmFinal& chart) {
+bool Save_Requests(frmFinal& chart, const QString& userId, const RequestingDoctor& doctor) {
   // The bypass admitted the rows it was signed for (each keeps its
   // supervisor); no later save runs under it, whatever this one does.
   const auto endBypass = qScopeGuard([] { gSupervisorID.clear(); });
@@ -177,7 +177,7 @@ bool Save_Requests(frmFinal& chart) {
     db::Connection& conn = sqlConnection();
     db::Transaction tx(conn);
     GetServerDateTime();
-    sent = SendRequests(conn, batchOf(chart));
+    sent = SendRequests(conn, batchOf(chart, userId, doctor));
     tx.commit();
   } catch (const std::exception& e) {
     showSaveError(e);
@@ -192,7 +192,7 @@ bool Save_Requests(frmFinal& chart) {
   // After the commit: a failure here has nothing to roll back, and the
   // requests stay sent.
   try {
-    Save_LabRequestForm(chart, gLastReferenceNo);
+    Save_LabRequestForm(chart, userId, gLastReferenceNo, doctor);
   } catch (const std::exception& e) {
     showSaveError(e);
   }

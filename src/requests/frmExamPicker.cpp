@@ -158,9 +158,9 @@ void frmExamPicker::Form_Unload(bool& cancel) {
   cancel = true;
 }
 
-// A tick orders the exam, an untick withdraws it. A refused exam is
-// unticked again; a cancelled order-details dialog and an exam already
-// ordered leave the tick without a (second) row. Every check runs before
+// A tick orders the exam, an untick withdraws it. A refused exam and a
+// cancelled order-details dialog untick it again; an exam already ordered
+// keeps the tick without a second row. Every check runs before
 // the grid is touched, so an error on the way leaves the grid as it was.
 void frmExamPicker::lstList_Click() {
   const int index = lstList->ListIndex();
@@ -192,9 +192,10 @@ void frmExamPicker::lstList_Click() {
   }
   if (alreadyOrdered_) return;
 
-  ShowOrderDetails(code, department);
-  if (gRemarksCancelled) {
-    gRemarksCancelled = false;
+  const std::optional<OrderDetails> details = ShowOrderDetails(code, department);
+  if (!details) {
+    // The nurse withdrew the exam: the list shows only what the orders hold.
+    UntickCurrentItem();
     return;
   }
 
@@ -208,17 +209,17 @@ void frmExamPicker::lstList_Click() {
     gRequestAmount = amount;
     row[OrderRow::AMOUNT] = amount;
   }
-  if (config_.statAnswer) row[OrderRow::STAT] = gRequestStat;
-  row[OrderRow::REMARKS] = gRequestRemarks;
+  if (config_.statAnswer) row[OrderRow::STAT] = details->stat;
+  row[OrderRow::REMARKS] = details->remarks;
   row[OrderRow::LIST] = latin(config_.list);
   row[OrderRow::STRING] = currentItem_;
   row[OrderRow::INDEX] = QString::number(index);
-  row[OrderRow::SPECIMEN] = gLabSpecimen;
+  row[OrderRow::SPECIMEN] = details->specimen;
   row[OrderRow::TRANSPLANT] = gTransplantID;
   row[OrderRow::DIALYSIS] = gDialysisID;
-  row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
-  row[OrderRow::REASON] = gRequestReason;
-  if (config_.requestingDoctor) row[OrderRow::REQDOCTOR] = gRequestingDoctor;
+  row[OrderRow::AMPICKUP] = details->amPickup ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::REASON] = details->reason;
+  if (config_.requestingDoctor) row[OrderRow::REQDOCTOR] = details->requestingDoctor;
   OrdersGrid(*chart.mshflexOrders).Add(row);
 }
 

@@ -461,22 +461,22 @@ bool frmRequest::EnterCode(const QString& text) {
     }
   }
 
-  ShowOrderDetails(department == kLaboratory ? examCode : code.trimmed(), Department().trimmed());
-  if (gRemarksCancelled) {
+  const std::optional<OrderDetails> details =
+      ShowOrderDetails(department == kLaboratory ? examCode : code.trimmed(), Department().trimmed());
+  if (!details) {
     // The nurse withdrew the exam: nothing of it stays, its members neither.
-    gRemarksCancelled = false;
     return refuse(false);
   }
-  setCell(C::STAT, gRequestStat);
-  QString remarks = gRequestRemarks;
+  setCell(C::STAT, details->stat);
+  QString remarks = details->remarks;
   remarks.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   setCell(C::REMARKS, remarks);
-  setCell(C::SPECIMEN, gLabSpecimen);
+  setCell(C::SPECIMEN, details->specimen);
   setCell(C::TRANSPLANT, gTransplantID);
   setCell(C::DIALYSIS, gDialysisID);
-  setCell(C::AMPICKUP, gAMPickup ? QStringLiteral("1") : QStringLiteral("0"));
-  setCell(C::PORTABLE, gPortable ? QStringLiteral("1") : QStringLiteral("0"));
-  setCell(C::REASON, gRequestReason);
+  setCell(C::AMPICKUP, details->amPickup ? QStringLiteral("1") : QStringLiteral("0"));
+  setCell(C::PORTABLE, details->portable ? QStringLiteral("1") : QStringLiteral("0"));
+  setCell(C::REASON, details->reason);
 
   // QTY is typed only for an exam that allows more than one.
   if (department == kLaboratory)

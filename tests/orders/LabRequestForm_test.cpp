@@ -227,10 +227,8 @@ class LabFormOfASave : public LabRequestForm {
       grid.Add(row);
     }
     gValidatedUserID = QStringLiteral("NURSE");
-    gRequestingDoctorCode = QStringLiteral("D002");
-    gRequestingDoctorName = QStringLiteral("LIM, GRACE");
     gLastReferenceNo = QStringLiteral("LB-0001");  // an earlier save's batch
-    EXPECT_TRUE(Save_Requests(chart));
+    EXPECT_TRUE(Save_Requests(chart, QStringLiteral("NURSE"), {QStringLiteral("D002"), QStringLiteral("LIM, GRACE")}));
   }
   // The requests the save just wrote, in order.
   QStringList savedRequestNums() {
@@ -298,7 +296,7 @@ TEST_F(LabRequestForm, WithoutTheSavesRequestsTheNurseIsToldAndNothingPrints) {
   gServerTime = kSavedAt;
   logRequest(9301, "2612001", "12", "Y", kSavedAt.addSecs(-60));  // an earlier save's
   ui::MessageBox::clearShown();
-  Save_LabRequestForm(chart, QStringLiteral("LB-0001"));
+  Save_LabRequestForm(chart, QStringLiteral("NURSE"), QStringLiteral("LB-0001"), {});
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_EQ(
       ui::MessageBox::last().text,
@@ -329,7 +327,7 @@ TEST_F(LabRequestForm, AFailedStagingLeavesTheUsersEarlierFormAndNoPrintGroup) {
       [&](const ArmFault& arm) {
         arm();
         try {
-          Save_LabRequestForm(chart, QString());
+          Save_LabRequestForm(chart, QStringLiteral("NURSE"), QString(), {});
         } catch (const db::Error&) {
           // The save's handler shows it; the requests stay committed.
         }

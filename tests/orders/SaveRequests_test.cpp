@@ -152,13 +152,15 @@ class SaveRequests : public OrdersTab, protected ReportSurroundings {
     chart_->Form_Initialize();
     gStationID = "TAV";
     gValidatedUserID = "NURSE";
-    gRequestingDoctorCode = "D001";
-    gRequestingDoctorName = "SANTOS, MARIA";
     gTransplantID = "0";
     gDialysisID = "1";
     ui::MessageBox::clearShown();
     return *chart_;
   }
+
+  // The save as the save button runs it, for the user the re-validation
+  // accepted and the doctor the nurse named.
+  static bool save(frmFinal& chart) { return Save_Requests(chart, "NURSE", {"D001", "SANTOS, MARIA"}); }
 
   int add(const OrderRow& row) { return OrdersGrid(*chart_->mshflexOrders).Add(row); }
   QStringList gridCodes() const {
@@ -211,7 +213,7 @@ TEST_F(SaveRequests, TheSaveRunsTheDepartmentsProceduresTheSettingsSwitchOn) {
     add(chestXray());
     ProcedureSpy spy(conn(), kSaveProcedures);
 
-    EXPECT_TRUE(Save_Requests(chart));
+    EXPECT_TRUE(save(chart));
 
     const QStringList requests = [&] {
       QStringList numbers;
@@ -267,7 +269,7 @@ TEST_F(SaveRequests, TheRequestLogRowHoldsTheOrderAsSent) {
   add(bloodCount());
   add(chestXray());
   ProcedureSpy spy(conn(), {"STATION..Nurse_AppendNurseLogBook"});
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
 
   ASSERT_EQ(spy.calls.size(), 2u);
   EXPECT_EQ(spy.calls[0].args, (QStringList{kHospNum,
@@ -346,7 +348,7 @@ TEST_F(SaveRequests, EachLaboratoryOrderGetsAStatRecordAfterTheUsersOldOnesAreCl
   add(bloodCount());
   add(order("LB", "45", "C-REACTIVE PROTEIN", " 300", "Y", "SER", "CH"));
   add(chestXray());
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
 
   const db::Recordset rs = conn().query(
       "SELECT ItemID, SpecimenID, SectionID, UserID, Stat, StationID, RequestDate FROM STATION..tbNurse_StatRequest "
@@ -387,7 +389,7 @@ TEST_F(SaveRequests, AFailureAnywhereLeavesNothingAndTheOrdersStay) {
       conn(), [] { ui::MessageBox::clearShown(); },
       [&](const ArmFault& arm) {
         arm();
-        saved = Save_Requests(chart);
+        saved = save(chart);
       },
       [&](int n) {
         SCOPED_TRACE(n);
@@ -448,7 +450,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
   gValidatedUserID = "NURSE";  // as the save's re-validation leaves them
   gValidationRemarks = "Wrong price list";
 
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
   const db::Recordset notes = conn().query(
       "SELECT IdNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks FROM "
       "BILLING..tbBillAdjustInfo");
@@ -461,7 +463,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
 
   startOrders();
   add(order("XR", "104", "SKULL AP", " 300", "N"));
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
   EXPECT_EQ(count("BILLING..tbBillAdjustInfo"), 1);
 }
 
@@ -499,7 +501,7 @@ TEST_F(SaveRequests, ABypassNoteTakesTheNumberAtTheStartOfTheAmount) {
   gSupervisorID = "SUPER";
   for (const auto& [amount, expected] : cases) add(order("XR", "101", "CHEST AP", amount, "Y"));
   gStatBypass = false;
-  ASSERT_TRUE(Save_Requests(chart)) << ui::MessageBox::last().text.toStdString();
+  ASSERT_TRUE(save(chart)) << ui::MessageBox::last().text.toStdString();
   const db::Recordset rs = conn().query("SELECT Amount FROM BILLING..tbBillAdjustInfo ORDER BY AdjustID");
   ASSERT_EQ(rs.RecordCount(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(rs.at(i, 0).toDouble(), cases[i].second) << cases[i].first;
@@ -524,7 +526,7 @@ TEST_F(SaveRequests, AnErrorAfterTheCommitIsShownAndTheRequestsStay) {
                           [](db::Connection&, const db::Params&) -> db::Recordset {
                             throw db::Error("The laboratory's form server is down.");
                           });
-  EXPECT_TRUE(Save_Requests(chart));
+  EXPECT_TRUE(save(chart));
   EXPECT_EQ(ui::MessageBox::last().text, "Error While Saving Request  The laboratory's form server is down.");
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_EQ(newRequests("ItemID = '12'"), 1);

@@ -441,7 +441,6 @@ TEST_F(RequestEntryTest, CancelledOrderDetailsLeaveNothingOfTheExam) {
     n.enter("40");
     for (int col = 0; col < R::kColumns; ++col) EXPECT_EQ(n.cell(1, col), "") << "column " << col;
     EXPECT_EQ(n.editor(), QPoint(R::CODE, 1));
-    EXPECT_FALSE(gRemarksCancelled);
     EXPECT_EQ(n.w.mshflexProfileList->TextMatrix(1, 1), "");
     cancelDialog = false;
     n.retype("12");
