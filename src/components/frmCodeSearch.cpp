@@ -65,6 +65,7 @@ void frmCodeSearch::setListing(const QString& caption, const QList<clsCodeSearch
   search_ = std::move(search);
   txtSearch->setText(text);
   Fill(rows);
+  searched_ = text;
 }
 
 void frmCodeSearch::Form_Activate() {
@@ -94,7 +95,9 @@ void frmCodeSearch::Fill(const db::Recordset& rows) {
 
 void frmCodeSearch::SearchAgain() {
   try {
-    Fill(search_(txtSearch->text()));
+    const QString text = txtSearch->text();
+    Fill(search_(text));
+    searched_ = text;
   } catch (const std::exception& e) {
     ui::MessageBox::show(QString::fromUtf8(e.what()), ui::Buttons::OKOnly, ui::Icon::Information);
   }
@@ -107,7 +110,12 @@ void frmCodeSearch::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardMod
     cmdCancel_Click();
   } else if (enter && control == txtSearch) {
     keyCode = 0;
-    SearchAgain();
+    if (txtSearch->text() != searched_) {
+      SearchAgain();
+    } else if (cmdSelect->isEnabled()) {
+      if (rows_.RecordCount() == 1) grdList->setRow(1);
+      if (grdList->currentRow() >= 1) cmdSelect_Click();
+    }
   } else if (enter && control == grdList) {
     keyCode = 0;
     if (cmdSelect->isEnabled()) cmdSelect_Click();
