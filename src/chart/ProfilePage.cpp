@@ -18,7 +18,6 @@
 #include "chart/ChartHooks.h"
 #include "chart/frmFinal.h"
 #include "chart/modProfile.h"
-#include "core/ErrorLog.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
@@ -26,6 +25,7 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/Form.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -427,12 +427,9 @@ void ProfilePage::cmdSaveprofile_Click() {
     profile.userId = gValidatedUserID;
     StoreProfile(allergies, profile);
   } catch (const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    const QString description = dbError ? dbError->message() : QString::fromUtf8(e.what());
-    const QString text = QStringLiteral("Error While Saving Patient Profile  ") + description;
-    logError(text, dbError ? dbError->statement() : QString());
     // A box of the program's own title: the tab gives it none.
-    ui::MessageBox::show(text, ui::Buttons::OKOnly, ui::Icon::None, QGuiApplication::applicationDisplayName());
+    ui::showErrorBox(QStringLiteral("Error While Saving Patient Profile  ") + ui::errorMessage(e), &e,
+                     QGuiApplication::applicationDisplayName(), ui::Icon::None);
     return;
   }
   ui::MessageBox::information(QStringLiteral("Patient Profile Successfully Updated."));

@@ -40,6 +40,7 @@
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -133,7 +134,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
     try {
       tmrBlinkPrecautions_Timer();
     } catch (const std::exception& e) {
-      ui::MessageBox::information(QString::fromUtf8(e.what()), QStringLiteral("tmrBlinkPrecautions_Timer"));
+      ui::showErrorBox(ui::errorMessage(e), &e, QStringLiteral("tmrBlinkPrecautions_Timer"));
     }
   });
   resize(1200, 700);

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "core/ErrorLog.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/SqlFragments.h"
+#include "ui/ErrorBox.h"
 
 using hospitaldb::serverKey;
 
@@ -60,10 +60,8 @@ bool IsVitalSignAuthor(const QString& transNum, const QString& idNum, const QStr
                                       "WHERE TransNum = ? AND IDNum = ? AND NInitial = ? LIMIT 1"),
                        {transNum.trimmed(), serverKey(idNum), serverKey(userId)})
                 .empty();
-  } catch (const db::Error& e) {
-    logError(e.message(), e.statement());
   } catch (const std::exception& e) {
-    logError(QString::fromUtf8(e.what()));
+    ui::logErrorLine(e);
   }
   return false;
 }

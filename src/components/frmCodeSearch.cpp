@@ -8,6 +8,7 @@
 
 #include "ui/AskModal.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -99,7 +100,7 @@ void frmCodeSearch::SearchAgain() {
     Fill(search_(text));
     searched_ = text;
   } catch (const std::exception& e) {
-    ui::MessageBox::show(QString::fromUtf8(e.what()), ui::Buttons::OKOnly, ui::Icon::Information);
+    ui::showErrorBox(ui::errorMessage(e), &e);
   }
 }
 

@@ -8,6 +8,20 @@
 #include "db/SqliteEngine.h"
 
 namespace db {
+namespace {
+
+// A text holding a NUL character cannot be stored whole: the server's text
+// holds none, and a C string ends at it. It is refused before anything
+// runs, alike on both engines, so that no save stores less than was typed
+// and reports success.
+void refuseNul(const Params& params, const QString& statement) {
+  for (const Value& v : params)
+    if (v.type() == Value::Type::Text && v.rawText().find('\0') != std::string::npos)
+      throw Error(QStringLiteral("The text contains a NUL character (code 0), which the database cannot store."),
+                  statement);
+}
+
+}  // namespace
 
 Connection::Connection() : hostName_(QSysInfo::machineHostName()) {}
 
@@ -77,17 +91,20 @@ void Connection::countStatement(const QString& statement) {
 
 Recordset Connection::query(const QString& sql, const Params& params) {
   countStatement(sql);
+  refuseNul(params, sql);
   if (observer_) observer_(sql, params);
   return engine_->query(sql, params);
 }
 
 Recordset Connection::queryReadOnly(const QString& sql, const Params& params) {
   countStatement(sql);
+  refuseNul(params, sql);
   return engine_->queryReadOnly(sql, params);
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
   countStatement(sql);
+  refuseNul(params, sql);
   if (observer_) observer_(sql, params);
   return engine_->execute(sql, params);
 }
@@ -99,6 +116,7 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()), procedure.trimmed());
   if (args.size() > static_cast<size_t>(p->parameters.size()))
     throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->name), p->name);
+  refuseNul(args, p->name);
   Params padded = args;
   padded.resize(static_cast<size_t>(p->parameters.size()));
   // On the server a savepoint needs a transaction around it: a procedure

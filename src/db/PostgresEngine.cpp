@@ -276,6 +276,8 @@ PGresult* PostgresEngine::run(const QString& sql, const Params& params, Prepared
         texts[i] = QByteArray::number(v.rawReal(), 'g', 17).toStdString();
         break;
       case Value::Type::Text:
+        // A text parameter travels as a C string, whole because the
+        // connection refuses a text holding a NUL before it gets here.
         values[i] = v.rawText().c_str();
         continue;
     }

@@ -16,6 +16,7 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "ui/CheckList.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -243,10 +244,8 @@ void mshflexProcessed_DblClick(frmFinal& chart, int index) {
   try {
     cancelPending(chart);
   } catch (const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    ui::MessageBox::show(QStringLiteral("Error while cancelling request. ") +
-                             (dbError ? dbError->message() : QString::fromUtf8(e.what())),
-                         ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Warning"));
+    ui::showErrorBox(QStringLiteral("Error while cancelling request. ") + ui::errorMessage(e), &e,
+                     QStringLiteral("Warning"));
   }
 }
 

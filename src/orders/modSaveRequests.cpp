@@ -5,13 +5,13 @@
 #include <QScopeGuard>
 
 #include "chart/frmFinal.h"
-#include "core/ErrorLog.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "orders/OrderGlobals.h"
 #include "orders/modLabRequestForm.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 
@@ -93,16 +93,11 @@ RequestBatch batchOf(frmFinal& chart, const QString& userId, const RequestingDoc
   return b;
 }
 
-// The save's one message, with the error's description; a database error
-// goes to the error log too.
+// The save's one message, with the error's description, and its line in
+// the error log.
 void showSaveError(const std::exception& e) {
-  QString description = QString::fromUtf8(e.what());
-  if (const auto* dbError = dynamic_cast<const db::Error*>(&e)) {
-    description = dbError->message();
-    logError(description, dbError->statement());
-  }
-  ui::MessageBox::show(QStringLiteral("Error While Saving Request  ") + description, ui::Buttons::OKOnly,
-                       ui::Icon::None, QGuiApplication::applicationDisplayName());
+  ui::showErrorBox(QStringLiteral("Error While Saving Request  ") + ui::errorMessage(e), &e,
+                   QGuiApplication::applicationDisplayName(), ui::Icon::None);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QtDebug>
 #include <stdexcept>
 
+#include "ui/ErrorBox.h"
 #include "ui/Forms.h"
 #include "ui/Modal.h"
 #include "ui/WindowPlacement.h"
@@ -390,10 +391,10 @@ bool Form::closeRequested() {
   try {
     Form_Unload(cancel);
   } catch (const std::exception& e) {
-    qWarning() << "Form" << objectName() << "Form_Unload failed:" << e.what();
+    logErrorLine(e);
     cancel = true;
   } catch (...) {
-    qWarning() << "Form" << objectName() << "Form_Unload failed";
+    logErrorLine(QStringLiteral("Unknown error"));
     cancel = true;
   }
   if (!cancel) finishUnload();

@@ -16,6 +16,7 @@ struct State {
   QHash<QString, QQueue<ModalScript>> scripts;
   QStringList log;
   QStringList unscripted;
+  std::function<void(const QString&)> unscriptedReporter;
 };
 
 State& state() {
@@ -70,36 +71,48 @@ void closeAsCloseButton(const QPointer<QWidget>& w) {
   w->hide();
 }
 
-void runScripted(QWidget& window) {
+void runScripted(QWidget& window, ModalScript script) {
   QPointer<QWidget> guard(&window);
-  const QString name = window.objectName();
   window.show();
   if (gone(guard)) return;
-  // Taken off the queue before it runs, so nested windows take their own.
-  if (ModalScript script = takeScript(name)) {
-    try {
-      script(window);
-    } catch (...) {
-      closeAsCloseButton(guard);  // a failed script leaves no window behind
-      throw;
-    }
-  } else {
-    state().unscripted.append(name);
+  try {
+    script(window);
+  } catch (...) {
+    closeAsCloseButton(guard);  // a failed script leaves no window behind
+    throw;
   }
   closeAsCloseButton(guard);
 }
 
+[[noreturn]] void refuseUnscripted(const QString& name) {
+  state().unscripted.append(name);
+  if (state().unscriptedReporter) state().unscriptedReporter(name);
+  throw UnscriptedModal(name);
+}
+
 }  // namespace
+
+UnscriptedModal::UnscriptedModal(const QString& window)
+    : std::logic_error(
+          QStringLiteral("The window %1 was shown modally with no script queued for it").arg(window).toStdString()),
+      window_(window) {}
 
 void Modal::exec(QWidget& window) {
   QPointer<QWidget> guard(&window);
   state().log.append(window.objectName());
+  // Taken off the queue before the window shows, so nested windows take
+  // their own.
+  ModalScript script;
+  if (state().testMode) {
+    script = takeScript(window.objectName());
+    if (!script) refuseUnscripted(window.objectName());
+  }
   if (window.isVisible()) window.hide();  // modality is taken only when shown
   if (!window.isWindow()) window.setWindowFlag(Qt::Window, true);
   const Qt::WindowModality before = window.windowModality();
   window.setWindowModality(Qt::ApplicationModal);
   if (state().testMode)
-    runScripted(window);
+    runScripted(window, std::move(script));
   else
     runRealLoop(window);
   if (guard) guard->setWindowModality(before);
@@ -121,6 +134,10 @@ QStringList Modal::shownLog() {
 }
 QStringList Modal::unscripted() {
   return state().unscripted;
+}
+
+void Modal::setUnscriptedReporter(std::function<void(const QString&)> reporter) {
+  state().unscriptedReporter = std::move(reporter);
 }
 
 int Modal::pendingScripts() {

@@ -539,6 +539,7 @@ TEST_F(OtherDepartments, AtZuvTheWomensCentreOpensAgainUnderTheBypassAsItself) {
 TEST_F(OtherDepartments, ADatabaseErrorInsideTheClickIsShownAndChangesNothing) {
   openTab();
   list().setSelected(at("NU"), true);
+  ui::Modal::onNext("frmRequest", [](QWidget&) {});  // the click that runs through opens the entry
   int failures = 0;
   for (int n = 1;; ++n) {
     ASSERT_LT(n, 40);
@@ -556,7 +557,7 @@ TEST_F(OtherDepartments, ADatabaseErrorInsideTheClickIsShownAndChangesNothing) {
     ui::MessageBox::clearShown();
   }
   EXPECT_GE(failures, 4) << "the right, the admission, the clearance, the account and the look-up";
-  EXPECT_EQ(ui::Modal::unscripted(), QStringList{"frmRequest"});
+  EXPECT_EQ(ui::Modal::shownLog(), QStringList{"frmRequest"});
   ui::Modal::clear();
 }
 
