@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
 #include <QMdiArea>
@@ -719,6 +720,20 @@ void mdiOrMenu::Timer1_Timer() {
 void mdiOrMenu::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !shutDown_) MDIForm_Activate();
+}
+
+// F10 that no window took opens the first menu of the bar, from which the
+// arrows reach the others (Alt alone, Qt's own, marks the bar's first title).
+void mdiOrMenu::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    for (QAction* title : menuBar()->actions())
+      if (title->isVisible() && title->isEnabled()) {
+        menuBar()->setActiveAction(title);
+        event->accept();
+        return;
+      }
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void mdiOrMenu::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -165,6 +166,23 @@ ProfilePage::ProfilePage(frmFinal& chart, QWidget* parent) : QWidget(parent), ch
     ui::connectGuarded(chkPH[i], &QCheckBox::clicked, this, [this, i] { chkPH_Click(i); });
   // Enter in "Lymp Nodes" moves on, as Tab does.
   ui::enterMovesOn(txtLympNodes);
+
+  // What the nurse changes, and not a load, makes the profile one to keep.
+  const auto changed = [this] {
+    if (!loading_) changed_ = true;
+  };
+  std::vector<QPlainTextEdit*> texts{txtAllergyOthers, txtFMOthers, txtBriefHistory};
+  for (QPlainTextEdit* box : ExaminationBoxes()) texts.push_back(box);
+  for (QPlainTextEdit* box : texts) connect(box, &QPlainTextEdit::textChanged, this, changed);
+  for (QLineEdit* box : {chart_.txtADMDiagnosis, chart_.txtChiefComplaints})
+    connect(box, &QLineEdit::textEdited, this, changed);
+  const auto ticks = [this, &changed](auto& boxes) {
+    for (QCheckBox* box : boxes) connect(box, &QCheckBox::clicked, this, changed);
+  };
+  ticks(chkAllergy);
+  ticks(chkFH);
+  ticks(chkPSH);
+  ticks(chkPH);
 }
 
 // Tab goes through the page as it reads, then to the buttons. The order
@@ -295,7 +313,13 @@ bool ProfilePage::IsOutPatient() const {
 
 // ---- loading ---------------------------------------------------------------
 
+void ProfilePage::Load_KeepingEdits() {
+  if (!changed_) Load_Profile();
+}
+
 void ProfilePage::Load_Profile() {
+  QScopedValueRollback loading(loading_, true);
+  changed_ = false;
   tabPatientProfile->setCurrentIndex(kAdmittingInformation);
   for (QCheckBox* box : chkAllergy) box->setChecked(false);
   for (QCheckBox* box : chkFH) box->setChecked(false);
@@ -432,6 +456,7 @@ void ProfilePage::cmdSaveprofile_Click() {
                      QGuiApplication::applicationDisplayName(), ui::Icon::None);
     return;
   }
+  changed_ = false;
   ui::MessageBox::information(QStringLiteral("Patient Profile Successfully Updated."));
   LockTexts(true);
   chart_.Load_Patient();

@@ -236,8 +236,27 @@ void VitalSignsPage::Get_VitalSigns() {
   SetPickersToServerTime();
   cmdEditVitalSigns->setVisible(gAllowEditDeleteVitalSigns);
   cmdDeleteVitalSign->setVisible(gAllowEditDeleteVitalSigns);
-  LayOutGrid();
+  LoadList();
+}
 
+void VitalSignsPage::Load_KeepingEntry() {
+  if (!EntryTyped()) {
+    Get_VitalSigns();
+    return;
+  }
+  LoadList();
+}
+
+bool VitalSignsPage::EntryTyped() const {
+  if (Editing() || cmbProfile->currentIndex() >= 0) return true;
+  for (const QLineEdit* box : {txtBloodPressure[kSystolic], txtBloodPressure[kDiastolic], txtTemperature,
+                               txtRespiratoryrate, txtPulserate, txtO2Sat})
+    if (!box->text().isEmpty()) return true;
+  return false;
+}
+
+void VitalSignsPage::LoadList() {
+  LayOutGrid();
   if (!gRequestBrowser) throw db::Error(QStringLiteral("The request browser is not loaded."));
   const db::Recordset rs = gRequestBrowser->GetRequests(sqlConnection(), chart_.txtId->text(), QStringLiteral("4"));
   ui::FlexGrid& grid = *chart_.mshflexProcessed[kList];

@@ -635,8 +635,13 @@ void frmFinal::tabSSTab1_Click(int tab) {
       gAllowReportPrint = HasUserRight(QLatin1String(codes::right::kPrintResults));
       loadOnce(gReloadXray, &frmFinal::Load_XrayResults, *this);
       break;
+    // The records pages keep what the nurse typed and has not saved when
+    // they load again on her return.
     case kVitalSigns:
-      loadOnce(gReloadVitalSigns, &frmFinal::Get_VitalSigns, *this);
+      if (gReloadVitalSigns) {
+        vitalSignsPage->Load_KeepingEntry();
+        gReloadVitalSigns = false;
+      }
       break;
     case kNursesNotes:
       Load_NurseNotes();
@@ -645,7 +650,7 @@ void frmFinal::tabSSTab1_Click(int tab) {
       if (refused(codes::right::kUpdateProfile,
                   QStringLiteral("Sorry, you don't have access right to Update Patient Profile.")))
         return;
-      Load_Profile();
+      profilePage->Load_KeepingEdits();
       break;
     case kClinicalHistory:
       loadOnce(gReloadClinicalHistory, &frmFinal::Load_ClinicalHistory, *this);
@@ -759,11 +764,8 @@ void frmFinal::Form_Unload(bool& cancel) {
 // error box. Every other key goes on to the control as typed.
 void frmFinal::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
   Q_UNUSED(control);
-  if (keyCode >= Qt::Key_F5 && keyCode <= Qt::Key_F11) {
-    ui::guarded([&] { FunctionKey(keyCode); });
-    return;
-  }
-  if ((shift & ~Qt::KeypadModifier) == Qt::AltModifier && CycleAccessKey(keyCode)) keyCode = 0;
+  Q_UNUSED(shift);
+  if (keyCode >= Qt::Key_F5 && keyCode <= Qt::Key_F11) ui::guarded([&] { FunctionKey(keyCode); });
 }
 
 // The apostrophe is never typed anywhere in the chart; the patient's name

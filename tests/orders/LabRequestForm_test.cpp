@@ -3,6 +3,10 @@
 // dialysis words; the print group; the form of a save made through the
 // real save, with and without a laboratory batch reference.
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <tuple>
 
 #include "chart/frmFinal.h"
@@ -19,6 +23,7 @@
 #include "reports/modReport.h"
 #include "support/SaveSweep.h"
 #include "ui/FlexGrid.h"
+#include "ui/Forms.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -275,6 +280,32 @@ TEST_F(LabFormOfASave, PrintsThisSavesRequestsAndNoEarlierBatch) {
   // The nurse prints it from the viewer: a PDF without a printer.
   clickButton(*viewers()[0], "cmdPrint");
   EXPECT_EQ(spooled().size(), 1);
+}
+
+// The form closed by Esc: the chart the nurse saved from comes back to
+// the front, maximised as she had it, not the window opened before it.
+TEST_F(LabFormOfASave, EscOnTheFormBringsBackTheChartAsItWas) {
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.resize(1366, 698);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ui::Forms::setMdiArea(area);
+  auto& older = ui::Forms::create<ui::Form>();
+  older.setObjectName(QStringLiteral("frmSearch"));
+  older.showChild();
+  frmFinal& chart = openChart();
+  ASSERT_TRUE(QTest::qWaitFor([&chart] { return chart.subWindow()->isMaximized(); }));
+
+  saveTwoLabOrders(chart);
+  ASSERT_EQ(viewers().size(), 1);
+  frmReportViewer* form = viewers()[0];
+  ASSERT_EQ(area->activeSubWindow(), form->subWindow());
+  QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+  EXPECT_TRUE(viewers().isEmpty());
+  EXPECT_EQ(area->activeSubWindow(), chart.subWindow());
+  EXPECT_TRUE(chart.subWindow()->isMaximized());
 }
 
 TEST_F(LabFormOfASave, StampsThePrintGroupOnlyWhileReprintsAreOffered) {
