@@ -1,6 +1,6 @@
 #include "requests/frmExamPicker.h"
 
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,16 +124,12 @@ frmExamPicker::frmExamPicker(const Config& config, QWidget* parent) : ui::Form(p
   setWindowFlags(config.closeBox ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                  : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
+  // The list's fixed-pitch font lines its entries' columns up.
   lstList = ui::make<ui::CheckList>(this, latin(config.list));
-  // The entries' description, department and code line up in columns.
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setFixedPitch(true);
-  if (!QFontInfo(fixed).fixedPitch()) fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  lstList->setFont(fixed);
   // The whole entry shows, its exam code included.
-  lstList->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(60, QLatin1Char('M'))));
-  lstList->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 14);
+  const QFontMetrics fixed(lstList->font());
+  lstList->setMinimumWidth(fixed.horizontalAdvance(QString(60, QLatin1Char('M'))));
+  lstList->setMinimumHeight(fixed.lineSpacing() * 14);
   // Only the Close button reads the department's entry.
   txtDept = ui::make<QLineEdit>(this, latin(config.departmentBox));
   txtDept->hide();

@@ -99,6 +99,9 @@ clsCodeSearch& codeSearch() {
   return *gCodeSearch;
 }
 
+// Enter on a code that no exam's code or name begins with.
+const QString kNothingMatched = QStringLiteral("No examination matches the code or name entered.");
+
 void notify(const QString& text, ui::Icon icon) {
   ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
 }
@@ -373,7 +376,12 @@ bool frmRequest::EnterCode(const QString& text) {
   const Lookup& lookup = lookupFor(department);
   clsCodeSearch& search = codeSearch();
   if (lookup.kind == clsCodeSearch::kOtherRevenues) search.OtherSectionID = department;
-  if (!search.SearchListing(text.trimmed(), lookup.kind)) return false;
+  if (!search.SearchListing(text.trimmed(), lookup.kind)) {
+    // A picker closed without a pick was the nurse's choice; a text that
+    // matches no exam is told, or the Enter seems to have done nothing.
+    if (search.FoundNothing()) notify(kNothingMatched, ui::Icon::Information);
+    return false;
+  }
 
   const int row = mshflexEntry->Row();
   RowRollback rollback(*mshflexEntry, row, *mshflexProfileList);

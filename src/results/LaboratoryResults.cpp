@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Recordset.h"
+#include "hospitaldb/Codes.h"
 #include "results/LabTabularPrinting.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "ui/FlexGrid.h"
@@ -107,13 +108,16 @@ void mshflexLab_Click(frmFinal& chart) {
 }
 
 // Opens the result viewer on the charge slip of the row last chosen: per
-// exam with the current row's request, per charge slip without one.
+// exam with the current row's request, per charge slip without one. Per
+// exam the viewer prints the result at once, but only for a user who may
+// print results; any other sees it in the viewer.
 void cmdLabView_Click(frmFinal& chart, int index) {
   ui::FlexGrid& grid = *chart.mshflexLab;
   Labresultviewer& viewer = *gLabResultViewer;
+  gAllowReportPrint = HasUserRight(QLatin1String(codes::right::kPrintResults));
   viewer.CSNumber = chart.SelectedLabChargeSlip;
   viewer.RequestNum = index == kPerExam ? grid.TextMatrix(grid.Row(), kRequestNumColumn).trimmed() : QString();
-  viewer.AutoPrint = index == kPerExam;
+  viewer.AutoPrint = index == kPerExam && gAllowReportPrint;
   viewer.ViewMode = 0;
   viewer.sqlConnection = &sqlConnection();
   viewer.HospitalNumber = chart.txtPno->text().trimmed();
