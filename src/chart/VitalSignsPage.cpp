@@ -22,6 +22,7 @@
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "reports/DateBox.h"
@@ -467,7 +468,7 @@ void VitalSignsPage::WriteReading(const VitalSignsReading& reading) {
     UpdateMonitorMarker(reading);
   } else {
     UpdateVitalSigns(EditTransNum, reading);
-    LogVitalSignsChange(reading.idNum, VitalSignsUpdateRemarks(EditTransNum, reading), reading.userId, gStationID);
+    AppendStationLog(reading.idNum, VitalSignsUpdateRemarks(EditTransNum, reading), reading.userId, gStationID);
   }
   tx.commit();
 }
@@ -542,7 +543,7 @@ void VitalSignsPage::cmdDeleteVitalSign_Click() {
   {
     db::Transaction tx(sqlConnection());
     DeleteVitalSigns(transNum);
-    LogVitalSignsChange(idNum, VitalSignsDeleteRemarks(transNum), gValidatedUserID, gStationID);
+    AppendStationLog(idNum, VitalSignsDeleteRemarks(transNum), gValidatedUserID, gStationID);
     tx.commit();
   }
   Get_VitalSigns();

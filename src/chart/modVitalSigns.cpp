@@ -5,20 +5,42 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/SqlFragments.h"
+#include "hospitaldb/chart/ChartArguments.h"
 #include "ui/ErrorBox.h"
 
 using hospitaldb::serverKey;
 
 void InsertVitalSigns(const VitalSignsReading& r) {
+  hospitaldb::VitalSignsEntry e;
+  e.idNum = r.idNum;
+  e.transDate = r.dateTime;
+  e.bloodPressure = r.bloodPressure;
+  e.temperature = r.temperature;
+  e.pulseRate = r.pulseRate;
+  e.respiratoryRate = r.respiratoryRate;
+  e.userId = r.userId;
+  e.oxygenSaturation = r.oxygenSaturation;
+  e.protocol = r.protocol;
+  e.procItemId = r.protocolCode;
+  e.remarks = QStringLiteral("DONE");
+  e.remarks2 = QString();
   sqlConnection().call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
-                       {r.idNum, r.dateTime, r.bloodPressure, r.temperature, r.pulseRate, r.respiratoryRate, r.userId,
-                        r.oxygenSaturation, r.protocol, r.protocolCode, QStringLiteral("DONE"), QString()});
+                       hospitaldb::argumentValues(hospitaldb::kVitalSignsEntryArguments, e));
 }
 
 void UpdateMonitorMarker(const VitalSignsReading& r) {
+  hospitaldb::MonitorMarker m;
+  m.idNum = r.idNum;
+  m.bloodPressure = r.bloodPressure;
+  m.temperature = r.temperature;
+  m.pulseRate = r.pulseRate;
+  m.respiratoryRate = r.respiratoryRate;
+  m.userId = r.userId;
+  m.protocol = r.protocol;
+  m.procItemId = r.protocolCode;
+  m.status = QStringLiteral("DONE");
   sqlConnection().call(QStringLiteral("STATION..sp_Update_MarkerForMonitor"),
-                       {r.idNum, r.bloodPressure, r.temperature, r.pulseRate, r.respiratoryRate, r.userId, r.protocol,
-                        r.protocolCode, QStringLiteral("DONE")});
+                       hospitaldb::argumentValues(hospitaldb::kMonitorMarkerArguments, m));
 }
 
 int UpdateVitalSigns(const QString& transNum, const VitalSignsReading& r) {
@@ -44,13 +66,6 @@ QString VitalSignsUpdateRemarks(const QString& transNum, const VitalSignsReading
 
 QString VitalSignsDeleteRemarks(const QString& transNum) {
   return QStringLiteral("DELETE VITAL SIGNS: ") + transNum;
-}
-
-void LogVitalSignsChange(const QString& idNum, const QString& remarks, const QString& userId,
-                         const QString& stationId) {
-  sqlConnection().execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
-                                         "Hostname, StationID) VALUES (?, GETDATE(), ?, ?, HOST_NAME(), ?)"),
-                          {serverKey(idNum), remarks, serverKey(userId), stationId});
 }
 
 bool IsVitalSignAuthor(const QString& transNum, const QString& idNum, const QString& userId) {

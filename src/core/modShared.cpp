@@ -7,6 +7,7 @@
 #include "components/clsPatientSearch.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/modCoreQueries.h"
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/ErrorBox.h"
@@ -60,10 +61,7 @@ QPushButton* MakeCloseButton(ui::Form* form) {
 
 void WriteStationLog(const QString& idNumber, const QString& remarks, const QString& userId, const QString& stationId) {
   try {
-    sqlConnection().execute(
-        QStringLiteral("Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
-                       "Values(?,GetDate(),?,?,Host_Name(),?)"),
-        {idNumber, remarks, userId, stationId});
+    AppendStationLog(idNumber, remarks, userId, stationId);
   } catch (const std::exception&) {
     // The log is a courtesy record; the work it describes has already
     // happened and must not be reported as failed.

@@ -42,9 +42,9 @@ void InstallErrorBox();
 // window, and an error from unloading goes to the error box.
 QPushButton* MakeCloseButton(ui::Form* form);
 
-// One row of STATION..tbStationLogs stamped with the server's date and the
-// workstation's host name. Never fails its caller: a row that cannot be
-// written is dropped without a message.
+// AppendStationLog for a record that stands alone, as the sign-in's. Never
+// fails its caller: a row that cannot be written is dropped without a
+// message.
 void WriteStationLog(const QString& idNumber, const QString& remarks, const QString& userId, const QString& stationId);
 
 // Whether an employee holds a right code (STATION..tbNurseUserRights,

@@ -4,13 +4,15 @@
 #include "chart/frmFinal.h"
 #include "core/Globals.h"
 #include "orders/LabTick.h"
+#include "orders/OrderButtons.h"
+#include "orders/OrderGlobals.h"
 #include "orders/OrdersTab.h"
 #include "orders/OtherDepartments.h"
 #include "orders/RadiologyTicks.h"
 #include "orders/RequestDialogs.h"
-#include "orders/modOrderButtons.h"
-#include "orders/modRequestGate.h"
-#include "orders/modRequestStatus.h"
+#include "orders/RequestGate.h"
+#include "orders/RequestStatus.h"
+#include "ui/WindowRegistry.h"
 
 void installOrderHooks() {
   ChartHooks& hooks = chartHooks();

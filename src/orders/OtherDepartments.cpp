@@ -8,7 +8,7 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "orders/OrderGlobals.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 #include "patients/modPatientStatus.h"
 #include "ui/CheckList.h"
 #include "ui/Guard.h"

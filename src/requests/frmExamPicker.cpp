@@ -14,11 +14,12 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
+#include "orders/Catalogs.h"
+#include "orders/ExamChecks.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
-#include "orders/modCatalogs.h"
-#include "orders/modExamChecks.h"
+#include "orders/modOrderQueries.h"
 #include "requests/modRates.h"
 #include "ui/CheckList.h"
 #include "ui/Controls.h"
@@ -40,61 +41,51 @@ const frmExamPicker::Config kAudio = {.window = "frmAudio",
                                       .closeButton = "cmdAUexit",
                                       .price = Price::None,
                                       .requestingDoctor = true};
-const frmExamPicker::Config kCT = {
-    .window = "frmCTfile",
-    .caption = "CT Scan Examinations",
-    .department = "CT",
-    .list = "lstListCT",
-    .departmentBox = "txtCtdept",
-    .closeButton = "cmdCTExit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT CTExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = ?",
-    .statAnswer = true,
-    .cashBasisFlag = &clsAdmission::OkeyCT};
-const frmExamPicker::Config kHeart = {
-    .window = "frmHeart",
-    .caption = "Heart Station Examinations",
-    .department = "HS",
-    .list = "lstListHS",
-    .departmentBox = "txtHSDept",
-    .closeButton = "cmdHSexit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT HSExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = ?",
-    .statAnswer = true,
-    .cashBasisFlag = &clsAdmission::OkeyHS};
-const frmExamPicker::Config kNuclear = {
-    .window = "frmNuclear",
-    .caption = "Nuclear Medicine Examinations",
-    .department = "NU",
-    .list = "lstListNuclear",
-    .departmentBox = "txtNUDept",
-    .closeButton = "cmdNUexit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT NucExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = ?",
-    .statAnswer = true};
-const frmExamPicker::Config kPT = {
-    .window = "frmPTFile",
-    .caption = "PTExaminations",
-    .department = "PT",
-    .list = "lstListPT",
-    .departmentBox = "txtPtDept",
-    .closeButton = "cmdPTExit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT PTExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = ?",
-    .statAnswer = true,
-    .requestingDoctor = true,
-    .cashBasisFlag = &clsAdmission::OkeyPT};
-const frmExamPicker::Config kPulmonary = {
-    .window = "frmRTfile",
-    .caption = "Pulmonary Examinations",
-    .department = "PA",
-    .list = "lstListRTS",
-    .departmentBox = "txtRTdept",
-    .closeButton = "cmdRTExit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT RTSExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoRTSExam WHERE RTSExamID = ?",
-    .statAnswer = true,
-    .cashBasisFlag = &clsAdmission::OkeyRTS};
+const frmExamPicker::Config kCT = {.window = "frmCTfile",
+                                   .caption = "CT Scan Examinations",
+                                   .department = "CT",
+                                   .list = "lstListCT",
+                                   .departmentBox = "txtCtdept",
+                                   .closeButton = "cmdCTExit",
+                                   .price = Price::RateLetter,
+                                   .statAnswer = true,
+                                   .cashBasisFlag = &clsAdmission::OkeyCT};
+const frmExamPicker::Config kHeart = {.window = "frmHeart",
+                                      .caption = "Heart Station Examinations",
+                                      .department = "HS",
+                                      .list = "lstListHS",
+                                      .departmentBox = "txtHSDept",
+                                      .closeButton = "cmdHSexit",
+                                      .price = Price::RateLetter,
+                                      .statAnswer = true,
+                                      .cashBasisFlag = &clsAdmission::OkeyHS};
+const frmExamPicker::Config kNuclear = {.window = "frmNuclear",
+                                        .caption = "Nuclear Medicine Examinations",
+                                        .department = "NU",
+                                        .list = "lstListNuclear",
+                                        .departmentBox = "txtNUDept",
+                                        .closeButton = "cmdNUexit",
+                                        .price = Price::RateLetter,
+                                        .statAnswer = true};
+const frmExamPicker::Config kPT = {.window = "frmPTFile",
+                                   .caption = "PTExaminations",
+                                   .department = "PT",
+                                   .list = "lstListPT",
+                                   .departmentBox = "txtPtDept",
+                                   .closeButton = "cmdPTExit",
+                                   .price = Price::RateLetter,
+                                   .statAnswer = true,
+                                   .requestingDoctor = true,
+                                   .cashBasisFlag = &clsAdmission::OkeyPT};
+const frmExamPicker::Config kPulmonary = {.window = "frmRTfile",
+                                          .caption = "Pulmonary Examinations",
+                                          .department = "PA",
+                                          .list = "lstListRTS",
+                                          .departmentBox = "txtRTdept",
+                                          .closeButton = "cmdRTExit",
+                                          .price = Price::RateLetter,
+                                          .statAnswer = true,
+                                          .cashBasisFlag = &clsAdmission::OkeyRTS};
 const frmExamPicker::Config kNeurology = {.window = "frmNeuRoExams",
                                           .caption = "Neurology Examinations",
                                           .department = "NE",
@@ -260,9 +251,8 @@ void frmExamPicker::UntickCurrentItem() {
 QString frmExamPicker::ExamPrice(frmFinal& chart, const QString& department, const QString& code) const {
   if (config_.price == Price::RateLetter &&
       GetPatientPriceType(chart.txtId->text(), gPatientType, chart.txtRoom->text()) == QLatin1String("F")) {
-    const db::Recordset rs = sqlConnection().query(latin(config_.rateFStatement), {code});
-    if (rs.empty() || rs.firstValue(QStringLiteral("Amount")).isNull()) return QString();
-    return AmountText(rs.firstValue(QStringLiteral("Amount")).toDouble());
+    const std::optional<double> amount = GetRateFAmount(latin(config_.department), code);
+    return amount ? AmountText(*amount) : QString();
   }
   return GetExamAmount(department, chart.Patient().priceRoomClass, code);
 }

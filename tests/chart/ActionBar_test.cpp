@@ -16,7 +16,7 @@
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderHooks.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportView.h"

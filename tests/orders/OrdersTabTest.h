@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "chart/ChartTest.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderHooks.h"
-#include "orders/modCatalogs.h"
 #include "ui/CheckList.h"
 
 // The chart with its orders tab as the program builds it, on the first

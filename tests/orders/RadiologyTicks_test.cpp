@@ -4,10 +4,10 @@
 #include "core/SettingsGlobals.h"
 #include "core/modSettings.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modCatalogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 

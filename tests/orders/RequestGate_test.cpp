@@ -9,7 +9,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 #include "support/Revalidate.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"

@@ -6,7 +6,7 @@
 #include "core/clsParameters.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modRequestStatus.h"
+#include "orders/RequestStatus.h"
 #include "support/Revalidate.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"

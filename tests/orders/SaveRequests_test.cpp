@@ -11,7 +11,8 @@
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modSaveRequests.h"
+#include "orders/SaveRequests.h"
+#include "orders/modOrderQueries.h"
 #include "reports/ReportTest.h"
 #include "support/FaultSweep.h"
 #include "support/Revalidate.h"
@@ -75,7 +76,7 @@ class ProcedureSpy {
                          [this, body, shortName](db::Connection& conn, const db::Params& a) {
                            QStringList args;
                            for (const db::Value& v : a) args << v.toString();
-                           calls.push_back({shortName, args});
+                           calls.push_back({shortName, args, a});
                            return body(conn, a);
                          });
     }
@@ -89,6 +90,7 @@ class ProcedureSpy {
   struct Call {
     QString name;
     QStringList args;
+    db::Params values;  // as bound, their types kept
   };
   std::vector<Call> calls;
 
@@ -333,6 +335,38 @@ TEST_F(SaveRequests, TheRequestLogRowHoldsTheOrderAsSent) {
                                 ""}));
   EXPECT_EQ(rs.at(1, "AMPickup").toString(), "0");
   EXPECT_EQ(rs.at(1, "Portable").toString(), "1");
+}
+
+// The AM pick-up and portable flags are bare numbers, as the bypass note's
+// amount and quantity are: bound as numbers, whatever the order row's text,
+// and kept as numbers on either engine.
+TEST_F(SaveRequests, TheAMPickupAndPortableFlagsAreSentAndStoredAsNumbers) {
+  frmFinal& chart = openOrders();
+  add(bloodCount());  // AM pick-up "1", portable empty
+  add(chestXray());   // AM pick-up empty, portable "1"
+  ProcedureSpy spy(conn(), {"STATION..Nurse_AppendNurseLogBook"});
+  ASSERT_TRUE(Save_Requests(chart));
+
+  ASSERT_EQ(spy.calls.size(), 2u);
+  const struct {
+    const char* flag;
+    std::size_t at;
+    qint64 blood, xray;
+  } flags[] = {{"AMPickup", 21, 1, 0}, {"Portable", 23, 0, 1}};
+  const db::Recordset rs = savedRows("AMPickup, Portable");
+  ASSERT_EQ(rs.RecordCount(), 2);
+  for (const auto& f : flags) {
+    SCOPED_TRACE(f.flag);
+    for (int row = 0; row < 2; ++row) {
+      const qint64 expected = row == 0 ? f.blood : f.xray;
+      const db::Value sent = spy.calls[std::size_t(row)].values.at(f.at);
+      EXPECT_EQ(sent.type(), db::Value::Type::Integer) << "sent as " << sent.toString().toStdString();
+      EXPECT_EQ(sent.toInt(), expected);
+      const db::Value stored = rs.at(row, QLatin1String(f.flag));
+      EXPECT_EQ(stored.type(), db::Value::Type::Integer) << "stored as " << stored.toString().toStdString();
+      EXPECT_EQ(stored.toInt(), expected);
+    }
+  }
 }
 
 // Every laboratory order gets a STAT record, STAT or not; the user's

@@ -5,6 +5,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/chart/ChartArguments.h"
 
 namespace hospitaldb {
 
@@ -167,9 +168,7 @@ void registerScheduleProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("SCHEDULE..sp_List_ORRooms"), {}, listORRooms);
   registry.add(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), {"@Date"}, getORSchedule);
   registry.add(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"), {}, getTransactionDate);
-  registry.add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"),
-               {"@ScheduleDate", "@Description", "@StartTime", "@IdNum", "@UserID", "@OperationID", "@SurgeonID",
-                "@AnesthesiologistID", "@HospNum", "@StationID", "@Remarks"},
+  registry.add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), parameterNames(kORScheduleRequestArguments),
                saveRequestORSchedule);
   registry.add(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {"@StationID"}, listORScheduleRequest);
   registry.add(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),

@@ -1,4 +1,4 @@
-#include "orders/modRequestStatus.h"
+#include "orders/RequestStatus.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -15,6 +15,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
+#include "orders/modOrderQueries.h"
 #include "ui/CheckList.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
@@ -147,8 +148,7 @@ void loadAssessments(frmFinal& chart) {
   list.Clear();
   list.setRows(2);
   list.setCols(12);
-  db::Recordset shown =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {chart.txtId->text()});
+  db::Recordset shown = GetClinicalAssessmentStatus(chart.txtId->text());
   const int amount = shown.fieldIndex(QStringLiteral("Amount"));
   for (int r = 0; amount >= 0 && r < shown.RecordCount(); ++r)
     shown.setValue(r, amount, db::Value(FormatMoney(shown.at(r, amount).toDouble())));
@@ -179,8 +179,7 @@ bool revokeAfterValidation(const QString& requestNum, const QString& description
     if (!gValidatedUserID.isEmpty()) {
       GetServerDateTime();
       db::Transaction tx(sqlConnection());
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"),
-                           {requestNum.trimmed(), gValidatedUserID, gValidationRemarks});
+      RevokeRequest(requestNum, gValidatedUserID, gValidationRemarks);
       tx.commit();
       return true;
     }
@@ -250,8 +249,7 @@ void mshflexProcessed_DblClick(frmFinal& chart, int index) {
 }
 
 bool CheckRequestRevoked(const QString& requestNum) {
-  const db::Recordset rs =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Check_Request"), {requestNum.trimmed()});
+  const db::Recordset rs = GetRequestStanding(requestNum);
   if (rs.empty()) return false;
   const QString station = rs.at(0, QStringLiteral("StationID")).toString().trimmed();
   if (station != gStationID.trimmed()) {

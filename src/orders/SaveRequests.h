@@ -23,7 +23,6 @@ bool Save_Requests(frmFinal& chart, const QString& userId, const RequestingDocto
 // Sets chart.PatientMoved (after its message) when the patient is no
 // longer in the room the chart shows.
 void Check_PatientRoom(frmFinal& chart);
-bool Has_StatRequests(const QString& userId);
 
 // What one save sends: the chart's patient, the orders, and the user,
 // station, doctor and settings as they stand at the moment of the save.

@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <vector>
 
+#include "hospitaldb/orders/RequestArguments.h"
+
 class frmFinal;
 struct RequestingDoctor;
 
@@ -56,9 +58,9 @@ struct LabFormBatch {
   std::vector<LabFormExam> exams;
 };
 
-// The twelve values of the staged row of exams[exam], in the order
-// LABORATORY..Lab_SaveRequestForm takes them.
-QVariantList LabFormStagedValues(const LabFormBatch& batch, std::size_t exam);
+// The staged row of exams[exam], as LABORATORY..Lab_SaveRequestForm takes
+// it.
+hospitaldb::LabRequestFormRow LabFormStagedRow(const LabFormBatch& batch, std::size_t exam);
 // The report's values by position: eighteen, and the reprint's marker "D"
 // as the nineteenth. Reads the hospital's address and phone and the words
 // the staging set.
@@ -84,10 +86,6 @@ void PrintLabForm(const LabFormBatch& batch);
 // The print group of the chart's form: admission number, user and the
 // save's time ("12/12/2026 9:30:00 AM") without separators.
 QString LabFormPrintGroup(const QString& idNum, const QString& userId, const QDateTime& savedAt);
-
-// The name of the doctor the master file has under the code, as
-// "Lastname, FirstName"; empty for a code it does not have.
-QString LabFormDoctorName(const QString& doctorCode);
 
 // The chart's form, right after a save committed with laboratory rows:
 // reads back this save's laboratory requests, stages and prints them for

@@ -1,4 +1,4 @@
-#include "orders/modOrderButtons.h"
+#include "orders/OrderButtons.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -9,12 +9,12 @@
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "orders/OrderRow.h"
 #include "orders/RequestDialogs.h"
+#include "orders/SaveRequests.h"
+#include "orders/modOrderQueries.h"
 #include "orders/modOrders.h"
-#include "orders/modSaveRequests.h"
 #include "patients/modPatientStatus.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
@@ -45,10 +45,8 @@ void startAfresh(frmFinal& chart, bool reloadLists) {
 // An admission without a history row has no diagnosis either: it is
 // refused as blank.
 bool blankAdmittingDiagnosis(const QString& idNum) {
-  const db::Recordset rs = sqlConnection().query(QStringLiteral("SELECT IFNULL(ADMDiagnosis, '') AS ADMDiagnosis "
-                                                                "FROM PATIENT_DATA..tbPatientHistory WHERE Idnum = ?"),
-                                                 {idNum});
-  return rs.empty() || rs.at(0, QStringLiteral("ADMDiagnosis")).toString().isEmpty();
+  const std::optional<QString> diagnosis = GetAdmittingDiagnosis(idNum);
+  return !diagnosis || diagnosis->isEmpty();
 }
 
 // Save is enabled again however the save ends, an error included.

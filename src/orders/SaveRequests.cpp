@@ -1,4 +1,4 @@
-#include "orders/modSaveRequests.h"
+#include "orders/SaveRequests.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -9,8 +9,10 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "orders/LabRequestForm.h"
 #include "orders/OrderGlobals.h"
-#include "orders/modLabRequestForm.h"
+#include "orders/LabRequestForm.h"
+#include "orders/modOrderQueries.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
@@ -23,43 +25,58 @@ QString cell(const OrderRow& row, OrderRow::Column c) {
   return row[c].trimmed();
 }
 
-// An empty AM pick-up or portable column is 0, as the order-details
-// dialog's unticked box is.
-QString flagOrZero(const QString& text) {
-  const QString t = text.trimmed();
-  return t.isEmpty() ? QStringLiteral("0") : t;
+// The AM pick-up and portable columns as the bare numbers the log keeps:
+// 1 for a ticked box, 0 for an unticked or empty one.
+int flag(const QString& text) {
+  return LeadingNumber(text) != 0 ? 1 : 0;
 }
 
-// The request log row of one order: the 26 values the ward's request
-// windows send, in the procedure's order.
-db::Params logRow(const RequestBatch& b, const OrderRow& row, const QString& requestDate) {
+// The request log row of one order, as the ward's request windows send it.
+hospitaldb::NurseLogBookEntry logRow(const RequestBatch& b, const OrderRow& row, const QString& requestDate) {
   using C = OrderRow::Column;
-  return {b.hospNum,
-          b.idNum,
-          QStringLiteral("I"),
-          cell(row, C::CODE),
-          cell(row, C::AMOUNT),
-          cell(row, C::QTY),
-          QStringLiteral(" "),
-          cell(row, C::SECTION),
-          requestDate,
-          cell(row, C::DEPT),
-          b.doctorCode,
-          QStringLiteral(" "),
-          b.userId,
-          cell(row, C::REMARKS),
-          cell(row, C::DESCRIPTION),
-          b.stationId,
-          cell(row, C::STAT),
-          QStringLiteral("0"),
-          cell(row, C::SPECIMEN),
-          b.transplantId.trimmed(),
-          b.dialysisId.trimmed(),
-          flagOrZero(row[C::AMPICKUP]),
-          b.doctorName,
-          flagOrZero(row[C::PORTABLE]),
-          cell(row, C::REASON),
-          cell(row, C::REQDOCTOR)};
+  hospitaldb::NurseLogBookEntry e;
+  e.hospNum = b.hospNum;
+  e.idNum = b.idNum;
+  e.patientType = QStringLiteral("I");
+  e.itemId = cell(row, C::CODE);
+  e.amount = cell(row, C::AMOUNT);
+  e.quantity = cell(row, C::QTY);
+  e.dosage = QStringLiteral(" ");
+  e.sectionId = cell(row, C::SECTION);
+  e.requestDate = requestDate;
+  e.revenueId = cell(row, C::DEPT);
+  e.doctorId = b.doctorCode;
+  e.spare1 = QStringLiteral(" ");
+  e.userId = b.userId;
+  e.remarks = cell(row, C::REMARKS);
+  e.description = cell(row, C::DESCRIPTION);
+  e.stationId = b.stationId;
+  e.stat = cell(row, C::STAT);
+  e.spare2 = QStringLiteral("0");
+  e.specimenId = cell(row, C::SPECIMEN);
+  e.transplantId = b.transplantId.trimmed();
+  e.dialysisId = b.dialysisId.trimmed();
+  e.amPickup = flag(row[C::AMPICKUP]);
+  e.doctorName = b.doctorName;
+  e.portable = flag(row[C::PORTABLE]);
+  e.reason = cell(row, C::REASON);
+  e.requestingDoctor = cell(row, C::REQDOCTOR);
+  return e;
+}
+
+// Billing's note of an order a supervisor's bypass admitted.
+hospitaldb::BillAdjustNote bypassNote(const RequestBatch& b, const RequestBatch::Order& order,
+                                      const QString& requestNum) {
+  hospitaldb::BillAdjustNote n;
+  n.idNum = b.idNum.trimmed();
+  n.revenueId = cell(order.row, OrderRow::DEPT);
+  n.itemId = cell(order.row, OrderRow::CODE);
+  n.amount = LeadingNumber(order.row[OrderRow::AMOUNT]);
+  n.supervisorId = order.bypassSupervisor.trimmed();
+  n.quantity = 1;
+  n.refNum = requestNum;
+  n.remarks = b.validationRemarks.trimmed() + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.");
+  return n;
 }
 
 // The orders of the chart's grid, each with the supervisor whose bypass
@@ -109,23 +126,17 @@ SentRequests SendRequests(db::Connection& conn, const RequestBatch& b) {
   const QString userId = b.userId.trimmed();
 
   // The user's staged rows of the last save go first.
-  conn.execute(QStringLiteral("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?"), {b.userId});
-  conn.execute(QStringLiteral("DELETE FROM STATION..tbNurse_DepartmentCharging WHERE UserID = ?"), {b.userId});
+  ClearStagedRequests(conn, b.userId);
 
   bool xray = false, ultrasound = false, ct = false, heart = false;
   for (const RequestBatch::Order& order : b.orders) {
     const OrderRow& row = order.row;
     const QString department = cell(row, OrderRow::DEPT);
-    const QString requestNum =
-        conn.call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), logRow(b, row, requestDate))
-            .firstValue(QStringLiteral("RequestNum"))
-            .toString()
-            .trimmed();
+    const QString requestNum = AppendNurseLogBook(conn, logRow(b, row, requestDate)).trimmed();
     sent.requestNums << requestNum;
     if (department == QLatin1String("LB")) {
-      conn.call(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),
-                {cell(row, OrderRow::CODE), cell(row, OrderRow::SPECIMEN), cell(row, OrderRow::SECTION), b.userId,
-                 cell(row, OrderRow::STAT), b.stationId, requestDate});
+      SaveStatRequest(conn, cell(row, OrderRow::CODE), cell(row, OrderRow::SPECIMEN), cell(row, OrderRow::SECTION),
+                      b.userId, cell(row, OrderRow::STAT), b.stationId, requestDate);
       sent.laboratory = true;
     }
     xray = xray || department == QLatin1String("XR");
@@ -134,32 +145,25 @@ SentRequests SendRequests(db::Connection& conn, const RequestBatch& b) {
     heart = heart || department == QLatin1String("HS");
     // A note for the rows a supervisor's bypass admitted, and for those
     // alone.
-    if (!order.bypassSupervisor.trimmed().isEmpty())
-      conn.call(
-          QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
-          {idNum, department, cell(row, OrderRow::CODE), LeadingNumber(row[OrderRow::AMOUNT]),
-           order.bypassSupervisor.trimmed(), 1, requestNum,
-           b.validationRemarks.trimmed() + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.")});
+    if (!order.bypassSupervisor.trimmed().isEmpty()) AppendBillAdjustInfo(conn, bypassNote(b, order, requestNum));
   }
 
   if (b.lbDirectCharging && sent.laboratory) {
-    const db::Recordset last = conn.call(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
-                                         {b.idNum, b.userId, QString(), QString()});
+    const db::Recordset last = GetRequestNumReferenceNum(conn, b.idNum, b.userId, QString(), QString());
     if (!last.empty()) sent.labRequestNum = last.firstValue(QStringLiteral("RequestNum")).toString();
-    conn.call(QStringLiteral("STATION..spNurse_PrintToWard"), {requestDate, b.stationId});
-    conn.call(QStringLiteral("LABORATORY..Lab_NurseCharging2"), {idNum});
-    const db::Recordset batch = conn.call(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
-                                          {b.idNum, b.userId, sent.labRequestNum, QStringLiteral("X")});
+    PrintToWard(conn, requestDate, b.stationId);
+    LabNurseCharging(conn, idNum);
+    const db::Recordset batch =
+        GetRequestNumReferenceNum(conn, b.idNum, b.userId, sent.labRequestNum, QStringLiteral("X"));
     if (!batch.empty()) sent.referenceNo = batch.firstValue(QStringLiteral("ReferenceNum")).toString();
   }
 
-  const std::pair<bool, const char*> charging[] = {
-      {b.xrDirectCharging && xray, "STATION..sp_Nurse_Save_XRCharging"},
-      {b.usDirectCharging && ultrasound, "STATION..sp_Nurse_Save_USCharging"},
-      {b.ctDirectCharging && ct, "STATION..sp_Nurse_Save_CTCharging"},
-      {b.hsDirectCharging && heart, "STATION..sp_Nurse_Save_HSCharging"}};
-  for (const auto& [on, procedure] : charging)
-    if (on) conn.call(QLatin1String(procedure), {idNum, userId});
+  const std::pair<bool, const char*> charging[] = {{b.xrDirectCharging && xray, "XR"},
+                                                   {b.usDirectCharging && ultrasound, "US"},
+                                                   {b.ctDirectCharging && ct, "CT"},
+                                                   {b.hsDirectCharging && heart, "HS"}};
+  for (const auto& [on, charged] : charging)
+    if (on) SaveDirectCharging(conn, QLatin1String(charged), idNum, userId);
   return sent;
 }
 
@@ -196,20 +200,11 @@ bool Save_Requests(frmFinal& chart, const QString& userId, const RequestingDocto
 
 void Check_PatientRoom(frmFinal& chart) {
   chart.PatientMoved = false;
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..Nurse_CheckPatientRoom"),
-                                                {chart.txtId->text(), chart.txtPno->text(), chart.txtRoom->text()});
+  const db::Recordset rs = CheckPatientRoom(chart.txtId->text(), chart.txtPno->text(), chart.txtRoom->text());
   if (rs.empty()) return;
   ui::MessageBox::show(QStringLiteral("Patient is transfered to room ") +
                            rs.firstValue(QStringLiteral("RoomID")).toString() + QStringLiteral("  -") +
                            rs.firstValue(QStringLiteral("StationID")).toString(),
                        ui::Buttons::OKOnly, ui::Icon::None, QGuiApplication::applicationDisplayName());
   chart.PatientMoved = true;
-}
-
-bool Has_StatRequests(const QString& userId) {
-  return sqlConnection()
-             .query(QStringLiteral("SELECT COUNT(*) AS Exams FROM STATION..tbNurse_StatRequest WHERE UserID = ?"),
-                    {userId})
-             .firstValue(QStringLiteral("Exams"))
-             .toInt() > 0;
 }
