@@ -48,7 +48,9 @@ void ShowError(const QString& description) {
 
 void ShowError(const std::exception& error) {
   if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) {
-    logError(dbError->message(), dbError->statement());
+    // A server that cannot be reached is told in the ward's words; the
+    // driver's own text is for IT.
+    logError(dbError->detail().isEmpty() ? dbError->message() : dbError->detail(), dbError->statement());
     showErrorBox(dbError->message());
     return;
   }
