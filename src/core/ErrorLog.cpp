@@ -102,5 +102,9 @@ void logError(const QString& message, const QString& statement) {
 
 void logErrorIn(const QString& message, const std::exception* cause, const QString& window) {
   const auto* dbError = dynamic_cast<const db::Error*>(cause);
-  writeLine(message, dbError ? dbError->statement() : QString(), window);
+  // The nurse reads the ward's words for a server that cannot be reached;
+  // IT reads the driver's own text behind them.
+  const QString line =
+      dbError && !dbError->detail().isEmpty() ? message + QStringLiteral(" (") + dbError->detail() + u')' : message;
+  writeLine(line, dbError ? dbError->statement() : QString(), window);
 }

@@ -85,6 +85,7 @@ void Connection::executeScript(const QString& sql) {
 }
 
 void Connection::countStatement(const QString& statement) {
+  if (unreachable_) throw Error::serverUnreachable(QStringLiteral("Injected failure: connection refused."), statement);
   if (failIn_ > 0 && --failIn_ == 0)
     throw Error(QStringLiteral("Injected failure: the connection was lost."), statement);
 }
@@ -122,11 +123,15 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   // On the server a savepoint needs a transaction around it: a procedure
   // called outside one runs in its own, as a statement would.
   std::optional<Transaction> own;
-  if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
   // The body's statements succeed or fail together, inside whatever
   // transaction the caller holds.
   const QByteArray sp = QStringLiteral("proc_%1").arg(++procSerial_).toUtf8();
-  engine_->command(("SAVEPOINT " + sp).constData());
+  try {
+    if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
+    engine_->command(("SAVEPOINT " + sp).constData());
+  } catch (const Error& e) {
+    throw e.inProcedure(procedure.trimmed());  // the log names the procedure that could not start
+  }
   const ProcedureBody body = p->body;  // the registry may change while it runs
   Recordset rs;
   try {

@@ -209,26 +209,30 @@ void PostgresEngine::fail(PGresult* result, const QString& statement) {
   // A write in a read-only transaction: a report's query that tried one.
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   if (state && qstrcmp(state, "25006") == 0) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), statement);
+  // The connection broke under the statement (the server stopped, or
+  // ended this session): whatever the driver says, the nurse is told the
+  // server cannot be reached.
+  if (PQstatus(pg_) == CONNECTION_BAD) throw Error::serverUnreachable(serverMessage(pg_, result), statement);
   throw Error(serverMessage(pg_, result), statement);
 }
 
 // A connection the server dropped is opened again before the next
 // statement, unless a transaction was open on it: that one is lost, and
-// the save that held it fails with the server's message.
-void PostgresEngine::ensureConnected() {
+// the save that held it fails whole.
+void PostgresEngine::ensureConnected(const QString& statement) {
   if (PQstatus(pg_) == CONNECTION_OK) return;
   if (owner_.transactionDepth() > 0)
-    throw Error(QStringLiteral("The connection to the hospital database server was lost."));
+    throw Error::serverUnreachable(
+        QStringLiteral("The connection was lost during a transaction: ") + QString::fromUtf8(PQerrorMessage(pg_)),
+        statement);
   PQreset(pg_);
   cache_.clear();
-  if (PQstatus(pg_) != CONNECTION_OK)
-    throw Error(QStringLiteral("The hospital database server cannot be reached: %1")
-                    .arg(QString::fromUtf8(PQerrorMessage(pg_)).trimmed()));
+  if (PQstatus(pg_) != CONNECTION_OK) throw Error::serverUnreachable(QString::fromUtf8(PQerrorMessage(pg_)), statement);
   setUpDatabase();
 }
 
 void PostgresEngine::command(const char* sql) {
-  ensureConnected();
+  if (PQstatus(pg_) != CONNECTION_OK) ensureConnected(QString::fromUtf8(sql));
   const Result r(PQexec(pg_, sql));
   const ExecStatusType status = PQresultStatus(r.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.get(), QString::fromUtf8(sql));
@@ -253,7 +257,7 @@ PostgresEngine::Prepared& PostgresEngine::prepare(const QString& sql) {
 }
 
 PGresult* PostgresEngine::run(const QString& sql, const Params& params, Prepared*& used) {
-  ensureConnected();
+  ensureConnected(sql);
   Prepared& p = prepare(sql);
   used = &p;
   const ServerStatement& st = p.statement;
@@ -360,7 +364,7 @@ int PostgresEngine::execute(const QString& sql, const Params& params) {
 // savepoint made read-only inside the caller's), so that whatever it would
 // write is refused by the server itself.
 Recordset PostgresEngine::queryReadOnly(const QString& sql, const Params& params) {
-  ensureConnected();
+  ensureConnected(sql);
   if (!singleStatement(translateForServer(sql).text)) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), sql);
   const Prepared& p = prepare(sql);
   {

@@ -48,7 +48,7 @@ class PostgresEngine : public Engine {
     bool columnsKnown = false;
   };
   void setUpDatabase();
-  void ensureConnected();
+  void ensureConnected(const QString& statement);
   Prepared& prepare(const QString& sql);
   pg_result* run(const QString& sql, const Params& params, Prepared*& used);
   [[noreturn]] void fail(pg_result* result, const QString& statement);
