@@ -26,8 +26,8 @@ set(NURSERY_UNITY_ALONE
   src/hospitaldb/patients/Procedures.cpp
   src/hospitaldb/results/LabTabularDemo.cpp
   src/hospitaldb/results/VerifiedResultsProcedures.cpp
-  src/orders/modCatalogs.cpp
-  src/orders/modRequestGate.cpp
+  src/orders/Catalogs.cpp
+  src/orders/RequestGate.cpp
   src/patients/frmPostDiet.cpp
   src/patients/frmPrecautions.cpp
   src/requests/frmRemarks.cpp
