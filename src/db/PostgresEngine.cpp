@@ -41,6 +41,18 @@ QString serverMessage(PGconn* pg, PGresult* r) {
   return message.isEmpty() ? QStringLiteral("The connection to the hospital database server was lost.") : message;
 }
 
+// Whether a failure is the connection's rather than the statement's: the
+// connection broke, the driver could not talk to the server at all (its
+// own failures carry no SQLSTATE), or the server is ending the session
+// (class 08, or 57P01 to 57P03: shutting down, crashed, starting up).
+bool connectionLost(PGconn* pg, PGresult* r) {
+  if (PQstatus(pg) == CONNECTION_BAD) return true;
+  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  if (!state) return true;
+  return qstrncmp(state, "08", 2) == 0 || qstrcmp(state, "57P01") == 0 || qstrcmp(state, "57P02") == 0 ||
+         qstrcmp(state, "57P03") == 0;
+}
+
 bool retryable(PGresult* r) {
   const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
   return state && (qstrcmp(state, "40001") == 0 || qstrcmp(state, "40P01") == 0);
@@ -211,8 +223,11 @@ void PostgresEngine::fail(PGresult* result, const QString& statement) {
   if (state && qstrcmp(state, "25006") == 0) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), statement);
   // The connection broke under the statement (the server stopped, or
   // ended this session): whatever the driver says, the nurse is told the
-  // server cannot be reached.
-  if (PQstatus(pg_) == CONNECTION_BAD) throw Error::serverUnreachable(serverMessage(pg_, result), statement);
+  // server cannot be reached, and the next command opens it again.
+  if (connectionLost(pg_, result)) {
+    broken_ = true;
+    throw Error::serverUnreachable(serverMessage(pg_, result), statement);
+  }
   throw Error(serverMessage(pg_, result), statement);
 }
 
@@ -220,19 +235,20 @@ void PostgresEngine::fail(PGresult* result, const QString& statement) {
 // statement, unless a transaction was open on it: that one is lost, and
 // the save that held it fails whole.
 void PostgresEngine::ensureConnected(const QString& statement) {
-  if (PQstatus(pg_) == CONNECTION_OK) return;
+  if (PQstatus(pg_) == CONNECTION_OK && !broken_) return;
   if (owner_.transactionDepth() > 0)
     throw Error::serverUnreachable(
         QStringLiteral("The connection was lost during a transaction: ") + QString::fromUtf8(PQerrorMessage(pg_)),
         statement);
   PQreset(pg_);
   cache_.clear();
+  broken_ = false;
   if (PQstatus(pg_) != CONNECTION_OK) throw Error::serverUnreachable(QString::fromUtf8(PQerrorMessage(pg_)), statement);
   setUpDatabase();
 }
 
 void PostgresEngine::command(const char* sql) {
-  if (PQstatus(pg_) != CONNECTION_OK) ensureConnected(QString::fromUtf8(sql));
+  if (PQstatus(pg_) != CONNECTION_OK || broken_) ensureConnected(QString::fromUtf8(sql));
   const Result r(PQexec(pg_, sql));
   const ExecStatusType status = PQresultStatus(r.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.get(), QString::fromUtf8(sql));

@@ -60,6 +60,7 @@ class PostgresEngine : public Engine {
   pg_conn* pg_ = nullptr;
   std::unordered_map<QString, Prepared> cache_;
   int serial_ = 0;
+  bool broken_ = false;  // a failure said the connection is gone; the next command opens it again
   qint64 lastId_ = 0;
 };
 

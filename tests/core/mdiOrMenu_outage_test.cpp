@@ -14,9 +14,11 @@ class ServerOutage : public MainWindowTest {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
     if (const QString why = OwnServer::unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-    server = std::make_unique<OwnServer>();
-    server->createDatabase(QStringLiteral("hospital"));
-    folder = server->conninfo(QStringLiteral("hospital"));
+    server = &OwnServer::shared();
+    static int serial = 0;
+    const QString database = QStringLiteral("hospital_%1").arg(++serial);
+    server->createDatabase(database);
+    folder = server->conninfo(database);
     billing()->execute("DELETE FROM BILLING..tbBillClaimSlip");
     start();
     MainPollers& p = w().polls();
@@ -27,14 +29,14 @@ class ServerOutage : public MainWindowTest {
   }
   void TearDown() override {
     MainWindowTest::TearDown();
-    server.reset();  // after the window and its connection
+    if (server) server->start();  // for the next test, whatever became of this one
   }
 
   // Another department's connection to the same server (the demo hospital
   // is made on the first).
   std::unique_ptr<db::Connection> billing() { return hospitaldb::openDatabase(folder, true); }
 
-  std::unique_ptr<OwnServer> server;
+  OwnServer* server = nullptr;
 };
 
 TEST_F(ServerOutage, OneBoxForTheWholeOutageThePollersResumeAndTheNextSaveIsStored) {

@@ -14,9 +14,11 @@ class ServerStopped : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const QString why = OwnServer::unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-    server = std::make_unique<OwnServer>();
-    server->createDatabase(QStringLiteral("ward"));
-    c = db::Connection::openServer(server->conninfo(QStringLiteral("ward")));
+    server = &OwnServer::shared();
+    static int serial = 0;
+    const QString database = QStringLiteral("ward_%1").arg(++serial);
+    server->createDatabase(database);
+    c = db::Connection::openServer(server->conninfo(database));
     c->execute(QStringLiteral("CREATE TABLE STATION.tbNote (Remarks TEXT)"));
     c->procedures().add(QStringLiteral("STATION..sp_AddNote"), {QStringLiteral("@Remarks")},
                         [](db::Connection& conn, const db::Params& a) {
@@ -43,7 +45,11 @@ class ServerStopped : public ::testing::Test {
     return db::Error(QString());
   }
 
-  std::unique_ptr<OwnServer> server;
+  void TearDown() override {
+    if (server) server->start();  // for the next test, whatever became of this one
+  }
+
+  OwnServer* server = nullptr;
   std::unique_ptr<db::Connection> c;
 };
 

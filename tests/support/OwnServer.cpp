@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "support/ServerMaintenance.h"
@@ -37,6 +39,12 @@ QString OwnServer::unavailable() {
   return {};
 }
 
+OwnServer& OwnServer::shared() {
+  static const std::unique_ptr<OwnServer> server = std::make_unique<OwnServer>();
+  server->start();
+  return *server;
+}
+
 OwnServer::OwnServer() : bin_(serverPrograms()) {
   QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("nursery-own-pg.XXXXXX")));
   if (!dir.isValid()) throw std::runtime_error("no temporary folder for the server");
@@ -61,7 +69,7 @@ OwnServer::~OwnServer() {
   try {
     stop();
   } catch (const std::exception&) {
-    // already stopped
+    // stopped already
   }
   QDir(dir_).removeRecursively();
 }
@@ -76,28 +84,37 @@ void OwnServer::createDatabase(const QString& name) const {
 }
 
 void OwnServer::stop() {
+  if (!running_) return;
   run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dir_ + QStringLiteral("/data"), QStringLiteral("-m"),
                                  QStringLiteral("immediate"), QStringLiteral("stop")});
+  running_ = false;
 }
 
+// Without fsync (the operating system keeps what the server wrote when it
+// is stopped), but every commit written before it is reported: an
+// immediate stop must not lose what a test saved.
 void OwnServer::start() {
+  if (running_) return;
   run(QStringLiteral("pg_ctl"),
       {QStringLiteral("-D"), dir_ + QStringLiteral("/data"), QStringLiteral("-l"), dir_ + QStringLiteral("/server.log"),
        QStringLiteral("-w"), QStringLiteral("-o"),
-       QStringLiteral("-k %1 -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off")
-           .arg(dir_),
+       QStringLiteral("-k %1 -c listen_addresses= -c fsync=off -c full_page_writes=off").arg(dir_),
        QStringLiteral("start")});
+  running_ = true;
 }
 
+// Through the shell's system(), which needs no Qt: the shared cluster is
+// stopped when the program ends, after the application has gone. The
+// arguments are this class's own (paths of a folder it made, no quotes).
 void OwnServer::run(const QString& program, const QStringList& arguments) const {
-  QProcess p;
-  const QString path = bin_ + QLatin1Char('/') + program;
-  if (asRoot())
-    p.start(QStringLiteral("runuser"),
-            QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), path} + arguments);
-  else
-    p.start(path, arguments);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-    throw std::runtime_error(
-        (program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError())).toStdString());
+  QString command = asRoot() ? QStringLiteral("runuser -u postgres -- ") : QString();
+  command += QLatin1Char('\'') + bin_ + QLatin1Char('/') + program + QLatin1Char('\'');
+  for (const QString& a : arguments) command += QStringLiteral(" '") + a + QLatin1Char('\'');
+  const QString output = dir_ + QStringLiteral("/command.log");
+  command += QStringLiteral(" >'") + output + QStringLiteral("' 2>&1");
+  if (std::system(command.toLocal8Bit().constData()) != 0) {
+    QFile log(output);
+    const QString said = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    throw std::runtime_error((program + QStringLiteral(" failed: ") + said).toStdString());
+  }
 }

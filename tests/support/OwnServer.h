@@ -15,6 +15,11 @@ class OwnServer {
   // when one can be.
   static QString unavailable();
 
+  // The test program's one cluster, made and started on first use (making
+  // one takes seconds), stopped and removed when the program ends. A test
+  // finds it running and leaves it running.
+  static OwnServer& shared();
+
   // Made and started; throws std::runtime_error when it cannot be.
   OwnServer();
   // Stopped and removed.
@@ -29,6 +34,7 @@ class OwnServer {
   // At once, as an administrator's `pg_ctl -m immediate stop`: sessions are
   // cut without a word to their clients.
   void stop();
+  // Does nothing while it runs.
   void start();
 
  private:
@@ -36,4 +42,5 @@ class OwnServer {
 
   QString bin_;
   QString dir_;
+  bool running_ = false;
 };
