@@ -72,8 +72,11 @@ set(NURSERY_PCH_WIDGETS ${NURSERY_PCH_CORE}
   <QApplication> <QComboBox> <QDateEdit> <QGridLayout> <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit>
   <QPlainTextEdit> <QPointer> <QPushButton> <QStyle> <QTimer> <QToolButton> <QVBoxLayout> <QWidget>)
 set(NURSERY_PCH_TESTS ${NURSERY_PCH_WIDGETS} <gtest/gtest.h> <QTest>)
+# Qt's test library defines the folder of the target (QT_TESTCASE_BUILDDIR),
+# which the test support's folder does not share with the test programs'.
+set(NURSERY_PCH_TEST_SUPPORT ${NURSERY_PCH_TESTS})
 
-# nursery_precompile(target CORE|WIDGETS|TESTS): the first target of a kind
+# nursery_precompile(target CORE|WIDGETS|TESTS|TEST_SUPPORT): the first target of a kind
 # compiles its headers, the later ones reuse them (their flags differ only
 # in definitions the headers do not read; GCC checks, and falls back to the
 # headers themselves otherwise).
