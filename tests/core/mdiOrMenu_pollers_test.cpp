@@ -389,25 +389,35 @@ TEST_F(PollersWithoutTheServer, AnotherFailureIsStillShownAsThePollsOwn) {
 TEST_F(PollersWithoutTheServer, NoBoxPilesUpOnTheOneTheNurseHasNotClosedYet) {
   RealMessageBoxes real;
   for (QTimer* t : pollTimers()) t->setInterval(10);
+  // While the first box is open the server comes back and goes again; then
+  // the nurse closes it. Each step waits for the pollers to have seen the
+  // one before.
+  enum Step { BoxOpen, Back, GoneAgain, Closed } step = BoxOpen;
   QStringList boxes;
-  QTimer closer;
-  closer.setInterval(20);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+  QTimer nurse;
+  nurse.setInterval(5);
+  QObject::connect(&nurse, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (step == BoxOpen && box) {
+      conn().failAsUnreachable(false);
+      step = Back;
+    } else if (step == Back && w().Panel(4).isEmpty()) {
+      conn().failAsUnreachable(true);
+      step = GoneAgain;
+    } else if (step == GoneAgain && w().Panel(4) == MainPollers::UnreachableNote()) {
+      step = Closed;
+    }
+    if (box && (step == Closed || boxes.size() > 0)) {
       boxes << box->text();
       box->reject();
     }
   });
+  nurse.start();
   conn().failAsUnreachable(true);
-  // While the first box is open the server comes back and goes again.
-  QTimer::singleShot(150, [&] { conn().failAsUnreachable(false); });
-  QTimer::singleShot(300, [&] {
-    EXPECT_EQ(w().Panel(4), "") << "back while the box was open";
-    conn().failAsUnreachable(true);
-  });
-  QTimer::singleShot(450, [&] { closer.start(); });
-  QTest::qWait(800);
-  closer.stop();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return step == Closed && !QApplication::activeModalWidget(); }, 20000))
+      << "step " << step;
+  QTest::qWait(200);  // some more rounds of every poll
+  nurse.stop();
 
   EXPECT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
   EXPECT_EQ(w().Panel(4), MainPollers::UnreachableNote());
