@@ -71,10 +71,19 @@ void closeAsCloseButton(const QPointer<QWidget>& w) {
   w->hide();
 }
 
-void runScripted(QWidget& window, ModalScript script) {
+// False when the window stayed up with no script queued for it: it is
+// closed, and nobody would have answered it.
+bool runScripted(QWidget& window) {
   QPointer<QWidget> guard(&window);
+  const QString name = window.objectName();
   window.show();
-  if (gone(guard)) return;
+  if (gone(guard)) return true;  // it closed itself as it opened
+  // Taken off the queue before it runs, so nested windows take their own.
+  ModalScript script = takeScript(name);
+  if (!script) {
+    closeAsCloseButton(guard);
+    return false;
+  }
   try {
     script(window);
   } catch (...) {
@@ -82,12 +91,7 @@ void runScripted(QWidget& window, ModalScript script) {
     throw;
   }
   closeAsCloseButton(guard);
-}
-
-[[noreturn]] void refuseUnscripted(const QString& name) {
-  state().unscripted.append(name);
-  if (state().unscriptedReporter) state().unscriptedReporter(name);
-  throw UnscriptedModal(name);
+  return true;
 }
 
 }  // namespace
@@ -99,23 +103,23 @@ UnscriptedModal::UnscriptedModal(const QString& window)
 
 void Modal::exec(QWidget& window) {
   QPointer<QWidget> guard(&window);
-  state().log.append(window.objectName());
-  // Taken off the queue before the window shows, so nested windows take
-  // their own.
-  ModalScript script;
-  if (state().testMode) {
-    script = takeScript(window.objectName());
-    if (!script) refuseUnscripted(window.objectName());
-  }
+  const QString name = window.objectName();
+  state().log.append(name);
   if (window.isVisible()) window.hide();  // modality is taken only when shown
   if (!window.isWindow()) window.setWindowFlag(Qt::Window, true);
   const Qt::WindowModality before = window.windowModality();
   window.setWindowModality(Qt::ApplicationModal);
+  bool answered = true;
   if (state().testMode)
-    runScripted(window, std::move(script));
+    answered = runScripted(window);
   else
     runRealLoop(window);
   if (guard) guard->setWindowModality(before);
+  if (!answered) {
+    state().unscripted.append(name);
+    if (state().unscriptedReporter) state().unscriptedReporter(name);
+    throw UnscriptedModal(name);
+  }
 }
 
 void Modal::setTestMode(bool on) {

@@ -29,9 +29,9 @@ class UnscriptedModal : public std::logic_error {
 // event loop until the window is hidden, closed or destroyed. In test mode
 // (the shared test main turns it on) the window is shown, the next script
 // queued for its objectName runs, and the window is then closed as its close
-// button would close it; no test ever waits on a window. A window with no
-// script queued is not shown: it is reported (setUnscriptedReporter) and
-// UnscriptedModal is thrown.
+// button would close it; no test ever waits on a window. A window that
+// stays up with no script queued is closed, reported (setUnscriptedReporter)
+// and UnscriptedModal is thrown.
 class Modal {
  public:
   static void exec(QWidget& window);  // returns once the window is hidden, closed or gone

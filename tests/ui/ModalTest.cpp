@@ -95,7 +95,7 @@ TEST_F(ModalTest, AWindowShownWithNoScriptFailsTheTestAtOnceNamingIt) {
   EXPECT_NONFATAL_FAILURE(EXPECT_THROW(askUntilAnswered(), ui::UnscriptedModal), "frmUnexpected");
 
   EXPECT_EQ(showings, 1);
-  EXPECT_FALSE(window.isVisible()) << "nobody would answer it";
+  EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
   EXPECT_EQ(Modal::unscripted(), QStringList{"frmUnexpected"});
   EXPECT_EQ(Modal::shownLog(), QStringList{"frmUnexpected"});
