@@ -38,6 +38,13 @@ class OrdersTab : public Chart {
     return *list;
   }
 
+  // No list under a picker's name, whatever an earlier test of the same
+  // program registered (the program's own pickers, say).
+  void withoutPickerList(const char* name) {
+    pickers_.emplace_back(QLatin1String(name), RegisteredExamPickerList(QLatin1String(name)));
+    setExamPickerList(QLatin1String(name), nullptr);
+  }
+
   static QStringList entries(const ui::CheckList& list) {
     QStringList all;
     for (int i = 0; i < list.ListCount(); ++i) all << list.List(i);

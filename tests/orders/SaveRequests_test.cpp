@@ -345,7 +345,7 @@ TEST_F(SaveRequests, TheAMPickupAndPortableFlagsAreSentAndStoredAsNumbers) {
   add(bloodCount());  // AM pick-up "1", portable empty
   add(chestXray());   // AM pick-up empty, portable "1"
   ProcedureSpy spy(conn(), {"STATION..Nurse_AppendNurseLogBook"});
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
 
   ASSERT_EQ(spy.calls.size(), 2u);
   const struct {
