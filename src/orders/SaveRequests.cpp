@@ -11,7 +11,6 @@
 #include "db/Connection.h"
 #include "orders/LabRequestForm.h"
 #include "orders/OrderGlobals.h"
-#include "orders/LabRequestForm.h"
 #include "orders/modOrderQueries.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
