@@ -77,9 +77,9 @@ set(NURSERY_PCH_TESTS ${NURSERY_PCH_WIDGETS} <gtest/gtest.h> <QTest>)
 set(NURSERY_PCH_TEST_SUPPORT ${NURSERY_PCH_TESTS})
 
 # nursery_precompile(target CORE|WIDGETS|TESTS|TEST_SUPPORT): the first target of a kind
-# compiles its headers, the later ones reuse them (their flags differ only
-# in definitions the headers do not read; GCC checks, and falls back to the
-# headers themselves otherwise).
+# compiles its headers, the later ones reuse them. Their flags may differ
+# only in definitions the headers do not read: GCC checks, and a mismatch
+# fails the build (-Winvalid-pch with warnings as errors).
 function(nursery_precompile target kind)
   if(NOT NURSERY_PCH)
     return()
