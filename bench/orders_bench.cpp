@@ -25,13 +25,13 @@
 #include "components/clsRequest.h"
 #include "core/Globals.h"
 #include "hospitaldb/HospitalDb.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
-#include "orders/modCatalogs.h"
-#include "orders/modSaveRequests.h"
+#include "orders/SaveRequests.h"
 #include "ui/CheckList.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -222,8 +222,6 @@ frmFinal& chartWith50Orders(db::Connection& c) {
   Form_Initialize(chart);
   gValidatedUserID = QStringLiteral("NURSE");
   gStationID = QStringLiteral("TAV");
-  gRequestingDoctorCode = QStringLiteral("D001");
-  gRequestingDoctorName = QStringLiteral("SANTOS, MARIA");
   OrdersGrid grid(*OrdersPage::of(chart).mshflexOrders);
   for (int i = 1; i <= kSavedRows; ++i) {
     OrderRow row;
@@ -239,6 +237,12 @@ frmFinal& chartWith50Orders(db::Connection& c) {
   return chart;
 }
 
+// The save as the save button runs it after the re-validation and the
+// requesting doctor.
+bool save(frmFinal& chart) {
+  return Save_Requests(chart, QStringLiteral("NURSE"), {QStringLiteral("D001"), QStringLiteral("SANTOS, MARIA")});
+}
+
 bool savedWhole(benchmark::State& state, bool saved) {
   if (!saved || !ui::MessageBox::shown().isEmpty()) state.SkipWithError("the save failed");
   return saved;
@@ -249,7 +253,7 @@ void BM_Orders_Save50Rows(benchmark::State& state) {
   auto pickers = pickerLists();
   frmFinal& chart = chartWith50Orders(c);
   bool saved = true;
-  for (auto _ : state) saved = saved && Save_Requests(chart);
+  for (auto _ : state) saved = saved && save(chart);
   savedWhole(state, saved);
   finish(pickers);
 }
@@ -262,7 +266,7 @@ void BM_Orders_BareSaveStatements(benchmark::State& state) {
   frmFinal& chart = chartWith50Orders(c);
   std::vector<Statement> seen;
   c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  const bool saved = Save_Requests(chart);
+  const bool saved = save(chart);
   c.setStatementObserver(nullptr);
   if (!savedWhole(state, saved)) return;
   for (auto _ : state) {

@@ -10,13 +10,21 @@ if ! command -v clang-format >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends clang-format
 fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
-bad=()
-for f in "${files[@]}"; do
-  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
-done
+# The files in batches, one clang-format per core: a file out of format is
+# named in its report ("file:line:col: error: code should be
+# clang-formatted").
+status=0
+report=$(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run --Werror 2>&1 >/dev/null) || status=$?
+mapfile -t bad < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
 if [ ${#bad[@]} -gt 0 ]; then
   echo "Not formatted (run clang-format -i on them):"
   printf '  %s\n' "${bad[@]}"
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  echo "clang-format failed:"
+  echo "$report"
   exit 1
 fi
 echo "Formatting: ${#files[@]} files as .clang-format says."

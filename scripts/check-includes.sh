@@ -29,7 +29,10 @@ declare -A edges=()
 bad=0
 while IFS=: read -r file _ include; do
   from=${file%%/*}
-  to=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$include")
+  # No process per line: a fork for each of some thousands of includes took
+  # minutes on a busy machine.
+  [[ $include =~ \#include\ \"([^/\"]+)/ ]] || continue
+  to=${BASH_REMATCH[1]}
   [ -d "$to" ] || continue
   [ "$from" = "$to" ] && continue
   key="$from -> $to"

@@ -13,7 +13,9 @@ build="${BUILD_DIR:-build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURSERY_BENCH=OFF
 fi
-cmake --build "$build" --target test_app -j"$(nproc)"
+# The program's own build (scripts/build.sh) leaves the tests out.
+cmake -S . -B "$build" -DNURSERY_TESTS=ON >/dev/null
+cmake --build "$build" --target test_app -j"${NURSERY_JOBS:-$(nproc)}"
 
 out="$(cd "$build" && pwd)/screenshots"
 mkdir -p "$out"

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer into ./build-test and runs every test without a
 # display, twice: on the embedded engine, then on a throwaway PostgreSQL
 # cluster of its own (scripts/pg-cluster.sh). Fails if either run fails.
-# (The program itself is built normally by scripts/build.sh.)
+# (The program itself is built normally by scripts/build.sh.) NURSERY_JOBS
+# sets the number of build jobs (by default one per core).
 #
 # Each test program runs its tests in one process, split in as many shards
 # as there are cores: a process per test (as ctest runs them) costs five
@@ -11,9 +12,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# A cold build: each library and test program in batches of its sources, the
+# Qt and standard headers precompiled.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNURSERY_WERROR=ON -DNURSERY_SANITIZE=ON \
-  -DNURSERY_BENCH=OFF
-cmake --build build-test -j"$(nproc)"
+  -DNURSERY_BENCH=OFF -DNURSERY_UNITY_BUILD=ON -DNURSERY_PCH=ON
+cmake --build build-test -j"${NURSERY_JOBS:-$(nproc)}"
 cd build-test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

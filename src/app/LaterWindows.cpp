@@ -8,10 +8,13 @@
 #include "core/LaterWindows.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderHooks.h"
+#include "orders/RequestDialogs.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "receivables/frmCMRemarks.h"
 #include "reports/modReport.h"
+#include "requests/frmMessage.h"
 #include "requests/frmRemarks.h"
+#include "requests/frmRequestingDoctor.h"
 #include "results/LabResultPrinting.h"
 #include "results/ResultHooks.h"
 #include "ui/Forms.h"
@@ -20,7 +23,9 @@ void installLaterWindows() {
   installOrderHooks();
   installResultHooks();
   installLabResultPrinting();
-  setOrderDetailsDialog(frmRemarks::ShowFor);
+  setOrderDetailsDialog(frmRemarks::ask);
+  setRequestingDoctorDialog(frmRequestingDoctor::ask);
+  setSendOrdersQuestion(frmMessage::ask);
   setRoomClassificationLookup(GetRoomClassification);
   setChartWindow([]() -> ChartWindow* { return ui::Forms::find<frmFinal>(); },
                  [](const QString& hospNum, const QString& idNum, int tab) { frmFinal::OpenFor(hospNum, idNum, tab); });

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
 #include <QMdiArea>
@@ -92,16 +93,6 @@ QString& instanceLockPath() {
   return path;
 }
 
-// The instruction-sheet button blinks between this and the button face.
-const QColor kInstructionsBlink(192, 255, 255);
-
-// Minutes from one time to another counted as minute boundaries crossed,
-// so that seconds do not matter (09:10:59 to 09:30:00 is 20).
-qint64 minuteBoundaries(const QDateTime& from, const QDateTime& to) {
-  const auto minute = [](const QDateTime& t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); };
-  return minute(from).secsTo(minute(to)) / 60;
-}
-
 QString programFile(const QString& relative) {
   return QDir(reports::ProgramFolder()).filePath(relative);
 }
@@ -126,7 +117,9 @@ mdiOrMenu::mdiOrMenu(const QString& databaseFolder, QWidget* parent)
   BuildToolbar();
   BuildNotifyButtons();
   BuildStatusBar();
-  BuildTimers();
+  Timer1 = ui::make<QTimer>(this, QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &mdiOrMenu::Timer1_Timer);
 
   Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
   static_cast<QFrame*>(Picture2)->setFrameShape(QFrame::StyledPanel);
@@ -146,6 +139,7 @@ mdiOrMenu::mdiOrMenu(const QString& databaseFolder, QWidget* parent)
 
   Agent1 = new ui::Agent(this);
   connect(Agent1, &ui::Agent::DblClick, this, &mdiOrMenu::Agent1_DblClick);
+  pollers_ = new MainPollers(*this);
 
   // Display changes: the work area of the screen the window is on.
   if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -178,18 +172,6 @@ QString mdiOrMenu::Panel(int number) const {
 
 QColor mdiOrMenu::BackColor(const QPushButton& button) {
   return ui::backColor(button);
-}
-
-template <class F>
-void mdiOrMenu::Poll(PollGate& gate, F&& body) {
-  try {
-    body();
-    gate.failing = false;
-  } catch (const std::exception& e) {
-    if (gate.failing) return;
-    gate.failing = true;  // before the box: the timer fires again while it is open
-    ShowError(e);
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -468,9 +450,6 @@ void mdiOrMenu::BuildNotifyButtons() {
     *s.button = b;
   }
   cmdDCRInstructionsMedicationSheet->setEnabled(false);
-  dischargeBlink_ = ui::Blinker(cmdDischarge, ui::Blinker::kRed);
-  claimSlipBlink_ = ui::Blinker(cmdClaimSlip, ui::Blinker::kGreen);
-  resultsBlink_ = ui::Blinker(cmdCommunication, ui::Blinker::kYellow);
 
   ui::connectGuarded(cmdDischarge, &QPushButton::clicked, this, &mdiOrMenu::cmdDischarge_Click);
   ui::connectGuarded(cmdClaimSlip, &QPushButton::clicked, this, &mdiOrMenu::cmdClaimSlip_Click);
@@ -499,35 +478,6 @@ void mdiOrMenu::BuildStatusBar() {
   ProgressBar1->setMaximumWidth(160);
   ProgressBar1->hide();
   bar->addWidget(ProgressBar1);
-}
-
-void mdiOrMenu::BuildTimers() {
-  struct TimerDef {
-    QTimer** timer;
-    const char* name;
-    int interval;
-    void (mdiOrMenu::*tick)();
-  };
-  const TimerDef timers[] = {
-      {&Timer1, "Timer1", 1000, &mdiOrMenu::Timer1_Timer},
-      {&tmrServerTime, "tmrServerTime", 30000, &mdiOrMenu::tmrServerTime_Timer},
-      {&tmrChkDischarge, "tmrChkDischarge", 10000, &mdiOrMenu::tmrChkDischarge_Timer},
-      {&tmrDischarge, "tmrDischarge", ui::Blinker::kIntervalMs, &mdiOrMenu::tmrDischarge_Timer},
-      {&tmrChkClaimSlip, "tmrChkClaimSlip", 10000, &mdiOrMenu::tmrChkClaimSlip_Timer},
-      {&tmrClaimSlip, "tmrClaimSlip", ui::Blinker::kIntervalMs, &mdiOrMenu::tmrClaimSlip_Timer},
-      {&tmrDCRInstructions, "tmrDCRInstructions", 10000, &mdiOrMenu::tmrDCRInstructions_Timer},
-      {&tmrDCRInsMeds, "tmrDCRInsMeds", 500, &mdiOrMenu::tmrDCRInsMeds_Timer},
-      {&tmrComm, "tmrComm", 5000, &mdiOrMenu::tmrComm_Timer},
-      {&tmrButton, "tmrButton", ui::Blinker::kIntervalMs, &mdiOrMenu::tmrButton_Timer},
-      {&tmrNotice, "tmrNotice", 60000, &mdiOrMenu::tmrNotice_Timer},
-      {&tmrMerlin, "tmrMerlin", 15000, nullptr},
-  };
-  for (const TimerDef& s : timers) {
-    auto* t = ui::make<QTimer>(this, QString::fromLatin1(s.name));
-    t->setInterval(s.interval);
-    if (s.tick) connect(t, &QTimer::timeout, this, s.tick);
-    *s.timer = t;
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -579,13 +529,13 @@ bool mdiOrMenu::MDIForm_Load() {
 bool mdiOrMenu::StartUpAfterSignIn() {
   try {
     AfterSignIn();  // signed in, station name, server clock, settings, station code, log row
-    tmrServerTime->start();
+    pollers_->tmrServerTime->start();
     const QString picture = programFile(QStringLiteral("Main Menu1.jpg"));
     if (QFileInfo::exists(picture)) MDIArea->setBackground(QPixmap(picture));
 
     StbEr[1]->setText(gCurrentUser->Initial());
     StbEr[2]->setText(gCurrentUser->EmployeeName());
-    ShowServerClock();
+    pollers_->ShowServerClock();
     const clsParameters& setup = Parameters();
     StbEr[7]->setText(ServerLabel(StbEr[7]->text(), gCurrentUser->ServerName(), setup.HideServerIP(),
                                   setup.LiveServer(), setup.TestServer()));
@@ -595,7 +545,7 @@ bool mdiOrMenu::StartUpAfterSignIn() {
     conn.CursorLocation = codes::kUseClientCursors;
     helpFile_ = programFile(QStringLiteral("Reports/ICU.Hlp"));
     setWindowTitle(QStringLiteral("Zedezu Qorvan - Nursery Room ") + AppVersion());
-    if (gClientName == QLatin1String(codes::site::kZUV)) tmrChkDischarge->start();
+    if (gClientName == QLatin1String(codes::site::kZUV)) pollers_->tmrChkDischarge->start();
 
     ApplySiteMenus();
     SetIncomeExportFlag();
@@ -618,11 +568,6 @@ bool mdiOrMenu::StartUpAfterSignIn() {
   }
 }
 
-void mdiOrMenu::ShowServerClock() {
-  StbEr[5]->setText(FormatTime12(gServerTime));
-  StbEr[6]->setText(FormatDate(gServerTime));
-}
-
 void mdiOrMenu::ApplySiteMenus() {
   const auto show = [this](std::initializer_list<const char*> names, bool visible) {
     for (const char* name : names) menuAction(name)->setVisible(visible);
@@ -630,8 +575,8 @@ void mdiOrMenu::ApplySiteMenus() {
   using namespace codes;
   if (gClientName == QLatin1String(site::kGAX)) show({"mnuLogbook", "mnuPackages"}, true);
   if (gClientName == QLatin1String(site::kDUJ)) {
-    tmrComm->start();
-    tmrButton->start();
+    pollers_->tmrComm->start();
+    pollers_->tmrButton->start();
   }
   if (gClientName == QLatin1String(site::kBUREL))
     show({"mnuApgar", "mnuScreening", "mnuNewBornClassification", "mnuNewBornDiscInstructions", "mnuMaturity",
@@ -700,13 +645,13 @@ void mdiOrMenu::HandOverConnection() {
 void mdiOrMenu::Timer1_Timer() {
   ui::guarded([this] {
     Timer1->stop();
-    tmrChkDischarge->start();
-    tmrChkClaimSlip->start();
-    tmrDCRInstructions->start();
+    pollers_->tmrChkDischarge->start();
+    pollers_->tmrChkClaimSlip->start();
+    pollers_->tmrDCRInstructions->start();
     ui::Forms::get<frmSplash>().showModal();
     ui::Forms::get<frmSearch>().showChild();
     Toolbar1->setEnabled(true);
-    if (tmrChkDischarge->isActive() && !gGenieLoaded) {
+    if (pollers_->tmrChkDischarge->isActive() && !gGenieLoaded) {
       Agent1->Load(QStringLiteral("genie"), programFile(QStringLiteral("genie.acs")));
       gGenieLoaded = true;
     }
@@ -721,6 +666,20 @@ void mdiOrMenu::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !shutDown_) MDIForm_Activate();
 }
 
+// F10 that no window took opens the first menu of the bar, from which the
+// arrows reach the others (Alt alone, Qt's own, marks the bar's first title).
+void mdiOrMenu::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    for (QAction* title : menuBar()->actions())
+      if (title->isVisible() && title->isEnabled()) {
+        menuBar()->setActiveAction(title);
+        event->accept();
+        return;
+      }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 void mdiOrMenu::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   PlacePicture2();
@@ -732,9 +691,7 @@ void mdiOrMenu::PlacePicture2() {
 }
 
 void mdiOrMenu::MDIForm_Activate() {
-  // An error box shown here would itself bring the window back to the
-  // front and run the refresh again; so, like the polls, it is shown once.
-  Poll(activationGate_, [this] {
+  pollers_->Poll(activationGate_, [this] {
     const db::Recordset rs = GetChargeSlipCounter();
     if (!rs.empty()) {
       lblCS[1]->clear();
@@ -819,130 +776,6 @@ void mdiOrMenu::MDIForm_Unload() {
 }
 
 // ---------------------------------------------------------------------------
-// Pollers
-
-void mdiOrMenu::tmrServerTime_Timer() {
-  Poll(clockGate_, [this] {
-    GetServerDateTime();
-    ShowServerClock();
-  });
-}
-
-ui::AgentCharacter& mdiOrMenu::Character(const char* name) const {
-  return Agent1->Characters(QString::fromLatin1(name));
-}
-
-// A character that is not loaded is not shown: there is nothing to stop.
-void mdiOrMenu::StopAndHide(const char* name) {
-  if (ui::AgentCharacter* c = Agent1->find(QString::fromLatin1(name))) {
-    c->Stop();
-    c->Hide();
-  }
-}
-
-void mdiOrMenu::tmrChkDischarge_Timer() {
-  Poll(dischargeGate_, [this] {
-    const db::Recordset rs = GetPatientsForDischarge(gStationID);
-    if (rs.empty()) {
-      StopAndHide("genie");
-      // Nobody is waiting any more: the button goes, as the other polls'.
-      cmdDischarge->hide();
-      tmrDischarge->stop();
-      return;
-    }
-    cmdDischarge->show();
-    tmrDischarge->start();
-    GetServerDateTime();
-    const db::Value goodUpTo = rs.at(0, QStringLiteral("Good Up To"));
-    if (goodUpTo.isNull()) return;
-    const QDateTime since = goodUpTo.toDateTime();
-    if (!since.isValid())
-      throw db::Error(QStringLiteral("Type mismatch: \"Good Up To\" is not a date: ") + goodUpTo.toString());
-    if (minuteBoundaries(since, gServerTime) < kGenieMinutes) return;
-    ui::AgentCharacter& genie = Character("genie");
-    genie.Show();
-    genie.setLanguageID(1033);
-    genie.Play(QStringLiteral("announce"));
-    genie.Speak(QStringLiteral("There are available patients ready to be discharge."));
-    genie.Speak(QStringLiteral(" Double click me to view the list."));
-  });
-}
-
-void mdiOrMenu::tmrDischarge_Timer() {
-  dischargeBlink_.tick();
-}
-
-void mdiOrMenu::tmrChkClaimSlip_Timer() {
-  Poll(claimSlipGate_, [this] {
-    const bool rows = !GetPatientClaimSlips(gStationID).empty();
-    cmdClaimSlip->setVisible(rows);
-    if (rows)
-      tmrClaimSlip->start();
-    else
-      tmrClaimSlip->stop();
-  });
-}
-
-void mdiOrMenu::tmrClaimSlip_Timer() {
-  claimSlipBlink_.tick();
-}
-
-void mdiOrMenu::tmrDCRInstructions_Timer() {
-  Poll(instructionsGate_, [this] {
-    const bool rows = !GetPatientsForDischargeSheet(gStationID).empty();
-    cmdDCRInstructionsMedicationSheet->setVisible(rows);
-    cmdDCRInstructionsMedicationSheet->setEnabled(rows);
-    if (rows)
-      tmrDCRInsMeds->start();
-    else
-      tmrDCRInsMeds->stop();
-  });
-}
-
-void mdiOrMenu::tmrDCRInsMeds_Timer() {
-  const QColor now = BackColor(*cmdDCRInstructionsMedicationSheet);
-  if (now == buttonFace_)
-    ui::setBackColor(*cmdDCRInstructionsMedicationSheet, kInstructionsBlink);
-  else if (now == kInstructionsBlink)
-    ui::setBackColor(*cmdDCRInstructionsMedicationSheet, buttonFace_);
-}
-
-void mdiOrMenu::tmrComm_Timer() {
-  Poll(resultsGate_, [this] {
-    const bool rows = !GetResultsAutoPrint(gStationID).empty();
-    cmdCommunication->setVisible(rows);
-    if (rows)
-      tmrButton->start();
-    else
-      tmrButton->stop();
-  });
-}
-
-void mdiOrMenu::tmrButton_Timer() {
-  resultsBlink_.tick(!cmdCommunication->isHidden());
-}
-
-void mdiOrMenu::tmrNotice_Timer() {
-  tmrNotice->stop();
-  Poll(noticeGate_, [this] {
-    const db::Recordset rs = GetDischargeNoticeCount();
-    if (rs.firstValue(QStringLiteral("recCount")).toInt() > 0)
-      AnnounceDischargeNotice();
-    else
-      StopAndHide("merlin");
-  });
-  // One failed count must not end the notices for the rest of the run.
-  if (!shutDown_) tmrNotice->start();
-}
-
-void mdiOrMenu::AnnounceDischargeNotice() {
-  ui::AgentCharacter& merlin = Character("merlin");
-  merlin.Show();
-  merlin.Play(QStringLiteral("announce"));
-  merlin.Speak(QStringLiteral("You have discharge notice."));
-}
-
-// ---------------------------------------------------------------------------
 // Buttons and characters
 
 bool mdiOrMenu::RefreshCurrentAdmission() {
@@ -972,15 +805,15 @@ void mdiOrMenu::Agent1_DblClick(const QString& characterName) {
       ui::MessageBox::information(QStringLiteral("Sorry, you have no user rights to discharge patients."));
       return;
     }
-    StopAndHide("genie");
-    tmrChkDischarge->stop();
+    pollers_->StopAndHide("genie");
+    pollers_->tmrChkDischarge->stop();
     ui::guarded([this] {
       ui::Forms::get<frmDischargeComm>().showModal();
-      if (RefreshCurrentAdmission()) tmrChkDischarge_Timer();
+      if (RefreshCurrentAdmission()) pollers_->tmrChkDischarge_Timer();
     });
     // The discharge poll comes back whatever happened in the window.
-    tmrChkDischarge->start();
-    tmrChkDischarge_Timer();
+    pollers_->tmrChkDischarge->start();
+    pollers_->tmrChkDischarge_Timer();
   });
 }
 
@@ -992,16 +825,16 @@ void mdiOrMenu::cmdClaimSlip_Click() {
 // The poll and the blink stop while the window is open and come back
 // whatever happened in it.
 void mdiOrMenu::cmdCommunication_Click() {
-  tmrButton->stop();
-  tmrComm->stop();
+  pollers_->tmrButton->stop();
+  pollers_->tmrComm->stop();
   ui::guarded([] { ui::Forms::get<frmAutoPrint>().showModal(); });
-  tmrComm->start();
-  tmrButton->start();
-  tmrComm_Timer();
+  pollers_->tmrComm->start();
+  pollers_->tmrButton->start();
+  pollers_->tmrComm_Timer();
 }
 
 void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
-  tmrDCRInsMeds->stop();
+  pollers_->tmrDCRInsMeds->stop();
   ui::guarded([] {
     gOpenDischargeSheetForPatient = false;
     if (Parameters().NewDischargeMedication())
@@ -1009,7 +842,7 @@ void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
     else
       ui::Forms::get<frmDCRInstructionMedicationSheet>().showModal();
   });
-  tmrDCRInstructions_Timer();
+  pollers_->tmrDCRInstructions_Timer();
 }
 
 // ---------------------------------------------------------------------------
@@ -1112,13 +945,13 @@ void mdiOrMenu::mnuCancel_Click() {
 
 void mdiOrMenu::mnuListDischargeNotice_Click() {
   ui::guarded([this] {
-    tmrNotice->stop();
-    tmrMerlin->stop();
-    StopAndHide("merlin");
+    pollers_->tmrNotice->stop();
+    pollers_->tmrMerlin->stop();
+    pollers_->StopAndHide("merlin");
     QPointer<frmDischargeNotice> list = &ui::Forms::get<frmDischargeNotice>();
     // However the list is closed, the notice poll is on again.
     connect(list, &ui::Form::unloaded, this, [this] {
-      if (!shutDown_) tmrNotice->start();
+      if (!shutDown_) pollers_->tmrNotice->start();
     });
     list->showModal();
     if (list && list->Valid()) {
@@ -1129,7 +962,7 @@ void mdiOrMenu::mnuListDischargeNotice_Click() {
     }
   });
   // The count runs again whatever happened in the list.
-  tmrNotice_Timer();
+  pollers_->tmrNotice_Timer();
 }
 
 void mdiOrMenu::Toolbar1_ButtonClick(const QString& key) {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "app/Pollers.h"
 #include "core/MainMenu.h"
-#include "ui/Blinker.h"
 
 class QAction;
 class QLabel;
@@ -31,10 +31,10 @@ class AgentCharacter;
 // splash, opens the patient list and starts the pollers. Closing it is the
 // program's shutdown.
 //
-// The pollers watch the shared database for work other departments leave
-// for the ward and show it on four hidden blinking toolbar buttons and
-// through two assistant characters ("genie": discharges; "merlin":
-// discharge notices).
+// The pollers (app/Pollers.h) watch the shared database for work other
+// departments leave for the ward and show it on four hidden blinking
+// toolbar buttons and through two assistant characters ("genie":
+// discharges; "merlin": discharge notices).
 //
 // The toolbar's "View Reports" opens its list wherever it is clicked;
 // "Build Nursery Packages", which has no command, is greyed. The "&Window"
@@ -84,7 +84,6 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
 
   // Operations other windows call.
   void ShowNewBornRequestControls();
-  void AnnounceDischargeNotice();
   void ShowCTInquiry();
   void ShowUltrasoundInquiry();
   void ShowXrayInquiry();
@@ -92,19 +91,10 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
   QString HelpFile() const { return helpFile_; }
   QString Panel(int number) const;  // status-bar panel 1 to 8
 
-  // Timers, as the pollers and start-up run them.
+  // The start-up's one-shot continuation.
   void Timer1_Timer();
-  void tmrServerTime_Timer();
-  void tmrChkDischarge_Timer();
-  void tmrDischarge_Timer();
-  void tmrChkClaimSlip_Timer();
-  void tmrClaimSlip_Timer();
-  void tmrDCRInstructions_Timer();
-  void tmrDCRInsMeds_Timer();
-  void tmrComm_Timer();
-  void tmrButton_Timer();
-  void tmrNotice_Timer();
   void Agent1_DblClick(const QString& characterName);
+  MainPollers& polls() const { return *pollers_; }
 
   // A button's back colour as the blinkers paint it.
   static QColor BackColor(const QPushButton& button);
@@ -123,37 +113,18 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
   QPushButton* cmdDischarge;
 
   QTimer* Timer1;
-  QTimer* tmrServerTime;
-  QTimer* tmrChkDischarge;
-  QTimer* tmrDischarge;
-  QTimer* tmrChkClaimSlip;
-  QTimer* tmrClaimSlip;
-  QTimer* tmrDCRInstructions;
-  QTimer* tmrDCRInsMeds;
-  QTimer* tmrComm;
-  QTimer* tmrButton;
-  QTimer* tmrNotice;
-  QTimer* tmrMerlin;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // One poll's failure is shown once; the box comes back only after the
-  // poll has worked again, so a lasting fault does not pile up boxes.
-  struct PollGate {
-    bool failing = false;
-  };
-  template <class F>
-  void Poll(PollGate& gate, F&& body);
-
   void BuildMenus();
   void BuildToolbar();
   void BuildStatusBar();
   void BuildNotifyButtons();
-  void BuildTimers();
   QAction* item(QMenu* menu, const char* name, const QString& caption);
   QMenu* subMenu(QMenu* parent, const char* name, const QString& caption);
   QAction* menuAction(const char* name) const;
@@ -161,7 +132,6 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
 
   bool AnotherCopyRunning();
   bool StartUpAfterSignIn();
-  void ShowServerClock();
   void ApplySiteMenus();
   void CreateComponents();
   void HandOverConnection();
@@ -201,8 +171,6 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
   // The current patient's admission made the component's current one
   // again after a window that may have changed it; true when it ran.
   bool RefreshCurrentAdmission();
-  ui::AgentCharacter& Character(const char* name) const;
-  void StopAndHide(const char* name);
 
   QString databaseFolder_;
   QString helpFile_;
@@ -210,14 +178,8 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
   bool shutDown_ = false;
   bool loaded_ = false;
   QColor buttonFace_;
-  ui::Blinker dischargeBlink_{nullptr, ui::Blinker::kRed};
-  ui::Blinker claimSlipBlink_{nullptr, ui::Blinker::kGreen};
-  ui::Blinker resultsBlink_{nullptr, ui::Blinker::kYellow};
-  PollGate clockGate_;
-  PollGate dischargeGate_;
-  PollGate claimSlipGate_;
-  PollGate instructionsGate_;
-  PollGate resultsGate_;
-  PollGate noticeGate_;
-  PollGate activationGate_;
+  MainPollers* pollers_;
+  // The activation's refresh is shown once, as a poll's failure is: its box
+  // would itself bring the window back to the front and run it again.
+  MainPollers::Gate activationGate_;
 };

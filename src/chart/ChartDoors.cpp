@@ -1,16 +1,11 @@
 #include "chart/ChartDoors.h"
 
-#include <QAbstractButton>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 #include "chart/ChartHooks.h"
 #include "chart/frmDoctors.h"
@@ -483,64 +478,4 @@ void frmFinal::ShowStatementOfAccount() {
   OpenSubreport(QStringLiteral("HospitalBill"), {txtId->text()});
   OpenSubreport(QStringLiteral("MedicalFee"), {txtId->text()});
   ShowReport(false, QStringLiteral("Statement Of Accounts"), false, false);
-}
-
-// ---- access keys --------------------------------------------------------------
-
-namespace {
-
-// The chart's visible, enabled controls (buttons, and boxes by their
-// labels) that mark the letter: those of the page shown, then the others,
-// each in the Tab order. A tab that marks it too does not count: the
-// window gives the letter to a page's own control before a tab.
-std::vector<QWidget*> accessTargets(frmFinal& chart, int key) {
-  std::vector<QWidget*> targets;
-  if (key < Qt::Key_0 || key > Qt::Key_Z) return targets;
-  const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
-  const auto marks = [&wanted](const QString& caption) { return QKeySequence::mnemonic(caption) == wanted; };
-  const auto usable = [&chart](const QWidget* w) {
-    return w->isVisible() && w->isEnabled() && w->window() == chart.window();
-  };
-  for (QWidget* w = chart.nextInFocusChain(); w && w != &chart; w = w->nextInFocusChain()) {
-    if (!usable(w)) continue;
-    if (auto* button = qobject_cast<QAbstractButton*>(w); button && marks(button->text()))
-      targets.push_back(button);
-    else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() && marks(label->text()))
-      if (usable(label->buddy())) targets.push_back(label->buddy());
-  }
-  // The page the nurse is on comes first, as the window gives a page's own
-  // control precedence over a tab.
-  std::stable_partition(targets.begin(), targets.end(),
-                        [&chart](const QWidget* w) { return chart.tabSSTab1->isAncestorOf(w); });
-  return targets;
-}
-
-}  // namespace
-
-// The action bar's captions share letters with controls of the chart's
-// pages ("Change &Diet" and the orders' "&Delete", "&Pharmacy" and the
-// request status's "Station Re&ports"), which the window does not route to
-// either. As the old platform's windows did, each press moves the focus
-// to the next control that marks the letter, the page's own first, and
-// Enter or Space then presses it.
-bool frmFinal::CycleAccessKey(int key) {
-  const std::vector<QWidget*> targets = accessTargets(*this, key);
-  if (targets.size() < 2) return false;
-  const auto current = std::find(targets.begin(), targets.end(), focusWidget());
-  QWidget* next = current == targets.end() || current + 1 == targets.end() ? targets.front() : *(current + 1);
-  next->setFocus(Qt::ShortcutFocusReason);
-  return true;
-}
-
-// Such a letter is the chart's to cycle, not a shortcut for Qt to settle
-// among the controls: the key then comes as a key press (Form_KeyDown).
-bool frmFinal::event(QEvent* e) {
-  if (e->type() == QEvent::ShortcutOverride) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && accessTargets(*this, key->key()).size() > 1) {
-      e->accept();
-      return true;
-    }
-  }
-  return ui::Form::event(e);
 }

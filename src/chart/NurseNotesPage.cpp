@@ -188,27 +188,41 @@ QWidget* NurseNotesPage::BuildPastNotesPage() {
 
 // ---- the list --------------------------------------------------------------------
 
+// The tab loads on every visit. What the nurse typed and has not saved
+// stays through a visit to another tab: a new note with its date, time and
+// shift, and a correction with the note it corrects.
 void NurseNotesPage::Load_NurseNotes() {
   GetServerDateTime();
   const QDate today = gServerTime.date();
   // A new note is dated within the stay: from the day of admission to today.
   const QDate admitted = ParseVb(chart_.txtDateAdmitted->text().left(10), u"mm/dd/yyyy").date();
+  const bool typed = NewNoteTyped();
   if (admitted.isValid())
     dtpNotes[0]->setDateRange(qMin(admitted, today), today);
   else
     dtpNotes[0]->setDateRange(QDate(1752, 9, 14), today);
-  dtpNotes[0]->setDate(today);
-  dtpNotes[1]->setTime(gServerTime.time());
-  // A correction starts again from a note chosen in the new list: Update
-  // must never write what was typed over whatever row is current now.
-  cmdSaveNotes[kEdit]->setEnabled(false);
-  cmdSaveNotes[kUpdate]->setEnabled(false);
-  LockShownNote(true);
-  editing_.reset();
-  setShift(cboShift[0], ProposedShift(gServerTime.time().hour()));
+  if (!typed) ProposeNewNote();
+  if (!editing_) {
+    cmdSaveNotes[kEdit]->setEnabled(false);
+    cmdSaveNotes[kUpdate]->setEnabled(false);
+    LockShownNote(true);
+  }
   LayOutGrid();
   FillGrid();
   txtNotesEntry->setFocus();
+}
+
+void NurseNotesPage::ProposeNewNote() {
+  dtpNotes[0]->setDate(gServerTime.date());
+  dtpNotes[1]->setTime(gServerTime.time());
+  setShift(cboShift[0], ProposedShift(gServerTime.time().hour()));
+  proposed_ = {dtpNotes[0]->date(), dtpNotes[1]->time(), cboShift[0]->currentText()};
+}
+
+bool NurseNotesPage::NewNoteTyped() const {
+  if (!txtNotesEntry->toPlainText().isEmpty()) return true;
+  return proposed_.date.isValid() && (dtpNotes[0]->date() != proposed_.date || dtpNotes[1]->time() != proposed_.time ||
+                                      cboShift[0]->currentText() != proposed_.shift);
 }
 
 QString NurseNotesPage::ProposedShift(int hour) {
@@ -317,8 +331,8 @@ void NurseNotesPage::SaveNewNote() {
     cmdSaveNotes[kSave]->setEnabled(true);
     throw;
   }
-  dtpNotes[0]->setDate(gServerTime.date());
   txtNotesEntry->clear();
+  ProposeNewNote();
   Load_NurseNotes();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QTime>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -29,7 +31,8 @@ class NurseNotesPage : public QWidget {
   enum SaveButton { kSave, kEdit, kUpdate };
 
   // Prepares the entry page for a new note (date, time, the shift the
-  // server's hour proposes) and lists the admission's notes again.
+  // server's hour proposes) and lists the admission's notes again. A note
+  // or a correction typed and not yet saved is kept as it is.
   void Load_NurseNotes();
   void cmdSaveNotes_Click(int index);
   void mshflexPrevNotes_Click();
@@ -58,10 +61,21 @@ class NurseNotesPage : public QWidget {
     QString author;
   };
 
+  // What a new note starts with: the server's date and time and the shift
+  // its hour proposes.
+  struct Proposal {
+    QDate date;
+    QTime time;
+    QString shift;
+  };
+
   QWidget* BuildEntryPage();
   QWidget* BuildPastNotesPage();
   void LayOutGrid();
   void FillGrid();
+  void ProposeNewNote();
+  // True when the nurse has typed a note or changed what was proposed.
+  bool NewNoteTyped() const;
   void SaveNewNote();
   void StartCorrection();
   void StoreCorrection();
@@ -74,6 +88,7 @@ class NurseNotesPage : public QWidget {
   QString DateTimeText(int dateBox, int timeBox) const;
 
   frmFinal& chart_;
+  Proposal proposed_;
   std::optional<ListedNote> shown_;    // the note shown from the list
   std::optional<ListedNote> editing_;  // the note accepted for correction at Edit
 };

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,7 +19,6 @@
 #include "chart/ChartHooks.h"
 #include "chart/frmFinal.h"
 #include "chart/modProfile.h"
-#include "core/ErrorLog.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
@@ -26,6 +26,7 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/Form.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -165,6 +166,23 @@ ProfilePage::ProfilePage(frmFinal& chart, QWidget* parent) : QWidget(parent), ch
     ui::connectGuarded(chkPH[i], &QCheckBox::clicked, this, [this, i] { chkPH_Click(i); });
   // Enter in "Lymp Nodes" moves on, as Tab does.
   ui::enterMovesOn(txtLympNodes);
+
+  // What the nurse changes, and not a load, makes the profile one to keep.
+  const auto changed = [this] {
+    if (!loading_) changed_ = true;
+  };
+  std::vector<QPlainTextEdit*> texts{txtAllergyOthers, txtFMOthers, txtBriefHistory};
+  for (QPlainTextEdit* box : ExaminationBoxes()) texts.push_back(box);
+  for (QPlainTextEdit* box : texts) connect(box, &QPlainTextEdit::textChanged, this, changed);
+  for (QLineEdit* box : {chart_.txtADMDiagnosis, chart_.txtChiefComplaints})
+    connect(box, &QLineEdit::textEdited, this, changed);
+  const auto ticks = [this, &changed](auto& boxes) {
+    for (QCheckBox* box : boxes) connect(box, &QCheckBox::clicked, this, changed);
+  };
+  ticks(chkAllergy);
+  ticks(chkFH);
+  ticks(chkPSH);
+  ticks(chkPH);
 }
 
 // Tab goes through the page as it reads, then to the buttons. The order
@@ -295,7 +313,13 @@ bool ProfilePage::IsOutPatient() const {
 
 // ---- loading ---------------------------------------------------------------
 
+void ProfilePage::Load_KeepingEdits() {
+  if (!changed_) Load_Profile();
+}
+
 void ProfilePage::Load_Profile() {
+  QScopedValueRollback loading(loading_, true);
+  changed_ = false;
   tabPatientProfile->setCurrentIndex(kAdmittingInformation);
   for (QCheckBox* box : chkAllergy) box->setChecked(false);
   for (QCheckBox* box : chkFH) box->setChecked(false);
@@ -427,14 +451,12 @@ void ProfilePage::cmdSaveprofile_Click() {
     profile.userId = gValidatedUserID;
     StoreProfile(allergies, profile);
   } catch (const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    const QString description = dbError ? dbError->message() : QString::fromUtf8(e.what());
-    const QString text = QStringLiteral("Error While Saving Patient Profile  ") + description;
-    logError(text, dbError ? dbError->statement() : QString());
     // A box of the program's own title: the tab gives it none.
-    ui::MessageBox::show(text, ui::Buttons::OKOnly, ui::Icon::None, QGuiApplication::applicationDisplayName());
+    ui::showErrorBox(QStringLiteral("Error While Saving Patient Profile  ") + ui::errorMessage(e), &e,
+                     QGuiApplication::applicationDisplayName(), ui::Icon::None);
     return;
   }
+  changed_ = false;
   ui::MessageBox::information(QStringLiteral("Patient Profile Successfully Updated."));
   LockTexts(true);
   chart_.Load_Patient();

@@ -31,6 +31,9 @@ class ProfilePage : public QWidget {
   // Fills the tab from the database for the chart's patient; leaves the
   // locks and the state of Save as they are.
   void Load_Profile();
+  // The load when the nurse comes back to the tab: a profile she has
+  // changed and not saved stays as she left it; else as Load_Profile.
+  void Load_KeepingEdits();
 
   QTabWidget* tabPatientProfile;
   std::array<QCheckBox*, 12> chkAllergy{};
@@ -83,4 +86,6 @@ class ProfilePage : public QWidget {
   bool IsOutPatient() const;
 
   frmFinal& chart_;
+  bool loading_ = false;
+  bool changed_ = false;  // changed by the nurse since the last load or save
 };

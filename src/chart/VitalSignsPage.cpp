@@ -22,6 +22,7 @@
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "reports/DateBox.h"
@@ -236,8 +237,27 @@ void VitalSignsPage::Get_VitalSigns() {
   SetPickersToServerTime();
   cmdEditVitalSigns->setVisible(gAllowEditDeleteVitalSigns);
   cmdDeleteVitalSign->setVisible(gAllowEditDeleteVitalSigns);
-  LayOutGrid();
+  LoadList();
+}
 
+void VitalSignsPage::Load_KeepingEntry() {
+  if (!EntryTyped()) {
+    Get_VitalSigns();
+    return;
+  }
+  LoadList();
+}
+
+bool VitalSignsPage::EntryTyped() const {
+  if (Editing() || cmbProfile->currentIndex() >= 0) return true;
+  for (const QLineEdit* box : {txtBloodPressure[kSystolic], txtBloodPressure[kDiastolic], txtTemperature,
+                               txtRespiratoryrate, txtPulserate, txtO2Sat})
+    if (!box->text().isEmpty()) return true;
+  return false;
+}
+
+void VitalSignsPage::LoadList() {
+  LayOutGrid();
   if (!gRequestBrowser) throw db::Error(QStringLiteral("The request browser is not loaded."));
   const db::Recordset rs = gRequestBrowser->GetRequests(sqlConnection(), chart_.txtId->text(), QStringLiteral("4"));
   ui::FlexGrid& grid = *chart_.mshflexProcessed[kList];
@@ -448,7 +468,7 @@ void VitalSignsPage::WriteReading(const VitalSignsReading& reading) {
     UpdateMonitorMarker(reading);
   } else {
     UpdateVitalSigns(EditTransNum, reading);
-    LogVitalSignsChange(reading.idNum, VitalSignsUpdateRemarks(EditTransNum, reading), reading.userId, gStationID);
+    AppendStationLog(reading.idNum, VitalSignsUpdateRemarks(EditTransNum, reading), reading.userId, gStationID);
   }
   tx.commit();
 }
@@ -523,7 +543,7 @@ void VitalSignsPage::cmdDeleteVitalSign_Click() {
   {
     db::Transaction tx(sqlConnection());
     DeleteVitalSigns(transNum);
-    LogVitalSignsChange(idNum, VitalSignsDeleteRemarks(transNum), gValidatedUserID, gStationID);
+    AppendStationLog(idNum, VitalSignsDeleteRemarks(transNum), gValidatedUserID, gStationID);
     tx.commit();
   }
   Get_VitalSigns();

@@ -31,6 +31,10 @@ class VitalSignsPage : public QWidget {
 
   // Reloads the tab: entry mode, the list read again.
   void Get_VitalSigns();
+  // The load when the nurse comes back to the tab: the list read again, and
+  // a reading she has typed or is editing left as it is; without one, as
+  // Get_VitalSigns.
+  void Load_KeepingEntry();
 
   // Columns of the list (mshflexProcessed(3)).
   enum Column {
@@ -97,6 +101,8 @@ class VitalSignsPage : public QWidget {
   // transaction.
   void WriteReading(const VitalSignsReading& reading);
   void ClearEntry();
+  bool EntryTyped() const;
+  void LoadList();
   void SetPickersToServerTime();
   void LayOutGrid();
   bool Editing() const;

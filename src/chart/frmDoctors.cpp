@@ -18,6 +18,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
@@ -302,9 +303,9 @@ void frmDoctors::SaveDoctors() {
   {
     db::Transaction tx(sqlConnection());
     UpdatePatientDoctors(doctors, everyDoctor);
-    SaveStationLogs(IdNum.trimmed(),
-                    DoctorCodesSent(doctors, everyDoctor).join(QLatin1Char(',')) + QStringLiteral(" - DOCTORS"),
-                    gValidatedUserID, gStationID);
+    AppendStationLog(IdNum.trimmed(),
+                     DoctorCodesSent(doctors, everyDoctor).join(QLatin1Char(',')) + QStringLiteral(" - DOCTORS"),
+                     gValidatedUserID, gStationID);
     tx.commit();
   }
   ui::MessageBox::show(QStringLiteral("Successfully updated patient's doctors."), ui::Buttons::OKOnly,

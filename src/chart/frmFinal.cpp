@@ -35,6 +35,7 @@
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -124,7 +125,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
     try {
       tmrBlinkPrecautions_Timer();
     } catch (const std::exception& e) {
-      ui::MessageBox::information(QString::fromUtf8(e.what()), QStringLiteral("tmrBlinkPrecautions_Timer"));
+      ui::showErrorBox(ui::errorMessage(e), &e, QStringLiteral("tmrBlinkPrecautions_Timer"));
     }
   });
   resize(1200, 700);
@@ -565,8 +566,13 @@ void frmFinal::tabSSTab1_Click(int tab) {
       gAllowReportPrint = HasUserRight(QLatin1String(codes::right::kPrintResults));
       loadOnce(gReloadXray, &frmFinal::Load_XrayResults, *this);
       break;
+    // The records pages keep what the nurse typed and has not saved when
+    // they load again on her return.
     case kVitalSigns:
-      loadOnce(gReloadVitalSigns, &frmFinal::Get_VitalSigns, *this);
+      if (gReloadVitalSigns) {
+        vitalSignsPage->Load_KeepingEntry();
+        gReloadVitalSigns = false;
+      }
       break;
     case kNursesNotes:
       Load_NurseNotes();
@@ -575,7 +581,7 @@ void frmFinal::tabSSTab1_Click(int tab) {
       if (refused(codes::right::kUpdateProfile,
                   QStringLiteral("Sorry, you don't have access right to Update Patient Profile.")))
         return;
-      Load_Profile();
+      profilePage->Load_KeepingEdits();
       break;
     case kClinicalHistory:
       loadOnce(gReloadClinicalHistory, &frmFinal::Load_ClinicalHistory, *this);
@@ -700,11 +706,8 @@ void frmFinal::Form_Unload(bool& cancel) {
 // error box. Every other key goes on to the control as typed.
 void frmFinal::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
   Q_UNUSED(control);
-  if (keyCode >= Qt::Key_F5 && keyCode <= Qt::Key_F11) {
-    ui::guarded([&] { FunctionKey(keyCode); });
-    return;
-  }
-  if ((shift & ~Qt::KeypadModifier) == Qt::AltModifier && CycleAccessKey(keyCode)) keyCode = 0;
+  Q_UNUSED(shift);
+  if (keyCode >= Qt::Key_F5 && keyCode <= Qt::Key_F11) ui::guarded([&] { FunctionKey(keyCode); });
 }
 
 // The apostrophe is never typed anywhere in the chart; the patient's name

@@ -257,7 +257,6 @@ class frmFinal : public ui::Form, public ChartWindow {
   void Form_Unload(bool& cancel) override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
-  bool event(QEvent* e) override;
 
  private:
   void BuildHeader();
@@ -305,9 +304,6 @@ class frmFinal : public ui::Form, public ChartWindow {
   // header load.
   void EnableActionBarAtInitialize();
   void EnableActionBarByCashBasis();
-  // Alt and a letter that several of the chart's controls mark: moves the
-  // focus to the next of them. True when one took it.
-  bool CycleAccessKey(int key);
   void cmdShowdoctor_Click();
   void tmrBlinkPrecautions_Timer();
   // Asks as the exit does; true when the nurse leaves the chart.

@@ -12,6 +12,7 @@
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "patients/modPatientRecord.h"
@@ -120,8 +121,8 @@ void frmHtWt::SaveHeightWeight() {
   {
     db::Transaction tx(sqlConnection());
     SavePatientHeightWeight(idNum_, height, weight);
-    SaveStationLogs(idNum_.trimmed(), HeightWeightLogRemarks(oldHeight_, oldWeight_, height, weight), gValidatedUserID,
-                    gStationID);
+    AppendStationLog(idNum_.trimmed(), HeightWeightLogRemarks(oldHeight_, oldWeight_, height, weight), gValidatedUserID,
+                     gStationID);
     tx.commit();
   }
   ui::MessageBox::show(QStringLiteral("Height and Weight was succesfully updated."), ui::Buttons::OKOnly,

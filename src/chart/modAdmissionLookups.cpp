@@ -1,8 +1,8 @@
 #include "chart/modAdmissionLookups.h"
 
-#include "core/ErrorLog.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "ui/ErrorBox.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ AccountRow readAccountOrSkip(const QString& accountColumn, const QString& idNum)
   try {
     return readAccount(accountColumn, idNum);
   } catch (const db::Error& e) {
-    logError(e.message(), e.statement());
+    ui::logErrorLine(e);
   }
   return {};
 }

@@ -63,7 +63,12 @@ QStringList DoctorCodesSent(const PatientDoctors& doctors, bool everyDoctor) {
 }
 
 void UpdatePatientDoctors(const PatientDoctors& doctors, bool everyDoctor) {
-  db::Params args{doctors.idNum.trimmed()};
-  for (const QString& code : DoctorCodesSent(doctors, everyDoctor)) args.push_back(code);
+  PatientDoctors sent = doctors;
+  sent.idNum = sent.idNum.trimmed();
+  for (QString& code : sent.attending) code = code.trimmed();
+  sent.admitting = sent.admitting.trimmed();
+  sent.referring = sent.referring.trimmed();
+  db::Params args = hospitaldb::argumentValues(hospitaldb::kPatientDoctorsArguments, sent);
+  if (!everyDoctor) args.resize(hospitaldb::kOlderPatientDoctorsArguments);
   sqlConnection().call(QStringLiteral("STATION..") + kUpdateProcedure, args);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "hospitaldb/chart/ChartArguments.h"
+
 namespace db {
 class Recordset;
 }
@@ -12,14 +14,9 @@ class Recordset;
 // runs on the shared connection with bound values, inside the caller's
 // transaction where it holds one; a database error reaches the caller.
 
-// Every doctor of one admission, as STATION..sp_Nurse_Update_Patient_Doctors
-// takes them: codes, an empty text for no doctor.
-struct PatientDoctors {
-  QString idNum;
-  std::array<QString, 15> attending;  // attending doctors 1 to 15
-  QString admitting;
-  QString referring;
-};
+// Every doctor of one admission, bound by name as
+// STATION..sp_Nurse_Update_Patient_Doctors takes them.
+struct PatientDoctors : hospitaldb::PatientDoctors {};
 
 // Attending doctors 3 to 15 of the admission, one row of ADr<n>Code and
 // ADr<n>Name ("LAST, FIRST MIDDLE"; empty without a code). Through

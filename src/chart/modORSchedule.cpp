@@ -60,8 +60,7 @@ std::optional<QDateTime> ScheduledMoment(const QDate& day, const QString& startT
 
 void SaveORScheduleRequest(const ORScheduleRequest& r) {
   sqlConnection().call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"),
-                       {r.scheduleDate, r.description, r.startTime, r.idNum, r.userId, r.operationCode, r.surgeonCode,
-                        r.anesthesiologistCode, r.hospNum, r.stationId, r.remarks});
+                       hospitaldb::argumentValues(hospitaldb::kORScheduleRequestArguments, r));
 }
 
 db::Recordset ListORScheduleRequests(const QString& stationId) {

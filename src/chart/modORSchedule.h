@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "db/Recordset.h"
+#include "hospitaldb/chart/ChartArguments.h"
 
 // The operating-room tab's statements, on the department's schedule
 // (SCHEDULE): its rooms, its scheduler's settings, a day's bookings, its
@@ -31,21 +32,9 @@ struct ORBooking {
   QString categoryName;
 };
 
-// One request as the save sends it, in the procedure's order. The moments
-// are "mm/dd/yyyy " and the start time as the nurse picked or typed it.
-struct ORScheduleRequest {
-  QString scheduleDate;
-  QString description;
-  QString startTime;
-  QString idNum;
-  QString userId;
-  QString operationCode;
-  QString surgeonCode;
-  QString anesthesiologistCode;
-  QString hospNum;
-  QString stationId;
-  QString remarks;  // as typed
-};
+// One request as the save sends it, bound by name in the procedure's
+// order.
+using ORScheduleRequest = hospitaldb::ORScheduleRequest;
 
 // The operating rooms' names in the department's order.
 QStringList ListORRooms();

@@ -57,33 +57,8 @@ std::optional<NurseProfile> GetNurseProfile(const QString& hospNum, const QStrin
 }
 
 void SaveNurseProfile(const NurseProfile& p) {
-  sqlConnection().call(QStringLiteral("STATION..Nurse_Save_Profile"), {p.hospNum,
-                                                                       p.idNum,
-                                                                       p.briefHistory,
-                                                                       p.skin,
-                                                                       p.headNeck,
-                                                                       p.thorax,
-                                                                       p.abdomen,
-                                                                       p.extremeties,
-                                                                       p.lympNodes,
-                                                                       p.genitalia,
-                                                                       p.rectal,
-                                                                       p.neurological,
-                                                                       p.pastHistory[0],
-                                                                       p.pastHistory[1],
-                                                                       p.pastHistory[2],
-                                                                       p.pastHistory[3],
-                                                                       p.personalSocial[0],
-                                                                       p.personalSocial[1],
-                                                                       p.personalSocial[2],
-                                                                       p.familyHistory[0],
-                                                                       p.familyHistory[1],
-                                                                       p.familyHistory[2],
-                                                                       p.familyHistory[3],
-                                                                       p.transDate,
-                                                                       p.userId,
-                                                                       p.familyOthers,
-                                                                       p.otherPE});
+  sqlConnection().call(QStringLiteral("STATION..Nurse_Save_Profile"),
+                       hospitaldb::argumentValues(hospitaldb::kNurseProfileArguments, p));
 }
 
 std::optional<HistoryTexts> GetHistoryTexts(const QString& idNum) {

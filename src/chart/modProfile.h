@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "hospitaldb/chart/ChartArguments.h"
+
 // The admission profile tab's statements: the patient's allergies, the
 // nursing profile of the admission and the admission history's texts. Each
 // runs on the shared connection with bound values, inside the caller's
@@ -20,31 +22,9 @@ struct MasterAllergies {
   QString others;
 };
 
-// The nursing admission profile of one admission, its fields in the order
-// STATION..Nurse_Save_Profile takes them. The history slots hold item
-// numbers as text ("1" to "18", "1" to "8", "1" to "3"); a free slot is an
-// empty text.
-struct NurseProfile {
-  QString hospNum;
-  QString idNum;
-  QString briefHistory;
-  QString skin;
-  QString headNeck;
-  QString thorax;
-  QString abdomen;
-  QString extremeties;
-  QString lympNodes;
-  QString genitalia;
-  QString rectal;
-  QString neurological;
-  std::array<QString, 4> pastHistory;
-  std::array<QString, 3> personalSocial;
-  std::array<QString, 4> familyHistory;
-  QString transDate;  // the server's time, "mm/dd/yyyy hh:mm:ss AM/PM"
-  QString userId;     // the validated user
-  QString familyOthers;
-  QString otherPE;
-};
+// The nursing admission profile of one admission, bound by name in the
+// order STATION..Nurse_Save_Profile takes it.
+struct NurseProfile : hospitaldb::NurseProfile {};
 
 // What the ward writes back into the admission history record.
 struct ProfileHistory {

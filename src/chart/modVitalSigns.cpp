@@ -2,23 +2,45 @@
 
 #include <QStringList>
 
-#include "core/ErrorLog.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/SqlFragments.h"
+#include "hospitaldb/chart/ChartArguments.h"
+#include "ui/ErrorBox.h"
 
 using hospitaldb::serverKey;
 
 void InsertVitalSigns(const VitalSignsReading& r) {
+  hospitaldb::VitalSignsEntry e;
+  e.idNum = r.idNum;
+  e.transDate = r.dateTime;
+  e.bloodPressure = r.bloodPressure;
+  e.temperature = r.temperature;
+  e.pulseRate = r.pulseRate;
+  e.respiratoryRate = r.respiratoryRate;
+  e.userId = r.userId;
+  e.oxygenSaturation = r.oxygenSaturation;
+  e.protocol = r.protocol;
+  e.procItemId = r.protocolCode;
+  e.remarks = QStringLiteral("DONE");
+  e.remarks2 = QString();
   sqlConnection().call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
-                       {r.idNum, r.dateTime, r.bloodPressure, r.temperature, r.pulseRate, r.respiratoryRate, r.userId,
-                        r.oxygenSaturation, r.protocol, r.protocolCode, QStringLiteral("DONE"), QString()});
+                       hospitaldb::argumentValues(hospitaldb::kVitalSignsEntryArguments, e));
 }
 
 void UpdateMonitorMarker(const VitalSignsReading& r) {
+  hospitaldb::MonitorMarker m;
+  m.idNum = r.idNum;
+  m.bloodPressure = r.bloodPressure;
+  m.temperature = r.temperature;
+  m.pulseRate = r.pulseRate;
+  m.respiratoryRate = r.respiratoryRate;
+  m.userId = r.userId;
+  m.protocol = r.protocol;
+  m.procItemId = r.protocolCode;
+  m.status = QStringLiteral("DONE");
   sqlConnection().call(QStringLiteral("STATION..sp_Update_MarkerForMonitor"),
-                       {r.idNum, r.bloodPressure, r.temperature, r.pulseRate, r.respiratoryRate, r.userId, r.protocol,
-                        r.protocolCode, QStringLiteral("DONE")});
+                       hospitaldb::argumentValues(hospitaldb::kMonitorMarkerArguments, m));
 }
 
 int UpdateVitalSigns(const QString& transNum, const VitalSignsReading& r) {
@@ -46,13 +68,6 @@ QString VitalSignsDeleteRemarks(const QString& transNum) {
   return QStringLiteral("DELETE VITAL SIGNS: ") + transNum;
 }
 
-void LogVitalSignsChange(const QString& idNum, const QString& remarks, const QString& userId,
-                         const QString& stationId) {
-  sqlConnection().execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
-                                         "Hostname, StationID) VALUES (?, GETDATE(), ?, ?, HOST_NAME(), ?)"),
-                          {serverKey(idNum), remarks, serverKey(userId), stationId});
-}
-
 bool IsVitalSignAuthor(const QString& transNum, const QString& idNum, const QString& userId) {
   try {
     return !sqlConnection()
@@ -60,10 +75,8 @@ bool IsVitalSignAuthor(const QString& transNum, const QString& idNum, const QStr
                                       "WHERE TransNum = ? AND IDNum = ? AND NInitial = ? LIMIT 1"),
                        {transNum.trimmed(), serverKey(idNum), serverKey(userId)})
                 .empty();
-  } catch (const db::Error& e) {
-    logError(e.message(), e.statement());
   } catch (const std::exception& e) {
-    logError(QString::fromUtf8(e.what()));
+    ui::logErrorLine(e);
   }
   return false;
 }

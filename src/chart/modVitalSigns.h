@@ -50,9 +50,6 @@ int DeleteVitalSigns(const QString& transNum);
 QString VitalSignsUpdateRemarks(const QString& transNum, const VitalSignsReading& reading);
 // "DELETE VITAL SIGNS: " and the reading's number.
 QString VitalSignsDeleteRemarks(const QString& transNum);
-// One row of STATION..tbStationLogs dated by the server and stamped with
-// the workstation's name.
-void LogVitalSignsChange(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId);
 
 // True when reading transNum of the admission was last saved by the user.
 // A lookup that fails answers False, as a refusal: the delete it guards

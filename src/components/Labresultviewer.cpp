@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "components/modLabResultViewer.h"
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
@@ -67,21 +68,7 @@ void Labresultviewer::Print() const {
 
 db::Recordset Labresultviewer::Results() const {
   if (!sqlConnection) throw db::Error(QStringLiteral("The laboratory result viewer has no connection."));
-  // A key narrows the list only when the caller gives one.
-  QString sql = QStringLiteral(
-      "SELECT RequestNum AS \"Request No.\", ExamName AS Exam, Result, Unit, NormalValues AS \"Normal Values\", "
-      "ResultDate AS \"Result Date\", VerifiedBy AS \"Verified By\" "
-      "FROM LABORATORY..tbLabResult WHERE IdNum = ?");
-  db::Params params{IDNumber.trimmed()};
-  if (!CSNumber.trimmed().isEmpty()) {
-    sql += QStringLiteral(" AND ChargeSlip = ?");
-    params.push_back(CSNumber.trimmed());
-  }
-  if (!RequestNum.trimmed().isEmpty()) {
-    sql += QStringLiteral(" AND RequestNum = ?");
-    params.push_back(RequestNum.trimmed());
-  }
-  return sqlConnection->query(sql + QStringLiteral(" ORDER BY ResultDate, RequestNum, ExamName"), params);
+  return GetLabResults(*sqlConnection, IDNumber, CSNumber, RequestNum);
 }
 
 void Labresultviewer::Show_Results() {

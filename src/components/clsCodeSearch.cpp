@@ -197,8 +197,10 @@ db::Recordset clsCodeSearch::Run(const Listing& listing, const QString& searchTe
 bool clsCodeSearch::SearchListing(const QString& searchText, int kind) {
   const Listing* l = listing(kind);
   if (!l) throw db::Error(QStringLiteral("The code search has no listing %1.").arg(kind));
+  foundNothing_ = false;
   const db::Recordset rows = Run(*l, searchText);
-  if (rows.empty()) return false;
+  foundNothing_ = rows.empty();
+  if (foundNothing_) return false;
 
   if (SearchMode) {
     const QString code = searchText.trimmed();

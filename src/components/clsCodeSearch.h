@@ -99,6 +99,9 @@ class clsCodeSearch {
   // picker is closed without a pick. Database errors and an unknown kind
   // reach the caller.
   bool SearchListing(const QString& searchText, int kind);
+  // Whether the last SearchListing found no record for its text (the
+  // picker then never opened), as against a picker closed without a pick.
+  bool FoundNothing() const { return foundNothing_; }
 
   const clsDoctorRecord& DoctorRecord() const { return doctor_; }
   const clsCompanyRecord& CompanyRecord() const { return company_; }
@@ -152,4 +155,5 @@ class clsCodeSearch {
   clsDietRecord diet_;
   clsOtherRevenueRecord otherRevenue_;
   std::map<int, clsExamRecord> exams_;
+  bool foundNothing_ = false;
 };

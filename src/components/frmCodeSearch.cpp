@@ -8,6 +8,7 @@
 
 #include "ui/AskModal.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -65,6 +66,7 @@ void frmCodeSearch::setListing(const QString& caption, const QList<clsCodeSearch
   search_ = std::move(search);
   txtSearch->setText(text);
   Fill(rows);
+  searched_ = text;
 }
 
 void frmCodeSearch::Form_Activate() {
@@ -94,9 +96,11 @@ void frmCodeSearch::Fill(const db::Recordset& rows) {
 
 void frmCodeSearch::SearchAgain() {
   try {
-    Fill(search_(txtSearch->text()));
+    const QString text = txtSearch->text();
+    Fill(search_(text));
+    searched_ = text;
   } catch (const std::exception& e) {
-    ui::MessageBox::show(QString::fromUtf8(e.what()), ui::Buttons::OKOnly, ui::Icon::Information);
+    ui::showErrorBox(ui::errorMessage(e), &e);
   }
 }
 
@@ -107,7 +111,12 @@ void frmCodeSearch::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardMod
     cmdCancel_Click();
   } else if (enter && control == txtSearch) {
     keyCode = 0;
-    SearchAgain();
+    if (txtSearch->text() != searched_) {
+      SearchAgain();
+    } else if (cmdSelect->isEnabled()) {
+      if (rows_.RecordCount() == 1) grdList->setRow(1);
+      if (grdList->currentRow() >= 1) cmdSelect_Click();
+    }
   } else if (enter && control == grdList) {
     keyCode = 0;
     if (cmdSelect->isEnabled()) cmdSelect_Click();

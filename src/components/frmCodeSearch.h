@@ -17,9 +17,10 @@ class FlexGrid;
 }
 
 // The picker window of the code search component: one listing narrowed by
-// the text in its search box. Enter in the box searches again; a double
-// click, Enter on the list or "Select" picks the current row; Escape or
-// "Cancel" closes it without a pick. Shown modally by clsCodeSearch only,
+// the text in its search box. Enter in the box searches again for a text
+// typed since the list was filled, else picks the highlighted (or only)
+// row; a double click, Enter on the list or "Select" picks the current row;
+// Escape or "Cancel" closes it without a pick. Shown modally by clsCodeSearch only,
 // through ask.
 class frmCodeSearch : public ui::Form {
   Q_OBJECT
@@ -73,6 +74,7 @@ class frmCodeSearch : public ui::Form {
   QList<clsCodeSearch::Column> columns_;
   Search search_;
   db::Recordset rows_;
+  QString searched_;  // the text the list was filled for
   bool valid_ = false;
   int picked_ = -1;
 };

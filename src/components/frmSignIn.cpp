@@ -14,6 +14,7 @@
 #include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/HospitalDb.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -105,12 +106,8 @@ void frmSignIn::cmdOK_Click() {
   try {
     WaitCursor wait;
     accepted = owner_.signIn(hospitaldb::openDatabase(folder), txtUserID->text(), txtAccessCode->text());
-  } catch (const db::Error& e) {
-    ui::MessageBox::critical(e.message(), kTitle);
-    txtDatabase->setFocus();
-    return;
   } catch (const std::exception& e) {
-    ui::MessageBox::critical(QString::fromLocal8Bit(e.what()), kTitle);
+    ui::showErrorBox(ui::errorMessage(e), &e, kTitle, ui::Icon::Critical);
     txtDatabase->setFocus();
     return;
   }

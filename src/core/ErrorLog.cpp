@@ -1,16 +1,16 @@
 #include "core/ErrorLog.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QWidget>
 
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
+#include "db/Error.h"
 #include "db/PrivateFiles.h"
+#include "ui/ErrorBox.h"
 
 Q_LOGGING_CATEGORY(lcErrors, "nursery.errors")
 
@@ -55,17 +55,18 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
   if (state().previous) state().previous(type, context, message);
 }
 
-QString windowName() {
-  const QWidget* w = QApplication::activeModalWidget();
-  if (!w) w = QApplication::activeWindow();
-  if (!w) return QStringLiteral("-");
-  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
 QString userName() {
   if (!gCurrentUser) return QStringLiteral("-");
   const QString code = gCurrentUser->EmployeeCode().trimmed();
   return code.isEmpty() ? QStringLiteral("-") : code;
+}
+
+void writeLine(const QString& message, const QString& statement, const QString& window) {
+  QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QStringLiteral(" user=") + userName() +
+                 QStringLiteral(" window=") + window;
+  if (!statement.isEmpty()) line += QStringLiteral(" statement=[") + statement.simplified() + QLatin1Char(']');
+  line += QStringLiteral(" error=") + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+  qCWarning(lcErrors).noquote() << line;
 }
 
 }  // namespace
@@ -96,9 +97,14 @@ QString errorLogPath() {
 }
 
 void logError(const QString& message, const QString& statement) {
-  QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QStringLiteral(" user=") + userName() +
-                 QStringLiteral(" window=") + windowName();
-  if (!statement.isEmpty()) line += QStringLiteral(" statement=[") + statement.simplified() + QLatin1Char(']');
-  line += QStringLiteral(" error=") + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
-  qCWarning(lcErrors).noquote() << line;
+  writeLine(message, statement, ui::failingWindowName());
+}
+
+void logErrorIn(const QString& message, const std::exception* cause, const QString& window) {
+  const auto* dbError = dynamic_cast<const db::Error*>(cause);
+  // The nurse reads the ward's words for a server that cannot be reached;
+  // IT reads the driver's own text behind them.
+  const QString line =
+      dbError && !dbError->detail().isEmpty() ? message + QStringLiteral(" (") + dbError->detail() + u')' : message;
+  writeLine(line, dbError ? dbError->statement() : QString(), window);
 }

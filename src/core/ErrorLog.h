@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <exception>
 
 // The program's error log: every error box shown and every database error,
 // with the time, the user and the window, written to nursery.log in the
@@ -17,5 +18,10 @@ void closeErrorLog();
 QString errorLogPath();  // empty while no log is open
 
 // One line: what was shown or failed, and the failing statement or procedure
-// when there is one.
+// when there is one; the window is the one in front (ui::failingWindowName).
 void logError(const QString& message, const QString& statement = {});
+
+// The line of an error box or of a step that failed quietly: the message,
+// the window that failed and, when the cause is a database error, its
+// statement. InstallErrorBox hands it to ui (ui::setErrorLogger).
+void logErrorIn(const QString& message, const std::exception* cause, const QString& window);

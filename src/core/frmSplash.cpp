@@ -7,6 +7,7 @@
 
 #include "core/Version.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 
 frmSplash::frmSplash(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmSplash"));
@@ -41,6 +42,6 @@ void frmSplash::Timer1_Timer() {
   try {
     Unload();
   } catch (const std::exception& e) {
-    qWarning() << "frmSplash:" << e.what();
+    ui::logErrorLine(e);
   }
 }

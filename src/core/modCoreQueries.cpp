@@ -2,6 +2,7 @@
 
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/SqlFragments.h"
 
 db::Recordset GetChargeSlipCounter() {
   return sqlConnection().query(QStringLiteral("Select * from STATION..tbNURChargeSlip"));
@@ -35,4 +36,11 @@ db::Recordset GetEmployeeRights(const QString& employeeId) {
 
 void SaveUserRights(const QString& employeeId, const QString& rights, const QString& changedBy) {
   sqlConnection().call(QStringLiteral("STATION..spNurse_SaveUserRights"), {employeeId, rights, changedBy});
+}
+
+void AppendStationLog(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId) {
+  using hospitaldb::serverKey;
+  sqlConnection().execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
+                                         "Hostname, StationID) VALUES (?, GETDATE(), ?, ?, HOST_NAME(), ?)"),
+                          {serverKey(idNum), remarks, serverKey(userId), serverKey(stationId)});
 }

@@ -33,3 +33,11 @@ db::Recordset GetEmployeeRights(const QString& employeeId);
 // Saves an employee's rights string in the name of the user who changed it
 // (STATION..spNurse_SaveUserRights).
 void SaveUserRights(const QString& employeeId, const QString& rights, const QString& changedBy);
+
+// One row of the station log (STATION..tbStationLogs): what was done to an
+// admission, by whom and from which station, dated by the server and
+// stamped with the workstation's name. The keys go as the server keeps
+// them (trailing blanks do not count); the remarks go as given. The one
+// writer of the log: it runs inside the transaction the caller holds, so a
+// row fails, and rolls back, with the work it describes.
+void AppendStationLog(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId);

@@ -9,6 +9,7 @@
 #include "core/clsParameters.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "ui/ErrorBox.h"
 
 namespace {
 
@@ -114,8 +115,10 @@ void loadRecord(const QString& sql, const std::vector<Setting>& settings) {
   db::Recordset rs;
   try {
     rs = sqlConnection().query(sql);
-  } catch (const std::exception&) {
-    return;  // the table stays at its reset values; the next one still loads
+  } catch (const std::exception& e) {
+    // The table stays at its reset values; the next one still loads.
+    ui::logErrorLine(e);
+    return;
   }
   if (rs.empty()) return;
   for (const Setting& s : settings) read(s, rs);
@@ -130,8 +133,9 @@ void LoadSettings() {
   loadRecord(QStringLiteral("Select * from STATION..tbNursing_Settings"), wardSettings());
   try {
     Parameters().LoadParameters();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The settings load never fails a window; what loaded before the
     // failing row stands.
+    ui::logErrorLine(e);
   }
 }

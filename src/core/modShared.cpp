@@ -7,8 +7,10 @@
 #include "components/clsPatientSearch.h"
 #include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "core/modCoreQueries.h"
 #include "db/Connection.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/Form.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -28,35 +30,27 @@ void GetServerDateTime() {
 
 namespace {
 
-void showErrorBox(const QString& description) {
-  ui::MessageBox::show(description + QStringLiteral("\r\n\r\n") + QStringLiteral("Please notify your IT department."),
-                       ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
-}
-
 void reportToErrorBox(const std::exception& error) {
   ShowError(error);
 }
+
+const QString kNotifyIT = QStringLiteral("Please notify your IT department.");
 
 }  // namespace
 
 // Every box is also a line in the error log, with the failing statement
 // when the database failed, so that IT has something to look at.
 void ShowError(const QString& description) {
-  logError(description);
-  showErrorBox(description);
+  ui::showErrorBox(description, nullptr, QStringLiteral("Notification"), ui::Icon::Information, kNotifyIT);
 }
 
 void ShowError(const std::exception& error) {
-  if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) {
-    logError(dbError->message(), dbError->statement());
-    showErrorBox(dbError->message());
-    return;
-  }
-  ShowError(QString::fromUtf8(error.what()));
+  ui::showErrorBox(ui::errorMessage(error), &error, QStringLiteral("Notification"), ui::Icon::Information, kNotifyIT);
 }
 
 void InstallErrorBox() {
   ui::setErrorReporter(reportToErrorBox);
+  ui::setErrorLogger(logErrorIn);
 }
 
 QPushButton* MakeCloseButton(ui::Form* form) {
@@ -67,10 +61,7 @@ QPushButton* MakeCloseButton(ui::Form* form) {
 
 void WriteStationLog(const QString& idNumber, const QString& remarks, const QString& userId, const QString& stationId) {
   try {
-    sqlConnection().execute(
-        QStringLiteral("Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
-                       "Values(?,GetDate(),?,?,Host_Name(),?)"),
-        {idNumber, remarks, userId, stationId});
+    AppendStationLog(idNumber, remarks, userId, stationId);
   } catch (const std::exception&) {
     // The log is a courtesy record; the work it describes has already
     // happened and must not be reported as failed.

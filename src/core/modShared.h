@@ -28,21 +28,23 @@ db::Connection& sqlConnection();
 void GetServerDateTime();
 
 // The error box: the description, two line breaks and "Please notify your
-// IT department.", information icon, title "Notification".
+// IT department.", information icon, title "Notification"; the description
+// (and a database error's statement) is a line in the error log.
 void ShowError(const QString& description);
 void ShowError(const std::exception& error);
 // Makes the error box the place where an error escaping a guarded handler
-// (ui::connectGuarded, ui::guarded) goes; the program and the tests call it
-// once at start.
+// (ui::connectGuarded, ui::guarded) goes, and the error log the place where
+// every error box and quietly failed step writes its line (ui::showErrorBox,
+// ui::logErrorLine); the program and the tests call it once at start.
 void InstallErrorBox();
 
 // The window's "&Close" button (object name cmdClose): a click unloads the
 // window, and an error from unloading goes to the error box.
 QPushButton* MakeCloseButton(ui::Form* form);
 
-// One row of STATION..tbStationLogs stamped with the server's date and the
-// workstation's host name. Never fails its caller: a row that cannot be
-// written is dropped without a message.
+// AppendStationLog for a record that stands alone, as the sign-in's. Never
+// fails its caller: a row that cannot be written is dropped without a
+// message.
 void WriteStationLog(const QString& idNumber, const QString& remarks, const QString& userId, const QString& stationId);
 
 // Whether an employee holds a right code (STATION..tbNurseUserRights,

@@ -8,6 +8,20 @@
 #include "db/SqliteEngine.h"
 
 namespace db {
+namespace {
+
+// A text holding a NUL character cannot be stored whole: the server's text
+// holds none, and a C string ends at it. It is refused before anything
+// runs, alike on both engines, so that no save stores less than was typed
+// and reports success.
+void refuseNul(const Params& params, const QString& statement) {
+  for (const Value& v : params)
+    if (v.type() == Value::Type::Text && v.rawText().find('\0') != std::string::npos)
+      throw Error(QStringLiteral("The text contains a NUL character (code 0), which the database cannot store."),
+                  statement);
+}
+
+}  // namespace
 
 Connection::Connection() : hostName_(QSysInfo::machineHostName()) {}
 
@@ -71,23 +85,27 @@ void Connection::executeScript(const QString& sql) {
 }
 
 void Connection::countStatement(const QString& statement) {
+  if (unreachable_) throw Error::serverUnreachable(QStringLiteral("Injected failure: connection refused."), statement);
   if (failIn_ > 0 && --failIn_ == 0)
     throw Error(QStringLiteral("Injected failure: the connection was lost."), statement);
 }
 
 Recordset Connection::query(const QString& sql, const Params& params) {
   countStatement(sql);
+  refuseNul(params, sql);
   if (observer_) observer_(sql, params);
   return engine_->query(sql, params);
 }
 
 Recordset Connection::queryReadOnly(const QString& sql, const Params& params) {
   countStatement(sql);
+  refuseNul(params, sql);
   return engine_->queryReadOnly(sql, params);
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
   countStatement(sql);
+  refuseNul(params, sql);
   if (observer_) observer_(sql, params);
   return engine_->execute(sql, params);
 }
@@ -99,16 +117,21 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
     throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure.trimmed()), procedure.trimmed());
   if (args.size() > static_cast<size_t>(p->parameters.size()))
     throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->name), p->name);
+  refuseNul(args, p->name);
   Params padded = args;
   padded.resize(static_cast<size_t>(p->parameters.size()));
   // On the server a savepoint needs a transaction around it: a procedure
   // called outside one runs in its own, as a statement would.
   std::optional<Transaction> own;
-  if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
   // The body's statements succeed or fail together, inside whatever
   // transaction the caller holds.
   const QByteArray sp = QStringLiteral("proc_%1").arg(++procSerial_).toUtf8();
-  engine_->command(("SAVEPOINT " + sp).constData());
+  try {
+    if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
+    engine_->command(("SAVEPOINT " + sp).constData());
+  } catch (const Error& e) {
+    throw e.inProcedure(procedure.trimmed());  // the log names the procedure that could not start
+  }
   const ProcedureBody body = p->body;  // the registry may change while it runs
   Recordset rs;
   try {

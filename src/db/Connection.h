@@ -85,6 +85,9 @@ class Connection {
   void failStatement(int n) { failIn_ = n; }
   // True while an injected failure has not been reached yet.
   bool failurePending() const { return failIn_ > 0; }
+  // Fault injection: while on, every statement and procedure call fails as
+  // it does on the server when the server cannot be reached.
+  void failAsUnreachable(bool on) { unreachable_ = on; }
 
   // Sees every query and execute with its values before it runs (not
   // procedure calls: the statements inside them): how a test reads the
@@ -118,6 +121,7 @@ class Connection {
   std::vector<QByteArray> frames_;  // empty name: the outer BEGIN
   int procSerial_ = 0;
   int failIn_ = 0;
+  bool unreachable_ = false;
   StatementObserver observer_;
 };
 

@@ -41,6 +41,18 @@ QString serverMessage(PGconn* pg, PGresult* r) {
   return message.isEmpty() ? QStringLiteral("The connection to the hospital database server was lost.") : message;
 }
 
+// Whether a failure is the connection's rather than the statement's: the
+// connection broke, the driver could not talk to the server at all (its
+// own failures carry no SQLSTATE), or the server is ending the session
+// (class 08, or 57P01 to 57P03: shutting down, crashed, starting up).
+bool connectionLost(PGconn* pg, PGresult* r) {
+  if (PQstatus(pg) == CONNECTION_BAD) return true;
+  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  if (!state) return true;
+  return qstrncmp(state, "08", 2) == 0 || qstrcmp(state, "57P01") == 0 || qstrcmp(state, "57P02") == 0 ||
+         qstrcmp(state, "57P03") == 0;
+}
+
 bool retryable(PGresult* r) {
   const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
   return state && (qstrcmp(state, "40001") == 0 || qstrcmp(state, "40P01") == 0);
@@ -209,26 +221,34 @@ void PostgresEngine::fail(PGresult* result, const QString& statement) {
   // A write in a read-only transaction: a report's query that tried one.
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   if (state && qstrcmp(state, "25006") == 0) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), statement);
+  // The connection broke under the statement (the server stopped, or
+  // ended this session): whatever the driver says, the nurse is told the
+  // server cannot be reached, and the next command opens it again.
+  if (connectionLost(pg_, result)) {
+    broken_ = true;
+    throw Error::serverUnreachable(serverMessage(pg_, result), statement);
+  }
   throw Error(serverMessage(pg_, result), statement);
 }
 
 // A connection the server dropped is opened again before the next
 // statement, unless a transaction was open on it: that one is lost, and
-// the save that held it fails with the server's message.
-void PostgresEngine::ensureConnected() {
-  if (PQstatus(pg_) == CONNECTION_OK) return;
+// the save that held it fails whole.
+void PostgresEngine::ensureConnected(const QString& statement) {
+  if (PQstatus(pg_) == CONNECTION_OK && !broken_) return;
   if (owner_.transactionDepth() > 0)
-    throw Error(QStringLiteral("The connection to the hospital database server was lost."));
+    throw Error::serverUnreachable(
+        QStringLiteral("The connection was lost during a transaction: ") + QString::fromUtf8(PQerrorMessage(pg_)),
+        statement);
   PQreset(pg_);
   cache_.clear();
-  if (PQstatus(pg_) != CONNECTION_OK)
-    throw Error(QStringLiteral("The hospital database server cannot be reached: %1")
-                    .arg(QString::fromUtf8(PQerrorMessage(pg_)).trimmed()));
+  broken_ = false;
+  if (PQstatus(pg_) != CONNECTION_OK) throw Error::serverUnreachable(QString::fromUtf8(PQerrorMessage(pg_)), statement);
   setUpDatabase();
 }
 
 void PostgresEngine::command(const char* sql) {
-  ensureConnected();
+  if (PQstatus(pg_) != CONNECTION_OK || broken_) ensureConnected(QString::fromUtf8(sql));
   const Result r(PQexec(pg_, sql));
   const ExecStatusType status = PQresultStatus(r.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.get(), QString::fromUtf8(sql));
@@ -253,7 +273,7 @@ PostgresEngine::Prepared& PostgresEngine::prepare(const QString& sql) {
 }
 
 PGresult* PostgresEngine::run(const QString& sql, const Params& params, Prepared*& used) {
-  ensureConnected();
+  ensureConnected(sql);
   Prepared& p = prepare(sql);
   used = &p;
   const ServerStatement& st = p.statement;
@@ -276,6 +296,8 @@ PGresult* PostgresEngine::run(const QString& sql, const Params& params, Prepared
         texts[i] = QByteArray::number(v.rawReal(), 'g', 17).toStdString();
         break;
       case Value::Type::Text:
+        // A text parameter travels as a C string, whole because the
+        // connection refuses a text holding a NUL before it gets here.
         values[i] = v.rawText().c_str();
         continue;
     }
@@ -358,7 +380,7 @@ int PostgresEngine::execute(const QString& sql, const Params& params) {
 // savepoint made read-only inside the caller's), so that whatever it would
 // write is refused by the server itself.
 Recordset PostgresEngine::queryReadOnly(const QString& sql, const Params& params) {
-  ensureConnected();
+  ensureConnected(sql);
   if (!singleStatement(translateForServer(sql).text)) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), sql);
   const Prepared& p = prepare(sql);
   {

@@ -48,7 +48,7 @@ class PostgresEngine : public Engine {
     bool columnsKnown = false;
   };
   void setUpDatabase();
-  void ensureConnected();
+  void ensureConnected(const QString& statement);
   Prepared& prepare(const QString& sql);
   pg_result* run(const QString& sql, const Params& params, Prepared*& used);
   [[noreturn]] void fail(pg_result* result, const QString& statement);
@@ -60,6 +60,7 @@ class PostgresEngine : public Engine {
   pg_conn* pg_ = nullptr;
   std::unordered_map<QString, Prepared> cache_;
   int serial_ = 0;
+  bool broken_ = false;  // a failure said the connection is gone; the next command opens it again
   qint64 lastId_ = 0;
 };
 

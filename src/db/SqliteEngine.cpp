@@ -2,8 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
+#include <algorithm>
 
 #include "db/Connection.h"
 #include "db/KeyText.h"
@@ -67,6 +74,40 @@ bool onlyBlanksAfter(const char* p, const char* end) {
   return true;
 }
 
+// SQLite gives a journal its database file's rights but makes the
+// super-journal of a commit spanning several files with its default ones
+// (0644 less the umask). This VFS is the default one with that file made
+// owner-only before SQLite opens it.
+sqlite3_vfs* baseVfs = nullptr;
+sqlite3_vfs privateVfs;
+
+int openPrivately(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  // A super-journal read back to roll a hot journal back is opened as it is.
+  const bool makesSuperJournal = (flags & SQLITE_OPEN_SUPER_JOURNAL) && (flags & SQLITE_OPEN_CREATE) && name;
+  if (!makesSuperJournal) return baseVfs->xOpen(baseVfs, name, file, flags, outFlags);
+  // Made here as SQLite would make it, new and never an existing file.
+  const int fd = ::open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return SQLITE_CANTOPEN;
+  const bool owned = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;  // whatever the umask took from the owner
+  ::close(fd);
+  const int rc =
+      owned ? baseVfs->xOpen(baseVfs, name, file, flags & ~SQLITE_OPEN_EXCLUSIVE, outFlags) : SQLITE_CANTOPEN;
+  if (rc != SQLITE_OK) ::unlink(name);
+  return rc;
+}
+
+const char* registerPrivateVfs() {
+  static const bool registered = [] {
+    baseVfs = sqlite3_vfs_find(nullptr);
+    privateVfs = *baseVfs;  // its other methods read only the base's own data, copied with it
+    privateVfs.zName = kPrivateVfs;
+    privateVfs.xOpen = openPrivately;
+    privateVfs.pNext = nullptr;
+    return sqlite3_vfs_register(&privateVfs, 0) == SQLITE_OK;
+  }();
+  return registered ? kPrivateVfs : nullptr;
+}
+
 }  // namespace
 
 SqliteEngine::SqliteEngine(Connection& owner, const QString& folder) : owner_(owner), folder_(folder) {
@@ -78,7 +119,8 @@ SqliteEngine::SqliteEngine(Connection& owner, const QString& folder) : owner_(ow
     for (const QString& name : QStringList{QStringLiteral("nursery")} + hospitalDatabases())
       if (const QString file = QDir(folder).filePath(name + QStringLiteral(".db")); !makePrivateFile(file))
         throw Error(QStringLiteral("Cannot create the database file %1").arg(file));
-  if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      folder.isEmpty() ? nullptr : registerPrivateVfs()) != SQLITE_OK) {
     const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -89,6 +131,7 @@ SqliteEngine::SqliteEngine(Connection& owner, const QString& folder) : owner_(ow
     // Before any statement reads the schema: its NOCASE keys use our collation.
     registerKeyText(db_);
     attachAll(folder.isEmpty());
+    if (!folder.isEmpty()) removeStaleSuperJournals();
   } catch (...) {
     cache_.clear();
     sqlite3_close_v2(db_);
@@ -129,6 +172,42 @@ void SqliteEngine::attachAll(bool inMemory) {
   }
   sqlite3_create_function_v2(db_, "GETDATE", 0, SQLITE_UTF8, &owner_, getDate, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db_, "HOST_NAME", 0, SQLITE_UTF8, &owner_, hostNameFunction, nullptr, nullptr, nullptr);
+}
+
+// A kill during a commit that spans several files can leave its
+// super-journal behind. One is needed while a hot journal names it: taking
+// the write lock on every file rolls each hot journal back first (and SQLite
+// then deletes a super-journal no journal needs), and keeps any other
+// workstation out of a commit meanwhile. A super-journal none of whose
+// journals is left after that (but this lock's own) is needed by nobody. Start-up does not wait
+// for a workstation holding a lock: the leftovers then go at a later start.
+void SqliteEngine::removeStaleSuperJournals() {
+  sqlite3_busy_timeout(db_, 0);
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    // Our own files' hot journals are rolled back now; a journal of one of
+    // them is this lock's own (an empty file gets its first page written).
+    QStringList ours;
+    for (const QString& schema : QStringList{QStringLiteral("main")} + hospitalDatabases())
+      if (const char* file = sqlite3_db_filename(db_, schema.toUtf8().constData()); file && *file)
+        ours << QString::fromUtf8(file) + QStringLiteral("-journal");
+    const QDir dir(folder_);
+    for (const QString& name : dir.entryList({QStringLiteral("nursery.db-mj*")}, QDir::Files | QDir::Hidden)) {
+      QFile super(dir.filePath(name));
+      if (!super.open(QIODevice::ReadOnly)) continue;
+      const QList<QByteArray> journals = super.readAll().split('\0');
+      super.close();
+      const bool needed = std::any_of(journals.begin(), journals.end(), [&ours](const QByteArray& journal) {
+        const QString path = QString::fromUtf8(journal);
+        return !path.isEmpty() && !ours.contains(path) && QFileInfo::exists(path);
+      });
+      if (needed)
+        super.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+      else
+        super.remove();
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_busy_timeout(db_, owner_.CommandTimeout * 1000);
 }
 
 QString SqliteEngine::connectionString() const {

@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// The VFS the embedded engine opens its files through: the default one,
+// with a commit's super-journal owner-only as every other file.
+inline constexpr char kPrivateVfs[] = "nursery-private";
+
 class Connection;
 
 // The embedded engine: one main file (or memory) with the ten hospital
@@ -39,6 +43,7 @@ class SqliteEngine : public Engine {
 
  private:
   void attachAll(bool inMemory);
+  void removeStaleSuperJournals();
   sqlite3_stmt* prepare(const QString& sql);
   void bind(sqlite3_stmt* stmt, const Params& params, const QString& sql);
   Recordset readRows(sqlite3_stmt* stmt, const Params& params, const QString& sql);

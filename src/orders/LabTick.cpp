@@ -4,15 +4,16 @@
 
 #include "chart/frmFinal.h"
 #include "core/Globals.h"
+#include "orders/Catalogs.h"
+#include "orders/ExamChecks.h"
+#include "orders/LabProfiles.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
-#include "orders/modCatalogs.h"
-#include "orders/modExamChecks.h"
-#include "orders/modLabProfiles.h"
+#include "orders/RequestGate.h"
+#include "orders/modOrderQueries.h"
 #include "orders/modOrders.h"
-#include "orders/modRequestGate.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -96,10 +97,11 @@ void lstListLaboratory_Click(frmFinal& chart) {
   }
 
   const QString examId = LabEntryCode(entry);
-  ShowOrderDetails(examId, QLatin1String(kLaboratory));
-  if (gRemarksCancelled) {
-    gRemarksCancelled = false;
-    return;  // the entry stays ticked, without a row
+  const std::optional<OrderDetails> details = ShowOrderDetails(examId, QLatin1String(kLaboratory));
+  if (!details) {
+    // The nurse withdrew the exam: the list shows only what the orders hold.
+    untickWhenTicked(list, index);
+    return;
   }
   const QString department = EntryDepartment(entry);
   gRequestAmount = GetExamAmount(department, chart.Patient().priceRoomClass, examId);
@@ -112,17 +114,17 @@ void lstListLaboratory_Click(frmFinal& chart) {
   row[OrderRow::QTY] = QStringLiteral("1");
   row[OrderRow::AMOUNT] = gRequestAmount;
   row[OrderRow::SECTION] = EntrySection(entry);
-  row[OrderRow::STAT] = gRequestStat;
-  row[OrderRow::REMARKS] = gRequestRemarks;
+  row[OrderRow::STAT] = details->stat;
+  row[OrderRow::REMARKS] = details->remarks;
   row[OrderRow::LIST] = QStringLiteral("lstListLaboratory");
   row[OrderRow::STRING] = entry;
   row[OrderRow::INDEX] = QString::number(index);
-  row[OrderRow::SPECIMEN] = gLabSpecimen;
+  row[OrderRow::SPECIMEN] = details->specimen;
   row[OrderRow::TRANSPLANT] = gTransplantID;
   row[OrderRow::DIALYSIS] = gDialysisID;
-  row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
-  row[OrderRow::REASON] = gRequestReason;
-  row[OrderRow::REQDOCTOR] = gRequestingDoctor;
+  row[OrderRow::AMPICKUP] = details->amPickup ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::REASON] = details->reason;
+  row[OrderRow::REQDOCTOR] = details->requestingDoctor;
   OrdersGrid(*page.mshflexOrders).Add(row);
   unlistMembers.dismiss();
 

@@ -10,6 +10,7 @@ void ConnectLabTick(frmFinal& chart);
 // request gate for the laboratory, the pending, processed-today and
 // duplicate checks, the profile rules, the order-details dialog and the
 // price, then one order row. An untick withdraws it: its row and the
-// profile members it brought. A refused tick unticks the entry again.
+// profile members it brought. A refused tick, or one whose order details
+// the nurse cancelled, unticks the entry again.
 // Nothing is written to the database; the rows wait for the Save.
 void lstListLaboratory_Click(frmFinal& chart);

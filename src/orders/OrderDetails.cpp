@@ -1,23 +1,10 @@
 #include "orders/OrderDetails.h"
 
-#include "orders/OrderGlobals.h"
-
 namespace {
 
 OrderDetailsDialog& installed() {
   static OrderDetailsDialog dialog;
   return dialog;
-}
-
-void confirmedWithNothingFilledIn() {
-  gRequestStat = QStringLiteral("N");
-  gRequestRemarks.clear();
-  gRequestReason.clear();
-  gRequestingDoctor.clear();
-  gLabSpecimen = QStringLiteral("0");
-  gAMPickup = false;
-  gPortable = false;
-  gRemarksCancelled = false;
 }
 
 }  // namespace
@@ -30,9 +17,7 @@ OrderDetailsDialog currentOrderDetailsDialog() {
   return installed();
 }
 
-void ShowOrderDetails(const QString& examId, const QString& deptId) {
-  if (installed())
-    installed()(examId, deptId);
-  else
-    confirmedWithNothingFilledIn();
+std::optional<OrderDetails> ShowOrderDetails(const QString& examId, const QString& deptId) {
+  if (installed()) return installed()(examId, deptId);
+  return OrderDetails{};
 }

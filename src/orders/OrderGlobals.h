@@ -4,26 +4,29 @@
 
 #include "core/GlobalList.h"
 
-// What the orders share with the windows that add and price an order: the
-// order-details answers (STAT, remarks, reason, requesting doctor, specimen,
-// AM pick-up, portable machine, and whether the dialog was cancelled; the
-// transplant and dialysis identifiers are the patient's, core/PatientGlobals.h), the price of the order being added,
-// the department of the request window being opened, the STAT bypass of
-// the cash-basis rule, the two pieces of the pending-exam message and
-// whether the last laboratory exam looked up has several specimens; the
-// requesting doctor the save names (code "0": a doctor named by hand), and
-// the answer of the unsent-orders message (true: YES); the laboratory
-// request number and batch reference number of the last save (the
-// reference number empty when that save made no laboratory batch).
+// The shared names of the orders and the request windows, each written in
+// one place and read by windows of other subsystems. The dialogs answer
+// their callers (orders/OrderDetails.h, orders/RequestDialogs.h); these
+// only keep what others read:
+// - gLabSpecimen, gLabHasSeveralSpecimens: the laboratory exam's default
+//   specimen and whether it has several, as LoadLabSpecimens last found;
+// - gRequestAmount: the price of the order being added;
+// - gRequestDepartment: the department whose request window is being
+//   opened, for the order-details dialog's doctor row (emptied by its Enter);
+// - gStatBypass: a request window runs under a supervisor's STAT bypass of
+//   the cash-basis rule (the pharmacy's and supplies' windows read it too);
+// - gSameExamRequestedText, gExamStillPendingText: the two pieces of the
+//   pending-exam message;
+// - gRequestingDoctorCode, gRequestingDoctorName: the doctor the requesting
+//   doctor dialog answered last (code "0": a doctor named by hand), which
+//   other windows' saves send;
+// - gMessageAnswerYes: the last answer of the YES/NO message window (true:
+//   YES);
+// - gLastRequestNum, gLastReferenceNo: the laboratory request number and
+//   batch reference number of the last save (the reference number empty
+//   when that save made no laboratory batch), which the reprints read.
 #define NURSERY_ORDER_GLOBALS(X)     \
-  X(QString, gRequestStat)           \
-  X(QString, gRequestRemarks)        \
-  X(QString, gRequestReason)         \
-  X(QString, gRequestingDoctor)      \
   X(QString, gLabSpecimen)           \
-  X(bool, gAMPickup)                 \
-  X(bool, gPortable)                 \
-  X(bool, gRemarksCancelled)         \
   X(QString, gRequestAmount)         \
   X(QString, gRequestDepartment)     \
   X(bool, gStatBypass)               \

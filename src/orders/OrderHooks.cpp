@@ -4,14 +4,15 @@
 #include "chart/frmFinal.h"
 #include "core/Globals.h"
 #include "orders/LabTick.h"
+#include "orders/OrderButtons.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
 #include "orders/OtherDepartments.h"
 #include "orders/RadiologyTicks.h"
-#include "orders/modOrderButtons.h"
-#include "orders/modRequestGate.h"
-#include "orders/modRequestStatus.h"
+#include "orders/RequestDialogs.h"
+#include "orders/RequestGate.h"
+#include "orders/RequestStatus.h"
 #include "ui/WindowRegistry.h"
 
 void installOrderHooks() {
@@ -34,13 +35,8 @@ void installOrderHooks() {
   hooks.Get_CanPenProc = [](frmFinal& chart) { Get_CanPenProc(chart); };
   hooks.Reload_PendingRequests = [](frmFinal& chart) { Reload_PendingRequests(chart); };
   hooks.Set_CashBasisFlags = [](frmFinal& chart) { Set_CashBasisFlags(chart); };
-  // The unsent-orders message of the request windows; the window answers
-  // anew at every showing.
-  hooks.AskToSendOrders = [](frmFinal&) {
-    gMessageAnswerYes = false;
-    ui::WindowRegistry::show(QStringLiteral("frmMessage"));
-    return gMessageAnswerYes;
-  };
+  // The unsent-orders message of the request windows.
+  hooks.AskToSendOrders = [](frmFinal&) { return AskToSendOrders(); };
   hooks.CSR = [](frmFinal& chart) { CSR(chart); };
   hooks.CheckDepartmentRequest = [](frmFinal& chart, const QString& door, const std::function<void()>& pass) {
     return CheckDepartmentRequest(chart, door, pass);

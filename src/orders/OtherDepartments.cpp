@@ -9,7 +9,7 @@
 #include "core/modShared.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrdersPage.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 #include "patients/modPatientStatus.h"
 #include "ui/CheckList.h"
 #include "ui/Guard.h"

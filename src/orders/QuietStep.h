@@ -3,8 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/ErrorLog.h"
-#include "db/Error.h"
+#include "ui/ErrorBox.h"
 
 // Runs one step of a routine whose steps fail without a word to the nurse
 // (the orders tab's re-initialisation): a failure is written to the error
@@ -15,12 +14,10 @@ bool runQuietly(F&& step) noexcept {
   try {
     std::forward<F>(step)();
     return true;
-  } catch (const db::Error& e) {
-    logError(e.message(), e.statement());
   } catch (const std::exception& e) {
-    logError(QString::fromUtf8(e.what()));
+    ui::logErrorLine(e);
   } catch (...) {
-    logError(QStringLiteral("Unknown error"));
+    ui::logErrorLine(QStringLiteral("Unknown error"));
   }
   return false;
 }

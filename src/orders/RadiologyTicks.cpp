@@ -2,14 +2,15 @@
 
 #include "chart/frmFinal.h"
 #include "core/Globals.h"
+#include "orders/Catalogs.h"
+#include "orders/ExamChecks.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
-#include "orders/modCatalogs.h"
-#include "orders/modExamChecks.h"
+#include "orders/RequestGate.h"
+#include "orders/modOrderQueries.h"
 #include "orders/modOrders.h"
-#include "orders/modRequestGate.h"
 #include "ui/CheckList.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -77,10 +78,11 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
   }
 
   // These catalogs name no exam to the dialog: it asks for no specimen.
-  ShowOrderDetails(QString(), department);
-  if (gRemarksCancelled) {
-    gRemarksCancelled = false;
-    return;  // the entry stays ticked, without a row
+  const std::optional<OrderDetails> details = ShowOrderDetails(QString(), department);
+  if (!details) {
+    // The nurse withdrew the exam: the list shows only what the orders hold.
+    untickWhenTicked(chart, list, index);
+    return;
   }
   gRequestAmount.clear();
   gRequestAmount = GetExamAmount(EntryDepartment(entry), chart.Patient().priceRoomClass, EntryCode(entry));
@@ -92,17 +94,17 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
   row[OrderRow::QTY] = QStringLiteral("1");
   row[OrderRow::AMOUNT] = gRequestAmount;
   row[OrderRow::LIST] = QLatin1String(catalog.name);
-  row[OrderRow::STAT] = gRequestStat;
-  row[OrderRow::REMARKS] = gRequestRemarks;
+  row[OrderRow::STAT] = details->stat;
+  row[OrderRow::REMARKS] = details->remarks;
   row[OrderRow::STRING] = entry;
   row[OrderRow::INDEX] = QString::number(index);
-  row[OrderRow::SPECIMEN] = gLabSpecimen;
+  row[OrderRow::SPECIMEN] = details->specimen;
   row[OrderRow::TRANSPLANT] = gTransplantID;
   row[OrderRow::DIALYSIS] = gDialysisID;
-  row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
-  row[OrderRow::PORTABLE] = gPortable ? QStringLiteral("1") : QStringLiteral("0");
-  row[OrderRow::REASON] = gRequestReason;
-  row[OrderRow::REQDOCTOR] = gRequestingDoctor;
+  row[OrderRow::AMPICKUP] = details->amPickup ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::PORTABLE] = details->portable ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::REASON] = details->reason;
+  row[OrderRow::REQDOCTOR] = details->requestingDoctor;
   OrdersGrid(*page.mshflexOrders).Add(row);
 
   // On cash basis the order goes without its tick.
@@ -112,9 +114,8 @@ void catalogTick(frmFinal& chart, const RadiologyCatalog& catalog) {
 }  // namespace
 
 void ConnectRadiologyTicks(frmFinal& chart) {
-  OrdersPage& page = OrdersPage::of(chart);
-  ui::connectTick(page.lstListXray, &chart, [&chart] { lstListXray_Click(chart); });
-  ui::connectTick(page.lstListUltra, &chart, [&chart] { lstListUltra_Click(chart); });
+  ui::connectTick(OrdersPage::of(chart).lstListXray, &chart, [&chart] { lstListXray_Click(chart); });
+  ui::connectTick(OrdersPage::of(chart).lstListUltra, &chart, [&chart] { lstListUltra_Click(chart); });
 }
 
 void lstListXray_Click(frmFinal& chart) {

@@ -11,8 +11,9 @@ void ConnectRadiologyTicks(frmFinal& chart);
 // request gate, the pending, restricted (a cash-basis patient at client
 // site ZUV), processed-today and duplicate checks, the order-details
 // dialog and the price, then one order row; at ZUV on cash basis the row
-// goes without its tick. An untick withdraws the exam's row. A refused tick
-// unticks the entry again. Nothing is written to the database; the rows
+// goes without its tick. An untick withdraws the exam's row. A refused tick,
+// or one whose order details the nurse cancelled, unticks the entry again.
+// Nothing is written to the database; the rows
 // wait for the Save.
 void lstListXray_Click(frmFinal& chart);
 void lstListUltra_Click(frmFinal& chart);

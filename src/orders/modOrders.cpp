@@ -1,10 +1,10 @@
 #include "orders/modOrders.h"
 
 #include "chart/frmFinal.h"
+#include "orders/Catalogs.h"
+#include "orders/LabProfiles.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
-#include "orders/modCatalogs.h"
-#include "orders/modLabProfiles.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 

@@ -33,6 +33,7 @@
 #include "patients/modNewborn.h"
 #include "patients/modPatientStatus.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -387,7 +388,8 @@ void frmNewBornEntry::ApplyBirthdayServerTime() {
       Timer1->start();
     else
       Timer1->stop();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    ui::logErrorLine(e);
     Timer1->start();
   }
 }
@@ -755,8 +757,9 @@ void frmNewBornEntry::cmdSave_Click() {
     bool duplicate = false;
     try {
       duplicate = IsDuplicateRequest(txtLName->text(), txtFName->text(), txtMother->text(), dtpAdmDate->date());
-    } catch (const std::exception&) {
-      // The save's own error is the one to tell.
+    } catch (const std::exception& e) {
+      // The save's own error is the one to tell; this one is logged.
+      ui::logErrorLine(e);
     }
     if (!duplicate) throw;
     ShowDuplicateWarning();

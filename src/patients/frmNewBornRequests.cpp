@@ -17,8 +17,10 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/Codes.h"
 #include "patients/modNewborn.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
@@ -308,8 +310,10 @@ void frmNewBornRequests::cmdRevoke_Click() {
       if (current == QLatin1String("R") || current == QLatin1String("Y")) return RefuseRevoke(current);
       throw db::Error(QStringLiteral("The admission request %1 no longer exists.").arg(idNum));
     }
-    LogNewbornRequestRevoked(idNum, QStringLiteral("REVOKED NEW BORN ADMISSION REQUEST: ") + gValidationRemarks,
-                             gValidatedUserID);
+    // The ward's station code goes with the row whatever the workstation's
+    // own station is.
+    AppendStationLog(idNum, QStringLiteral("REVOKED NEW BORN ADMISSION REQUEST: ") + gValidationRemarks,
+                     gValidatedUserID, QLatin1String(codes::station::kTAVO));
     tx.commit();
   }
 

@@ -16,6 +16,7 @@
 #include "patients/PatientHeader.h"
 #include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -124,8 +125,9 @@ void frmPatientIndex::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardM
       }
       ui::TabFrom(control);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A key that cannot be handled is dropped.
+    ui::logErrorLine(e);
   }
 }
 

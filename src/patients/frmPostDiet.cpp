@@ -16,6 +16,7 @@
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "patients/modPatientRecord.h"
@@ -170,7 +171,7 @@ void frmPostDiet::SaveDiet() {
                 .orderedBy = gValidatedUserName,
                 .extraMeal = extraMeal,
                 .counseling = counselling});
-    SaveStationLogs(idNum.trimmed(), logText, gValidatedUserID, gStationID);
+    AppendStationLog(idNum.trimmed(), logText, gValidatedUserID, gStationID);
     tx.commit();
   }
   SetChartDiet(txtNewDiet->text());

@@ -8,6 +8,7 @@
 
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "patients/modPatientRecord.h"
@@ -107,6 +108,6 @@ void frmPrecautions::WritePrecautions(const QString& idNum, const QString& text)
       throw db::Error(QStringLiteral("Admission number %1 was not found; the precautions were not saved.").arg(idNum));
     InsertPrecautions(outPatient, idNum, text);
   }
-  SaveStationLogs(idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, gValidatedUserID, gStationID);
+  AppendStationLog(idNum, QStringLiteral("UPDATE PRECAUTIONS: ") + text, gValidatedUserID, gStationID);
   tx.commit();
 }

@@ -31,6 +31,7 @@
 #include "core/modShared.h"
 #include "db/Error.h"
 #include "patients/modPatientStatus.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -448,7 +449,10 @@ void frmSearch::MSHFlexList_EnterCell() {
   const auto step = [](auto&& work) {
     try {
       work();
+    } catch (const std::exception& e) {
+      ui::logErrorLine(e);
     } catch (...) {
+      ui::logErrorLine(QStringLiteral("Unknown error"));
     }
   };
   const int row = MSHFlexList->Row();

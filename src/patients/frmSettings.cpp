@@ -12,6 +12,7 @@
 #include "db/Connection.h"
 #include "patients/modPatientRecord.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -55,7 +56,8 @@ void frmSettings::Form_Load() {
     if (!settings) return;
     chkNewBornEntry->setChecked(settings->allowNewBornEntry);
     chkBdayServerDateTime->setChecked(settings->birthdayServerDateTime);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    ui::logErrorLine(e);
   }
 }
 
@@ -72,9 +74,7 @@ void frmSettings::cmdSave_Click() {
     SaveSettings();
   } catch (const std::exception& e) {
     // Nothing was stored; the window closes as it does after a save.
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    ui::MessageBox::show(dbError ? dbError->message() : QString::fromUtf8(e.what()), ui::Buttons::OKOnly,
-                         ui::Icon::Critical, QStringLiteral("Notification."));
+    ui::showErrorBox(ui::errorMessage(e), &e, QStringLiteral("Notification."), ui::Icon::Critical);
     Unload();
     return;
   }

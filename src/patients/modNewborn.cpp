@@ -175,14 +175,6 @@ QString GetNewbornRequestStatus(const QString& idNum) {
       .toString();
 }
 
-// The ward's station code goes with the row whatever the workstation's
-// own station is.
-void LogNewbornRequestRevoked(const QString& idNum, const QString& remarks, const QString& userId) {
-  sqlConnection().execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
-                                         "Hostname, StationID) VALUES (?, GETDATE(), ?, ?, HOST_NAME(), ?)"),
-                          {idNum, remarks, userId, codes::station::kTAVO});
-}
-
 db::Recordset GetMotherList(const QString& lastName) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Get_Current_PatientList"), {QStringLiteral("M"), lastName});
 }

@@ -105,11 +105,9 @@ db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key);
 
 // The revoke of a request, statement by statement, for the caller's
 // transaction: marks it revoked unless it already is revoked (R) or
-// admitted (Y), giving the number of rows changed; reads its status; and
-// writes the station-log row of the revoke.
+// admitted (Y), giving the number of rows changed; and reads its status.
 int MarkNewbornRequestRevoked(const QString& idNum);
 QString GetNewbornRequestStatus(const QString& idNum);
-void LogNewbornRequestRevoked(const QString& idNum, const QString& remarks, const QString& userId);
 
 // The mother search: the hospital's current patients who can be mothers,
 // by last name (STATION..sp_Get_Current_PatientList, mode "M").

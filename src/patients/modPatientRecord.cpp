@@ -82,10 +82,6 @@ void SetChartHistory(const QString& admittingDiagnosis, const QString& chiefComp
   if (ChartWindow* chart = LoadedChart()) chart->SetHistory(admittingDiagnosis, chiefComplaint);
 }
 
-void SaveStationLogs(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId) {
-  sqlConnection().call(QStringLiteral("STATION..sp_Save_Station_Logs"), {idNum, remarks, userId, stationId});
-}
-
 int UpdatePrecautions(bool outPatient, const QString& idNum, const QString& text) {
   return sqlConnection().execute(
       outPatient ? QStringLiteral("UPDATE PATIENT_DATA..TBOUTPATIENTHISTORY SET PRECAUTIONS = ? WHERE IDNUM = ?")
@@ -127,8 +123,7 @@ QString GetAdmissionDiet(const QString& idNum) {
 
 void AppendDiet(const DietOrder& order) {
   sqlConnection().call(QStringLiteral("STATION..Nurse_AppendDiet"),
-                       {order.idNum, order.hospNum, order.dietId, order.orderDate, order.remarks, order.orderedBy,
-                        order.extraMeal, order.counseling});
+                       hospitaldb::argumentValues(hospitaldb::kDietOrderArguments, order));
 }
 
 void UpdatePatientHistory(const QString& idNum, const QString& dietId, const QString& admittingDiagnosis,

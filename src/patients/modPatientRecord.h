@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "db/Recordset.h"
+#include "hospitaldb/patients/DietOrder.h"
 
 // Small shared procedures of the patient-record windows (precautions, diet
 // change, missing admission data, program settings, exam inquiry,
@@ -59,9 +60,6 @@ QString DisplayDateTime(const QString& cellText);
 // On the shared connection, inside the caller's transaction where it holds
 // one; a database error reaches the caller.
 
-// One station-log row, dated by the server (STATION..sp_Save_Station_Logs).
-void SaveStationLogs(const QString& idNum, const QString& remarks, const QString& userId, const QString& stationId);
-
 // The precautions of an admission's history: PATIENT_DATA..TBOUTPATIENTHISTORY
 // for an out-patient visit, TBPATIENTHISTORY otherwise. The update gives the
 // number of rows changed; AdmissionExists tells whether the admission
@@ -83,18 +81,9 @@ std::optional<CurrentDiet> GetCurrentDiet(const QString& idNum);
 // diet or an admission.
 QString GetAdmissionDiet(const QString& idNum);
 
-// One diet order as STATION..Nurse_AppendDiet takes it, the fields in the
-// order the procedure lists its parameters.
-struct DietOrder {
-  QString idNum;
-  QString hospNum;
-  QString dietId;
-  QString orderDate;  // "mm/dd/yyyy hh:mm:ss AM"
-  QString remarks;
-  QString orderedBy;
-  QString extraMeal;   // "Y" or empty
-  QString counseling;  // "Y" or empty
-};
+// One diet order, bound by name in the order STATION..Nurse_AppendDiet
+// takes it.
+using DietOrder = hospitaldb::DietOrder;
 void AppendDiet(const DietOrder& order);
 
 // The admitting diagnosis and chief complaint of an admission, and its diet

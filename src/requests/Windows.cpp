@@ -25,6 +25,6 @@ void registerRequestWindows() {
   // Opened by every pick of an exam, for the department (and exam) its
   // caller set last.
   ui::registerWindowOpenedBy<frmRemarks>(QStringLiteral("frmRemarks"), ui::Shown::Modal,
-                                         [] { frmRemarks::ShowFor(frmRemarks::ExamID(), frmRemarks::DeptID()); });
+                                         [] { frmRemarks::ask(frmRemarks::ExamID(), frmRemarks::DeptID()); });
   registerExamPickers();
 }

@@ -1,6 +1,6 @@
 #include "requests/frmExamPicker.h"
 
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,12 +14,13 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
+#include "orders/Catalogs.h"
+#include "orders/ExamChecks.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
-#include "orders/modCatalogs.h"
-#include "orders/modExamChecks.h"
+#include "orders/modOrderQueries.h"
 #include "requests/modRates.h"
 #include "ui/CheckList.h"
 #include "ui/Controls.h"
@@ -41,61 +42,51 @@ const frmExamPicker::Config kAudio = {.window = "frmAudio",
                                       .closeButton = "cmdAUexit",
                                       .price = Price::None,
                                       .requestingDoctor = true};
-const frmExamPicker::Config kCT = {
-    .window = "frmCTfile",
-    .caption = "CT Scan Examinations",
-    .department = "CT",
-    .list = "lstListCT",
-    .departmentBox = "txtCtdept",
-    .closeButton = "cmdCTExit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT CTExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = ?",
-    .statAnswer = true,
-    .cashBasisFlag = &clsAdmission::OkeyCT};
-const frmExamPicker::Config kHeart = {
-    .window = "frmHeart",
-    .caption = "Heart Station Examinations",
-    .department = "HS",
-    .list = "lstListHS",
-    .departmentBox = "txtHSDept",
-    .closeButton = "cmdHSexit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT HSExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = ?",
-    .statAnswer = true,
-    .cashBasisFlag = &clsAdmission::OkeyHS};
-const frmExamPicker::Config kNuclear = {
-    .window = "frmNuclear",
-    .caption = "Nuclear Medicine Examinations",
-    .department = "NU",
-    .list = "lstListNuclear",
-    .departmentBox = "txtNUDept",
-    .closeButton = "cmdNUexit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT NucExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = ?",
-    .statAnswer = true};
-const frmExamPicker::Config kPT = {
-    .window = "frmPTFile",
-    .caption = "PTExaminations",
-    .department = "PT",
-    .list = "lstListPT",
-    .departmentBox = "txtPtDept",
-    .closeButton = "cmdPTExit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT PTExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = ?",
-    .statAnswer = true,
-    .requestingDoctor = true,
-    .cashBasisFlag = &clsAdmission::OkeyPT};
-const frmExamPicker::Config kPulmonary = {
-    .window = "frmRTfile",
-    .caption = "Pulmonary Examinations",
-    .department = "PA",
-    .list = "lstListRTS",
-    .departmentBox = "txtRTdept",
-    .closeButton = "cmdRTExit",
-    .price = Price::RateLetter,
-    .rateFStatement = "SELECT RTSExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoRTSExam WHERE RTSExamID = ?",
-    .statAnswer = true,
-    .cashBasisFlag = &clsAdmission::OkeyRTS};
+const frmExamPicker::Config kCT = {.window = "frmCTfile",
+                                   .caption = "CT Scan Examinations",
+                                   .department = "CT",
+                                   .list = "lstListCT",
+                                   .departmentBox = "txtCtdept",
+                                   .closeButton = "cmdCTExit",
+                                   .price = Price::RateLetter,
+                                   .statAnswer = true,
+                                   .cashBasisFlag = &clsAdmission::OkeyCT};
+const frmExamPicker::Config kHeart = {.window = "frmHeart",
+                                      .caption = "Heart Station Examinations",
+                                      .department = "HS",
+                                      .list = "lstListHS",
+                                      .departmentBox = "txtHSDept",
+                                      .closeButton = "cmdHSexit",
+                                      .price = Price::RateLetter,
+                                      .statAnswer = true,
+                                      .cashBasisFlag = &clsAdmission::OkeyHS};
+const frmExamPicker::Config kNuclear = {.window = "frmNuclear",
+                                        .caption = "Nuclear Medicine Examinations",
+                                        .department = "NU",
+                                        .list = "lstListNuclear",
+                                        .departmentBox = "txtNUDept",
+                                        .closeButton = "cmdNUexit",
+                                        .price = Price::RateLetter,
+                                        .statAnswer = true};
+const frmExamPicker::Config kPT = {.window = "frmPTFile",
+                                   .caption = "PTExaminations",
+                                   .department = "PT",
+                                   .list = "lstListPT",
+                                   .departmentBox = "txtPtDept",
+                                   .closeButton = "cmdPTExit",
+                                   .price = Price::RateLetter,
+                                   .statAnswer = true,
+                                   .requestingDoctor = true,
+                                   .cashBasisFlag = &clsAdmission::OkeyPT};
+const frmExamPicker::Config kPulmonary = {.window = "frmRTfile",
+                                          .caption = "Pulmonary Examinations",
+                                          .department = "PA",
+                                          .list = "lstListRTS",
+                                          .departmentBox = "txtRTdept",
+                                          .closeButton = "cmdRTExit",
+                                          .price = Price::RateLetter,
+                                          .statAnswer = true,
+                                          .cashBasisFlag = &clsAdmission::OkeyRTS};
 const frmExamPicker::Config kNeurology = {.window = "frmNeuRoExams",
                                           .caption = "Neurology Examinations",
                                           .department = "NE",
@@ -125,16 +116,12 @@ frmExamPicker::frmExamPicker(const Config& config, QWidget* parent) : ui::Form(p
   setWindowFlags(config.closeBox ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                  : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
+  // The list's fixed-pitch font lines its entries' columns up.
   lstList = ui::make<ui::CheckList>(this, latin(config.list));
-  // The entries' description, department and code line up in columns.
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setFixedPitch(true);
-  if (!QFontInfo(fixed).fixedPitch()) fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  lstList->setFont(fixed);
   // The whole entry shows, its exam code included.
-  lstList->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(60, QLatin1Char('M'))));
-  lstList->setMinimumHeight(QFontMetrics(fixed).lineSpacing() * 14);
+  const QFontMetrics fixed(lstList->font());
+  lstList->setMinimumWidth(fixed.horizontalAdvance(QString(60, QLatin1Char('M'))));
+  lstList->setMinimumHeight(fixed.lineSpacing() * 14);
   // Only the Close button reads the department's entry.
   txtDept = ui::make<QLineEdit>(this, latin(config.departmentBox));
   txtDept->hide();
@@ -159,9 +146,9 @@ void frmExamPicker::Form_Unload(bool& cancel) {
   cancel = true;
 }
 
-// A tick orders the exam, an untick withdraws it. A refused exam is
-// unticked again; a cancelled order-details dialog and an exam already
-// ordered leave the tick without a (second) row. Every check runs before
+// A tick orders the exam, an untick withdraws it. A refused exam and a
+// cancelled order-details dialog untick it again; an exam already ordered
+// keeps the tick without a second row. Every check runs before
 // the grid is touched, so an error on the way leaves the grid as it was.
 void frmExamPicker::lstList_Click() {
   const int index = lstList->ListIndex();
@@ -193,9 +180,10 @@ void frmExamPicker::lstList_Click() {
   }
   if (alreadyOrdered_) return;
 
-  ShowOrderDetails(code, department);
-  if (gRemarksCancelled) {
-    gRemarksCancelled = false;
+  const std::optional<OrderDetails> details = ShowOrderDetails(code, department);
+  if (!details) {
+    // The nurse withdrew the exam: the list shows only what the orders hold.
+    UntickCurrentItem();
     return;
   }
 
@@ -209,17 +197,17 @@ void frmExamPicker::lstList_Click() {
     gRequestAmount = amount;
     row[OrderRow::AMOUNT] = amount;
   }
-  if (config_.statAnswer) row[OrderRow::STAT] = gRequestStat;
-  row[OrderRow::REMARKS] = gRequestRemarks;
+  if (config_.statAnswer) row[OrderRow::STAT] = details->stat;
+  row[OrderRow::REMARKS] = details->remarks;
   row[OrderRow::LIST] = latin(config_.list);
   row[OrderRow::STRING] = currentItem_;
   row[OrderRow::INDEX] = QString::number(index);
-  row[OrderRow::SPECIMEN] = gLabSpecimen;
+  row[OrderRow::SPECIMEN] = details->specimen;
   row[OrderRow::TRANSPLANT] = gTransplantID;
   row[OrderRow::DIALYSIS] = gDialysisID;
-  row[OrderRow::AMPICKUP] = gAMPickup ? QStringLiteral("1") : QStringLiteral("0");
-  row[OrderRow::REASON] = gRequestReason;
-  if (config_.requestingDoctor) row[OrderRow::REQDOCTOR] = gRequestingDoctor;
+  row[OrderRow::AMPICKUP] = details->amPickup ? QStringLiteral("1") : QStringLiteral("0");
+  row[OrderRow::REASON] = details->reason;
+  if (config_.requestingDoctor) row[OrderRow::REQDOCTOR] = details->requestingDoctor;
   OrdersGrid(*OrdersPage::of(chart).mshflexOrders).Add(row);
 }
 
@@ -264,9 +252,8 @@ void frmExamPicker::UntickCurrentItem() {
 QString frmExamPicker::ExamPrice(frmFinal& chart, const QString& department, const QString& code) const {
   if (config_.price == Price::RateLetter &&
       GetPatientPriceType(chart.AdmissionNumber(), gPatientType, chart.Header().room) == QLatin1String("F")) {
-    const db::Recordset rs = sqlConnection().query(latin(config_.rateFStatement), {code});
-    if (rs.empty() || rs.firstValue(QStringLiteral("Amount")).isNull()) return QString();
-    return AmountText(rs.firstValue(QStringLiteral("Amount")).toDouble());
+    const std::optional<double> amount = GetRateFAmount(latin(config_.department), code);
+    return amount ? AmountText(*amount) : QString();
   }
   return GetExamAmount(department, chart.Patient().priceRoomClass, code);
 }

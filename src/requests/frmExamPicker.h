@@ -41,9 +41,6 @@ class frmExamPicker : public ui::Form {
     const char* departmentBox = nullptr;
     const char* closeButton = nullptr;
     Price price = Price::None;
-    // The department's catalog row at rate F: "Code" and "Amount" by the
-    // exam code; null without the rate letter rule.
-    const char* rateFStatement = nullptr;
     bool statAnswer = false;        // false: the STAT column stays empty
     bool requestingDoctor = false;  // the dialog's requesting doctor goes into the row
     // The admission's cash-basis flag for the department when, at client

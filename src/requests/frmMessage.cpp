@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "orders/OrderGlobals.h"
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
+#include "ui/Forms.h"
 #include "ui/Guard.h"
 
 namespace {
@@ -58,6 +60,10 @@ frmMessage::frmMessage(QWidget* parent) : ui::Form(parent) {
   setTabOrder(cmdOption[kYes], cmdOption[kNo]);
 }
 
+bool frmMessage::ask() {
+  return ui::askModal<bool>(ui::Forms::get<frmMessage>(), &frmMessage::answered).value_or(false);
+}
+
 // No answer until a button gives one: an earlier showing's YES must not
 // send the orders of this one.
 void frmMessage::Form_Load() {
@@ -66,5 +72,6 @@ void frmMessage::Form_Load() {
 
 void frmMessage::cmdOption_Click(int index) {
   gMessageAnswerYes = index == kYes;
+  emit answered(gMessageAnswerYes);
   Unload();
 }

@@ -24,10 +24,11 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "db/Error.h"
+#include "orders/ExamChecks.h"
 #include "orders/OrderGlobals.h"
-#include "orders/modExamChecks.h"
 #include "patients/modPatientStatus.h"
 #include "requests/modOrderDetails.h"
+#include "ui/AskModal.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -266,7 +267,7 @@ void frmRemarks::setExamID(const QString& examId) {
   storedExamId = examId;
 }
 
-void frmRemarks::ShowFor(const QString& examId, const QString& deptId) {
+std::optional<OrderDetails> frmRemarks::ask(const QString& examId, const QString& deptId) {
   setDeptID(deptId);
   if (deptId == QLatin1String(kLaboratory)) setExamID(examId);
   frmRemarks& dialog = ui::Forms::get<frmRemarks>();
@@ -274,24 +275,20 @@ void frmRemarks::ShowFor(const QString& examId, const QString& deptId) {
     dialog.lblSpecimen[1]->setEnabled(false);
     dialog.cmdSpecimen->setEnabled(false);
   }
-  dialog.showModal();
+  return ui::askModal<OrderDetails>(dialog, &frmRemarks::answered);
 }
 
 void frmRemarks::Form_Load() {
   lblSpecimen[1]->setEnabled(true);
   cmdSpecimen->setEnabled(true);
-  gRequestRemarks.clear();
-  gLabSpecimen = QStringLiteral("0");
-  gRemarksCancelled = false;
+  answer_ = OrderDetails{};
   ResetSpecimenList();
   cboDialysis->setEditText(gDialysisType);
   cboTransplant->setEditText(gTransplantType);
-  gAMPickup = false;
   if (DeptID() == QLatin1String(kLaboratory)) {
     lblDept->setText(DeptID());
     lblLBExamID->setText(ExamID());
-    QString specimenCode;
-    lblSpecimen[1]->setText(LoadLabSpecimens(ExamID().trimmed(), specimenCode));
+    lblSpecimen[1]->setText(LoadLabSpecimens(ExamID().trimmed(), answer_.specimen));
     LoadSpecimenList();
     // The activation's preset follows at once and replaces what the rule
     // selected; the rule counts again when AM pick-up is unticked.
@@ -303,7 +300,7 @@ void frmRemarks::Form_Load() {
 }
 
 void frmRemarks::Form_Activate() {
-  gPortable = false;
+  answer_.portable = false;
   if (DeptID() == QLatin1String(kLaboratory)) ui::guarded([this] { LoadSpecimenList(); });
   chkPortable->setVisible(DeptID() == QLatin1String("US") || DeptID() == QLatin1String("XR"));
   chkAMPickUp->setVisible(DeptID() == QLatin1String(kLaboratory));
@@ -317,12 +314,6 @@ void frmRemarks::Form_Activate() {
   txtRequestingDoctor[kDoctorCode]->setEnabled(doctorRow);
   cmdReqDoc->setEnabled(doctorRow);
   FitHeight(doctorRow);
-}
-
-// Any way out but Enter is the nurse's cancel.
-void frmRemarks::Form_Unload(bool& cancel) {
-  Q_UNUSED(cancel);
-  if (!accepted_) gRemarksCancelled = true;
 }
 
 void frmRemarks::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
@@ -371,14 +362,14 @@ void frmRemarks::chkAMPickUp_Click() {
     txtRemarks->setPlainText(QStringLiteral("In AM PICK UP"));
     Option1[kStat]->setEnabled(false);
     Select(kRoutine);
-    gAMPickup = true;
+    answer_.amPickup = true;
     return;
   }
   txtRemarks->clear();
   Option1[kStat]->setEnabled(true);
   // Follows the box before the rule is read, so that a failing read leaves
   // the answer as the box shows it.
-  gAMPickup = false;
+  answer_.amPickup = false;
   ApplyLabStatRule(lblLBExamID->text().trimmed(), *this);
 }
 
@@ -429,7 +420,7 @@ void frmRemarks::cmdSpecimen_Click() {
 void frmRemarks::mshflexSpecimen_Click() {
   const int row = mshflexSpecimen->Row();
   if (row < 1 || row >= mshflexSpecimen->Rows()) return;
-  gLabSpecimen = mshflexSpecimen->TextMatrix(row, 1);
+  answer_.specimen = mshflexSpecimen->TextMatrix(row, 1);
   lblSpecimen[1]->setText(mshflexSpecimen->TextMatrix(row, 2));
   ShowSpecimenList(false);
 }
@@ -485,22 +476,20 @@ void frmRemarks::Command1_Click() {
     txtReason->setFocus();
     return;
   }
-  gPortable = chkPortable->isChecked();
-  if (gClientName == QLatin1String(codes::site::kGAX)) gRequestingDoctor = txtRequestingDoctor[kDoctorCode]->text();
-  if (DeptID() == QLatin1String(kLaboratory) && (gLabSpecimen.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
+  answer_.portable = chkPortable->isChecked();
+  if (gClientName == QLatin1String(codes::site::kGAX))
+    answer_.requestingDoctor = txtRequestingDoctor[kDoctorCode]->text();
+  if (DeptID() == QLatin1String(kLaboratory) && (answer_.specimen.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
     ui::MessageBox::exclamation(QStringLiteral("Please select specimen."));
     LoadSpecimenList();
     return;
   }
 
-  // Until the status is stored and the banner read back, the answers are
-  // not given: a failure leaves them, and the database, as they were, and
-  // the dialog open with what the nurse typed.
-  const QString before[] = {gRequestStat, gRequestRemarks, gRequestReason, gTransplantID, gDialysisID};
+  // Until the status is stored and the banner read back, nothing is
+  // answered: a failure leaves the patient's status, and the database, as
+  // they were, and the dialog open with what the nurse typed.
+  const QString before[] = {gTransplantID, gDialysisID};
   try {
-    gRequestStat = Option1[kStat]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    gRequestRemarks = txtRemarks->toPlainText();
-    gRequestReason = txtReason->toPlainText();
     const QString transplant = cboTransplant->currentText().trimmed();
     if (transplant == QLatin1String("Non-Transplant"))
       gTransplantID = QStringLiteral("0");
@@ -518,19 +507,20 @@ void frmRemarks::Command1_Click() {
     BuildPatientBanner();
     transaction.commit();
   } catch (const std::exception& e) {
-    gRequestStat = before[0];
-    gRequestRemarks = before[1];
-    gRequestReason = before[2];
-    gTransplantID = before[3];
-    gDialysisID = before[4];
+    gTransplantID = before[0];
+    gDialysisID = before[1];
     ShowError(e);
     return;
   }
-  gAMPickup = chkAMPickUp->isChecked();
+  answer_.stat = Option1[kStat]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+  answer_.remarks = txtRemarks->toPlainText();
+  answer_.reason = txtReason->toPlainText();
+  answer_.amPickup = chkAMPickUp->isChecked();
   setExamID(QString());
   setDeptID(QString());
   gRequestDepartment.clear();
   accepted_ = true;
+  emit answered(answer_);
   Unload();
 }
 

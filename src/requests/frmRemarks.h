@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "orders/OrderDetails.h"
 #include "ui/Form.h"
 
 class QCheckBox;
@@ -22,11 +23,11 @@ class FlexGrid;
 // every pick (Routine or Stat, remarks, reason, laboratory specimen and AM
 // pick-up, portable machine, the patient's transplant and dialysis status
 // and, at client site GAX for heart-station orders, the requesting doctor).
-// Enter leaves the answers in the order globals (orders/OrderGlobals.h) and
-// writes the admission's transplant and dialysis status; Esc, the close box
-// or any other way out sets gRemarksCancelled and changes no other answer.
-// Each showing starts from the design; DeptID and ExamID belong to the
-// window's name, not to one showing: they stay until an Enter empties them.
+// Enter answers the order's details (see ask) and writes the admission's
+// transplant and dialysis status; Esc, the close box or any other way out
+// is the nurse's cancel and answers nothing. Each showing starts from the
+// design; DeptID and ExamID belong to the window's name, not to one
+// showing: they stay until an Enter empties them.
 class frmRemarks : public ui::Form {
   Q_OBJECT
   Q_PROPERTY(QString DeptID READ DeptID WRITE setDeptID)
@@ -37,10 +38,10 @@ class frmRemarks : public ui::Form {
 
   // How every pick shows the dialog: the department (and for a laboratory
   // exam its code) set first; for any other department the specimen
-  // choice disabled; then shown modally. The caller reads the answers
-  // when it returns. A database error of the load reaches the caller and
-  // nothing is shown.
-  static void ShowFor(const QString& examId, const QString& deptId);
+  // choice disabled; then shown modally. Returns the details Enter gave;
+  // nothing when the nurse cancelled. A database error of the load
+  // reaches the caller and nothing is shown.
+  static std::optional<OrderDetails> ask(const QString& examId, const QString& deptId);
 
   static QString DeptID();
   static void setDeptID(const QString& deptId);
@@ -77,10 +78,12 @@ class frmRemarks : public ui::Form {
   QLabel* lblDept;        // hidden: the laboratory order's department
   QLabel* lblLBExamID;    // hidden: its exam code
 
+ signals:
+  void answered(const OrderDetails& details);
+
  protected:
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_Unload(bool& cancel) override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +108,7 @@ class frmRemarks : public ui::Form {
   // when it was not selected.
   void Select(int index);
 
+  OrderDetails answer_;      // what the showing has answered so far
   bool accepted_ = false;    // Enter closed the window
   bool validating_ = false;  // a doctor lookup is showing its message or picker
 };

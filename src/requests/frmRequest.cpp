@@ -25,13 +25,14 @@
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "hospitaldb/Codes.h"
+#include "orders/ExamChecks.h"
+#include "orders/LabProfiles.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
-#include "orders/modExamChecks.h"
-#include "orders/modLabProfiles.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
+#include "orders/modOrderQueries.h"
 #include "requests/RequestEntryGrid.h"
 #include "requests/modRates.h"
 #include "requests/modRequestQueries.h"
@@ -99,6 +100,9 @@ clsCodeSearch& codeSearch() {
   if (!gCodeSearch) throw std::runtime_error("The code search is not available.");
   return *gCodeSearch;
 }
+
+// Enter on a code that no exam's code or name begins with.
+const QString kNothingMatched = QStringLiteral("No examination matches the code or name entered.");
 
 void notify(const QString& text, ui::Icon icon) {
   ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
@@ -375,7 +379,12 @@ bool frmRequest::EnterCode(const QString& text) {
   const Lookup& lookup = lookupFor(department);
   clsCodeSearch& search = codeSearch();
   if (lookup.kind == clsCodeSearch::kOtherRevenues) search.OtherSectionID = department;
-  if (!search.SearchListing(text.trimmed(), lookup.kind)) return false;
+  if (!search.SearchListing(text.trimmed(), lookup.kind)) {
+    // A picker closed without a pick was the nurse's choice; a text that
+    // matches no exam is told, or the Enter seems to have done nothing.
+    if (search.FoundNothing()) notify(kNothingMatched, ui::Icon::Information);
+    return false;
+  }
 
   const int row = mshflexEntry->Row();
   RowRollback rollback(*mshflexEntry, row, *mshflexProfileList);
@@ -463,22 +472,22 @@ bool frmRequest::EnterCode(const QString& text) {
     }
   }
 
-  ShowOrderDetails(department == kLaboratory ? examCode : code.trimmed(), Department().trimmed());
-  if (gRemarksCancelled) {
+  const std::optional<OrderDetails> details =
+      ShowOrderDetails(department == kLaboratory ? examCode : code.trimmed(), Department().trimmed());
+  if (!details) {
     // The nurse withdrew the exam: nothing of it stays, its members neither.
-    gRemarksCancelled = false;
     return refuse(false);
   }
-  setCell(C::STAT, gRequestStat);
-  QString remarks = gRequestRemarks;
+  setCell(C::STAT, details->stat);
+  QString remarks = details->remarks;
   remarks.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   setCell(C::REMARKS, remarks);
-  setCell(C::SPECIMEN, gLabSpecimen);
+  setCell(C::SPECIMEN, details->specimen);
   setCell(C::TRANSPLANT, gTransplantID);
   setCell(C::DIALYSIS, gDialysisID);
-  setCell(C::AMPICKUP, gAMPickup ? QStringLiteral("1") : QStringLiteral("0"));
-  setCell(C::PORTABLE, gPortable ? QStringLiteral("1") : QStringLiteral("0"));
-  setCell(C::REASON, gRequestReason);
+  setCell(C::AMPICKUP, details->amPickup ? QStringLiteral("1") : QStringLiteral("0"));
+  setCell(C::PORTABLE, details->portable ? QStringLiteral("1") : QStringLiteral("0"));
+  setCell(C::REASON, details->reason);
 
   // QTY is typed only for an exam that allows more than one.
   if (department == kLaboratory)

@@ -16,7 +16,9 @@
 #include "core/Globals.h"
 #include "db/Error.h"
 #include "orders/OrderGlobals.h"
+#include "ui/AskModal.h"
 #include "ui/Controls.h"
+#include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
 
@@ -68,10 +70,9 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(txtRequestingDoctor[kName], 1);
   layout->addWidget(cmdReqDoc);
   layout->addWidget(cmdOption);
-  // OK first, so that it has the focus when the window opens.
-  setTabOrder(cmdOption, txtRequestingDoctor[kCode]);
   setTabOrder(txtRequestingDoctor[kCode], txtRequestingDoctor[kName]);
   setTabOrder(txtRequestingDoctor[kName], cmdReqDoc);
+  setTabOrder(cmdReqDoc, cmdOption);
 
   for (QLineEdit* box : txtRequestingDoctor) box->installEventFilter(this);
   ui::setKeyPress(txtRequestingDoctor[kCode], [this](int& keyAscii) {
@@ -97,14 +98,22 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::Form(parent) {
   ui::connectGuarded(cmdOption, &QPushButton::clicked, this, &frmRequestingDoctor::cmdOption_Click);
 }
 
-// The doctor of this save only: the outputs are emptied, and a known first
-// attending doctor arrives looked up.
+RequestingDoctor frmRequestingDoctor::ask() {
+  auto& dialog = ui::Forms::get<frmRequestingDoctor>();
+  return ui::askModal<RequestingDoctor>(dialog, &frmRequestingDoctor::answered).value_or(RequestingDoctor{});
+}
+
+// The doctor of this save only: the shared names are emptied, and a known
+// first attending doctor arrives looked up. The focus starts in the code
+// box, its text selected, so that a code typed at once replaces it.
 void frmRequestingDoctor::Form_Load() {
-  cmdOption->setFocus();
-  txtRequestingDoctor[kCode]->setText(gAttendingDoctor1);
+  QLineEdit* code = txtRequestingDoctor[kCode];
+  code->setText(gAttendingDoctor1);
+  code->setFocus();
   gRequestingDoctorCode.clear();
   gRequestingDoctorName.clear();
-  if (!txtRequestingDoctor[kCode]->text().trimmed().isEmpty()) ui::guarded([this] { ValidateCode(); });
+  if (!code->text().trimmed().isEmpty()) ui::guarded([this] { ValidateCode(); });
+  code->selectAll();
 }
 
 // Esc does not close the window.
@@ -178,5 +187,6 @@ void frmRequestingDoctor::cmdOption_Click() {
   }
   gRequestingDoctorCode = code;
   gRequestingDoctorName = name;
+  emit answered({code, name});
   Unload();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "orders/RequestDialogs.h"
 #include "ui/Form.h"
 
 class QLineEdit;
@@ -9,23 +10,32 @@ class QPushButton;
 class QToolButton;
 
 // "Enter Requesting Doctor": which doctor requests what is about to be
-// saved. Opens with the chart patient's first attending doctor looked up;
-// leaves the doctor in gRequestingDoctorCode and gRequestingDoctorName,
-// emptied at every opening and set only by OK, which closes the window
-// once both a code and a name are there. A doctor who is not in the
-// master file has the code "0" and a name typed by hand. The window has no
-// close box and Esc does not close it: OK is the way out.
+// saved. Opens with the chart patient's first attending doctor looked up
+// and the focus in the code box; OK closes the window once both a code and
+// a name are there and answers that doctor (see ask). A doctor who is not
+// in the master file has the code "0" and a name typed by hand. The window
+// has no close box and Esc does not close it: OK is the way out. The
+// doctor is also left in the shared gRequestingDoctorCode and
+// gRequestingDoctorName, which other windows' saves send: emptied at every
+// opening and set only by OK.
 class frmRequestingDoctor : public ui::Form {
   Q_OBJECT
 
  public:
   explicit frmRequestingDoctor(QWidget* parent = nullptr);
 
+  // Shows the window and returns the doctor OK gave; empty when it was
+  // closed another way.
+  static RequestingDoctor ask();
+
   static constexpr int kName = 0;
   static constexpr int kCode = 1;
   std::array<QLineEdit*, 2> txtRequestingDoctor{};  // (0) the name, (1) the code
   QToolButton* cmdReqDoc;                           // the doctor search
   QPushButton* cmdOption;                           // "OK"
+
+ signals:
+  void answered(const RequestingDoctor& doctor);
 
  protected:
   void Form_Load() override;

@@ -1,6 +1,7 @@
 #include "requests/modRates.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "chart/modAdmissionLookups.h"
 #include "core/LaterWindows.h"
@@ -59,4 +60,26 @@ double GetUltraMaxQuantity(const QString& examCode) {
                                     "THEN ISNULL(MaxQty, 1) ELSE 1 END AS MaxQty "
                                     "FROM BUILD_FILE..tbCoUltraExam WHERE UltraExamID = ?"),
                      examCode);
+}
+
+std::optional<double> GetRateFAmount(const QString& department, const QString& examCode) {
+  // The departments' own catalogs, each keyed by its exam code.
+  static const struct {
+    const char* department;
+    const char* statement;
+  } kCatalogs[] = {
+      {"CT", "SELECT CTExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = ?"},
+      {"HS", "SELECT HSExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = ?"},
+      {"NU", "SELECT NucExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = ?"},
+      {"PT", "SELECT PTExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = ?"},
+      {"PA", "SELECT RTSExamID AS Code, RateF AS Amount FROM BUILD_FILE..tbCoRTSExam WHERE RTSExamID = ?"},
+  };
+  for (const auto& c : kCatalogs) {
+    if (department.trimmed() != QLatin1String(c.department)) continue;
+    const db::Recordset rs = sqlConnection().query(QLatin1String(c.statement), {examCode});
+    if (rs.empty() || rs.firstValue(QStringLiteral("Amount")).isNull()) return std::nullopt;
+    return rs.firstValue(QStringLiteral("Amount")).toDouble();
+  }
+  throw std::invalid_argument("No department keeps a rate F under the code " + department.trimmed().toStdString() +
+                              ".");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // What prices and bounds a requested exam: the rate letter and the health
 // plans' rate of an admission, and the largest quantity of an X-ray or
@@ -27,3 +28,9 @@ double LookupHMORate(const QString& idNum, const QString& room, const QString& d
 // not know. A database error reaches the caller.
 double GetXrayMaxQuantity(const QString& examCode);
 double GetUltraMaxQuantity(const QString& examCode);
+
+// The exam's price at rate F in its department's catalog (RateF): CT,
+// HS, NU, PT and PA (std::invalid_argument for any other); nothing when the
+// catalog does not know the exam or keeps no rate F for it. The code goes
+// as given. A database error reaches the caller.
+std::optional<double> GetRateFAmount(const QString& department, const QString& examCode);

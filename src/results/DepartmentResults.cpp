@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/frmFinal.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "reports/ReportOutput.h"
@@ -21,10 +22,12 @@ namespace {
 // One list: where its rows come from and how its grid is laid out. Column
 // 0 is the narrow row-header column; the data columns follow, each filled
 // from its result column (found without regard to letter case) and as wide
-// as column 0 plus its own width. A width of 0 hides the column.
+// as column 0 plus its own width. A width of 0 hides the column. A stored
+// date shows in the ward's format.
 struct Column {
   const char* field;
   int width;
+  bool storedDate = false;
 };
 
 struct ResultList {
@@ -39,7 +42,7 @@ const ResultList kPT{"STATION..Nurse_GetPT",
                      {{"REF. NO", 1000},
                       {"REQ. NO", 1000},
                       {"EXAM. NAME", 2500},
-                      {"RESULT DATE", 1200},
+                      {"RESULT DATE", 1200, true},
                       {"result", 2000},
                       {"INITIALEVALUATION", 2000},
                       {"Endorsement", 2000}},
@@ -49,9 +52,9 @@ const char* const kReadingFormat =
     " |<Trans. No |<Exam. Name               |<Trans. Date        |<Result Date       |<DR. Lastname |<DR. Firstname "
     "|<DR. Middlename |<Interpretation";
 
-const std::vector<Column> kReadingColumns = {{"TRANS. NO.", 1000},     {"EXAM. NAME", 3000},    {"TRANS. DATE", 2000},
-                                             {"RESULT DATE", 2000},    {"DR. LASTNAME", 1500},  {"DR. FIRSTNAME", 1500},
-                                             {"Dr. MiddleName", 1500}, {"Interpretation", 1500}};
+const std::vector<Column> kReadingColumns = {
+    {"TRANS. NO.", 1000},   {"EXAM. NAME", 3000},    {"TRANS. DATE", 2000, true}, {"RESULT DATE", 2000, true},
+    {"DR. LASTNAME", 1500}, {"DR. FIRSTNAME", 1500}, {"Dr. MiddleName", 1500},    {"Interpretation", 1500}};
 
 const ResultList kNuclear{"STATION..Nurse_GetNuclear", kReadingFormat, kReadingColumns, &ResultPages::mshflexNuclear};
 
@@ -70,7 +73,7 @@ const ResultList kNeuro{
     "|<File Number",
     {{"Code", 1000},
      {"Description", 3000},
-     {"Request Date/Time", 2000},
+     {"Request Date/Time", 2000, true},
      {"Charge Slip", 1000},
      {"Request No.", 1000},
      {"Section", 1000},
@@ -117,7 +120,9 @@ bool load(frmFinal& chart, const ResultList& list, Filled withColumn) {
       if (r.index() > 0) grid.AddItem(QString());
       const int row = grid.Rows() - 1;
       for (size_t c = 0; c < fields.size(); ++c)
-        if (withColumn(int(c) + 1)) grid.setTextMatrix(row, int(c) + 1, r[fields[c]].toString());
+        if (withColumn(int(c) + 1))
+          grid.setTextMatrix(row, int(c) + 1,
+                             list.columns[c].storedDate ? FormatStoredDateTime(r[fields[c]]) : r[fields[c]].toString());
     }
   }
   // The widths above are the least; a nurse reads every text whole. Column

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "chart/frmFinal.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "hospitaldb/Codes.h"
 #include "reports/ReportOutput.h"
@@ -181,8 +182,12 @@ void Get_HeartResults(frmFinal& chart) {
   int fields[std::size(kFields)];
   for (size_t f = 0; f < std::size(kFields); ++f) fields[f] = rs.fieldIndex(QLatin1String(kFields[f]));
   for (int record = 0; record < rs.RecordCount(); ++record)
-    for (size_t f = 0; f < std::size(kFields); ++f)
-      grid.setTextMatrix(record + 1, int(f) + 1, rs.at(record, fields[f]).toString());
+    for (size_t f = 0; f < std::size(kFields); ++f) {
+      const int col = int(f) + 1;
+      const db::Value& value = rs.at(record, fields[f]);
+      grid.setTextMatrix(record + 1, col,
+                         col == kTransDate || col == kResultDate ? FormatStoredDateTime(value) : value.toString());
+    }
   grid.fitColumns(kRequestNo, kCardiologist);  // the widths above are the least
   // The keys start from the first row, which shows once a key or a click
   // chooses it: current, not selected, so it does not look chosen.

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Recordset.h"
+#include "hospitaldb/Codes.h"
 #include "results/LabTabularPrinting.h"
 #include "results/ResultPages.h"
 #include "results/clsLaboratoryTabularFormat.h"
@@ -109,23 +110,25 @@ void mshflexLab_Click(frmFinal& chart) {
 }
 
 // Opens the result viewer on the charge slip of the row last chosen: per
-// exam with the current row's request, per charge slip without one.
+// exam with the current row's request, per charge slip without one. Per
+// exam the viewer prints the result at once, but only for a user who may
+// print results; any other sees it in the viewer.
 void cmdLabView_Click(frmFinal& chart, int index) {
   ResultPages& pages = ResultPages::of(chart);
-  const ChartHeader header = chart.Header();
   ui::FlexGrid& grid = *pages.mshflexLab;
   Labresultviewer& viewer = *gLabResultViewer;
+  gAllowReportPrint = HasUserRight(QLatin1String(codes::right::kPrintResults));
   viewer.CSNumber = pages.SelectedLabChargeSlip;
   viewer.RequestNum = index == kPerExam ? grid.TextMatrix(grid.Row(), kRequestNumColumn).trimmed() : QString();
-  viewer.AutoPrint = index == kPerExam;
+  viewer.AutoPrint = index == kPerExam && gAllowReportPrint;
   viewer.ViewMode = 0;
   viewer.sqlConnection = &sqlConnection();
   viewer.HospitalNumber = chart.HospitalNumber().trimmed();
   viewer.IDNumber = chart.AdmissionNumber().trimmed();
-  viewer.RoomNumber = header.room.trimmed();
-  viewer.Patientname = header.patientName;
-  viewer.Age = header.age;
-  viewer.Sex = header.sex;
+  viewer.RoomNumber = chart.Header().room.trimmed();
+  viewer.Patientname = chart.Header().patientName;
+  viewer.Age = chart.Header().age;
+  viewer.Sex = chart.Header().sex;
   viewer.Status = QString();
   viewer.UserID = gCurrentUser->EmployeeCode();
   // The viewer is told the emergency room's station, whatever the ward.
@@ -167,13 +170,14 @@ void Load_LabResults(frmFinal& chart) {
 }
 
 void ConnectLaboratoryResults(frmFinal& chart) {
-  ResultPages& pages = ResultPages::of(chart);
   frmFinal* c = &chart;
   // A row reached by the arrow keys is chosen as a clicked one is.
-  ui::connectGuarded(pages.mshflexLab, &ui::FlexGrid::RowChosen, c, [c] { mshflexLab_Click(*c); });
+  ui::connectGuarded(ResultPages::of(chart).mshflexLab, &ui::FlexGrid::RowChosen, c, [c] { mshflexLab_Click(*c); });
   for (int i : {kPerExam, kPerChargeSlip})
-    ui::connectGuarded(pages.cmdLabView[i], &QPushButton::clicked, c, [c, i] { cmdLabView_Click(*c, i); });
-  ui::connectGuarded(pages.cmdTabular, &QPushButton::clicked, c, [c] { cmdTabular_Click(*c); });
-  ui::connectGuarded(pages.cmdExitResultL[kRefresh], &QPushButton::clicked, c, [c] { Load_LabResults(*c); });
+    ui::connectGuarded(ResultPages::of(chart).cmdLabView[i], &QPushButton::clicked, c,
+                       [c, i] { cmdLabView_Click(*c, i); });
+  ui::connectGuarded(ResultPages::of(chart).cmdTabular, &QPushButton::clicked, c, [c] { cmdTabular_Click(*c); });
+  ui::connectGuarded(ResultPages::of(chart).cmdExitResultL[kRefresh], &QPushButton::clicked, c,
+                     [c] { Load_LabResults(*c); });
   ConnectLabTabularPrinting(chart);
 }

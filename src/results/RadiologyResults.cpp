@@ -8,6 +8,7 @@
 #include "chart/ChartGlobals.h"
 #include "chart/frmFinal.h"
 #include "components/clsResults.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "hospitaldb/Codes.h"
@@ -69,8 +70,13 @@ void load(frmFinal& chart, const Department& d) {
   for (int record = 0; record < rs.RecordCount(); ++record) {
     if (record > 0) grid.AddItem(QString());
     const int row = grid.Rows() - 1;
-    for (size_t c = 0; c < std::size(kBrowserColumns); ++c)
-      if (fields[c] >= 0) grid.setTextMatrix(row, int(c) + 1, rs.at(record, fields[c]).toString());
+    for (size_t c = 0; c < std::size(kBrowserColumns); ++c) {
+      if (fields[c] < 0) continue;
+      const int col = int(c) + 1;
+      const db::Value& value = rs.at(record, fields[c]);
+      grid.setTextMatrix(row, col,
+                         col == kTransDate || col == kResultDate ? FormatStoredDateTime(value) : value.toString());
+    }
   }
   // The columns a nurse reads whole (number to doctor) widen to their
   // texts; the interpretation's keeps its width, its reading being shown

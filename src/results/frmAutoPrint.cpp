@@ -35,6 +35,7 @@ enum Column {
   kExam = 2,
   kResultDate = 3,
   kChargeSlip = 4,  // laboratory
+  kTransDate = 4,   // radiology
   kRequestNum = 5,  // laboratory request number; radiology result number
   kAdmission = 6,
   kHospitalNumber = 7,  // radiology from here on
@@ -231,8 +232,11 @@ void frmAutoPrint::loadList(Tab tab) {
   if (hasRows_[tab]) grid.bindRecordset(rs);
   FormatGrids();
   tabViewResults->setTabEnabled(tab, hasRows_[tab]);
-  for (int row = 1; row < grid.Rows(); ++row)
+  // Every date of the lists in the ward's format.
+  for (int row = 1; row < grid.Rows(); ++row) {
     grid.setTextMatrix(row, kResultDate, FormatAutoPrintDate(grid.TextMatrix(row, kResultDate)));
+    if (tab != kLaboratory) grid.setTextMatrix(row, kTransDate, FormatAutoPrintDate(grid.TextMatrix(row, kTransDate)));
+  }
   grid.fitColumns();
 }
 

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/results/RadiologyResultPrint.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/Guard.h"
@@ -50,30 +51,32 @@ db::Params stagingValues(RadiologyPrintMode mode, const RadiologyReportValues& v
   const bool verified = mode == RadiologyPrintMode::VerifiedResults;
   const auto field = [&](const char* name) { return result[name].toString(); };
   const auto trimmed = [&](const QString& text) { return verified ? text.trimmed() : text; };
-  return {v.patientName,
-          v.hospitalNumber,
-          v.attendingDoctor,
-          v.exam,
-          v.civilStatus,
-          v.age,
-          v.sex,
-          v.admissionNumber,
-          trimmed(field("XrayNum")),
-          v.room,
-          v.transactionDate,
-          field("Interpretation"),
-          v.resultDoctor,
-          v.patientAddress,
-          trimmed(field("TelNum")),
-          field("XrayNum"),
-          field("ControlNum"),
-          user,
-          trimmed(field("Radiologist2")),
-          trimmed(field("Remarks")),
-          QString(),
-          field("RadCode").trimmed(),
-          trimmed(field("Radiologist3")),
-          trimmed(field("Radiologist4"))};
+  hospitaldb::RadiologyResultPrint s;
+  s.patientName = v.patientName;
+  s.hospNum = v.hospitalNumber;
+  s.attendingDoctor = v.attendingDoctor;
+  s.exam = v.exam;
+  s.civilStatus = v.civilStatus;
+  s.age = v.age;
+  s.sex = v.sex;
+  s.admNum = v.admissionNumber;
+  s.resultNum = trimmed(field("XrayNum"));
+  s.room = v.room;
+  s.transDate = v.transactionDate;
+  s.interpretation = field("Interpretation");
+  s.resultDoctor = v.resultDoctor;
+  s.address = v.patientAddress;
+  s.telNum = trimmed(field("TelNum"));
+  s.xrayNum = field("XrayNum");
+  s.controlNum = field("ControlNum");
+  s.userId = user;
+  s.radiologist2 = trimmed(field("Radiologist2"));
+  s.remarks = trimmed(field("Remarks"));
+  s.spare = QString();
+  s.radCode = field("RadCode").trimmed();
+  s.radiologist3 = trimmed(field("Radiologist3"));
+  s.radiologist4 = trimmed(field("Radiologist4"));
+  return hospitaldb::argumentValues(hospitaldb::kRadiologyResultPrintArguments, s);
 }
 
 // The screen's pointer back to the default, whatever a print left on it.

@@ -1,6 +1,9 @@
 #include "ui/CheckList.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -47,12 +50,37 @@ QStringList sortedTexts(const QStringList& texts) {
   return sorted;
 }
 
+// The view lays out every entry at the size of one (the last; see
+// setUniformItemSizes), which may be narrower than others: each entry is
+// measured as wide as the widest, so that the view scrolls to the end of
+// every one.
+class EntryDelegate : public QStyledItemDelegate {
+ public:
+  explicit EntryDelegate(CheckList& list) : QStyledItemDelegate(&list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    const QString widest = list_.WidestEntry();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (widest.size() > text.size()) {
+      const QFontMetrics metrics(option.font);
+      hint.rwidth() += qMax(0, metrics.horizontalAdvance(widest) - metrics.horizontalAdvance(text));
+    }
+    return hint;
+  }
+
+ private:
+  const CheckList& list_;
+};
+
 }  // namespace
 
 CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   // Every entry is one line with its tick box: the view need not measure
   // each of a catalog's thousands to lay them out.
   setUniformItemSizes(true);
+  setItemDelegate(new EntryDelegate(*this));
   // An entry's code is at its end: it scrolls into view, never cut to "...".
   setTextElideMode(Qt::ElideNone);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -76,6 +104,7 @@ int CheckList::AddItem(const QString& text) {
   quiet_ = true;
   insertItem(lo, new Entry(text));
   quiet_ = false;
+  if (widestKnown_ && text.size() > widest_.size()) widest_ = text;
   return lo;
 }
 
@@ -87,6 +116,10 @@ void CheckList::SetItems(const QStringList& texts) {
     sorted_ = sortedTexts(texts);
   }
   const QStringList& sorted = sorted_;
+  widest_.clear();
+  for (const QString& text : sorted)
+    if (text.size() > widest_.size()) widest_ = text;
+  widestKnown_ = true;
   quiet_ = true;
   {
     // The entries there take the new texts (a text that is already there
@@ -112,6 +145,7 @@ void CheckList::RemoveItem(int index) {
   quiet_ = true;
   delete takeItem(index);
   quiet_ = false;
+  widestKnown_ = false;
 }
 
 void CheckList::Clear() {
@@ -120,6 +154,18 @@ void CheckList::Clear() {
   given_.clear();
   sorted_.clear();
   quiet_ = false;
+  widest_.clear();
+  widestKnown_ = true;
+}
+
+QString CheckList::WidestEntry() const {
+  if (!widestKnown_) {
+    widest_.clear();
+    for (int i = 0; i < count(); ++i)
+      if (const QString text = item(i)->text(); text.size() > widest_.size()) widest_ = text;
+    widestKnown_ = true;
+  }
+  return widest_;
 }
 
 QString CheckList::List(int index) const {

@@ -11,7 +11,10 @@ namespace ui {
 // entries stay in ascending order of their whole text whatever order they
 // are added in, so an entry removed and added again returns to its place.
 // Click is emitted only when the nurse ticks or unticks an entry (mouse on
-// the entry, Space); nothing done from code emits it.
+// the entry, Space); nothing done from code emits it. The entries are texts
+// padded to fixed positions (description, department, code), so the list
+// draws them in the system's fixed-pitch font, where the columns line up,
+// and scrolls sideways to the widest entry.
 class CheckList : public QListWidget {
   Q_OBJECT
 
@@ -39,6 +42,8 @@ class CheckList : public QListWidget {
   // again, unticked, at its sorted place; answers the new index (-1, and
   // nothing changes, when there is no entry at index).
   int Untick(int index);
+  // The entry of most characters: in the fixed-pitch font the widest.
+  QString WidestEntry() const;
 
  signals:
   void Click();
@@ -48,6 +53,9 @@ class CheckList : public QListWidget {
   // The texts SetItems was last given, and the same sorted.
   QStringList given_;
   QStringList sorted_;
+  // The entry of most characters; found again after an entry was removed.
+  mutable QString widest_;
+  mutable bool widestKnown_ = true;
 };
 
 // Connects a tick handler the guarded way (ui/Guard.h). When the handler

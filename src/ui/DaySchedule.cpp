@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStyleOptionViewItem>
 
 namespace ui {
 
@@ -87,6 +88,10 @@ void DaySchedule::rebuild() {
   setVerticalHeaderLabels(times);
   cellBooking_.assign(size_t(rows) * size_t(columns), -1);
 
+  // The slots are as high as the texts of the bookings drawn over them
+  // need (below).
+  std::vector<int> heights(size_t(rows), kSlotHeight);
+
   const int dayStartMinute = dayStart_.hour() * 60 + dayStart_.minute();
   for (int b = 0; b < bookings_.size(); ++b) {
     const ScheduledBooking& booking = bookings_[b];
@@ -111,7 +116,22 @@ void DaySchedule::rebuild() {
     item->setBackground(palette().alternateBase());
     setItem(firstRow, column, item);
     if (span > 1) setSpan(firstRow, column, span, 1);
+    // The whole text shows, wrapped in the room's width: the slots it
+    // spans grow alike to hold it.
+    const int need = textHeight(*item, columnWidth(column));
+    for (int r = firstRow; r < firstRow + span; ++r)
+      heights[size_t(r)] = qMax(heights[size_t(r)], (need + span - 1) / span);
   }
+  for (int r = 0; r < rows; ++r) setRowHeight(r, heights[size_t(r)]);
+}
+
+int DaySchedule::textHeight(const QTableWidgetItem& item, int width) const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);  // the view's font and word wrap
+  option.rect = QRect(0, 0, width, kSlotHeight);
+  const QModelIndex index = indexFromItem(&item);
+  // The grid line under the cell takes a pixel of its height.
+  return itemDelegateForIndex(index)->sizeHint(option, index).height() + (showGrid() ? 1 : 0);
 }
 
 std::optional<ScheduledBooking> DaySchedule::bookingAt(int row, int column) const {

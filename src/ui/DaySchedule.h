@@ -25,7 +25,8 @@ struct ScheduledBooking {
 
 // A read-only day of rooms: one column per room, one row per slot of the
 // day from its start time, each booking one cell spanning the slots it
-// takes, with its description as text. Nothing can be added, edited, moved
+// takes, with its description as text, whole: the slots of a booking whose
+// text needs more room grow to hold it. Nothing can be added, edited, moved
 // or dragged; a click or Enter on a booking picks it (bookingPicked), the
 // arrows move from slot to slot. The day's start, length and slot
 // (increment) are in minutes; a booking that begins before the day's start
@@ -72,6 +73,8 @@ class DaySchedule : public QTableWidget {
 
  private:
   void rebuild();
+  // The height the item's text needs, wrapped in that width.
+  int textHeight(const QTableWidgetItem& item, int width) const;
   void pickAt(int row, int column);
   int slotCount() const;
 

@@ -9,20 +9,101 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtDebug>
+#include <algorithm>
 #include <stdexcept>
 
+#include "ui/ErrorBox.h"
 #include "ui/Forms.h"
 #include "ui/Modal.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
+
+namespace {
+
+constexpr const char* kTabCue = "accessKeyCue";
+constexpr const char* kWatchedTabs = "pageTakesFocus";
+
+int tabCue(const QTabBar* bar) {
+  const QVariant cue = bar->property(kTabCue);
+  return cue.isValid() ? cue.toInt() : -1;
+}
+
+void setTabCue(QTabBar* bar, int tab) {
+  if (tabCue(bar) == tab) return;
+  bar->setProperty(kTabCue, tab < 0 ? QVariant() : QVariant(tab));
+  bar->update();
+}
+
+bool readOnly(const QWidget* w) {
+  if (auto* box = qobject_cast<const QLineEdit*>(w)) return box->isReadOnly();
+  if (auto* box = qobject_cast<const QPlainTextEdit*>(w)) return box->isReadOnly();
+  if (auto* box = qobject_cast<const QTextEdit*>(w)) return box->isReadOnly();
+  return false;
+}
+
+// A control that takes typing or a choice: no tab title, no box that
+// cannot be changed.
+bool isField(const QWidget* w) {
+  return !qobject_cast<const QTabBar*>(w) && !readOnly(w);
+}
+
+// The first field of the page that Tab reaches; failing that, the first
+// control that takes the focus at all.
+QWidget* firstField(QWidget* page) {
+  QWidget* top = page->window();
+  QWidget* fallback = nullptr;
+  for (QWidget* w = top->nextInFocusChain(); w && w != top; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled() ||
+        w->focusProxy())
+      continue;
+    if (isField(w)) return w;
+    if (!fallback) fallback = w;
+  }
+  return fallback;
+}
+
+// The current page takes the focus on its first field, unless a field of
+// it has the focus already (the page's own load put it there).
+void focusPage(QTabWidget* tabs) {
+  QWidget* page = tabs->currentWidget();
+  if (!page) return;
+  const QWidget* focus = page->window()->focusWidget();
+  if (focus && page->isAncestorOf(focus) && isField(focus)) return;
+  if (QWidget* first = firstField(page)) first->setFocus(Qt::OtherFocusReason);
+}
+
+// The tab control whose page this is, when it is one.
+QTabWidget* tabsOfPage(const QWidget* page) {
+  QWidget* stack = page->parentWidget();
+  if (!qobject_cast<QStackedWidget*>(stack)) return nullptr;
+  return qobject_cast<QTabWidget*>(stack->parentWidget());
+}
+
+// How many tab pages hold the control: a control of the page in view is
+// what the nurse looks at before the titles of the tabs around it.
+int pageDepth(const QWidget* w) {
+  int depth = 0;
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (tabsOfPage(p)) ++depth;
+  return depth;
+}
+
+}  // namespace
 
 // Sees the window's own events and every key of its controls, so that a
 // subclass may override any event handler without breaking the life cycle.
@@ -39,17 +120,15 @@ class Form::Events : public QObject {
       case QEvent::ShortcutOverride:
         // Alt and a letter this window's own controls mark goes to them, not
         // to the main window's menu bar, whose titles claim the same keys.
-        if (form_->mnemonicTarget(static_cast<QKeyEvent*>(e))) {
+        if (!targets(*form_, static_cast<QKeyEvent*>(e)).empty()) {
           e->accept();
           return true;
         }
         return false;
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(e);
-        if (const Mnemonic target = form_->mnemonicTarget(key)) {
-          target.activate();
-          return true;
-        }
+        if (accessKey(key)) return true;
+        if (auto* bar = qobject_cast<QTabBar*>(watched); bar && cueKey(bar, key)) return true;
         if (form_->previewKey(static_cast<QWidget*>(watched), key)) return true;
         // A key no control took has come up to the window itself.
         return watched == form_ && form_->windowKey(key);
@@ -60,7 +139,7 @@ class Form::Events : public QObject {
       default:
         break;
     }
-    if (watched != form_) return false;
+    if (watched != form_) return childEvent(static_cast<QWidget*>(watched), e);
     switch (e->type()) {
       case QEvent::Show:
         if (!e->spontaneous()) form_->activate();
@@ -86,7 +165,149 @@ class Form::Events : public QObject {
     return false;
   }
 
+  // The controls in view that mark the letter of Alt+letter: visible,
+  // enabled controls of the window (not of a window inside it) whose caption
+  // marks it (buttons, the boxes labels name, the titles of the tabs in view
+  // but the current one), the page's own before the titles of the tabs
+  // around it, each group in the Tab order.
+  static std::vector<Mnemonic> targets(const Form& form, const QKeyEvent* event) {
+    std::vector<Mnemonic> found;
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::AltModifier || event->key() < Qt::Key_0 || event->key() > Qt::Key_Z) return found;
+    const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
+    const auto marks = [&key](const QString& caption) { return QKeySequence::mnemonic(caption) == key; };
+    const auto usable = [&form](const QWidget* w) {
+      return w->isVisible() && w->isEnabled() && form.isAncestorOf(w) && !form.inOtherWindow(w);
+    };
+    std::vector<std::pair<int, Mnemonic>> byDepth;
+    const auto add = [&byDepth](const QWidget* where, Mnemonic target) {
+      byDepth.emplace_back(pageDepth(where), std::move(target));
+    };
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain()) {
+      if (!usable(w)) continue;
+      if (auto* button = qobject_cast<QAbstractButton*>(w); button && marks(button->text())) {
+        add(button, {button, nullptr, -1});
+      } else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() && marks(label->text())) {
+        if (usable(label->buddy())) add(label, {label->buddy(), nullptr, -1});
+      } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+        // The title of the tab in view chooses nothing new: it competes with
+        // no control for its letter.
+        for (int i = 0; i < bar->count(); ++i)
+          if (i != bar->currentIndex() && bar->isTabEnabled(i) && bar->isTabVisible(i) && marks(bar->tabText(i)))
+            add(bar, {nullptr, bar, i});
+      }
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [depth, target] : byDepth) found.push_back(std::move(target));
+    return found;
+  }
+
+  // Alt and a letter: the one control in view that marks it is activated;
+  // among several the focus moves to the next, and none is activated.
+  bool accessKey(const QKeyEvent* event) {
+    if (const Mnemonic one = form_->mnemonicTarget(event)) {
+      one.activate();
+      return true;
+    }
+    const std::vector<Mnemonic> found = targets(*form_, event);
+    if (found.empty()) return false;
+    const auto current = std::find_if(found.begin(), found.end(), hasFocus);
+    focus(current == found.end() || current + 1 == found.end() ? found.front() : *(current + 1));
+    return true;
+  }
+
+  static bool hasFocus(const Mnemonic& target) {
+    if (auto* bar = qobject_cast<QTabBar*>(target.tabs.data())) {
+      if (!bar->hasFocus()) return false;
+      const int cue = tabCue(bar);
+      return cue >= 0 ? cue == target.tab : bar->currentIndex() == target.tab;
+    }
+    const QWidget* control = target.control;
+    const QWidget* focused = control ? control->window()->focusWidget() : nullptr;
+    return focused && (focused == control || control->isAncestorOf(focused));
+  }
+
+  // The focus only: a tab title other than the current one is cued, not
+  // chosen.
+  static void focus(const Mnemonic& target) {
+    if (auto* bar = qobject_cast<QTabBar*>(target.tabs.data())) {
+      bar->setFocus(Qt::ShortcutFocusReason);
+      setTabCue(bar, bar->currentIndex() == target.tab ? -1 : target.tab);
+    } else if (target.control) {
+      target.control->setFocus(Qt::ShortcutFocusReason);
+    }
+  }
+
+  // After a change of tab the page in view takes the keys on its first
+  // field, unless the nurse is moving along the tab titles themselves or
+  // the page's own load has put the focus on it.
+  void watchTabs(QTabWidget* tabs) {
+    if (tabs->property(kWatchedTabs).isValid()) return;
+    tabs->setProperty(kWatchedTabs, true);
+    connect(tabs, &QTabWidget::currentChanged, this, [tabs] {
+      if (!tabs->isVisible()) return;
+      const QWidget* focused = tabs->window()->focusWidget();
+      if (focused && focused == tabs->tabBar()) return;
+      focusPage(tabs);
+    });
+  }
+
+  // The child window that was active when this one first showed, and
+  // whether it filled the area: it comes back so when this one closes.
+  QPointer<QMdiSubWindow> opener;
+  bool openerMaximized = false;
+
+  // A tab title Alt and a letter moved the focus to without choosing it
+  // (the cue): Space or Enter chooses it, any other key drops the cue and
+  // goes on as typed.
+  bool cueKey(QTabBar* bar, QKeyEvent* key) {
+    const int cue = tabCue(bar);
+    if (cue < 0) return false;
+    switch (key->key()) {
+      case Qt::Key_Alt:  // the start of the next Alt and a letter
+      case Qt::Key_AltGr:
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Meta:
+        return false;
+      default:
+        break;
+    }
+    setTabCue(bar, -1);
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool choose = mods == Qt::NoModifier &&
+                        (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    if (!choose) return false;
+    Mnemonic{nullptr, bar, cue}.activate();
+    return true;
+  }
+
  private:
+  bool childEvent(QWidget* w, QEvent* e) {
+    switch (e->type()) {
+      case QEvent::Polish:
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) watchTabs(tabs);
+        return false;
+      case QEvent::FocusOut:
+        if (auto* bar = qobject_cast<QTabBar*>(w)) setTabCue(bar, -1);
+        return false;
+      case QEvent::Paint:
+        if (auto* bar = qobject_cast<QTabBar*>(w); bar && tabCue(bar) >= 0) {
+          // The bar paints itself, then the focus frame around the cued title.
+          static_cast<QObject*>(bar)->event(e);
+          QStylePainter painter(bar);
+          QStyleOptionFocusRect frame;
+          frame.initFrom(bar);
+          frame.rect = bar->tabRect(tabCue(bar)).adjusted(3, 3, -3, -3);
+          painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
   Form* form_;
 };
 
@@ -169,17 +390,18 @@ void Form::watch(QWidget* w) {
   // handles its own keys.
   if (w != this && (qobject_cast<Form*>(w) || w->isWindow())) return;
   w->installEventFilter(events_);
+  if (auto* tabs = qobject_cast<QTabWidget*>(w)) events_->watchTabs(tabs);
   for (QObject* child : w->children())
     if (child->isWidgetType()) watch(static_cast<QWidget*>(child));
 }
 
-// True when the receiver sits in another window opened over this one: a
-// message box parented to this window is its child, but Esc on it must not
-// reach this window's key handlers (they could unload the window from under
-// its own box).
+// A tab is chosen and its page takes the keys; a button is pressed; a box
+// takes the focus.
 void Form::Mnemonic::activate() const {
   if (auto* bar = qobject_cast<QTabBar*>(tabs.data())) {
+    setTabCue(bar, -1);
     bar->setCurrentIndex(tab);
+    if (auto* tabWidget = qobject_cast<QTabWidget*>(bar->parentWidget())) focusPage(tabWidget);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control.data())) {
     if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::ShortcutFocusReason);
     button->click();
@@ -188,43 +410,17 @@ void Form::Mnemonic::activate() const {
   }
 }
 
-// The one visible, enabled control of this window (not of a window inside
-// it) whose caption marks the letter of Alt+letter: a button or the box a
-// label names on the page in view, else a tab. A page's own "&Save" is what
-// the nurse means on that page, not the tab whose title shares its letter.
-// None when more than one marks it; Qt then goes its own way (the menu bar,
-// or moving between the controls).
+// The one control in view that marks the letter of Alt+letter; none when
+// no control or several do.
 Form::Mnemonic Form::mnemonicTarget(const QKeyEvent* event) const {
-  const auto mods = event->modifiers() & ~Qt::KeypadModifier;
-  if (mods != Qt::AltModifier || event->key() < Qt::Key_0 || event->key() > Qt::Key_Z) return {};
-  const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
-  const auto marks = [&key](const QString& caption) { return QKeySequence::mnemonic(caption) == key; };
-  const auto usable = [this](const QWidget* w) { return w->isVisible() && w->isEnabled() && !inOtherWindow(w); };
-  Mnemonic control, tab;
-  int controls = 0, tabs = 0;
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!usable(w)) continue;
-    if (auto* button = qobject_cast<QAbstractButton*>(w); button && marks(button->text())) {
-      control = {button, nullptr, -1};
-      ++controls;
-    } else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() && marks(label->text())) {
-      if (usable(label->buddy())) {
-        control = {label->buddy(), nullptr, -1};
-        ++controls;
-      }
-    } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
-      for (int i = 0; i < bar->count(); ++i)
-        if (bar->isTabEnabled(i) && bar->isTabVisible(i) && marks(bar->tabText(i))) {
-          tab = {nullptr, bar, i};
-          ++tabs;
-        }
-    }
-    if (controls > 1) return {};
-  }
-  if (controls == 1) return control;
-  return tabs == 1 ? tab : Mnemonic{};
+  const std::vector<Mnemonic> found = Events::targets(*this, event);
+  return found.size() == 1 ? found.front() : Mnemonic{};
 }
 
+// True when the receiver sits in another window opened over this one: a
+// message box parented to this window is its child, but Esc on it must not
+// reach this window's key handlers (they could unload the window from under
+// its own box).
 bool Form::inOtherWindow(const QWidget* receiver) const {
   for (const QWidget* w = receiver; w && w != this; w = w->parentWidget())
     if (w->isWindow()) return true;
@@ -358,6 +554,8 @@ void Form::showChild() {
   if (unloaded_) return;
   QMdiArea* area = sub_ ? sub_->mdiArea() : Forms::mdiArea();
   if (area && !sub_) {
+    events_->opener = area->activeSubWindow();
+    events_->openerMaximized = events_->opener && events_->opener->isMaximized();
     sub_ = new QMdiSubWindow;
     sub_->setAttribute(Qt::WA_DeleteOnClose);
     sub_->setWidget(this);
@@ -390,10 +588,10 @@ bool Form::closeRequested() {
   try {
     Form_Unload(cancel);
   } catch (const std::exception& e) {
-    qWarning() << "Form" << objectName() << "Form_Unload failed:" << e.what();
+    logErrorLine(e);
     cancel = true;
   } catch (...) {
-    qWarning() << "Form" << objectName() << "Form_Unload failed";
+    logErrorLine(QStringLiteral("Unknown error"));
     cancel = true;
   }
   if (!cancel) finishUnload();
@@ -405,7 +603,15 @@ void Form::finishUnload() {
   Forms::forget(this);
   hide();  // ends a modal showing
   if (sub_) {
+    QMdiArea* area = sub_->mdiArea();
+    const bool wasActive = area && area->activeSubWindow() == sub_;
     sub_->hide();
+    // The area would bring forward the oldest of its windows, and leave the
+    // one this window covered as this window's opening left it.
+    if (QMdiSubWindow* opener = events_->opener; wasActive && opener && opener->isVisible()) {
+      area->setActiveSubWindow(opener);
+      if (events_->openerMaximized) opener->showMaximized();
+    }
     sub_->deleteLater();  // takes this window with it
   } else {
     deleteLater();

@@ -6,6 +6,8 @@
 #include <exception>
 #include <optional>
 
+#include "ui/ErrorBox.h"
+
 namespace ui {
 namespace {
 
@@ -85,9 +87,9 @@ void Forms::UnloadAllForms() {
     try {
       unload(guarded[i]);
     } catch (const std::exception& e) {
-      qWarning() << "UnloadAllForms:" << name << e.what();
+      logErrorLine(name + QStringLiteral(": ") + errorMessage(e), &e);
     } catch (...) {
-      qWarning() << "UnloadAllForms:" << name << "failed";
+      logErrorLine(name + QStringLiteral(": Unknown error"));
     }
   }
 }

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <vector>
 
-#include "ui/MessageBox.h"
+#include "ui/ErrorBox.h"
 
 namespace ui {
 namespace {
@@ -19,6 +19,12 @@ struct SortError {
   int number;
   QString description;
 };
+
+void showSortError(int number, const QString& description, const std::exception* cause) {
+  showErrorBox(QStringLiteral("ERROR IN SORT ROUTINE:") + QStringLiteral("\r\n") + QString::number(number) +
+                   QLatin1Char('\t') + description,
+               cause, QGuiApplication::applicationDisplayName(), Icon::None);
+}
 
 // The date and time forms the windows show and the database stores.
 const QStringList kDateTimeForms = {
@@ -138,14 +144,10 @@ bool SortListViewColumn(QTreeWidget& list, qint16 column, int order, int kind) {
         return true;
     }
   } catch (const SortError& e) {
-    MessageBox::show(QStringLiteral("ERROR IN SORT ROUTINE:") + QStringLiteral("\r\n") + QString::number(e.number) +
-                         QLatin1Char('\t') + e.description,
-                     Buttons::OKOnly, Icon::None, QGuiApplication::applicationDisplayName());
+    showSortError(e.number, e.description, nullptr);
     return false;
   } catch (const std::exception& e) {
-    MessageBox::show(QStringLiteral("ERROR IN SORT ROUTINE:") + QStringLiteral("\r\n") + QString::number(0) +
-                         QLatin1Char('\t') + QString::fromLocal8Bit(e.what()),
-                     Buttons::OKOnly, Icon::None, QGuiApplication::applicationDisplayName());
+    showSortError(0, errorMessage(e), &e);
     return false;
   }
 }

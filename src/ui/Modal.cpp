@@ -16,6 +16,7 @@ struct State {
   QHash<QString, QQueue<ModalScript>> scripts;
   QStringList log;
   QStringList unscripted;
+  std::function<void(const QString&)> unscriptedReporter;
 };
 
 State& state() {
@@ -70,39 +71,55 @@ void closeAsCloseButton(const QPointer<QWidget>& w) {
   w->hide();
 }
 
-void runScripted(QWidget& window) {
+// False when the window stayed up with no script queued for it: it is
+// closed, and nobody would have answered it.
+bool runScripted(QWidget& window) {
   QPointer<QWidget> guard(&window);
   const QString name = window.objectName();
   window.show();
-  if (gone(guard)) return;
+  if (gone(guard)) return true;  // it closed itself as it opened
   // Taken off the queue before it runs, so nested windows take their own.
-  if (ModalScript script = takeScript(name)) {
-    try {
-      script(window);
-    } catch (...) {
-      closeAsCloseButton(guard);  // a failed script leaves no window behind
-      throw;
-    }
-  } else {
-    state().unscripted.append(name);
+  ModalScript script = takeScript(name);
+  if (!script) {
+    closeAsCloseButton(guard);
+    return false;
+  }
+  try {
+    script(window);
+  } catch (...) {
+    closeAsCloseButton(guard);  // a failed script leaves no window behind
+    throw;
   }
   closeAsCloseButton(guard);
+  return true;
 }
 
 }  // namespace
 
+UnscriptedModal::UnscriptedModal(const QString& window)
+    : std::logic_error(
+          QStringLiteral("The window %1 was shown modally with no script queued for it").arg(window).toStdString()),
+      window_(window) {}
+
 void Modal::exec(QWidget& window) {
   QPointer<QWidget> guard(&window);
-  state().log.append(window.objectName());
+  const QString name = window.objectName();
+  state().log.append(name);
   if (window.isVisible()) window.hide();  // modality is taken only when shown
   if (!window.isWindow()) window.setWindowFlag(Qt::Window, true);
   const Qt::WindowModality before = window.windowModality();
   window.setWindowModality(Qt::ApplicationModal);
+  bool answered = true;
   if (state().testMode)
-    runScripted(window);
+    answered = runScripted(window);
   else
     runRealLoop(window);
   if (guard) guard->setWindowModality(before);
+  if (!answered) {
+    state().unscripted.append(name);
+    if (state().unscriptedReporter) state().unscriptedReporter(name);
+    throw UnscriptedModal(name);
+  }
 }
 
 void Modal::setTestMode(bool on) {
@@ -121,6 +138,10 @@ QStringList Modal::shownLog() {
 }
 QStringList Modal::unscripted() {
   return state().unscripted;
+}
+
+void Modal::setUnscriptedReporter(std::function<void(const QString&)> reporter) {
+  state().unscriptedReporter = std::move(reporter);
 }
 
 int Modal::pendingScripts() {

@@ -8,10 +8,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -19,9 +21,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionTitleBar>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -112,7 +117,9 @@ class Checker {
       if (auto* grid = qobject_cast<ui::FlexGrid*>(&w)) {
         columns(*grid);
         scrolls(*grid);
+        storedDates(*grid);
       }
+      if (auto* list = qobject_cast<QListView*>(&w)) entries(*list);
       if (!isLeaf(w)) walk(w, clip.intersected(r), placed);
     }
   }
@@ -223,6 +230,80 @@ class Checker {
                     .arg(columns)
                     .arg(shown)
                     .arg(roomToWiden_));
+  }
+
+  // A date shown as the database stores it ("2026-12-11 02:10:00") beside
+  // the ward's format ("12/11/2026 02:10:00 AM") in the other lists: the
+  // first such cell of each shown column.
+  void storedDates(ui::FlexGrid& grid) {
+    static const QRegularExpression kStored(
+        QStringLiteral("^\\s*\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?\\s*$"));
+    for (int c = 0; c < grid.Cols(); ++c) {
+      if (grid.isColumnHidden(c) || grid.columnWidth(c) <= kTolerance) continue;
+      for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        const QString text = grid.TextMatrix(r, c);
+        if (!kStored.match(text).hasMatch()) continue;
+        fault(grid, QStringLiteral("column %1 \"%2\" shows the date \"%3\" as stored, not in the ward's format")
+                        .arg(c)
+                        .arg(shortText(grid.TextMatrix(0, c)), text.trimmed()));
+        break;
+      }
+    }
+  }
+
+  // A list of texts padded to fixed positions (blanks between words that
+  // line the next part up) is drawn in a fixed-pitch font, or its columns
+  // zig-zag. The end of every entry, where such a list keeps its code, is
+  // in view or reached by scrolling sideways; a list that never scrolls
+  // sideways was made to show the start of its entries alone.
+  void entries(QListView& list) {
+    static const QRegularExpression kPadded(QStringLiteral("\\S {2,}\\S"));
+    const QAbstractItemModel* model = list.model();
+    if (!model) return;
+    const int rows = model->rowCount(list.rootIndex());
+    const bool scrolls = list.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int reach = list.viewport()->width() + (scrolls ? list.horizontalScrollBar()->maximum() : 0);
+    const QFontMetrics metrics(list.font());
+    QString padded, cut;
+    int cutNeeds = 0;
+    for (int r = 0; r < rows; ++r) {
+      const QModelIndex index = model->index(r, list.modelColumn(), list.rootIndex());
+      const QString text = index.data(Qt::DisplayRole).toString();
+      if (padded.isEmpty() && kPadded.match(text).hasMatch()) padded = text;
+      if (!scrolls) continue;
+      const int needs = entryEnd(list, index, text, metrics);
+      if (needs > reach + kTolerance && needs > cutNeeds) {
+        cut = text;
+        cutNeeds = needs;
+      }
+    }
+    if (!padded.isEmpty() && !QFontInfo(list.font()).fixedPitch())
+      fault(list, QStringLiteral("entries padded to fixed positions (\"%1\") are drawn in \"%2\", no fixed-pitch font")
+                      .arg(shortText(padded.simplified()), QFontInfo(list.font()).family()));
+    if (!cut.isEmpty())
+      fault(list, QStringLiteral("entry \"%1\" is cut: its end is at %2 px, the list shows and scrolls to %3 px")
+                      .arg(shortText(cut.simplified()))
+                      .arg(cutNeeds)
+                      .arg(reach));
+  }
+
+  // Where the entry's text ends, from the left edge of the list's contents
+  // (not scrolled): the item's place, the tick box and margins before the
+  // text as the style lays them out, the text without its trailing blanks.
+  static int entryEnd(QListView& list, const QModelIndex& index, const QString& text, const QFontMetrics& metrics) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(&list);
+    opt.font = list.font();
+    opt.fontMetrics = metrics;
+    opt.text = text;
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    if (index.data(Qt::CheckStateRole).isValid()) opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    opt.rect = QRect(0, 0, 1 << 20, metrics.height() + 4);
+    const int textLeft = list.style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, &list).left();
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    const int itemLeft = list.visualRect(index).left() + list.horizontalScrollBar()->value();
+    return itemLeft + textLeft + metrics.horizontalAdvance(text.left(end));
   }
 
   QWidget& window_;

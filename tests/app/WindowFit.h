@@ -4,7 +4,9 @@
 // the ward's screen: a window larger than the screen's work area (or than
 // the main window's MDI area), a caption, label, button text or date cut off, a
 // grid column narrower than its heading or its widest text, a grid that
-// scrolls sideways while its window could still widen, a
+// scrolls sideways while its window could still widen, a list of entries
+// padded to fixed positions in a proportional font, a list entry whose end
+// can be neither seen nor scrolled to, a
 // control that lies (partly) outside the part of the window she can see. Each fault is
 // one line naming the window and the control, with what is needed against
 // what there is.

@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -110,8 +112,29 @@ const Spoiled kSpoiled[] = {
        auto& d = add(w, "dtpBirth", {10, 250, 60, 24}, new QDateTimeEdit(QDateTime(QDate(2026, 12, 12), QTime(9, 30))));
        d.setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm AP"));
      }},
+    {"frmProbe: grdList: column 2 \"Name\" shows the date \"2026-12-11 02:10:00\" as stored", "the ward's format",
+     [](QWidget& w) {
+       auto& grid = control<ui::FlexGrid>(w, "grdList");
+       grid.setTextMatrix(1, 2, QStringLiteral("2026-12-11 02:10:00"));
+       grid.fitColumns(2, 2);
+     }},
     {"frmProbe: grdList: columns take", "the window could be 950 px wider",
      [](QWidget& w) { control<ui::FlexGrid>(w, "grdList").setColumnWidth(2, 600); }},
+    {"frmProbe: lstListXray: entries padded to fixed positions", "no fixed-pitch font",
+     [](QWidget& w) {
+       auto& list = add(w, "lstListXray", {10, 40, 380, 200}, new QListWidget);
+       list.setFont(QFont(QStringLiteral("DejaVu Sans")));
+       list.addItems({QStringLiteral("Babygram       XR 12"), QStringLiteral("Chest pa       XR 7")});
+     }},
+    // Laid out by its last entry alone, the list scrolls no farther than
+    // that entry's end.
+    {"frmProbe: lstListLaboratory: entry \"Complete blood count LBHE 1201\" is cut", "the list shows and scrolls to",
+     [](QWidget& w) {
+       auto& list = add(w, "lstListLaboratory", {10, 40, 150, 200}, new QListWidget);
+       list.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+       list.setUniformItemSizes(true);
+       list.addItems({QStringLiteral("Complete blood count      LBHE 1201"), QStringLiteral("Cbc    LBHE 12")});
+     }},
     {"frmProbe: txtRemarks: lies partly outside the window's visible area", "is 100x20 at (350,270)",
      [](QWidget& w) {
        add(w, "txtRemarks", {350, 270, 100, 20}, new QLineEdit);

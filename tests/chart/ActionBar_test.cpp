@@ -16,7 +16,7 @@
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderHooks.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportView.h"
@@ -538,11 +538,11 @@ TEST_F(ActionBar, ADoorsDatabaseErrorEndsInTheErrorBox) {
   EXPECT_EQ(ui::WindowRegistry::loaded("frmCharge"), nullptr);
 }
 
-// Alt and a letter that the bar shares with a control of a page moves the
-// focus from one to the next, the page's own first; Enter then presses the
-// button. A tab that shares a letter with the bar ("&Clinical Summary")
-// leaves it to the bar.
-TEST_F(ActionBar, AnAccessKeyTheBarSharesWithAPageMovesTheFocusBetweenTheirControls) {
+// Alt and a letter that the bar shares with a control of a page or with a
+// tab's title moves the focus from one to the next, the page's own first,
+// and presses or chooses none; Enter then presses the button the focus is
+// on, Space chooses the tab.
+TEST_F(ActionBar, AnAccessKeyTheBarSharesMovesTheFocusBetweenTheControlsThatMarkIt) {
   frmFinal& chart = open("26-0001", "2612001");
   makeActive(chart);
   chart.txtPno->setFocus();
@@ -557,10 +557,23 @@ TEST_F(ActionBar, AnAccessKeyTheBarSharesWithAPageMovesTheFocusBetweenTheirContr
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(ui::Modal::shownLog(), QStringList{"frmPostDiet"});
 
+  QWidget* const supply = chart.cmdNextPatient[frmFinal::kCentralSupply];
+  for (QWidget* expected : {supply, static_cast<QWidget*>(chart.tabSSTab1->tabBar()), supply}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+  }
+  EXPECT_EQ(ui::Modal::shownLog().size(), 1) << "Central Supply is not opened on the way";
   onShown("frmPharmacyRequest", [](QWidget& w) { EXPECT_EQ(w.property("SetRevenue").toString(), "CS"); });
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(ui::Modal::shownLog().last(), "frmPharmacyRequest");
   EXPECT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kOrders);
+
+  makeActive(chart);
+  ASSERT_EQ(QApplication::focusWidget(), supply);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kClinicalHistory);
+  EXPECT_EQ(ui::Modal::shownLog().size(), 2);
 }
 
 }  // namespace

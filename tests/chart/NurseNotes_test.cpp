@@ -429,15 +429,46 @@ TEST_F(NurseNotes, TheCorrectionGoesOnlyToTheNoteAcceptedAtEdit) {
   EXPECT_FALSE(button(chart, "cmdSaveNotes_2")->isEnabled());
   EXPECT_FALSE(shownNoteEditable(chart));
 
-  // The tab loaded again: Edit, Update and the fields are closed until a
-  // note is chosen and Edit pressed again.
+  // The tab loaded again, the list with it: the correction stays open with
+  // what was typed, and Update still writes the note accepted at Edit.
   editNote(chart, own, "NURSE");
-  ASSERT_TRUE(button(chart, "cmdSaveNotes_2")->isEnabled());
+  replaceText(shownText(chart), "Corrected again.");
   reload(chart);
-  EXPECT_FALSE(button(chart, "cmdSaveNotes_1")->isEnabled());
-  EXPECT_FALSE(button(chart, "cmdSaveNotes_2")->isEnabled());
-  EXPECT_FALSE(shownNoteEditable(chart));
+  EXPECT_TRUE(shownNoteEditable(chart));
+  EXPECT_EQ(shownText(chart)->toPlainText(), "Corrected again.");
+  clickButton(chart, "cmdSaveNotes_2");
+  EXPECT_TRUE(stored(own).contains("|Corrected again.|"));
   EXPECT_EQ(stored(other), before);
+}
+
+// A note typed and not saved stays through a visit to another tab (Alt+S
+// and Alt+N), with the shift the nurse chose and the time she began it;
+// the list is read again all the same.
+TEST_F(NurseNotes, ANoteTypedAndNotSavedStaysThroughAVisitToAnotherTab) {
+  frmFinal& chart = openJaundicedBaby();
+  makeActive(chart);
+  typeHere(chart, "Feeding well.");
+  page(chart).cboShift[0]->setCurrentIndex(2);
+  const QTime begun = page(chart).dtpNotes[1]->time();
+  const int listed = grid(chart)->Rows();
+
+  press(chart, Qt::Key_S, Qt::AltModifier);
+  ASSERT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kOrders) << "\"&Send Requests\" holds S alone";
+  conn().clock().set(QDateTime(QDate(2026, 12, 12), QTime(11, 45)));
+  conn().execute("DELETE FROM STATION..tbNurseNotes WHERE TransNum = ?", {demoNoteBy("SUPER")});
+  press(chart, Qt::Key_N, Qt::AltModifier);
+  ASSERT_EQ(chart.tabSSTab1->currentIndex(), frmFinal::kNursesNotes);
+  EXPECT_EQ(entry(chart)->toPlainText(), "Feeding well.");
+  EXPECT_EQ(page(chart).cboShift[0]->currentText(), "10PM-6AM");
+  EXPECT_EQ(page(chart).dtpNotes[1]->time(), begun);
+  EXPECT_EQ(focusName(chart), "txtNotesEntry");
+  EXPECT_EQ(grid(chart)->Rows(), listed - 1) << "the list is read again";
+
+  queueRevalidationAs("NURSE");
+  clickButton(chart, "cmdSaveNotes_0");
+  reload(chart);
+  EXPECT_TRUE(entry(chart)->toPlainText().isEmpty()) << "a saved note leaves the entry to the next";
+  EXPECT_EQ(page(chart).dtpNotes[1]->time(), QTime(11, 45));
 }
 
 TEST_F(NurseNotes, PrintShowsTheNoteWithItsPatientAndAuthor) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include "chart/ChartTest.h"
@@ -243,6 +244,41 @@ TEST_F(ORSchedule, ADayOfTheServersMonthShowsItsBookingsAndAnotherMonthIsRefused
   QTest::keyClick(days, Qt::Key_Right);
   QTest::keyClick(days, Qt::Key_Return);
   EXPECT_EQ(drawn(*p.Schedule1), QStringList({"OR 2 MAJOR|7:00 AM|6|Patient Name :RAMOS, JOSE MARI"}));
+}
+
+// Every booking of the demo's days shows its whole text in its cell, and
+// the one of the 13th names the ward's first baby as his record does.
+TEST_F(ORSchedule, EveryBookingShowsItsWholeTextAndTheDemoNamesItsPatientRightly) {
+  ORSchedulePage& p = openTab();
+  ui::DaySchedule& s = *p.Schedule1;
+  QCalendarWidget& calendar = *chart().MonthView1;
+  const db::Recordset master =
+      conn().query("SELECT LastName, FirstName, MiddleName, Sex FROM PATIENT_DATA..tbMaster WHERE HospNum = '26-0001'");
+  const db::Row baby = master.first();
+  ASSERT_EQ(baby["Sex"].toString(), "M");
+  const QString name =
+      baby["LastName"].toString() + ", " + baby["FirstName"].toString() + " " + baby["MiddleName"].toString();
+  const int margin = s.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &s) + 1;
+  int bookings = 0;
+  for (const QDate& day : {QDate(2026, 12, 11), QDate(2026, 12, 12), QDate(2026, 12, 13), QDate(2026, 12, 14)}) {
+    SCOPED_TRACE(day.toString().toStdString());
+    calendar.setSelectedDate(day);
+    emit calendar.clicked(day);
+    for (int c = 0; c < s.columnCount(); ++c)
+      for (int r = 0; r < s.rowCount(); ++r) {
+        const QTableWidgetItem* item = s.item(r, c);
+        if (!item || item->text().isEmpty()) continue;
+        ++bookings;
+        const QRect cell = s.visualRect(s.model()->index(r, c));
+        const QRect text = s.fontMetrics().boundingRect(QRect(0, 0, cell.width() - 2 * margin, 10000), Qt::TextWordWrap,
+                                                        item->text().trimmed());
+        EXPECT_GE(cell.height(), text.height()) << item->text().toStdString();
+        if (day == QDate(2026, 12, 13)) {
+          EXPECT_TRUE(item->text().contains(":" + name + " ")) << name.toStdString();
+        }
+      }
+  }
+  EXPECT_EQ(bookings, 5) << "the demo's bookings with a text";
 }
 
 // ---- the request -------------------------------------------------------------------

@@ -346,13 +346,32 @@ TEST_F(Profile, RefreshDropsWhatWasNotSavedAndKeepsEditing) {
   EXPECT_TRUE(page.cmdSaveprofile->isEnabled());
   EXPECT_FALSE(text("txtSkin")->isReadOnly());
   EXPECT_FALSE(chart().txtADMDiagnosis->isReadOnly());
+}
 
+// The nurse looks at another tab and comes back: what she changed and has
+// not saved is there as she left it. A profile she has not changed is read
+// again on her return.
+TEST_F(Profile, WhatWasChangedAndNotSavedStaysThroughAVisitToAnotherTab) {
+  ProfilePage& page = openTab();
+  edit();
   retype("txtSkin", "Mottled");
+  click("chkAllergy_0");
+  retype(chart().txtChiefComplaints, "POOR SUCK");
   chart().tabSSTab1->setCurrentIndex(frmFinal::kOrders);
   chart().tabSSTab1->setCurrentIndex(frmFinal::kProfile);
-  EXPECT_EQ(text("txtSkin")->toPlainText(), "Pinkish, thin");
+  EXPECT_EQ(text("txtSkin")->toPlainText(), "Mottled");
+  EXPECT_TRUE(box("chkAllergy_0")->isChecked());
+  EXPECT_EQ(chart().txtChiefComplaints->text(), "POOR SUCK");
   EXPECT_TRUE(page.cmdSaveprofile->isEnabled());
   EXPECT_EQ(storedProfile(kProfileHospNum, kProfilePatient)[3], "Pinkish, thin");
+
+  save();
+  EXPECT_EQ(storedProfile(kProfileHospNum, kProfilePatient)[3], "Mottled");
+  conn().execute("UPDATE STATION..tbNurseProfile SET PEskin = 'Pink' WHERE Hospnum = ? AND IDNum = ?",
+                 {kProfileHospNum, kProfilePatient});
+  chart().tabSSTab1->setCurrentIndex(frmFinal::kOrders);
+  chart().tabSSTab1->setCurrentIndex(frmFinal::kProfile);
+  EXPECT_EQ(text("txtSkin")->toPlainText(), "Pink");
 }
 
 // ---- Save --------------------------------------------------------------------------------

@@ -268,6 +268,42 @@ TEST_F(VitalSigns, RefreshReadsTheListAgainAndLeavesAnEdit) {
   EXPECT_EQ(stored(readingWith(kVitalSignsPatient, "90/60")).section('|', 3, 3), "37.2") << "nothing saved";
 }
 
+// The patient list opens the chart again (the tab to be read again) while
+// a reading is typed or an edit is open: the list is read again and the
+// reading stays as the nurse left it. An untouched entry starts afresh.
+TEST_F(VitalSigns, AReadingTypedOrAnEditOpenStaysWhenTheChartIsOpenedAgain) {
+  VitalSignsPage& p = openTab();
+  const auto openAgain = [this] {
+    conn().clock().advance(600);
+    chart().tabSSTab1->setCurrentIndex(frmFinal::kOrders);
+    gReloadVitalSigns = true;  // as the patient list sets it
+    frmFinal::OpenFor("26-0007", kVitalSignsPatient, frmFinal::kVitalSigns);
+  };
+  const Typed typed{"80", "50", "37.1", "", "", "", 2};
+  type(p, typed);
+  const QDateTime takenAt = taken(p);
+  conn().execute("DELETE FROM STATION..tbNurseVitalSigns WHERE IDNum = ? AND BP = '80/50'", {kVitalSignsPatient});
+  openAgain();
+  ASSERT_EQ(chart().vitalSignsPage, &p) << "the same chart";
+  EXPECT_EQ(rows().size(), 3) << "the list is read again";
+  EXPECT_EQ(boxes(p).systolic, "80");
+  EXPECT_EQ(boxes(p).temperature, "37.1");
+  EXPECT_EQ(boxes(p).protocol, 2);
+  EXPECT_EQ(taken(p), takenAt);
+
+  list().setRow(1);
+  clickButton(chart(), "cmdEditVitalSigns");
+  const QString editing = p.EditTransNum;
+  openAgain();
+  EXPECT_EQ(p.EditTransNum, editing);
+  EXPECT_TRUE(p.cmdCancelEditVitalSigns->isVisible());
+
+  clickButton(chart(), "cmdVitalExit_1");  // Refresh: the nurse's own choice to start afresh
+  openAgain();
+  EXPECT_TRUE(boxes(p).systolic.isEmpty());
+  EXPECT_EQ(taken(p), QDateTime(QDate(2026, 12, 12), QTime(10, 0))) << "an untouched entry takes the server's time";
+}
+
 TEST_F(VitalSigns, WithoutTheWardsSettingNoReadingCanBeEditedOrDeleted) {
   gAllowEditDeleteVitalSigns = false;
   VitalSignsPage& p = openTab();

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <functional>
 
 #include "components/clsCodeSearch.h"
 #include "db/Connection.h"
@@ -59,6 +60,49 @@ TEST_F(CodeSearch, SeveralMatchesOpenThePickerWhichCanSearchAgain) {
   });
   EXPECT_TRUE(search_.SearchListing("REYES", clsCodeSearch::kDoctors));
   EXPECT_EQ(search_.DoctorRecord().ResultCode, "D002");
+}
+
+// Return in the search box picks the highlighted doctor, or the only one;
+// a text typed since the list was filled is searched first.
+TEST_F(CodeSearch, ReturnInTheSearchBoxPicksTheHighlightedOrOnlyDoctor) {
+  const struct {
+    const char* what;
+    std::function<void(QWidget&)> keys;
+    const char* picked;
+  } cases[] = {
+      {"the first row, highlighted as the list opens", [](QWidget&) {}, "D005"},
+      {"the row the arrows highlighted",
+       [](QWidget& w) {
+         child<QWidget>(w, "txtSearch")->setFocus();
+         pressKey(w, Qt::Key_Down);
+         pressKey(w, Qt::Key_Down);
+         child<QWidget>(w, "txtSearch")->setFocus();
+       },
+       "D001"},
+      {"the only one a new search found",
+       [](QWidget& w) {
+         auto* box = child<QLineEdit>(w, "txtSearch");
+         box->setFocus();
+         box->clear();
+         typeHere(w, "gr");
+         pressKey(w, Qt::Key_Return);
+         EXPECT_EQ(codes(w), QStringList({"D002"}));
+         EXPECT_TRUE(w.isVisible()) << "the new text was searched, nothing picked yet";
+       },
+       "D002"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Modal::onNext("frmCodeSearch", [&c](QWidget& w) {
+      ASSERT_EQ(codes(w), QStringList({"D005", "D001"}));
+      c.keys(w);
+      ASSERT_EQ(focused(w), child<QWidget>(w, "txtSearch"));
+      pressKey(w, Qt::Key_Return);
+      EXPECT_TRUE(w.isHidden());
+    });
+    EXPECT_TRUE(search_.SearchListing("REYES", clsCodeSearch::kDoctors));
+    EXPECT_EQ(search_.DoctorRecord().ResultCode, QLatin1String(c.picked));
+  }
 }
 
 // The doctors and diets pickers by keys alone: Down from the search box

@@ -203,7 +203,7 @@ TEST_F(MainMenu, ClosingTheNoticeListWithoutAChoiceStillPollsTheNotices) {
   });
   choose("mnuListDischargeNotice");
   EXPECT_TRUE(ui::Modal::shownLog().filter("frmClearPatient").isEmpty());
-  EXPECT_TRUE(w().tmrNotice->isActive());
+  EXPECT_TRUE(w().polls().tmrNotice->isActive());
   EXPECT_TRUE(character("merlin")->isShown()) << "the demo's notice is open";
 }
 
@@ -218,7 +218,7 @@ TEST_F(MainMenu, ANoticeChosenFromTheListIsClearedInTheNursesName) {
     EXPECT_EQ(child<QLineEdit>(win, "txtSname")->text(), "BAUTISTA");
     EXPECT_EQ(child<QLineEdit>(win, "txtClearDate")->text(), "For clearing");
     EXPECT_EQ(child<QLineEdit>(win, "txtClearedBy")->text(), "(NURSE) SANTOS, MARIA CRUZ");
-    EXPECT_TRUE(w().tmrNotice->isActive()) << "closing the list turned the poll on again";
+    EXPECT_TRUE(w().polls().tmrNotice->isActive()) << "closing the list turned the poll on again";
     QTest::keyClicks(child<QPlainTextEdit>(win, "txtClearRemarks"), "Mother's consent signed today, ok");
     clickButton(win, "cmdSave");
   });

@@ -1,8 +1,13 @@
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "components/clsPatientSearch.h"
+#include "core/ErrorLog.h"
 #include "core/MainWindowTest.h"
 #include "core/clsParameters.h"
+#include "support/RealBoxes.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 
@@ -52,15 +57,16 @@ class Pollers : public MainWindowTest {
 };
 
 TEST_F(Pollers, WithNoWorkAnywhereNoButtonAndNoCharacterShows) {
-  w().tmrChkDischarge_Timer();
-  w().tmrChkClaimSlip_Timer();
-  w().tmrDCRInstructions_Timer();
-  w().tmrComm_Timer();
-  w().tmrNotice_Timer();
+  w().polls().tmrChkDischarge_Timer();
+  w().polls().tmrChkClaimSlip_Timer();
+  w().polls().tmrDCRInstructions_Timer();
+  w().polls().tmrComm_Timer();
+  w().polls().tmrNotice_Timer();
   for (QPushButton* b :
        {w().cmdDischarge, w().cmdClaimSlip, w().cmdDCRInstructionsMedicationSheet, w().cmdCommunication})
     EXPECT_FALSE(visible(b)) << b->objectName().toStdString();
-  for (QTimer* t : {w().tmrDischarge, w().tmrClaimSlip, w().tmrDCRInsMeds, w().tmrButton})
+  for (QTimer* t :
+       {w().polls().tmrDischarge, w().polls().tmrClaimSlip, w().polls().tmrDCRInsMeds, w().polls().tmrButton})
     EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
   EXPECT_FALSE(character("genie")->isShown());
   EXPECT_FALSE(character("merlin")->isShown());
@@ -68,34 +74,34 @@ TEST_F(Pollers, WithNoWorkAnywhereNoButtonAndNoCharacterShows) {
 }
 
 TEST_F(Pollers, TheStatusBarClockFollowsTheServer) {
-  EXPECT_EQ(w().tmrServerTime->interval(), 30000);
+  EXPECT_EQ(w().polls().tmrServerTime->interval(), 30000);
   conn().clock().set(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 40)));
-  w().tmrServerTime_Timer();
+  w().polls().tmrServerTime_Timer();
   EXPECT_EQ(w().Panel(6), "02:05 PM");
   EXPECT_EQ(w().Panel(7), "12/13/2026");
 }
 
 TEST_F(Pollers, APatientReadyForDischargeShowsAndBlinksTheDischargeButtonUntilDischarged) {
   processedOrder("2612001", minutesBeforeNow(5));
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   EXPECT_TRUE(visible(w().cmdDischarge));
-  EXPECT_TRUE(w().tmrDischarge->isActive());
-  EXPECT_EQ(w().tmrDischarge->interval(), 50);
+  EXPECT_TRUE(w().polls().tmrDischarge->isActive());
+  EXPECT_EQ(w().polls().tmrDischarge->interval(), 50);
 
   const QColor expected[] = {{255, 192, 192}, {255, 128, 128}, {255, 0, 0},     {192, 0, 0},
                              {128, 0, 0},     {64, 0, 0},      {64, 0, 0},      {128, 0, 0},
                              {192, 0, 0},     {255, 0, 0},     {255, 128, 128}, {255, 192, 192}};
   for (int cycle = 0; cycle < 2; ++cycle)
     for (const QColor& c : expected) {
-      w().tmrDischarge_Timer();
+      w().polls().tmrDischarge_Timer();
       EXPECT_EQ(mdiOrMenu::BackColor(*w().cmdDischarge), c);
     }
 
   // The patient has gone home: the button goes too.
   conn().execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 09:40:00' WHERE IdNum = '2612001'");
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   EXPECT_FALSE(visible(w().cmdDischarge));
-  EXPECT_FALSE(w().tmrDischarge->isActive());
+  EXPECT_FALSE(w().polls().tmrDischarge->isActive());
 }
 
 TEST_F(Pollers, OnlyTheStationsProcessedOrdersCount) {
@@ -106,7 +112,7 @@ TEST_F(Pollers, OnlyTheStationsProcessedOrdersCount) {
       "('2612003', 'F')");
   conn().execute("UPDATE PATIENT_DATA..tbPatient SET RoomID = 'NB-201' WHERE IdNum = '2612001'");
   processedOrder("2612001", minutesBeforeNow(5));
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   EXPECT_FALSE(visible(w().cmdDischarge));
 }
 
@@ -134,7 +140,7 @@ TEST_F(Pollers, TheGenieSpeaksFromTwentyMinutesPastTheFirstRowsGoodUpTo) {
     for (size_t i = 0; i < c.goodUpTo.size(); ++i) processedOrder(admissions[i], c.goodUpTo[i]);
     character("genie")->clearRequests();
 
-    w().tmrChkDischarge_Timer();
+    w().polls().tmrChkDischarge_Timer();
     EXPECT_TRUE(visible(w().cmdDischarge)) << "the button shows whether or not the genie speaks";
     if (c.speaks) {
       EXPECT_EQ(character("genie")->requests(),
@@ -151,143 +157,277 @@ TEST_F(Pollers, TheGenieSpeaksFromTwentyMinutesPastTheFirstRowsGoodUpTo) {
 
 TEST_F(Pollers, TheGenieRepeatsAtEveryPollAndHidesWhenNobodyWaits) {
   processedOrder("2612001", minutesBeforeNow(45));
-  w().tmrChkDischarge_Timer();
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   EXPECT_EQ(genieSpeech().size(), 4);
   conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE");
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   EXPECT_FALSE(character("genie")->isShown());
   EXPECT_TRUE(character("genie")->balloonText().isEmpty()) << "stopped";
 }
 
 TEST_F(Pollers, AFailingPollIsReportedOnceUntilItWorksAgain) {
   processedOrder("2612001", "soon");  // not a date
-  for (int i = 0; i < 3; ++i) w().tmrChkDischarge_Timer();
+  for (int i = 0; i < 3; ++i) w().polls().tmrChkDischarge_Timer();
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_TRUE(ui::MessageBox::last().text.contains("Good Up To"));
-  EXPECT_TRUE(w().tmrChkDischarge->isActive()) << "the poll goes on";
+  EXPECT_TRUE(w().polls().tmrChkDischarge->isActive()) << "the poll goes on";
 
   conn().execute("UPDATE STATION..TBNURSEDISCHARGENOTICE SET ProcessedDate = NULL");
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   conn().execute("UPDATE STATION..TBNURSEDISCHARGENOTICE SET ProcessedDate = 'later'");
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   EXPECT_EQ(ui::MessageBox::shown().size(), 2) << "a new failure after a success is told again";
 
   // Each poll has its own account of failures.
   conn().failStatement(1);
-  w().tmrChkClaimSlip_Timer();
+  w().polls().tmrChkClaimSlip_Timer();
   EXPECT_EQ(ui::MessageBox::shown().size(), 3);
 }
 
 TEST_F(Pollers, AClaimSlipWaitingForPrintingBlinksTheClaimSlipButton) {
   conn().execute("INSERT INTO BILLING..tbBillClaimSlip (IDNum, status) VALUES ('2612002', NULL)");
-  w().tmrChkClaimSlip_Timer();
+  w().polls().tmrChkClaimSlip_Timer();
   EXPECT_TRUE(visible(w().cmdClaimSlip));
-  EXPECT_TRUE(w().tmrClaimSlip->isActive());
+  EXPECT_TRUE(w().polls().tmrClaimSlip->isActive());
 
   const QColor expected[] = {{0, 64, 0},      {0, 128, 0},     {0, 192, 0},     {0, 255, 0},
                              {128, 255, 128}, {192, 255, 192}, {192, 255, 192}, {128, 255, 128},
                              {0, 255, 0},     {0, 192, 0},     {0, 128, 0},     {0, 64, 0}};
   for (int i = 0; i < 5; ++i) {
-    w().tmrClaimSlip_Timer();
+    w().polls().tmrClaimSlip_Timer();
     EXPECT_EQ(mdiOrMenu::BackColor(*w().cmdClaimSlip), expected[i]);
   }
 
   conn().execute("UPDATE BILLING..tbBillClaimSlip SET status = 'P', NurseID = 'NURSE'");
-  w().tmrChkClaimSlip_Timer();
+  w().polls().tmrChkClaimSlip_Timer();
   EXPECT_FALSE(visible(w().cmdClaimSlip));
-  EXPECT_FALSE(w().tmrClaimSlip->isActive());
+  EXPECT_FALSE(w().polls().tmrClaimSlip->isActive());
   EXPECT_EQ(mdiOrMenu::BackColor(*w().cmdClaimSlip), expected[4]) << "keeps the last colour painted";
 
   // A slip shown again blinks on from where it stopped.
   conn().execute("INSERT INTO BILLING..tbBillClaimSlip (IDNum, status) VALUES ('2612003', NULL)");
-  w().tmrChkClaimSlip_Timer();
-  w().tmrClaimSlip_Timer();
+  w().polls().tmrChkClaimSlip_Timer();
+  w().polls().tmrClaimSlip_Timer();
   EXPECT_EQ(mdiOrMenu::BackColor(*w().cmdClaimSlip), expected[5]);
 }
 
 TEST_F(Pollers, PatientsDueForTheInstructionSheetBlinkItsButton) {
   EXPECT_FALSE(w().cmdDCRInstructionsMedicationSheet->isEnabled()) << "disabled as designed";
   conn().execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612002', 'F')");
-  w().tmrDCRInstructions_Timer();
+  w().polls().tmrDCRInstructions_Timer();
   QPushButton* b = w().cmdDCRInstructionsMedicationSheet;
   EXPECT_TRUE(visible(b));
   EXPECT_TRUE(b->isEnabled());
-  EXPECT_TRUE(w().tmrDCRInsMeds->isActive());
-  EXPECT_EQ(w().tmrDCRInsMeds->interval(), 500);
+  EXPECT_TRUE(w().polls().tmrDCRInsMeds->isActive());
+  EXPECT_EQ(w().polls().tmrDCRInsMeds->interval(), 500);
 
   const QColor face = mdiOrMenu::BackColor(*b);
-  w().tmrDCRInsMeds_Timer();
+  w().polls().tmrDCRInsMeds_Timer();
   EXPECT_EQ(mdiOrMenu::BackColor(*b), QColor(192, 255, 255));
-  w().tmrDCRInsMeds_Timer();
+  w().polls().tmrDCRInsMeds_Timer();
   EXPECT_EQ(mdiOrMenu::BackColor(*b), face);
 
   conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE");
-  w().tmrDCRInstructions_Timer();
+  w().polls().tmrDCRInstructions_Timer();
   EXPECT_FALSE(visible(b));
   EXPECT_FALSE(b->isEnabled());
-  EXPECT_FALSE(w().tmrDCRInsMeds->isActive());
+  EXPECT_FALSE(w().polls().tmrDCRInsMeds->isActive());
   // Discharged today, the baby still needs the sheet.
   conn().execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 08:15:00' WHERE IdNum = '2612004'");
-  w().tmrDCRInstructions_Timer();
+  w().polls().tmrDCRInstructions_Timer();
   EXPECT_TRUE(visible(b));
 }
 
 TEST_F(Pollers, VerifiedResultsBlinkTheResultsButtonOnlyWhileItShows) {
   conn().execute("UPDATE LABORATORY..tbLabResult SET PrintedDate = NULL WHERE IdNum = '2612003'");
-  w().tmrComm_Timer();
+  w().polls().tmrComm_Timer();
   EXPECT_TRUE(visible(w().cmdCommunication));
-  EXPECT_TRUE(w().tmrButton->isActive());
-  w().tmrButton_Timer();
+  EXPECT_TRUE(w().polls().tmrButton->isActive());
+  w().polls().tmrButton_Timer();
   EXPECT_EQ(mdiOrMenu::BackColor(*w().cmdCommunication), QColor(255, 255, 192));
 
   // Hidden, the step moves on but nothing is painted.
   w().cmdCommunication->hide();
-  w().tmrButton_Timer();
+  w().polls().tmrButton_Timer();
   EXPECT_EQ(mdiOrMenu::BackColor(*w().cmdCommunication), QColor(255, 255, 192));
   w().cmdCommunication->show();
-  w().tmrButton_Timer();
+  w().polls().tmrButton_Timer();
   EXPECT_EQ(mdiOrMenu::BackColor(*w().cmdCommunication), QColor(255, 255, 0)) << "step 2";
 
   conn().execute("UPDATE LABORATORY..tbLabResult SET PrintedDate = '2026-12-12 09:35:00'");
-  w().tmrComm_Timer();
+  w().polls().tmrComm_Timer();
   EXPECT_FALSE(visible(w().cmdCommunication));
-  EXPECT_FALSE(w().tmrButton->isActive());
+  EXPECT_FALSE(w().polls().tmrButton->isActive());
 }
 
 TEST_F(Pollers, MerlinSpeaksWhileDischargeNoticesAreOpen) {
-  EXPECT_FALSE(w().tmrNotice->isActive()) << "not before the notice list was used";
+  EXPECT_FALSE(w().polls().tmrNotice->isActive()) << "not before the notice list was used";
   conn().execute(
       "INSERT INTO STATION..tbDischargeNotice (IdNum, RoomID, Noticedate) VALUES "
       "('2612001', 'NB-101', '2026-12-12 09:00:00')");
-  w().tmrNotice_Timer();
+  w().polls().tmrNotice_Timer();
   ui::AgentCharacter* merlin = character("merlin");
   EXPECT_TRUE(merlin->isShown());
   EXPECT_EQ(merlin->requests(), QStringList({"Show", "Play announce", "Speak You have discharge notice."}));
-  EXPECT_TRUE(w().tmrNotice->isActive());
-  EXPECT_EQ(w().tmrNotice->interval(), 60000);
+  EXPECT_TRUE(w().polls().tmrNotice->isActive());
+  EXPECT_EQ(w().polls().tmrNotice->interval(), 60000);
 
   conn().execute("UPDATE STATION..tbDischargeNotice SET ClearDate = '2026-12-12 09:20:00'");
-  w().tmrNotice_Timer();
+  w().polls().tmrNotice_Timer();
   EXPECT_FALSE(merlin->isShown());
-  EXPECT_TRUE(w().tmrNotice->isActive());
+  EXPECT_TRUE(w().polls().tmrNotice->isActive());
 }
 
 TEST_F(Pollers, AFailedNoticeCountDoesNotEndTheNoticePoll) {
   conn().failStatement(1);
-  w().tmrNotice_Timer();
-  EXPECT_TRUE(w().tmrNotice->isActive());
+  w().polls().tmrNotice_Timer();
+  EXPECT_TRUE(w().polls().tmrNotice->isActive());
   conn().failStatement(1);
-  w().tmrNotice_Timer();
+  w().polls().tmrNotice_Timer();
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
-  EXPECT_TRUE(w().tmrNotice->isActive());
+  EXPECT_TRUE(w().polls().tmrNotice->isActive());
+}
+
+// --- a server that cannot be reached ----------------------------------------
+
+class PollersWithoutTheServer : public Pollers {
+ protected:
+  void SetUp() override {
+    Pollers::SetUp();
+    if (HasFatalFailure()) return;
+    QFile log(errorLogPath());
+    logStart = log.size();
+  }
+  void TearDown() override {
+    if (gCurrentUser && gCurrentUser->sqlConnection()) conn().failAsUnreachable(false);
+    Pollers::TearDown();
+  }
+
+  // What the error log got since the test started.
+  QString logged() const {
+    QFile log(errorLogPath());
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(logStart)) return {};
+    return QString::fromUtf8(log.readAll());
+  }
+
+  // Every poll and the activation's refresh, as their timers and the
+  // window run them.
+  void pollAll() {
+    MainPollers& p = w().polls();
+    p.tmrServerTime_Timer();
+    p.tmrChkDischarge_Timer();
+    p.tmrChkClaimSlip_Timer();
+    p.tmrDCRInstructions_Timer();
+    p.tmrComm_Timer();
+    p.tmrNotice_Timer();
+    w().MDIForm_Activate();
+  }
+  QList<QTimer*> pollTimers() {
+    MainPollers& p = w().polls();
+    return {p.tmrServerTime, p.tmrChkDischarge, p.tmrChkClaimSlip, p.tmrDCRInstructions, p.tmrComm, p.tmrNotice};
+  }
+
+  qint64 logStart = 0;
+};
+
+TEST_F(PollersWithoutTheServer, AreToldOnceInPlainWordsNotedInTheStatusBarAndKeepTrying) {
+  conn().failAsUnreachable(true);
+  for (int round = 0; round < 3; ++round) pollAll();
+
+  ASSERT_EQ(ui::MessageBox::shown().size(), 1) << "one box for every poller and every round";
+  const ui::ShownMessage box = ui::MessageBox::last();
+  EXPECT_TRUE(box.text.startsWith(db::Error::serverUnreachableMessage())) << box.text.toStdString();
+  EXPECT_FALSE(box.text.contains("refused")) << "the driver's text is not for the nurse";
+  EXPECT_EQ(w().Panel(4), MainPollers::UnreachableNote());
+  for (QTimer* t : pollTimers()) EXPECT_TRUE(t->isActive()) << t->objectName().toStdString() << " tries again";
+  EXPECT_TRUE(logged().contains("Injected failure: connection refused.")) << "the driver's text goes to the log";
+
+  // The server answers again: the note goes, without a box.
+  conn().failAsUnreachable(false);
+  w().polls().tmrChkClaimSlip_Timer();
+  EXPECT_EQ(w().Panel(4), "");
+  pollAll();
+  EXPECT_EQ(ui::MessageBox::shown().size(), 1);
+  EXPECT_TRUE(logged().contains("answers again"));
+
+  // Gone another time, it is told another time.
+  conn().failAsUnreachable(true);
+  pollAll();
+  EXPECT_EQ(ui::MessageBox::shown().size(), 2);
+  EXPECT_EQ(w().Panel(4), MainPollers::UnreachableNote());
+}
+
+TEST_F(PollersWithoutTheServer, ACommandTheNurseStartsStillGetsItsOwnBox) {
+  processedOrder("2612001", minutesBeforeNow(5));
+  w().polls().tmrChkDischarge_Timer();
+  conn().failAsUnreachable(true);
+  pollAll();
+  ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+
+  clickButton(w(), "cmdDischarge");  // the right test reads the rights table
+  ASSERT_EQ(ui::MessageBox::shown().size(), 2);
+  EXPECT_TRUE(ui::MessageBox::last().text.startsWith(db::Error::serverUnreachableMessage()));
+  EXPECT_TRUE(ui::Modal::shownLog().filter("frmDischargeComm").isEmpty());
+  EXPECT_TRUE(logged().contains("tbNurseUserRights")) << "the log names the statement";
+  EXPECT_EQ(w().Panel(4), MainPollers::UnreachableNote());
+}
+
+TEST_F(PollersWithoutTheServer, AnotherFailureIsStillShownAsThePollsOwn) {
+  processedOrder("2612001", "soon");  // not a date
+  conn().failAsUnreachable(true);
+  pollAll();
+  conn().failAsUnreachable(false);
+  w().polls().tmrChkDischarge_Timer();
+  ASSERT_EQ(ui::MessageBox::shown().size(), 2);
+  EXPECT_TRUE(ui::MessageBox::last().text.contains("Good Up To"));
+  EXPECT_EQ(w().Panel(4), "") << "the server answered the poll";
+}
+
+// The boxes as the nurse meets them: each waits for her in a loop of its
+// own, in which the timers go on firing.
+TEST_F(PollersWithoutTheServer, NoBoxPilesUpOnTheOneTheNurseHasNotClosedYet) {
+  RealMessageBoxes real;
+  for (QTimer* t : pollTimers()) t->setInterval(10);
+  // While the first box is open the server comes back and goes again; then
+  // the nurse closes it. Each step waits for the pollers to have seen the
+  // one before.
+  enum Step { BoxOpen, Back, GoneAgain, Closed } step = BoxOpen;
+  QStringList boxes;
+  QTimer nurse;
+  nurse.setInterval(5);
+  QObject::connect(&nurse, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (step == BoxOpen && box) {
+      conn().failAsUnreachable(false);
+      step = Back;
+    } else if (step == Back && w().Panel(4).isEmpty()) {
+      conn().failAsUnreachable(true);
+      step = GoneAgain;
+    } else if (step == GoneAgain && w().Panel(4) == MainPollers::UnreachableNote()) {
+      step = Closed;
+    }
+    if (box && (step == Closed || boxes.size() > 0)) {
+      boxes << box->text();
+      box->reject();
+    }
+  });
+  nurse.start();
+  conn().failAsUnreachable(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return step == Closed && !QApplication::activeModalWidget(); }, 20000))
+      << "step " << step;
+  QTest::qWait(200);  // some more rounds of every poll
+  nurse.stop();
+
+  EXPECT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
+  EXPECT_EQ(w().Panel(4), MainPollers::UnreachableNote());
 }
 
 // --- the buttons and the characters -----------------------------------------
 
 TEST_F(Pollers, TheDischargeButtonOpensTheDischargeListAndRefreshesTheCurrentAdmission) {
   processedOrder("2612001", minutesBeforeNow(5));
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   gIdNum = QStringLiteral("2612002 ");
   int listed = 0;
   ui::Modal::onNext("frmDischargeComm", [&](QWidget& win) {
@@ -295,7 +435,7 @@ TEST_F(Pollers, TheDischargeButtonOpensTheDischargeListAndRefreshesTheCurrentAdm
     listed = grid->Rows() - 1;
     EXPECT_EQ(grid->TextMatrix(1, 1), "2612001");
     EXPECT_EQ(grid->TextMatrix(1, 3), "DELA CRUZ, BABY BOY SANTOS");
-    EXPECT_TRUE(w().tmrChkDischarge->isActive()) << "the poll keeps running";
+    EXPECT_TRUE(w().polls().tmrChkDischarge->isActive()) << "the poll keeps running";
   });
   clickButton(w(), "cmdDischarge");
   EXPECT_EQ(listed, 1);
@@ -304,15 +444,15 @@ TEST_F(Pollers, TheDischargeButtonOpensTheDischargeListAndRefreshesTheCurrentAdm
 
 TEST_F(Pollers, TheGenieDoubleClickOpensTheDischargeListAndPollsAgain) {
   processedOrder("2612001", minutesBeforeNow(30));
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   ASSERT_TRUE(character("genie")->isShown());
   ui::Modal::onNext("frmDischargeComm", [&](QWidget&) {
-    EXPECT_FALSE(w().tmrChkDischarge->isActive()) << "no poll while the list is open";
+    EXPECT_FALSE(w().polls().tmrChkDischarge->isActive()) << "no poll while the list is open";
     EXPECT_FALSE(character("genie")->isShown());
     conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE");  // discharged meanwhile
   });
   QTest::mouseDClick(character("genie"), Qt::LeftButton);
-  EXPECT_TRUE(w().tmrChkDischarge->isActive());
+  EXPECT_TRUE(w().polls().tmrChkDischarge->isActive());
   EXPECT_FALSE(visible(w().cmdDischarge)) << "polled at once after the list closed";
 }
 
@@ -320,7 +460,7 @@ TEST_F(Pollers, MerlinsDoubleClickListsTheNotices) {
   conn().execute(
       "INSERT INTO STATION..tbDischargeNotice (IdNum, RoomID, Noticedate) VALUES "
       "('2612001', 'NB-101', '2026-12-12 09:00:00')");
-  w().tmrNotice_Timer();
+  w().polls().tmrNotice_Timer();
   ui::Modal::onNext("frmDischargeNotice", [](QWidget& win) { clickButton(win, "cmdClose"); });
   w().Agent1_DblClick("merlin");
   EXPECT_EQ(ui::Modal::shownLog().filter("frmDischargeNotice").size(), 1);
@@ -330,7 +470,7 @@ TEST_F(Pollers, MerlinsDoubleClickListsTheNotices) {
 
 TEST_F(Pollers, TheClaimSlipButtonOpensTheSlipsWithoutAnyRightTest) {
   conn().execute("INSERT INTO BILLING..tbBillClaimSlip (IDNum, status) VALUES ('2612002', NULL)");
-  w().tmrChkClaimSlip_Timer();
+  w().polls().tmrChkClaimSlip_Timer();
   ui::Modal::onNext("frmClaimBillSLip", [](QWidget& win) {
     auto* grid = child<ui::FlexGrid>(win, "mshflexClaimBillSlip");
     ASSERT_EQ(grid->Rows(), 2);
@@ -343,14 +483,14 @@ TEST_F(Pollers, TheClaimSlipButtonOpensTheSlipsWithoutAnyRightTest) {
 
 TEST_F(Pollers, TheResultsButtonPausesTheResultsPollWhileTheListIsOpen) {
   conn().execute("UPDATE LABORATORY..tbLabResult SET PrintedDate = NULL WHERE IdNum = '2612003'");
-  w().tmrComm_Timer();
+  w().polls().tmrComm_Timer();
   ui::Modal::onNext("frmAutoPrint", [&](QWidget& win) {
-    EXPECT_FALSE(w().tmrComm->isActive());
-    EXPECT_FALSE(w().tmrButton->isActive());
+    EXPECT_FALSE(w().polls().tmrComm->isActive());
+    EXPECT_FALSE(w().polls().tmrButton->isActive());
     EXPECT_EQ(child<ui::FlexGrid>(win, "grdResults")->Rows(), 3) << "the two requests and the header";
   });
   clickButton(w(), "cmdCommunication");
-  EXPECT_TRUE(w().tmrComm->isActive());
+  EXPECT_TRUE(w().polls().tmrComm->isActive());
   EXPECT_TRUE(visible(w().cmdCommunication)) << "work still waiting shows the button again at once";
 }
 
@@ -360,18 +500,18 @@ TEST_F(Pollers, TheInstructionButtonOpensTheSheetOfTheStationSetupAndPollsAfter)
     SCOPED_TRACE(setting);
     conn().execute("UPDATE STATION..tbNurseSetup SET value = ? WHERE Field = 'NewDischargeMedication'", {setting});
     gParameters->LoadParameters();
-    w().tmrDCRInstructions_Timer();
+    w().polls().tmrDCRInstructions_Timer();
     gOpenDischargeSheetForPatient = true;
     const QString sheet = QLatin1String(setting) == QLatin1String("1")
                               ? QStringLiteral("frmDCRInstructionMedicationSheetNew")
                               : QStringLiteral("frmDCRInstructionMedicationSheet");
     ui::Modal::onNext(sheet, [&](QWidget& win) {
       EXPECT_FALSE(gOpenDischargeSheetForPatient);
-      EXPECT_FALSE(w().tmrDCRInsMeds->isActive());
+      EXPECT_FALSE(w().polls().tmrDCRInsMeds->isActive());
       EXPECT_EQ(child<ui::FlexGrid>(win, "mshFlexDcrList")->TextMatrix(1, 1), "2612002");
     });
     clickButton(w(), "cmdDCRInstructionsMedicationSheet");
-    EXPECT_TRUE(w().tmrDCRInsMeds->isActive()) << "patients remain: blinking again";
+    EXPECT_TRUE(w().polls().tmrDCRInsMeds->isActive()) << "patients remain: blinking again";
   }
 }
 
@@ -386,7 +526,7 @@ class PollersForAClerk : public Pollers {
 
 TEST_F(PollersForAClerk, AUserWithoutTheDischargeRightIsRefused) {
   processedOrder("2612001", minutesBeforeNow(30));
-  w().tmrChkDischarge_Timer();
+  w().polls().tmrChkDischarge_Timer();
   clickButton(w(), "cmdDischarge");
   w().Agent1_DblClick("Genie");
   ASSERT_EQ(ui::MessageBox::shown().size(), 2);

@@ -52,10 +52,11 @@ TEST_F(StartUp, TheNurseSeesTheMainWindowWithHerNameTheClockAndTheServer) {
   // Until the one-shot timer: no patient window, no toolbar, only the clock.
   EXPECT_FALSE(w().Toolbar1->isEnabled());
   EXPECT_TRUE(w().Timer1->isActive());
-  EXPECT_TRUE(w().tmrServerTime->isActive());
-  for (QTimer* t : {w().tmrChkDischarge, w().tmrChkClaimSlip, w().tmrDCRInstructions, w().tmrNotice})
+  EXPECT_TRUE(w().polls().tmrServerTime->isActive());
+  for (QTimer* t : {w().polls().tmrChkDischarge, w().polls().tmrChkClaimSlip, w().polls().tmrDCRInstructions,
+                    w().polls().tmrNotice})
     EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
-  EXPECT_TRUE(w().tmrComm->isActive()) << "the demo hospital's site polls for verified results";
+  EXPECT_TRUE(w().polls().tmrComm->isActive()) << "the demo hospital's site polls for verified results";
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
@@ -68,7 +69,7 @@ TEST_F(StartUp, OneSecondLaterTheSplashThePatientListThePollersAndTheGenie) {
   ASSERT_NE(active, nullptr) << "the patient list is a child window";
   EXPECT_EQ(active->widget()->objectName(), "frmSearch");
   EXPECT_TRUE(w().Toolbar1->isEnabled());
-  for (QTimer* t : {w().tmrChkDischarge, w().tmrChkClaimSlip, w().tmrDCRInstructions})
+  for (QTimer* t : {w().polls().tmrChkDischarge, w().polls().tmrChkClaimSlip, w().polls().tmrDCRInstructions})
     EXPECT_TRUE(t->isActive()) << t->objectName().toStdString();
   EXPECT_TRUE(gGenieLoaded);
   EXPECT_NE(character("genie"), nullptr);
@@ -92,9 +93,9 @@ TEST_F(StartUp, TheStationCodeAndTheEarlyPollersFollowTheClientSite) {
     setClientName(c.client);
     ASSERT_TRUE(load());
     EXPECT_EQ(gStationID, c.station);
-    EXPECT_EQ(w().tmrChkDischarge->isActive(), c.dischargePollAtLoad);
-    EXPECT_EQ(w().tmrComm->isActive(), c.resultsPollAtLoad);
-    EXPECT_EQ(w().tmrButton->isActive(), c.resultsPollAtLoad);
+    EXPECT_EQ(w().polls().tmrChkDischarge->isActive(), c.dischargePollAtLoad);
+    EXPECT_EQ(w().polls().tmrComm->isActive(), c.resultsPollAtLoad);
+    EXPECT_EQ(w().polls().tmrButton->isActive(), c.resultsPollAtLoad);
     EXPECT_EQ(gAllowIncomeExport, QLatin1String(c.client) == QLatin1String("DUJ"));
     window->Unload();
     window.reset();
@@ -459,8 +460,8 @@ TEST_F(StartUp, ShutdownTerminatesTheBrowsersAndUnloadsTheWindowsNewestFirst) {
 
 TEST_F(StartUp, AScreenshotOfTheMainWindowAfterSignIn) {
   start();
-  w().tmrChkClaimSlip_Timer();  // the demo's claim slip waits for printing
-  w().tmrClaimSlip_Timer();
+  w().polls().tmrChkClaimSlip_Timer();  // the demo's claim slip waits for printing
+  w().polls().tmrClaimSlip_Timer();
   w().resize(1100, 700);
   w().show();
   QApplication::processEvents();

@@ -4,7 +4,9 @@
 
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
+#include "core/modCoreQueries.h"
 #include "core/modShared.h"
+#include "db/Connection.h"
 #include "support/HospitalTest.h"
 
 namespace {
@@ -79,6 +81,41 @@ TEST_F(SharedProcedures, StationLogFailureIsSwallowedWithoutAMessage) {
   gCurrentUser.reset();
   EXPECT_NO_THROW(WriteStationLog("NURSE", "Log In: Version: 1.0.0", "NURSE", "TAVO"));
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+// The row a save writes with its work: inside the save's transaction, so
+// it goes when the save rolls back and its failure fails the save; its
+// keys as the server keeps them, the remarks as given.
+TEST_F(SharedProcedures, StationLogRowOfASaveFoldsItsKeysAndStandsOrFallsWithTheSave) {
+  conn().execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));  // the demo's history
+  const auto rows = [&] {
+    return conn().query(QStringLiteral("SELECT Idnum, Remarks, UserID, StationID FROM STATION..tbStationLogs"));
+  };
+  {
+    db::Transaction tx(conn());
+    AppendStationLog(QStringLiteral("2612001"), QStringLiteral("rolled back"), QStringLiteral("NURSE"),
+                     QStringLiteral("TAV"));
+  }
+  EXPECT_TRUE(rows().empty()) << "the row went with the save";
+
+  {
+    db::Transaction tx(conn());
+    AppendStationLog(QStringLiteral("2612001  "), QStringLiteral("UPDATE PRECAUTIONS: isolate "),
+                     QStringLiteral("NURSE "), QStringLiteral("TAV\t"));
+    tx.commit();
+  }
+  const db::Recordset rs = rows();
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.at(0, "Idnum").toString(), "2612001");
+  EXPECT_EQ(rs.at(0, "Remarks").toString(), "UPDATE PRECAUTIONS: isolate ");
+  EXPECT_EQ(rs.at(0, "UserID").toString(), "NURSE");
+  EXPECT_EQ(rs.at(0, "StationID").toString(), "TAV");
+
+  conn().failStatement(1);
+  EXPECT_THROW(
+      AppendStationLog(QStringLiteral("2612001"), QStringLiteral("x"), QStringLiteral("NURSE"), QStringLiteral("TAV")),
+      db::Error);
+  EXPECT_EQ(rows().RecordCount(), 1);
 }
 
 // ---- user rights --------------------------------------------------------

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -10,6 +15,7 @@
 
 #include "db/Connection.h"
 #include "db/SqlText.h"
+#include "db/SqliteEngine.h"
 #include "support/FaultSweep.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -209,6 +215,44 @@ TEST(ConnectionFiles, TenDatabasesAreFilesThatKeepTheirRows) {
   EXPECT_EQ(again->query("SELECT COUNT(*) FROM STATION..tbNote").at(0, 0).toInt(), 1);
 }
 
+// A text holding a NUL character: the server's text holds none and a C
+// string ends at it, so the part after it was dropped on the server while
+// the save said it was done. Both engines refuse it before anything runs.
+TEST_F(ConnectionTest, ATextHoldingANulIsRefusedAndNothingOfTheSaveIsStored) {
+  QString typed = QStringLiteral("Feeding well");
+  typed += QChar(u'\0');
+  typed += QStringLiteral(" then vomited");
+  c->procedures().add("STATION..sp_Note", {"@Remarks"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES ('A1', ?)", {a[0]});
+    return db::Recordset();
+  });
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  } cases[] = {
+      {"a statement", [&] { c->execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES ('A1', ?)", {typed}); }},
+      {"a procedure", [&] { c->call("STATION..sp_Note", {typed}); }},
+      {"a save",
+       [&] {
+         db::Transaction tx(*c);
+         c->execute("INSERT INTO PATIENT_DATA..tbAudit (IdNum, What) VALUES ('A1', 'note')");
+         c->execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES ('A1', ?)", {typed});
+         tx.commit();
+       }},
+      {"a search", [&] { c->query("SELECT Id FROM STATION..tbNote WHERE Remarks = ?", {typed}); }},
+  };
+  for (const Case& k : cases) {
+    try {
+      k.run();
+      ADD_FAILURE() << k.what << ": stored or searched without a word";
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(e.message().contains("NUL")) << k.what << ": " << e.message().toStdString();
+    }
+  }
+  EXPECT_EQ(count("STATION..tbNote"), 0);
+  EXPECT_EQ(count("PATIENT_DATA..tbAudit"), 0) << "the save went whole";
+}
+
 TEST_F(ConnectionTest, AFailureNamesTheStatementOrProcedureButNeverAValue) {
   c->procedures().add("STATION..sp_Broken", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
     conn.execute("INSERT INTO STATION..tbMissing (IdNum) VALUES (?)", {a[0]});
@@ -268,6 +312,101 @@ TEST_F(ConnectionTest, AFaultSweepFindsEveryStatementOfASaveAndAHalfSave) {
   const FaultSweepResult half = sweepFaults(
       *c, [] {}, save(false), [](int) {});
   EXPECT_EQ(half.failures, QStringList{"statement 2 failed and the database was changed"});
+}
+
+// The super-journal of a commit spanning several files is made through the
+// engine's own VFS, owner-only as every other file whatever the umask.
+TEST(ConnectionFiles, ACommitsSuperJournalIsOwnerOnlyWhateverTheUmask) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto c = db::Connection::open(dir.path());
+  for (const char* schema : {"main", "STATION", "BILLING"}) {
+    sqlite3_vfs* used = nullptr;
+    ASSERT_EQ(sqlite3_file_control(c->handle(), schema, SQLITE_FCNTL_VFS_POINTER, &used), SQLITE_OK);
+    EXPECT_STREQ(used->zName, db::kPrivateVfs) << schema;
+  }
+  sqlite3_vfs* vfs = sqlite3_vfs_find(db::kPrivateVfs);
+  const QByteArray path = QDir(dir.path()).filePath("nursery.db-mj0A1B2C9D3").toUtf8();
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_SUPER_JOURNAL;
+  std::vector<char> storage(static_cast<size_t>(vfs->szOsFile));
+  auto* file = reinterpret_cast<sqlite3_file*>(storage.data());
+  const mode_t umask = ::umask(0);
+  const int opened = vfs->xOpen(vfs, path.constData(), file, flags, nullptr);
+  ::umask(umask);
+  ASSERT_EQ(opened, SQLITE_OK);
+  file->pMethods->xClose(file);
+  EXPECT_EQ(QFile::permissions(QString::fromUtf8(path)) &
+                ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
+            0);
+  EXPECT_NE(vfs->xOpen(vfs, path.constData(), file, flags, nullptr), SQLITE_OK) << "never an existing file";
+}
+
+// A kill can leave super-journals behind (69 after 161 kills). A start
+// removes those no journal is left of, and keeps one a journal still has.
+TEST(ConnectionFiles, AStartRemovesTheSuperJournalsNoJournalNeeds) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  db::Connection::open(dir.path());
+  const QDir folder(dir.path());
+  const auto leave = [&](const QString& name, const QByteArray& journals) {
+    QFile f(folder.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(journals);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+  };
+  const QByteArray station = folder.filePath("STATION.db-journal").toUtf8();
+  const QByteArray other = folder.filePath("elsewhere.db-journal").toUtf8();
+  leave("nursery.db-mj00000A9B1", station + '\0' + folder.filePath("BILLING.db-journal").toUtf8() + '\0');
+  leave("nursery.db-mj00000B9C2", QByteArray());  // killed while it was written
+  leave("nursery.db-mj00000C9D3", station + '\0' + other + '\0');
+  QFile(QString::fromUtf8(other)).open(QIODevice::WriteOnly);
+
+  db::Connection::open(dir.path());
+  EXPECT_EQ(folder.entryList({"nursery.db-mj*"}, QDir::Files), QStringList{"nursery.db-mj00000C9D3"});
+  EXPECT_EQ(QFile::permissions(folder.filePath("nursery.db-mj00000C9D3")) & QFileDevice::ReadOther, 0);
+}
+
+// Killed at the moment of commit, with the files written and their journals
+// naming the super-journal: the next start rolls the whole save back and
+// leaves no journal behind.
+TEST(ConnectionFiles, ASaveKilledAtItsCommitIsRolledBackWholeAtTheNextStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  {
+    auto c = db::Connection::open(dir.path());
+    c->executeScript("CREATE TABLE BILLING.tbBill (IdNum TEXT); CREATE TABLE STATION.tbNote (IdNum TEXT);");
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The process ends where SQLite deletes the super-journal, its commit point.
+    sqlite3_vfs* vfs = sqlite3_vfs_find(db::kPrivateVfs);
+    static decltype(vfs->xDelete) remove = vfs->xDelete;
+    vfs->xDelete = [](sqlite3_vfs* self, const char* name, int syncDir) -> int {
+      if (QByteArray(name).contains("-mj")) _exit(0);
+      return remove(self, name, syncDir);
+    };
+    try {
+      auto c = db::Connection::open(dir.path());
+      db::Transaction tx(*c);
+      c->execute("INSERT INTO BILLING..tbBill VALUES ('A1')");
+      c->execute("INSERT INTO STATION..tbNote VALUES ('A1')");
+      tx.commit();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the commit made no super-journal";
+  const QDir folder(dir.path());
+  ASSERT_EQ(folder.entryList({"nursery.db-mj*"}, QDir::Files).size(), 1);
+
+  auto again = db::Connection::open(dir.path());
+  EXPECT_TRUE(folder.entryList({"*-mj*", "*-journal"}, QDir::Files).isEmpty())
+      << folder.entryList(QDir::Files).join(", ").toStdString();
+  EXPECT_EQ(again->query("SELECT COUNT(*) FROM BILLING..tbBill").at(0, 0).toInt(), 0);
+  EXPECT_EQ(again->query("SELECT COUNT(*) FROM STATION..tbNote").at(0, 0).toInt(), 0);
 }
 
 // Two workstations on one database: the second save waits for the first to

@@ -128,6 +128,7 @@ TEST_F(Catalogs, EveryPickerThatHandedOverItsListIsFilledAndTheOthersAreSkipped)
       {"lstListHS", {"702", "701"}}, {"lstListNuclear", {"802", "801"}},    {"lstListNeuro", {"901", "902"}},
   };
   for (const auto& [name, expected] : pickers) standInPickerList(name).AddItem("left from before");
+  withoutPickerList("lstListCT");
   frmFinal& chart = openChart();
   for (const auto& [name, expected] : pickers) {
     SCOPED_TRACE(name);

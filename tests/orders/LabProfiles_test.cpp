@@ -1,5 +1,5 @@
+#include "orders/LabProfiles.h"
 #include "orders/OrderRow.h"
-#include "orders/modLabProfiles.h"
 #include "support/HospitalTest.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"

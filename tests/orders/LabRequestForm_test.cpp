@@ -3,23 +3,29 @@
 // dialysis words; the print group; the form of a save made through the
 // real save, with and without a laboratory batch reference.
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <tuple>
 
 #include "chart/frmFinal.h"
 #include "core/clsParameters.h"
+#include "orders/LabRequestForm.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTab.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modLabRequestForm.h"
-#include "orders/modSaveRequests.h"
+#include "orders/SaveRequests.h"
+#include "orders/modOrderQueries.h"
 #include "reports/Report.h"
 #include "reports/ReportTest.h"
 #include "reports/frmReportViewer.h"
 #include "reports/modReport.h"
 #include "support/SaveSweep.h"
 #include "ui/FlexGrid.h"
+#include "ui/Forms.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -228,10 +234,8 @@ class LabFormOfASave : public LabRequestForm {
       grid.Add(row);
     }
     gValidatedUserID = QStringLiteral("NURSE");
-    gRequestingDoctorCode = QStringLiteral("D002");
-    gRequestingDoctorName = QStringLiteral("LIM, GRACE");
     gLastReferenceNo = QStringLiteral("LB-0001");  // an earlier save's batch
-    EXPECT_TRUE(Save_Requests(chart));
+    EXPECT_TRUE(Save_Requests(chart, QStringLiteral("NURSE"), {QStringLiteral("D002"), QStringLiteral("LIM, GRACE")}));
   }
   // The requests the save just wrote, in order.
   QStringList savedRequestNums() {
@@ -280,6 +284,32 @@ TEST_F(LabFormOfASave, PrintsThisSavesRequestsAndNoEarlierBatch) {
   EXPECT_EQ(spooled().size(), 1);
 }
 
+// The form closed by Esc: the chart the nurse saved from comes back to
+// the front, maximised as she had it, not the window opened before it.
+TEST_F(LabFormOfASave, EscOnTheFormBringsBackTheChartAsItWas) {
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.resize(1366, 698);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ui::Forms::setMdiArea(area);
+  auto& older = ui::Forms::create<ui::Form>();
+  older.setObjectName(QStringLiteral("frmSearch"));
+  older.showChild();
+  frmFinal& chart = openChart();
+  ASSERT_TRUE(QTest::qWaitFor([&chart] { return chart.subWindow()->isMaximized(); }));
+
+  saveTwoLabOrders(chart);
+  ASSERT_EQ(viewers().size(), 1);
+  frmReportViewer* form = viewers()[0];
+  ASSERT_EQ(area->activeSubWindow(), form->subWindow());
+  QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Escape);
+  EXPECT_TRUE(viewers().isEmpty());
+  EXPECT_EQ(area->activeSubWindow(), chart.subWindow());
+  EXPECT_TRUE(chart.subWindow()->isMaximized());
+}
+
 TEST_F(LabFormOfASave, StampsThePrintGroupOnlyWhileReprintsAreOffered) {
   frmFinal& chart = openChart();
   for (const char* on : {"0", "1"}) {
@@ -299,7 +329,7 @@ TEST_F(LabRequestForm, WithoutTheSavesRequestsTheNurseIsToldAndNothingPrints) {
   gServerTime = kSavedAt;
   logRequest(9301, "2612001", "12", "Y", kSavedAt.addSecs(-60));  // an earlier save's
   ui::MessageBox::clearShown();
-  Save_LabRequestForm(chart, QStringLiteral("LB-0001"));
+  Save_LabRequestForm(chart, QStringLiteral("NURSE"), QStringLiteral("LB-0001"), {});
   ASSERT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_EQ(
       ui::MessageBox::last().text,
@@ -330,7 +360,7 @@ TEST_F(LabRequestForm, AFailedStagingLeavesTheUsersEarlierFormAndNoPrintGroup) {
       [&](const ArmFault& arm) {
         arm();
         try {
-          Save_LabRequestForm(chart, QString());
+          Save_LabRequestForm(chart, QStringLiteral("NURSE"), QString(), {});
         } catch (const db::Error&) {
           // The save's handler shows it; the requests stay committed.
         }

@@ -5,13 +5,13 @@
 #include "core/SettingsGlobals.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderDetails.h"
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
-#include "orders/modCatalogs.h"
 #include "support/RealBoxes.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
@@ -183,7 +183,6 @@ TEST_F(LabTick, TheFirstOrderFillsRowOneAndTheNextAreAppended) {
   openChart();
   tick("Bilirubin total");
   EXPECT_EQ(orderCodes(), QStringList{"21"});
-  gAMPickup = false;
   setOrderDetailsDialog({});  // the stand-in: STAT "N", no AM pick-up
   tick("Arterial blood gas");
   tick("Complete blood count");
@@ -324,10 +323,8 @@ TEST_F(LabTick, EscapeInTheDialogOfAProfileLeavesTheOrdersAndTheProfileListAsThe
   tick("Sepsis workup");
   EXPECT_EQ(boxes().size(), 1) << "the member named before the dialog";
   EXPECT_EQ(orderCodes(), QStringList{"12"}) << "the ordered member keeps its row";
-  EXPECT_EQ(tickedEntries(), (QStringList{"Complete blood count", "Sepsis workup"}))
-      << "the profile's entry stays ticked without a row";
+  EXPECT_EQ(tickedEntries(), QStringList{"Complete blood count"}) << "the profile's entry is unticked again";
   EXPECT_EQ(profileList(), QStringList{"/"}) << "the profile's members are no longer listed";
-  EXPECT_FALSE(gRemarksCancelled);
 
   // So a member is ordered as any exam, and the profile withdrawn finds nothing.
   cancelDialog = false;
@@ -338,15 +335,23 @@ TEST_F(LabTick, EscapeInTheDialogOfAProfileLeavesTheOrdersAndTheProfileListAsThe
   EXPECT_EQ(orderCodes(), (QStringList{"12", "45"}));
 }
 
-TEST_F(LabTick, EscapeInTheDialogAddsNoRowAndLeavesTheEntryTicked) {
+// The list and the orders agree: an exam the nurse withdrew in the dialog
+// is neither ordered nor shown ticked, and ticking it again asks again.
+TEST_F(LabTick, EscapeInTheDialogAddsNoRowAndUnticksTheEntry) {
   openChart();
+  tick("Bilirubin total");
   cancelDialog = true;
   tick("Complete blood count");
-  EXPECT_EQ(dialogs, QStringList{"12/LB"});
-  EXPECT_EQ(orderCodes(), QStringList{""});
-  EXPECT_TRUE(ticked("Complete blood count"));
-  EXPECT_FALSE(gRemarksCancelled);
+  EXPECT_EQ(dialogs, (QStringList{"21/LB", "12/LB"}));
+  EXPECT_EQ(orderCodes(), QStringList{"21"});
+  EXPECT_EQ(tickedEntries(), QStringList{"Bilirubin total"});
   EXPECT_TRUE(boxes().isEmpty());
+
+  cancelDialog = false;
+  tick("Complete blood count");
+  EXPECT_EQ(dialogs.size(), 3);
+  EXPECT_EQ(orderCodes(), (QStringList{"21", "12"}));
+  EXPECT_EQ(tickedEntries(), (QStringList{"Bilirubin total", "Complete blood count"}));
 }
 
 TEST_F(LabTick, AMemberOfAProfileAlreadyOrderedIsRefused) {

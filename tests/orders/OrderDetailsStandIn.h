@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "orders/OrderDetails.h"
-#include "orders/OrderGlobals.h"
 
 // A stand-in for the order-details dialog while the object lives; the
 // dialog installed before comes back after, so no test leaves another
@@ -38,17 +37,16 @@ struct OrderDetailsAnswers {
 // while `cancel` is set, and otherwise confirms these answers.
 inline OrderDetailsDialog answeringDialog(OrderDetailsAnswers answers, const bool& cancel,
                                           std::function<void(const QString& examId, const QString& deptId)> shown) {
-  return
-      [answers = std::move(answers), &cancel, shown = std::move(shown)](const QString& examId, const QString& deptId) {
-        if (shown) shown(examId, deptId);
-        gRemarksCancelled = cancel;
-        if (cancel) return;
-        gRequestStat = answers.stat;
-        gRequestRemarks = answers.remarks;
-        gRequestReason = answers.reason;
-        gRequestingDoctor = answers.doctor;
-        gLabSpecimen = answers.specimen;
-        gAMPickup = answers.amPickup;
-        gPortable = answers.portable;
-      };
+  return [answers = std::move(answers), &cancel, shown = std::move(shown)](
+             const QString& examId, const QString& deptId) -> std::optional<OrderDetails> {
+    if (shown) shown(examId, deptId);
+    if (cancel) return std::nullopt;
+    return OrderDetails{.stat = answers.stat,
+                        .remarks = answers.remarks,
+                        .reason = answers.reason,
+                        .requestingDoctor = answers.doctor,
+                        .specimen = answers.specimen,
+                        .amPickup = answers.amPickup,
+                        .portable = answers.portable};
+  };
 }

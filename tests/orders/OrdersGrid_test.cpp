@@ -447,7 +447,7 @@ TEST_F(OrdersOnTheChart, SpaceTicksTheCurrentEntryAsTheNursesOwnTick) {
   child<QTabWidget>(chart, "tabSSTab1")->setCurrentIndex(frmFinal::kOrders);
   ui::CheckList& ultra = *OrdersPage::of(chart).lstListUltra;
   // The tick orders the exam; its order details are confirmed as they come.
-  const OrderDetailsStandIn details([](const QString&, const QString&) { gRemarksCancelled = false; });
+  const OrderDetailsStandIn details([](const QString&, const QString&) { return OrderDetails{}; });
   QSignalSpy clicks(&ultra, &ui::CheckList::Click);
   makeActive(chart);
   ultra.setFocus();

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "chart/ChartTest.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderHooks.h"
-#include "orders/modCatalogs.h"
 #include "support/UiTest.h"
 #include "ui/CheckList.h"
 
@@ -43,6 +43,13 @@ class OrdersTab : public Chart {
     pickers_.emplace_back(QLatin1String(name), RegisteredExamPickerList(QLatin1String(name)));
     setExamPickerList(QLatin1String(name), [list] { return list; });
     return *list;
+  }
+
+  // No list under a picker's name, whatever an earlier test of the same
+  // program registered (the program's own pickers, say).
+  void withoutPickerList(const char* name) {
+    pickers_.emplace_back(QLatin1String(name), RegisteredExamPickerList(QLatin1String(name)));
+    setExamPickerList(QLatin1String(name), nullptr);
   }
 
   static QStringList entries(const ui::CheckList& list) {

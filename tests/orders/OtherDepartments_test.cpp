@@ -6,11 +6,11 @@
 #include "core/PlaceholderForm.h"
 #include "core/modSettings.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modCatalogs.h"
 #include "support/Revalidate.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -540,6 +540,7 @@ TEST_F(OtherDepartments, AtZuvTheWomensCentreOpensAgainUnderTheBypassAsItself) {
 TEST_F(OtherDepartments, ADatabaseErrorInsideTheClickIsShownAndChangesNothing) {
   openTab();
   list().setSelected(at("NU"), true);
+  ui::Modal::onNext("frmRequest", [](QWidget&) {});  // the click that runs through opens the entry
   int failures = 0;
   for (int n = 1;; ++n) {
     ASSERT_LT(n, 40);
@@ -557,7 +558,7 @@ TEST_F(OtherDepartments, ADatabaseErrorInsideTheClickIsShownAndChangesNothing) {
     ui::MessageBox::clearShown();
   }
   EXPECT_GE(failures, 4) << "the right, the admission, the clearance, the account and the look-up";
-  EXPECT_EQ(ui::Modal::unscripted(), QStringList{"frmRequest"});
+  EXPECT_EQ(ui::Modal::shownLog(), QStringList{"frmRequest"});
   ui::Modal::clear();
 }
 

@@ -4,12 +4,11 @@
 #include "core/SettingsGlobals.h"
 #include "core/modSettings.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderDetailsStandIn.h"
-#include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modCatalogs.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 
@@ -166,18 +165,17 @@ TEST_F(RadiologyTicks, EachCatalogWritesTheWholeRowOfItsExam) {
   gTransplantID = "T-01";
   gDialysisID = "D-02";
   click(kXray, kXray.exam);
-  gPortable = false;  // the second dialog leaves the portable machine off
   standIn_.reset();
+  // The second dialog leaves the portable machine off.
   standIn_.emplace([this](const QString& examId, const QString& deptId) {
     dialogs << examId + "/" + deptId;
-    gRequestStat = "N";
-    gRequestRemarks.clear();
-    gRequestReason = "Hydrocephalus";
-    gRequestingDoctor = "D003";
-    gLabSpecimen = "0";
-    gAMPickup = true;
-    gPortable = false;
-    gRemarksCancelled = false;
+    return OrderDetails{.stat = "N",
+                        .remarks = "",
+                        .reason = "Hydrocephalus",
+                        .requestingDoctor = "D003",
+                        .specimen = "0",
+                        .amPickup = true,
+                        .portable = false};
   });
   click(kUltrasound, kUltrasound.exam);
 
@@ -382,7 +380,15 @@ std::vector<TickCase> tickCases() {
        false,
        true,
        false},
-      {"DialogCancelled", [](T& t, const Catalog&) { t.cancelDialog = true; }, false, false, {}, true, false, true},
+      // The list never shows as ordered an exam the orders do not hold.
+      {"DialogCancelledUnticksTheEntry",
+       [](T& t, const Catalog&) { t.cancelDialog = true; },
+       false,
+       false,
+       {},
+       false,
+       false,
+       true},
       {"Added", nothing, false, false, {}, true, true, true},
       {"AddedAtZuvOnCashBasisWithoutItsTick", zuvCashBasis, false, false, {Box::CashBasis}, false, true, true},
       {"UntickWithdrawsTheRow", nothing, true, false, {}, false, false, false},
@@ -416,7 +422,6 @@ TEST_P(RadiologyTickStates, EndsAsTheStateTableSays) {
     EXPECT_EQ(orders(), before) << "the grid is unchanged";
   }
   EXPECT_EQ(dialogs.size(), tc.dialogShown ? 1 : 0);
-  EXPECT_FALSE(gRemarksCancelled);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCatalogs, RadiologyTickStates,

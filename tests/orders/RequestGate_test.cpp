@@ -10,7 +10,7 @@
 #include "orders/OrderGlobals.h"
 #include "orders/OrderHooks.h"
 #include "orders/OrdersPage.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 #include "support/Revalidate.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"

@@ -8,7 +8,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modRequestStatus.h"
+#include "orders/RequestStatus.h"
 #include "support/Revalidate.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"

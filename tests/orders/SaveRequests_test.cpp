@@ -12,7 +12,8 @@
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modSaveRequests.h"
+#include "orders/SaveRequests.h"
+#include "orders/modOrderQueries.h"
 #include "reports/ReportTest.h"
 #include "support/FaultSweep.h"
 #include "support/Revalidate.h"
@@ -77,7 +78,7 @@ class ProcedureSpy {
                          [this, body, shortName](db::Connection& conn, const db::Params& a) {
                            QStringList args;
                            for (const db::Value& v : a) args << v.toString();
-                           calls.push_back({shortName, args});
+                           calls.push_back({shortName, args, a});
                            return body(conn, a);
                          });
     }
@@ -91,6 +92,7 @@ class ProcedureSpy {
   struct Call {
     QString name;
     QStringList args;
+    db::Params values;  // as bound, their types kept
   };
   std::vector<Call> calls;
 
@@ -154,13 +156,15 @@ class SaveRequests : public OrdersTab, protected ReportSurroundings {
     chart_->Form_Initialize();
     gStationID = "TAV";
     gValidatedUserID = "NURSE";
-    gRequestingDoctorCode = "D001";
-    gRequestingDoctorName = "SANTOS, MARIA";
     gTransplantID = "0";
     gDialysisID = "1";
     ui::MessageBox::clearShown();
     return *chart_;
   }
+
+  // The save as the save button runs it, for the user the re-validation
+  // accepted and the doctor the nurse named.
+  static bool save(frmFinal& chart) { return Save_Requests(chart, "NURSE", {"D001", "SANTOS, MARIA"}); }
 
   int add(const OrderRow& row) { return OrdersGrid(*OrdersPage::of(*chart_).mshflexOrders).Add(row); }
   QStringList gridCodes() const {
@@ -213,7 +217,7 @@ TEST_F(SaveRequests, TheSaveRunsTheDepartmentsProceduresTheSettingsSwitchOn) {
     add(chestXray());
     ProcedureSpy spy(conn(), kSaveProcedures);
 
-    EXPECT_TRUE(Save_Requests(chart));
+    EXPECT_TRUE(save(chart));
 
     const QStringList requests = [&] {
       QStringList numbers;
@@ -269,7 +273,7 @@ TEST_F(SaveRequests, TheRequestLogRowHoldsTheOrderAsSent) {
   add(bloodCount());
   add(chestXray());
   ProcedureSpy spy(conn(), {"STATION..Nurse_AppendNurseLogBook"});
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
 
   ASSERT_EQ(spy.calls.size(), 2u);
   EXPECT_EQ(spy.calls[0].args, (QStringList{kHospNum,
@@ -335,6 +339,38 @@ TEST_F(SaveRequests, TheRequestLogRowHoldsTheOrderAsSent) {
   EXPECT_EQ(rs.at(1, "Portable").toString(), "1");
 }
 
+// The AM pick-up and portable flags are bare numbers, as the bypass note's
+// amount and quantity are: bound as numbers, whatever the order row's text,
+// and kept as numbers on either engine.
+TEST_F(SaveRequests, TheAMPickupAndPortableFlagsAreSentAndStoredAsNumbers) {
+  frmFinal& chart = openOrders();
+  add(bloodCount());  // AM pick-up "1", portable empty
+  add(chestXray());   // AM pick-up empty, portable "1"
+  ProcedureSpy spy(conn(), {"STATION..Nurse_AppendNurseLogBook"});
+  ASSERT_TRUE(save(chart));
+
+  ASSERT_EQ(spy.calls.size(), 2u);
+  const struct {
+    const char* flag;
+    std::size_t at;
+    qint64 blood, xray;
+  } flags[] = {{"AMPickup", 21, 1, 0}, {"Portable", 23, 0, 1}};
+  const db::Recordset rs = savedRows("AMPickup, Portable");
+  ASSERT_EQ(rs.RecordCount(), 2);
+  for (const auto& f : flags) {
+    SCOPED_TRACE(f.flag);
+    for (int row = 0; row < 2; ++row) {
+      const qint64 expected = row == 0 ? f.blood : f.xray;
+      const db::Value sent = spy.calls[std::size_t(row)].values.at(f.at);
+      EXPECT_EQ(sent.type(), db::Value::Type::Integer) << "sent as " << sent.toString().toStdString();
+      EXPECT_EQ(sent.toInt(), expected);
+      const db::Value stored = rs.at(row, QLatin1String(f.flag));
+      EXPECT_EQ(stored.type(), db::Value::Type::Integer) << "stored as " << stored.toString().toStdString();
+      EXPECT_EQ(stored.toInt(), expected);
+    }
+  }
+}
+
 // Every laboratory order gets a STAT record, STAT or not; the user's
 // staged rows of the last save go first, another user's stay.
 TEST_F(SaveRequests, EachLaboratoryOrderGetsAStatRecordAfterTheUsersOldOnesAreCleared) {
@@ -348,7 +384,7 @@ TEST_F(SaveRequests, EachLaboratoryOrderGetsAStatRecordAfterTheUsersOldOnesAreCl
   add(bloodCount());
   add(order("LB", "45", "C-REACTIVE PROTEIN", " 300", "Y", "SER", "CH"));
   add(chestXray());
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
 
   const db::Recordset rs = conn().query(
       "SELECT ItemID, SpecimenID, SectionID, UserID, Stat, StationID, RequestDate FROM STATION..tbNurse_StatRequest "
@@ -389,7 +425,7 @@ TEST_F(SaveRequests, AFailureAnywhereLeavesNothingAndTheOrdersStay) {
       conn(), [] { ui::MessageBox::clearShown(); },
       [&](const ArmFault& arm) {
         arm();
-        saved = Save_Requests(chart);
+        saved = save(chart);
       },
       [&](int n) {
         SCOPED_TRACE(n);
@@ -450,7 +486,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
   gValidatedUserID = "NURSE";  // as the save's re-validation leaves them
   gValidationRemarks = "Wrong price list";
 
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
   const db::Recordset notes = conn().query(
       "SELECT IdNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks FROM "
       "BILLING..tbBillAdjustInfo");
@@ -463,7 +499,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
 
   startOrders();
   add(order("XR", "104", "SKULL AP", " 300", "N"));
-  ASSERT_TRUE(Save_Requests(chart));
+  ASSERT_TRUE(save(chart));
   EXPECT_EQ(count("BILLING..tbBillAdjustInfo"), 1);
 }
 
@@ -501,7 +537,7 @@ TEST_F(SaveRequests, ABypassNoteTakesTheNumberAtTheStartOfTheAmount) {
   gSupervisorID = "SUPER";
   for (const auto& [amount, expected] : cases) add(order("XR", "101", "CHEST AP", amount, "Y"));
   gStatBypass = false;
-  ASSERT_TRUE(Save_Requests(chart)) << ui::MessageBox::last().text.toStdString();
+  ASSERT_TRUE(save(chart)) << ui::MessageBox::last().text.toStdString();
   const db::Recordset rs = conn().query("SELECT Amount FROM BILLING..tbBillAdjustInfo ORDER BY AdjustID");
   ASSERT_EQ(rs.RecordCount(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(rs.at(i, 0).toDouble(), cases[i].second) << cases[i].first;
@@ -526,7 +562,7 @@ TEST_F(SaveRequests, AnErrorAfterTheCommitIsShownAndTheRequestsStay) {
                           [](db::Connection&, const db::Params&) -> db::Recordset {
                             throw db::Error("The laboratory's form server is down.");
                           });
-  EXPECT_TRUE(Save_Requests(chart));
+  EXPECT_TRUE(save(chart));
   EXPECT_EQ(ui::MessageBox::last().text, "Error While Saving Request  The laboratory's form server is down.");
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
   EXPECT_EQ(newRequests("ItemID = '12'"), 1);

@@ -1,13 +1,17 @@
 #include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
 #include "app/ReportMenu.h"
+#include "chart/frmFinal.h"
 #include "core/MainWindowTest.h"
 #include "patients/frmSearch.h"
 #include "reports/ReportView.h"
@@ -185,6 +189,48 @@ TEST_F(ReportKeyboard, CribTagOfAnOutPatientVisitSaysNoRecordsFoundOnARealBoxTha
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
   }
   EXPECT_TRUE(reports::printedReports().isEmpty());
+}
+
+// F10 opens the first menu and the arrows go on to the reports; Alt
+// pressed and let go alone marks the menu bar's first title, from the
+// patient list and from a chart in front of it alike.
+TEST_F(ReportKeyboard, F10AndAltAloneReachTheMenuBarFromTheChildWindows) {
+  startAt1366();
+  frmSearch* list = ui::Forms::find<frmSearch>();
+  ASSERT_NE(list, nullptr);
+  child<QWidget>(*list, "txtSearch_0")->setFocus();
+
+  key(Qt::Key_F10);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "F10 opens a menu";
+  EXPECT_EQ(menu->objectName(), QStringLiteral("mnuFile"));
+  key(Qt::Key_Right);
+  menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("mnuReports"));
+  key(Qt::Key_Escape);
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+
+  frmFinal::OpenFor(QStringLiteral("26-0001"), QStringLiteral("2612001"), frmFinal::kVitalSigns);
+  frmFinal* chart = ui::Forms::find<frmFinal>();
+  ASSERT_NE(chart, nullptr);
+  auto* tabs = chart->findChild<QTabWidget*>(QStringLiteral("tabSSTab1"));
+  ASSERT_TRUE(QTest::qWaitFor([tabs] { return tabs->isEnabled(); }));
+  w().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+  auto* temperature = chart->findChild<QLineEdit*>(QStringLiteral("txtTemperature"));
+  ASSERT_NE(temperature, nullptr);
+  temperature->setFocus();
+  QWidget* typing = QApplication::focusWidget();
+  ASSERT_EQ(typing, temperature);
+  QTest::keyPress(typing, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(typing, Qt::Key_Alt, Qt::NoModifier);
+  EXPECT_EQ(qobject_cast<QMenuBar*>(QApplication::focusWidget()), w().menuBar()) << "the menu bar has the keys";
+  ASSERT_NE(w().menuBar()->activeAction(), nullptr);
+  EXPECT_EQ(w().menuBar()->activeAction()->objectName(), QStringLiteral("mnuFile"));
+  key(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), typing) << "Esc gives the keys back";
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "core/SettingsGlobals.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modCatalogs.h"
 #include "requests/frmExamPicker.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
@@ -207,16 +207,15 @@ TEST_F(ExamPickers, APatientPricedAtFPaysRateFOfTheCatalogWhereThePickerFollowsT
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
-TEST_F(ExamPickers, UntickingTakesTheItemsOwnRowOutAndAnUntickWithoutARowChangesNothing) {
+TEST_F(ExamPickers, UntickingTakesTheItemsOwnRowOutAndACancelledDialogLeavesNeitherRowNorTick) {
   openFor("26-0001", "2612001");
   frmExamPicker& ct = picker("frmCTfile");
   tick(ct, "401");
-  // A cancelled dialog leaves the exam ticked without a row.
+  // The list shows only what the orders hold.
   cancelDialog = true;
   tick(ct, "402");
   EXPECT_EQ(orders(), QStringList{"CT 401"});
-  EXPECT_TRUE(ticked(ct, "402"));
-  EXPECT_FALSE(gRemarksCancelled);
+  EXPECT_FALSE(ticked(ct, "402"));
   untick(ct, "402");
   EXPECT_EQ(orders(), QStringList{"CT 401"});
   EXPECT_EQ(dialogs, (QStringList{"CT 401", "CT 402"})) << "an untick asks nothing";

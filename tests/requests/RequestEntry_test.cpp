@@ -244,19 +244,41 @@ TEST_F(RequestEntryTest, TheAmountIsTheRateOfTheLetterOrTheHealthPlansRate) {
   boxes();
 }
 
-// A code nothing matches changes nothing and says nothing; the editor
-// keeps the text for the nurse to correct.
-TEST_F(RequestEntryTest, ACodeNothingMatchesChangesNothing) {
-  entry("LB", [](Nurse& n) {
-    n.enter("NOSUCH");
-    EXPECT_EQ(n.cells(1, {R::CODE, R::DESCRIPTION, R::QTY, R::AMOUNT}), QStringList({"", "", "", ""}));
-    EXPECT_EQ(n.editor(), QPoint(R::CODE, 1));
-    EXPECT_EQ(n.w.txtEntry->text(), "NOSUCH");
-    n.retype("C%");  // a typed wildcard matches literally
-    EXPECT_EQ(n.cell(1, R::CODE), "");
+// A code nothing matches changes nothing and says so; the editor keeps
+// the text for the nurse to correct.
+TEST_F(RequestEntryTest, ACodeNothingMatchesChangesNothingAndSaysSo) {
+  const QString nothing = QStringLiteral("No examination matches the code or name entered.");
+  entry("LB", [&](Nurse& n) {
+    for (const char* typed : {"NOSUCH", "C%"}) {  // a typed wildcard matches literally
+      SCOPED_TRACE(typed);
+      n.retype(QLatin1String(typed));
+      EXPECT_EQ(n.cells(1, {R::CODE, R::DESCRIPTION, R::QTY, R::AMOUNT}), QStringList({"", "", "", ""}));
+      EXPECT_EQ(n.editor(), QPoint(R::CODE, 1));
+      EXPECT_EQ(n.w.txtEntry->text(), QLatin1String(typed));
+      ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+      EXPECT_EQ(ui::MessageBox::last().text, nothing);
+      EXPECT_EQ(ui::MessageBox::last().icon, Icon::Information);
+      ui::MessageBox::clearShown();
+    }
   });
-  EXPECT_TRUE(boxes().isEmpty());
   EXPECT_TRUE(dialogs.isEmpty());
+}
+
+// The picker of the exams a text matches, closed without a pick, was the
+// nurse's own choice: nothing is said.
+TEST_F(RequestEntryTest, APickerClosedWithoutAPickSaysNothing) {
+  bool listed = false;
+  ui::Modal::onNext("frmCodeSearch", [&listed](QWidget& picker) {
+    listed = true;
+    child<QPushButton>(picker, "cmdCancel")->click();
+  });
+  entry("LB", [](Nurse& n) {
+    n.enter("C");
+    EXPECT_EQ(n.cell(1, R::CODE), "");
+    EXPECT_EQ(n.editor(), QPoint(R::CODE, 1));
+  });
+  EXPECT_TRUE(listed) << "exams begin with C";
+  EXPECT_TRUE(boxes().isEmpty());
 }
 
 // The refusals of a code, each with its box: the row is emptied and the
@@ -442,7 +464,6 @@ TEST_F(RequestEntryTest, CancelledOrderDetailsLeaveNothingOfTheExam) {
     n.enter("40");
     for (int col = 0; col < R::kColumns; ++col) EXPECT_EQ(n.cell(1, col), "") << "column " << col;
     EXPECT_EQ(n.editor(), QPoint(R::CODE, 1));
-    EXPECT_FALSE(gRemarksCancelled);
     EXPECT_EQ(n.w.mshflexProfileList->TextMatrix(1, 1), "");
     cancelDialog = false;
     n.retype("12");

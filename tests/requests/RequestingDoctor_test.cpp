@@ -10,6 +10,7 @@
 #include "requests/frmMessage.h"
 #include "requests/frmRequestingDoctor.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -68,6 +69,26 @@ TEST_F(RequestingDoctor, KnownAttendingDoctorArrivesFilledAndOkReturnsHim) {
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
   EXPECT_EQ(gRequestingDoctorCode, QLatin1String("D002"));
   EXPECT_EQ(gRequestingDoctorName, QLatin1String("LIM, GRACE"));
+}
+
+// The dialog opens in the code box with the attending doctor's code
+// selected, so a code typed at once replaces it; OK answers the doctor the
+// boxes show.
+TEST_F(RequestingDoctor, ACodeTypedAtOnceIsTakenAndAnswered) {
+  gAttendingDoctor1 = QStringLiteral("D002");
+  ui::Modal::onNext(QStringLiteral("frmRequestingDoctor"), [](QWidget& w) {
+    EXPECT_EQ(focused(w), codeBox(w));
+    typeHere(w, QStringLiteral("d003"));
+    pressKey(w, Qt::Key_Return);
+    EXPECT_EQ(codeBox(w)->text(), QLatin1String("D003"));
+    EXPECT_EQ(nameBox(w)->text(), QLatin1String("SANTOS, MIGUEL"));
+    clickButton(w, "cmdOption");
+  });
+  const auto doctor = frmRequestingDoctor::ask();
+  EXPECT_EQ(doctor.code, QLatin1String("D003"));
+  EXPECT_EQ(doctor.name, QLatin1String("SANTOS, MIGUEL"));
+  EXPECT_EQ(gRequestingDoctorCode, QLatin1String("D003")) << "left for the other windows' saves";
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
 // OK wants a code and a name; without them the dialog stays and says so.

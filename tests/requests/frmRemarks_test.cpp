@@ -1,4 +1,4 @@
-// The order-details dialog every pick of an exam shows: its answers in the
+// The order-details dialog every pick of an exam shows: its answers, in the
 // order row, the laboratory's STAT rule on the server's clock, the
 // specimen choice, what the activation switches (STAT bypass, the doctor
 // row at GAX), the reason the radiology orders need, and the admission's
@@ -16,12 +16,12 @@
 #include "core/modSettings.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/DemoHospital.h"
+#include "orders/Catalogs.h"
 #include "orders/OrderDetailsStandIn.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
-#include "orders/modCatalogs.h"
 #include "patients/modPatientStatus.h"
 #include "requests/frmRemarks.h"
 #include "support/FaultSweep.h"
@@ -47,7 +47,7 @@ class Remarks : public OrdersTab {
  protected:
   void SetUp() override {
     OrdersTab::SetUp();
-    dialog_.emplace(frmRemarks::ShowFor);
+    dialog_.emplace(frmRemarks::ask);
     gCodeSearch = std::make_unique<clsCodeSearch>();
     gCodeSearch->SearchMode = true;
     gCodeSearch->Connection = &conn();
@@ -64,10 +64,12 @@ class Remarks : public OrdersTab {
     LoadSettings();
   }
 
-  // Shows the dialog as a pick does and runs the script while it shows.
-  static void show(const QString& examId, const QString& deptId, const std::function<void(frmRemarks&)>& script) {
+  // Shows the dialog as a pick does, runs the script while it shows and
+  // returns its answer.
+  static std::optional<OrderDetails> show(const QString& examId, const QString& deptId,
+                                          const std::function<void(frmRemarks&)>& script) {
     script_(script);
-    frmRemarks::ShowFor(examId, deptId);
+    return frmRemarks::ask(examId, deptId);
   }
   static void script_(const std::function<void(frmRemarks&)>& script) {
     ui::Modal::onNext(QStringLiteral("frmRemarks"), [script](QWidget& w) { script(static_cast<frmRemarks&>(w)); });
@@ -147,7 +149,7 @@ TEST_F(Remarks, TheAnswersGoIntoTheNextOrderRowThroughTheLaboratoryTick) {
         {OrderRow::AMPICKUP, "0"},
         {OrderRow::SPECIMEN, "0"},
         {OrderRow::REASON, ""},
-        {OrderRow::REQDOCTOR, "D001"}},
+        {OrderRow::REQDOCTOR, ""}},
        "0/0"},
       {"stat writes its remark",
        "12",
@@ -220,7 +222,6 @@ TEST_F(Remarks, TheAnswersGoIntoTheNextOrderRowThroughTheLaboratoryTick) {
                     c.storedBefore ? db::Value(status[1]) : db::Value(), demo::kLabRequestsPatient});
     BuildPatientBanner();
     setHospital("ClientName", QString::fromLatin1(c.site));
-    gRequestingDoctor = "D001";
     bool shown = false;
     tickLab(chart, c.exam, [&](frmRemarks& w) {
       shown = true;
@@ -234,47 +235,47 @@ TEST_F(Remarks, TheAnswersGoIntoTheNextOrderRowThroughTheLaboratoryTick) {
     EXPECT_EQ(row[OrderRow::CODE], QLatin1String(c.exam));
     for (const auto& [column, text] : c.cells) EXPECT_EQ(row[column], text) << "column " << column;
     EXPECT_EQ(storedStatus(), QLatin1String(c.storedAfter));
-    EXPECT_FALSE(gRemarksCancelled);
     untickLab(chart, c.exam);
     ASSERT_TRUE(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).IsEmpty());
   }
 }
 
-// Esc, the close box and the test seam's close are the nurse's cancel: no
-// row, the entry stays ticked, nothing written, and the answers of the
-// order before stay (the remarks, specimen and AM pick-up belong to the
-// showing and start afresh with it).
-TEST_F(Remarks, CancellingAddsNoRowWritesNothingAndKeepsThePreviousAnswers) {
+// Esc and the close box are the nurse's cancel: the dialog answers
+// nothing, so the tick adds no row and unticks the exam again (the list
+// never shows as ordered what the orders do not hold), and nothing is
+// written: the patient's status stays as it was.
+TEST_F(Remarks, CancellingAnswersNothingAddsNoRowUnticksTheExamAndWritesNothing) {
   frmFinal& chart = openChart();
+  const auto labTicked = [&chart](const char* code) {
+    const ui::CheckList& lab = *OrdersPage::of(chart).lstListLaboratory;
+    for (int i = 0; i < lab.ListCount(); ++i)
+      if (LabEntryCode(lab.List(i)) == QLatin1String(code)) return lab.Selected(i);
+    ADD_FAILURE() << "no laboratory entry " << code;
+    return false;
+  };
   const std::pair<const char*, std::function<void(frmRemarks&)>> ways[] = {
       {"Esc", [](frmRemarks& w) { QTest::keyClick(w.txtRemarks, Qt::Key_Escape); }},
       {"the close box", [](frmRemarks& w) { w.close(); }},
   };
   for (const auto& [way, cancel] : ways) {
     SCOPED_TRACE(way);
-    gRequestStat = "Y";
-    gRequestReason = "OLD REASON";
-    gRequestingDoctor = "D001";
     gTransplantID = "1";
     gDialysisID = "2";
     const QStringList before = snapshotDatabase(conn());
-    tickLab(chart, "12", [&](frmRemarks& w) {
+    const auto typeThenCancel = [&cancel](frmRemarks& w) {
       typeLines(w.txtReason, {"new reason"});
       w.cboTransplant->setCurrentText("Non-Transplant");
       clickButton(w, "chkAMPickUp");
       cancel(w);
       EXPECT_FALSE(w.isVisible());
-    });
+    };
+    tickLab(chart, "12", typeThenCancel);
     EXPECT_TRUE(OrdersGrid(*OrdersPage::of(chart).mshflexOrders).IsEmpty());
-    EXPECT_FALSE(gRemarksCancelled) << "the tick took the cancel and set it back";
-    EXPECT_EQ(gRequestStat, "Y");
-    EXPECT_EQ(gRequestReason, "OLD REASON");
-    EXPECT_EQ(gRequestingDoctor, "D001");
+    EXPECT_FALSE(labTicked("12")) << "the tick was taken back";
+    EXPECT_FALSE(show("12", "LB", typeThenCancel).has_value());
     EXPECT_EQ(gTransplantID, "1");
     EXPECT_EQ(gDialysisID, "2");
-    EXPECT_TRUE(gAMPickup) << "as the box was when the dialog went";
     EXPECT_EQ(snapshotDatabase(conn()), before);
-    untickLab(chart, "12");
   }
 }
 
@@ -312,30 +313,31 @@ TEST_F(Remarks, TheStatRuleFollowsTheExamsFlagThenTheServersDayAndHour) {
     SCOPED_TRACE(
         (c.exam + QStringLiteral(" ") + c.day.toString("ddd") + " " + c.time.toString("HH:mm:ss")).toStdString());
     conn().clock().set(QDateTime(c.day, c.time));
-    show(c.exam, "LB", [&c](frmRemarks& w) {
+    const std::optional<OrderDetails> answer = show(c.exam, "LB", [&c](frmRemarks& w) {
       EXPECT_TRUE(routine(w)) << "the activation's preset replaced the rule's at opening";
       EXPECT_TRUE(w.Option1[frmRemarks::kStat]->isEnabled());
       clickButton(w, "chkAMPickUp");
       EXPECT_TRUE(routine(w));
       EXPECT_FALSE(w.Option1[frmRemarks::kStat]->isEnabled());
       EXPECT_EQ(w.txtRemarks->toPlainText(), "In AM PICK UP");
-      EXPECT_TRUE(gAMPickup);
       clickButton(w, "chkAMPickUp");
-      EXPECT_FALSE(gAMPickup);
       EXPECT_EQ(stat(w), c.stat);
       EXPECT_EQ(routine(w), !c.stat);
       EXPECT_EQ(w.Option1[frmRemarks::kRoutine]->isEnabled(), c.routineEnabled);
       EXPECT_EQ(w.Option1[frmRemarks::kStat]->isEnabled(), c.statEnabled);
       EXPECT_EQ(w.txtRemarks->toPlainText(), c.stat ? "STAT" : "");
-      QTest::keyClick(w.Command1, Qt::Key_Escape);
+      clickButton(w, "Command1");
     });
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->amPickup) << "the box was unticked again";
+    EXPECT_EQ(answer->stat, c.stat ? "Y" : "N");
   }
 }
 
 // Ticking AM pick-up over a chosen Stat selects Routine, whose own click
 // then empties the remark the pick-up wrote.
 TEST_F(Remarks, AmPickUpOverStatSelectsRoutineAndItsClickEmptiesTheRemarks) {
-  show("12", "LB", [](frmRemarks& w) {
+  const std::optional<OrderDetails> answer = show("12", "LB", [](frmRemarks& w) {
     clickButton(w, "Option1_1");
     EXPECT_EQ(w.txtRemarks->toPlainText(), "STAT");
     clickButton(w, "chkAMPickUp");
@@ -343,26 +345,28 @@ TEST_F(Remarks, AmPickUpOverStatSelectsRoutineAndItsClickEmptiesTheRemarks) {
     EXPECT_EQ(w.txtRemarks->toPlainText(), "");
     clickButton(w, "Command1");
   });
-  EXPECT_EQ(gRequestStat, "N");
-  EXPECT_EQ(gRequestRemarks, "");
-  EXPECT_TRUE(gAMPickup);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->stat, "N");
+  EXPECT_EQ(answer->remarks, "");
+  EXPECT_TRUE(answer->amPickup);
 }
 
 // ---- the specimen ------------------------------------------------------------------
 
 TEST_F(Remarks, ASpecimenIsNoneOnePreselectedOrChosenFromTheList) {
   // None needed.
-  show("12", "LB", [](frmRemarks& w) {
+  std::optional<OrderDetails> answer = show("12", "LB", [](frmRemarks& w) {
     EXPECT_EQ(w.lblSpecimen[1]->text(), "None");
     EXPECT_EQ(gLabSpecimen, "0");
     EXPECT_FALSE(w.Picture1->isVisible());
     clickButton(w, "Command1");
   });
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
-  EXPECT_EQ(gLabSpecimen, "0");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->specimen, "0");
 
   // The only one, taken at once.
-  show(demo::kOneSpecimenLabExam, "LB", [](frmRemarks& w) {
+  answer = show(demo::kOneSpecimenLabExam, "LB", [](frmRemarks& w) {
     EXPECT_EQ(w.lblSpecimen[1]->text(), "Serum");
     EXPECT_EQ(gLabSpecimen, "SER");
     EXPECT_FALSE(w.Picture1->isVisible());
@@ -371,12 +375,13 @@ TEST_F(Remarks, ASpecimenIsNoneOnePreselectedOrChosenFromTheList) {
     clickButton(w, "Command1");
   });
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
-  EXPECT_EQ(gLabSpecimen, "SER");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->specimen, "SER");
 
   // Several: the list opens with the dialog and again on an Enter without
   // a choice.
   bool closed = false;
-  show(demo::kThreeSpecimenLabExam, "LB", [&closed](frmRemarks& w) {
+  answer = show(demo::kThreeSpecimenLabExam, "LB", [&closed](frmRemarks& w) {
     ASSERT_TRUE(w.Picture1->isVisible());
     EXPECT_TRUE(w.lblSpecimen[1]->text().isEmpty());
     ui::FlexGrid& list = *w.mshflexSpecimen;
@@ -400,10 +405,11 @@ TEST_F(Remarks, ASpecimenIsNoneOnePreselectedOrChosenFromTheList) {
     closed = !w.isVisible();
   });
   EXPECT_TRUE(closed);
-  EXPECT_EQ(gLabSpecimen, "CSF");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->specimen, "CSF");
 
   // Another department needs none, and cannot choose one.
-  show(QString(), "XR", [](frmRemarks& w) {
+  answer = show(QString(), "XR", [](frmRemarks& w) {
     EXPECT_FALSE(w.cmdSpecimen->isEnabled());
     EXPECT_FALSE(w.lblSpecimen[1]->isEnabled());
     EXPECT_FALSE(w.chkAMPickUp->isVisible());
@@ -411,15 +417,16 @@ TEST_F(Remarks, ASpecimenIsNoneOnePreselectedOrChosenFromTheList) {
     clickButton(w, "chkPortable");
     clickButton(w, "Command1");
   });
-  EXPECT_EQ(gLabSpecimen, "0");
-  EXPECT_TRUE(gPortable);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->specimen, "0");
+  EXPECT_TRUE(answer->portable);
 }
 
 // The keyboard reaches the list from Enter and takes a row with Enter,
 // and a key pressed on the real box of an Enter without a choice only
 // closes the box.
 TEST_F(Remarks, TheKeyboardChoosesTheSpecimenAndAKeyOnTheBoxGoesNoFurther) {
-  show(demo::kThreeSpecimenLabExam, "LB", [](frmRemarks& w) {
+  const std::optional<OrderDetails> answer = show(demo::kThreeSpecimenLabExam, "LB", [](frmRemarks& w) {
     makeActive(w);
     EXPECT_EQ(QApplication::focusWidget(), w.Command1) << "Enter has the focus";
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
@@ -444,15 +451,15 @@ TEST_F(Remarks, TheKeyboardChoosesTheSpecimenAndAKeyOnTheBoxGoesNoFurther) {
     QTest::keyClick(w.Command1, Qt::Key_Return);
     EXPECT_FALSE(w.isVisible());
   });
-  EXPECT_EQ(gLabSpecimen, "BCU");
-  EXPECT_FALSE(gRemarksCancelled);
+  ASSERT_TRUE(answer) << "Enter answered";
+  EXPECT_EQ(answer->specimen, "BCU");
 }
 
 // ---- what the activation switches ----------------------------------------------------
 
 TEST_F(Remarks, UnderTheStatBypassStatIsLockedYetAmPickUpStillSelectsRoutine) {
   gStatBypass = true;
-  show("12", "LB", [](frmRemarks& w) {
+  const std::optional<OrderDetails> answer = show("12", "LB", [](frmRemarks& w) {
     EXPECT_TRUE(stat(w));
     EXPECT_EQ(w.txtRemarks->toPlainText(), "STAT");
     EXPECT_FALSE(w.Option1[frmRemarks::kRoutine]->isEnabled());
@@ -461,13 +468,14 @@ TEST_F(Remarks, UnderTheStatBypassStatIsLockedYetAmPickUpStillSelectsRoutine) {
     EXPECT_TRUE(routine(w));
     clickButton(w, "Command1");
   });
-  EXPECT_EQ(gRequestStat, "N");
-  EXPECT_TRUE(gAMPickup);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->stat, "N");
+  EXPECT_TRUE(answer->amPickup);
 }
 
 // At GAX a heart-station order asks the doctor: the taller window uncovers
-// his row, Enter keeps the code. Elsewhere, or for another department, the
-// row stays covered; other sites never touch the doctor.
+// his row, Enter answers the code. Elsewhere, or for another department, the
+// row stays covered and no doctor is answered.
 TEST_F(Remarks, TheDoctorRowIsAskedAtGaxForTheHeartStationOnly) {
   struct Case {
     const char* site;
@@ -480,8 +488,8 @@ TEST_F(Remarks, TheDoctorRowIsAskedAtGaxForTheHeartStationOnly) {
       {codes::site::kGAX, "HS", "HS", true, "D003"},
       {codes::site::kGAX, "", "HS", false, ""},
       {codes::site::kGAX, "CT", "CT", false, ""},
-      {codes::site::kRIQ, "HS", "HS", false, "OLD"},
-      {"", "HS", "HS", false, "OLD"},
+      {codes::site::kRIQ, "HS", "HS", false, ""},
+      {"", "HS", "HS", false, ""},
   };
   int shortHeight = 0;
   int tallHeight = 0;
@@ -489,8 +497,7 @@ TEST_F(Remarks, TheDoctorRowIsAskedAtGaxForTheHeartStationOnly) {
     SCOPED_TRACE(std::string(c.site) + "/" + c.requestDepartment + "/" + c.dept);
     setHospital("ClientName", QString::fromLatin1(c.site));
     gRequestDepartment = c.requestDepartment;
-    gRequestingDoctor = "OLD";
-    show(QString(), c.dept, [&](frmRemarks& w) {
+    const std::optional<OrderDetails> answer = show(QString(), c.dept, [&](frmRemarks& w) {
       QLineEdit* code = w.txtRequestingDoctor[frmRemarks::kDoctorCode];
       EXPECT_EQ(w.fraDoctor->isVisible(), c.doctorRow);
       EXPECT_EQ(code->isEnabled(), c.doctorRow);
@@ -506,7 +513,8 @@ TEST_F(Remarks, TheDoctorRowIsAskedAtGaxForTheHeartStationOnly) {
       clickButton(w, "Command1");
     });
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
-    EXPECT_EQ(gRequestingDoctor, QLatin1String(c.doctorAfter));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->requestingDoctor, QLatin1String(c.doctorAfter));
     EXPECT_EQ(gRequestDepartment, "") << "Enter empties it";
   }
   EXPECT_GE(shortHeight, ui::twipsToPixels(frmRemarks::kHeightTwips));
@@ -519,7 +527,7 @@ TEST_F(Remarks, TheDoctorRowIsAskedAtGaxForTheHeartStationOnly) {
 TEST_F(Remarks, TheDoctorCodeZeroNeedsANameAndAnUnknownCodeIsTold) {
   setHospital("ClientName", QString::fromLatin1(codes::site::kGAX));
   gRequestDepartment = "HS";
-  show(QString(), "HS", [](frmRemarks& w) {
+  const std::optional<OrderDetails> answer = show(QString(), "HS", [](frmRemarks& w) {
     QLineEdit* code = w.txtRequestingDoctor[frmRemarks::kDoctorCode];
     QLineEdit* name = w.txtRequestingDoctor[frmRemarks::kDoctorName];
     makeActive(w);
@@ -544,7 +552,8 @@ TEST_F(Remarks, TheDoctorCodeZeroNeedsANameAndAnUnknownCodeIsTold) {
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
     clickButton(w, "Command1");
   });
-  EXPECT_EQ(gRequestingDoctor, "0");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->requestingDoctor, "0");
 }
 
 // ---- the reason ----------------------------------------------------------------------
@@ -608,19 +617,19 @@ TEST_F(Remarks, EveryEnterWritesTheStatusAndTheBannerReadsItBack) {
 }
 
 // A failure of the write or of the banner read shows the error box and
-// keeps the dialog open with what was typed; the answers and the database
-// stay as they were until an Enter gets through.
+// keeps the dialog open with what was typed; nothing is answered, and the
+// patient's status and the database stay as they were until an Enter gets
+// through.
 TEST_F(Remarks, AFailingEnterKeepsTheDialogOpenAndReportsNothing) {
   openChart();
   int run = 0;
   bool open = false;
   QString typed;
+  std::optional<OrderDetails> answer;
   const FaultSweepResult sweep = sweepFaults(
       conn(),
       [&] {
         ++run;
-        gRequestStat = "OLD";
-        gRequestReason = "OLD";
         gTransplantID = "0";
         gDialysisID = "0";
         ui::MessageBox::clearShown();
@@ -628,7 +637,7 @@ TEST_F(Remarks, AFailingEnterKeepsTheDialogOpenAndReportsNothing) {
       [&] {
         const int failing = run;
         conn().failStatement(0);
-        show(QString(), "XR", [&](frmRemarks& w) {
+        answer = show(QString(), "XR", [&](frmRemarks& w) {
           clickButton(w, "Option1_1");
           w.txtReason->setPlainText("R/O FRACTURE");
           w.cboTransplant->setCurrentText("Transplant");
@@ -645,17 +654,16 @@ TEST_F(Remarks, AFailingEnterKeepsTheDialogOpenAndReportsNothing) {
         EXPECT_EQ(typed, "R/O FRACTURE|Transplant");
         ASSERT_EQ(ui::MessageBox::shown().size(), 1);
         EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."));
-        EXPECT_TRUE(gRemarksCancelled) << "the nurse left with Esc";
-        EXPECT_EQ(gRequestStat, "OLD");
-        EXPECT_EQ(gRequestReason, "OLD");
+        EXPECT_FALSE(answer) << "the nurse left with Esc";
         EXPECT_EQ(gTransplantID, "0");
       });
   EXPECT_TRUE(sweep.failures.isEmpty()) << sweep.failures.join('\n').toStdString();
   EXPECT_GE(sweep.statements, 3) << "the write and the banner's reads";
   EXPECT_FALSE(open);
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
-  EXPECT_EQ(gRequestStat, "Y");
-  EXPECT_EQ(gRequestReason, "R/O FRACTURE");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->stat, "Y");
+  EXPECT_EQ(answer->reason, "R/O FRACTURE");
   EXPECT_EQ(gTransplantID, "1");
   EXPECT_EQ(storedStatus(), "1/0");
 }

@@ -179,8 +179,9 @@ TEST_F(VerifiedResultsPrinting, OpensOnTheTabsThatHaveResults) {
   EXPECT_EQ(ui::Forms::find<frmAutoPrint>(), nullptr);
 }
 
-// The lists' result dates: the first 19 characters as month/day/year and
-// a 12-hour time, whatever fraction follows; an empty cell stays empty.
+// The lists' result dates (and the radiology lists' transaction dates):
+// the first 19 characters as month/day/year and a 12-hour time, whatever
+// fraction follows; an empty cell stays empty.
 TEST_F(VerifiedResultsPrinting, ResultDatesShowAsTheWardReadsThem) {
   struct Case {
     const char* stored;
@@ -200,9 +201,20 @@ TEST_F(VerifiedResultsPrinting, ResultDatesShowAsTheWardReadsThem) {
                      "WHERE RequestNum = 'L-5003'"));
   conn().execute(QStringLiteral("UPDATE RADIOLOGY..tbXRResult SET ResultDate = NULL WHERE RequestNum = ?"),
                  {hospitaldb::demo::kVerifiedXray});
-  open([](QWidget& widget) {
+  open([this](QWidget& widget) {
     auto& w = static_cast<frmAutoPrint&>(widget);
     EXPECT_EQ(w.grdResults->TextMatrix(1, 3), QStringLiteral("12/10/2026 06:45:30 PM"));
+    // The radiology lists' transaction dates too.
+    const ui::FlexGrid& xray = *w.mshflexRadiology[0];
+    for (int r = 1; r < xray.Rows(); ++r) {
+      const QString stored =
+          conn()
+              .query("SELECT TransDate FROM RADIOLOGY..tbXRResult WHERE RequestNum = ?", {xray.TextMatrix(r, 5)})
+              .first()["TransDate"]
+              .toString();
+      EXPECT_FALSE(stored.isEmpty());
+      EXPECT_EQ(xray.TextMatrix(r, 4), FormatAutoPrintDate(stored)) << stored.toStdString();
+    }
     EXPECT_EQ(w.grdResults->TextMatrix(1, 5), QStringLiteral("L-5003"));
     QStringList xrayDates;
     for (int r = 1; r < w.mshflexRadiology[0]->Rows(); ++r) xrayDates << w.mshflexRadiology[0]->TextMatrix(r, 3);

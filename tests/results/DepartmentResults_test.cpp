@@ -108,17 +108,19 @@ class DepartmentResults : public ResultsChart {
           "ExamName, RequestDate, ChargeSlip, Section) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
           {"FILE " + key, "REQ " + key, kIdNum, kHospNum, key, "EXAM " + key, date, maybe, section});
     else
-      conn().execute(
-          QStringLiteral("INSERT INTO STATION..%1 (RequestNum, IdNum, HospNum, ItemCode, ExamName, "
-                         "TransDate, ResultDate, DoctorID, Interpretation%2) VALUES (?, ?, ?, '801', ?, "
-                         "?, ?, ?, ?%3)")
-              .arg(QLatin1String(&d == &kNuclear ? "tbNuclearResult" : "tbPulmoResult"),
-                   QLatin1String(&d == &kNuclear ? "" : ", FormType, pH"),
-                   QLatin1String(&d == &kNuclear ? "" : ", ?, '7.35'")),
-          &d == &kNuclear
-              ? db::Params{key, kIdNum, kHospNum, "EXAM " + key, date, "RESULTED " + key, doctor, maybe}
-              : db::Params{key, kIdNum, kHospNum, "EXAM " + key, date, "RESULTED " + key, doctor, maybe, form});
+      conn().execute(QStringLiteral("INSERT INTO STATION..%1 (RequestNum, IdNum, HospNum, ItemCode, ExamName, "
+                                    "TransDate, ResultDate, DoctorID, Interpretation%2) VALUES (?, ?, ?, '801', ?, "
+                                    "?, ?, ?, ?%3)")
+                         .arg(QLatin1String(&d == &kNuclear ? "tbNuclearResult" : "tbPulmoResult"),
+                              QLatin1String(&d == &kNuclear ? "" : ", FormType, pH"),
+                              QLatin1String(&d == &kNuclear ? "" : ", ?, '7.35'")),
+                     &d == &kNuclear
+                         ? db::Params{key, kIdNum, kHospNum, "EXAM " + key, date, resulted(date), doctor, maybe}
+                         : db::Params{key, kIdNum, kHospNum, "EXAM " + key, date, resulted(date), doctor, maybe, form});
   }
+
+  // A reading's result date: two hours after its transaction's.
+  static QString resulted(const QString& date) { return QString(date).replace(" 08:", " 10:"); }
 
   // The chart as the patient list opens it, every list to load at its
   // first view.
@@ -209,7 +211,7 @@ TEST_F(DepartmentResults, EachListIsLaidOutAndAnAdmissionWithoutResultsLeavesOne
 }
 
 // Results come in the order of their dates, the first in row 1; a null
-// shows as an empty cell; the list is enabled.
+// shows as an empty cell, a date in the ward's format; the list is enabled.
 TEST_F(DepartmentResults, ListsTheResultsInOrderAndANullAsAnEmptyCell) {
   for (const Department* d : kDepartments) {
     addResult(*d, "K-3", "2026-12-11 08:00:00");
@@ -228,11 +230,18 @@ TEST_F(DepartmentResults, ListsTheResultsInOrderAndANullAsAnEmptyCell) {
   ui::FlexGrid* neuro = grid(chart, kNeuro);
   EXPECT_EQ(QStringList({neuro->TextMatrix(1, 2), neuro->TextMatrix(1, 3), neuro->TextMatrix(1, 5),
                          neuro->TextMatrix(1, 6), neuro->TextMatrix(1, 7)}),
-            QStringList({"EXAM K-1", "2026-12-09 08:00:00", "REQ K-1", "A", "FILE K-1"}));
+            QStringList({"EXAM K-1", "12/09/2026 08:00:00 AM", "REQ K-1", "A", "FILE K-1"}));
   ui::FlexGrid* pt = grid(chart, kPT);
   EXPECT_EQ(QStringList({pt->TextMatrix(2, 2), pt->TextMatrix(2, 3), pt->TextMatrix(2, 4), pt->TextMatrix(2, 5),
                          pt->TextMatrix(2, 6)}),
-            QStringList({"REQ K-2", "EXAM K-2", "2026-12-10 08:00:00", "Result of K-2", "Evaluation of K-2"}));
+            QStringList({"REQ K-2", "EXAM K-2", "12/10/2026 08:00:00 AM", "Result of K-2", "Evaluation of K-2"}));
+  // The readings' two dates, in the ward's format as every list shows them.
+  for (const Department* d : {&kNuclear, &kPulmo}) {
+    ui::FlexGrid* g = grid(chart, *d);
+    EXPECT_EQ(QStringList({g->TextMatrix(3, 3), g->TextMatrix(3, 4)}),
+              QStringList({"12/11/2026 08:00:00 AM", "12/11/2026 10:00:00 AM"}))
+        << d->name;
+  }
 }
 
 // A chosen row shows its details: the therapy's three texts in their
@@ -262,7 +271,7 @@ TEST_F(DepartmentResults, AChosenRowShowsItsDetailsUntilTheNextRefresh) {
     frmFinal& chart = showDepartment(*d);
     ui::FlexGrid* g = grid(chart, *d);
     clickRow(g, 1);
-    EXPECT_EQ(panel(chart, *d), QStringList({"R-1", "2026-12-09 08:00:00", "RESULTED R-1", "EXAM R-1",
+    EXPECT_EQ(panel(chart, *d), QStringList({"R-1", "12/09/2026 08:00:00 AM", "12/09/2026 10:00:00 AM", "EXAM R-1",
                                              "AQUINO , RAMON DIAZ", "VALUE OF R-1"}));
     clickRow(g, 2);
     EXPECT_EQ(label(chart, d == &kNuclear ? "lblNuclearInfo" : "lblPulmoInfo", 9), " ,  ");

@@ -303,7 +303,8 @@ TEST_F(HeartStation, AnAdmissionWithoutResultsShowsOneBlankRowInADisabledList) {
 }
 
 // The resulted examinations in the order of their requests, values kept as
-// stored (blanks included, a missing doctor empty); the ninth column stays
+// stored (blanks included, a missing doctor empty) but the dates, shown in
+// the ward's format; the ninth column stays
 // empty. A row chosen by the mouse or the arrow keys fills the details and
 // enables View.
 TEST_F(HeartStation, ListsTheResultsInOrderAndAChosenRowShowsItsDetails) {
@@ -318,13 +319,15 @@ TEST_F(HeartStation, ListsTheResultsInOrderAndAChosenRowShowsItsDetails) {
   ui::FlexGrid* g = grid(chart);
   EXPECT_TRUE(g->isEnabled());
   EXPECT_EQ(column(g, 1), QStringList({"R-1", "R-2", "R-3"}));
+  // Dates in the ward's format, as every list shows them.
+  EXPECT_EQ(column(g, 3), QStringList({"12/09/2026 08:00:00 AM", "12/10/2026 08:00:00 AM", "12/11/2026 08:00:00 AM"}));
   EXPECT_EQ(column(g, 5), QStringList({"C", "", "A "}));
   EXPECT_EQ(column(g, 7), QStringList({"VILLANUEVA, CARLO MENDEZ", "VILLANUEVA, CARLO MENDEZ", ""}));
   EXPECT_EQ(column(g, 8), QStringList({"", "", ""}));
   EXPECT_FALSE(view(chart)->isEnabled()) << "a load leaves View as it was";
 
   clickRow(g, 1);
-  EXPECT_EQ(details(chart), QStringList({"R-1", "2026-12-09 08:00:00", "2026-12-09 09:30:00", "EXAM R-1",
+  EXPECT_EQ(details(chart), QStringList({"R-1", "12/09/2026 08:00:00 AM", "12/09/2026 09:30:00 AM", "EXAM R-1",
                                          "AQUINO, RAMON DIAZ", "VILLANUEVA, CARLO MENDEZ"}));
   EXPECT_TRUE(view(chart)->isEnabled());
   makeActive(chart);
@@ -332,8 +335,8 @@ TEST_F(HeartStation, ListsTheResultsInOrderAndAChosenRowShowsItsDetails) {
   QCoreApplication::processEvents();
   QTest::keyClick(g, Qt::Key_Down);
   QTest::keyClick(g, Qt::Key_Down);
-  EXPECT_EQ(details(chart),
-            QStringList({"R-3", "2026-12-11 08:00:00", "2026-12-11 10:00:00", "EXAM R-3", "AQUINO, RAMON DIAZ", ""}));
+  EXPECT_EQ(details(chart), QStringList({"R-3", "12/11/2026 08:00:00 AM", "12/11/2026 10:00:00 AM", "EXAM R-3",
+                                         "AQUINO, RAMON DIAZ", ""}));
   // A double click on a row stages nothing and shows nothing.
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 2)).center());
   EXPECT_TRUE(viewers().isEmpty());

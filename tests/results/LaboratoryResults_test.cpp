@@ -219,6 +219,30 @@ TEST_F(LaboratoryTab, TheViewButtonsHandTheViewerTheChartsPatient) {
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
+// Per exam the result is printed at once only for a nurse who may print
+// results (right 16), whatever the print option was left at; any other
+// sees it in the viewer, and nothing is printed.
+TEST_F(LaboratoryTab, ViewPerExamPrintsAtOnceOnlyWithTheRightToPrint) {
+  const struct {
+    const char* rights;
+    bool printed;
+  } cases[] = {{"|10|16", true}, {"|10", false}};
+  frmFinal& chart = openLab();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rights);
+    conn().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = ? WHERE EmployeeID = 'NURSE'", {c.rights});
+    gAllowReportPrint = !c.printed;
+    reports::clearPrintedReports();
+    clickRow(*ResultPages::of(chart).mshflexLab, kTypingRow);
+    const Seen seen = view(chart, 0);
+    EXPECT_EQ(seen.shown, 1) << "the result is shown either way";
+    EXPECT_EQ(seen.members.AutoPrint, c.printed);
+    EXPECT_EQ(reports::printedReports().size(), c.printed ? 1 : 0);
+    EXPECT_EQ(gAllowReportPrint, c.printed);
+  }
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
 TEST_F(LaboratoryTab, TabularFormatAndCompleteListTakeTurns) {
   const struct {
     bool tabularShown;

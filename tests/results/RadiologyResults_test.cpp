@@ -150,13 +150,17 @@ TEST_F(RadiologyResults, ListsTheResultsInTheirOrderAndARowShowsItsDetailsAndRea
     ui::FlexGrid* g = grid(chart, d);
     EXPECT_EQ(column(g, 1), QStringList({"R-1", "R-2", "R-3"})) << "the first in row 1";
     EXPECT_EQ(column(g, 2), QStringList({"FIRST", "SECOND", "THIRD"}));
+    // Dates in the ward's format, as every list shows them.
+    EXPECT_EQ(column(g, 3),
+              QStringList({"12/09/2026 08:00:00 AM", "12/10/2026 08:00:00 AM", "12/11/2026 08:00:00 AM"}));
+    EXPECT_EQ(column(g, 4), column(g, 3));
     EXPECT_EQ(column(g, 5), QStringList({"AQUINO", "AQUINO", ""})) << "an unknown doctor: empty names";
     EXPECT_EQ(column(g, 7), QStringList({"DIAZ", "DIAZ", ""})) << "the middle name, X-ray too";
     EXPECT_FALSE(button(chart, d, ResultPages::kView)->isEnabled()) << "a load leaves View as it was";
 
     clickRow(g, 1);
     EXPECT_EQ(panel(chart, d),
-              QStringList({"R-1", "2026-12-09 08:00:00", "2026-12-09 08:00:00", "FIRST", "AQUINO , RAMON DIAZ"}));
+              QStringList({"R-1", "12/09/2026 08:00:00 AM", "12/09/2026 08:00:00 AM", "FIRST", "AQUINO , RAMON DIAZ"}));
     EXPECT_EQ(box(chart, d)->toPlainText(), "First reading.");
     EXPECT_TRUE(button(chart, d, ResultPages::kView)->isEnabled());
     EXPECT_EQ(info(chart, d.films), "") << "nothing fills the number of films";
@@ -324,7 +328,7 @@ TEST_F(RadiologyResults, ViewStagesTheRowAndTheChartsPatientAndIsDisabledAfterwa
     ASSERT_EQ(staged.RecordCount(), 1);
     EXPECT_EQ(staged.at(0, 0).toString(), "V-1");
     EXPECT_EQ(staged.at(0, 1).toString(), "VIEWED EXAM");
-    EXPECT_EQ(staged.at(0, 2).toString(), "2026-12-09 08:00:00") << "as the list shows it";
+    EXPECT_EQ(staged.at(0, 2).toString(), "12/09/2026 08:00:00 AM") << "as the list shows it";
     EXPECT_EQ(staged.at(0, 3).toString(), "AQUINO, RAMON DIAZ");
     EXPECT_EQ(staged.at(0, 4).toString(), child<QLineEdit>(chart, "txtPatient")->text());
     EXPECT_EQ(staged.at(0, 5).toString(), kHospNum);

@@ -11,8 +11,9 @@
 
 #include "support/QtPrinters.h"
 
-// SetUp forgets every message, answer and modal script. TearDown fails the
-// test when a window was shown modally without a script, or when a queued
+// SetUp forgets every message, answer and modal script. A window shown
+// modally without a script fails the test where it is shown (the test main
+// reports it and ui::Modal throws). TearDown fails the test when a queued
 // answer or script was never used (the question or window the test expected
 // did not come), prints the boxes shown when the test failed, and unloads
 // every window (ui::Forms::reset()).

@@ -13,7 +13,7 @@
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
 #include "hospitaldb/DemoHospital.h"
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 #include "patients/modNewborn.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ui::MessageBox::setTestMode(true);
   ui::Modal::setTestMode(true);
+  // A window no script answers fails the test at once, by name; the seam
+  // then throws, so a loop that asks again cannot hang the run.
+  ui::Modal::setUnscriptedReporter(
+      [](const QString& window) { ADD_FAILURE() << "window shown modally with no script: " << window.toStdString(); });
   InstallErrorBox();
   installLaterWindows();
   ::testing::UnitTest::GetInstance()->listeners().Append(new DropTestDatabases);

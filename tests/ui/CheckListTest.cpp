@@ -1,8 +1,12 @@
 // The catalogs' tick list: entries stay sorted however they come, an
 // entry unticked from code returns to its place (so an order's INDEX stays
-// valid), and only the nurse's own tick is a Click.
+// valid), only the nurse's own tick is a Click, and every entry's code can
+// be scrolled into view, its columns lined up.
 #include "ui/CheckList.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -103,6 +107,33 @@ TEST_F(CheckListTest, TheNursesTickIsAClickOnTheEntry) {
   QTest::keyClick(&list, Qt::Key_Space);
   EXPECT_EQ(clicks.count(), 2);
   EXPECT_TRUE(list.Selected(0));
+}
+
+// The entries' columns line up in the fixed-pitch font, and the list
+// scrolls sideways as far as its widest entry, wherever that entry sorts
+// (the view measures one entry, the last, for all): set at once, added,
+// and after the widest was taken out again.
+TEST_F(CheckListTest, TheListScrollsSidewaysToTheEndOfItsWidestEntry) {
+  EXPECT_TRUE(QFontInfo(list.font()).fixedPitch()) << QFontInfo(list.font()).family().toStdString();
+  const QFontMetrics metrics(list.font());
+  list.resize(160, 120);
+  list.show();
+  const auto reach = [this] {
+    QApplication::processEvents();
+    return list.viewport()->width() + list.horizontalScrollBar()->maximum();
+  };
+  const QString cbc = QStringLiteral("Complete blood count     LBHE 1201");
+  const QString babygram = QStringLiteral("Babygram (chest and abdomen)         XR  B12");
+  list.SetItems({QStringLiteral("Pelvis ap   XR  9"), cbc});
+  EXPECT_GE(reach(), metrics.horizontalAdvance(cbc));
+
+  list.AddItem(babygram);
+  EXPECT_GE(reach(), metrics.horizontalAdvance(babygram));
+
+  list.RemoveItem(0);  // the babygram, first in order
+  ASSERT_EQ(list.List(0), cbc);
+  EXPECT_GE(reach(), metrics.horizontalAdvance(cbc));
+  EXPECT_LT(reach(), metrics.horizontalAdvance(babygram)) << "no wider than the entries left";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include "support/UiTest.h"
@@ -103,6 +104,28 @@ TEST_F(DayScheduleTest, ABookingSpansTheSlotsItTakes) {
     EXPECT_EQ(schedule.rowSpan(c.row, c.column), c.span);
     for (int r = c.row; r < c.row + c.span; ++r) EXPECT_EQ(schedule.bookingAt(r, c.column), c.booking) << r;
   }
+}
+
+// A booking's whole text shows in its cell, wrapped in the room's width:
+// the slots it spans grow alike to hold it; the day's other slots, and the
+// same slots once the booking is gone, keep their height.
+TEST_F(DayScheduleTest, ABookingsWholeTextShowsInItsCell) {
+  const ScheduledBooking hernia = booking("OR 2", 9, 0, 45,
+                                          "Patient Name :AQUINO, BABY BOY REYES Procedure :INGUINAL HERNIORRHAPHY "
+                                          "Surgeon:SANTOS, MIGUEL Anesthesiologist :NAVARRO, PAOLO ");
+  schedule.addBooking(hernia);
+  schedule.addBooking(booking("OR 1", 9, 0, 30, "DRESSING"));
+  const QRect cell = schedule.visualRect(schedule.model()->index(4, 1));  // 9:00 AM, over two slots
+  const int margin = schedule.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &schedule) + 1;
+  const QRect text = schedule.fontMetrics().boundingRect(QRect(0, 0, cell.width() - 2 * margin, 10000),
+                                                         Qt::TextWordWrap, hernia.description.trimmed());
+  EXPECT_GT(text.height(), 2 * DaySchedule::kSlotHeight) << "more than its two slots held";
+  EXPECT_GE(cell.height(), text.height());
+  EXPECT_EQ(schedule.rowHeight(4), schedule.rowHeight(5));
+  for (const int r : {3, 6}) EXPECT_EQ(schedule.rowHeight(r), DaySchedule::kSlotHeight) << r;
+
+  schedule.clearBookings();
+  EXPECT_EQ(schedule.rowHeight(4), DaySchedule::kSlotHeight);
 }
 
 TEST_F(DayScheduleTest, ABookingOverlappingOneBeforeItKeepsOnlyItsFreeSlots) {

@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "support/UiTest.h"
 #include "ui/Forms.h"
@@ -192,35 +194,172 @@ TEST_F(FormTest, AltAndALetterReachTheWindowsOwnControlBeforeTheMenuBar) {
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-// "&Save" on the vital-signs page and the "&Send Requests" tab share S: the
-// page's own button is what the nurse means; a letter only a tab has still
-// picks the tab.
-TEST_F(FormTest, AltAndALetterPrefersThePagesOwnButtonToATab) {
-  frmEntry form;
-  auto* tabs = ui::make<QTabWidget>(&form, "tabSSTab1");
-  auto* page = new QWidget;
-  tabs->addTab(new QWidget, "&Send Requests");
-  tabs->addTab(page, "Vita&L Signs");
-  auto* save = ui::make<QPushButton>(page, "cmdSave", "&Save");
-  (new QVBoxLayout(page))->addWidget(save);
-  (new QVBoxLayout(&form))->addWidget(tabs);
-  int saves = 0;
-  QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  tabs->setCurrentIndex(1);
-  save->setFocus();
+// A chart in small: a button above the tabs, pages with their own
+// buttons and boxes, and a page holding tabs of its own.
+class frmTabs : public ui::Form {
+ public:
+  frmTabs() {
+    setObjectName("frmTabs");
+    cmdSupply = ui::make<QPushButton>(this, "cmdSupply", "&Central Supply");
+    tabs = ui::make<QTabWidget>(this, "tabs");
+    auto* orders = page(tabs, "&Send Requests");
+    txtOrder = ui::make<QLineEdit>(orders, "txtOrder");
+    cmdSave = ui::make<QPushButton>(orders, "cmdSave", "&Save");
+    auto* vitals = page(tabs, "Vita&L Signs");
+    txtSystolic = ui::make<QLineEdit>(vitals, "txtSystolic");
+    cmdSaveVitals = ui::make<QPushButton>(vitals, "cmdSaveVitals", "&Save");
+    results = ui::make<QTabWidget>(nullptr, "results");
+    tabs->addTab(results, "&View Results");
+    txtXray = ui::make<QLineEdit>(page(results, "&X-ray"), "txtXray");
+    txtLab = ui::make<QLineEdit>(page(results, "&Laboratory"), "txtLab");
+    auto* summary = page(tabs, "&Clinical Summary");
+    txtSummary = ui::make<QLineEdit>(summary, "txtSummary");
+    txtSummary->setReadOnly(true);
+    txtSummaryNote = ui::make<QLineEdit>(summary, "txtSummaryNote");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cmdSupply);
+    layout->addWidget(tabs);
+    for (QAbstractButton* b : {cmdSupply, cmdSave, cmdSaveVitals})
+      QObject::connect(b, &QAbstractButton::clicked, [this, b] { clicked << b->objectName(); });
+  }
+  QPushButton* cmdSupply;
+  QTabWidget* tabs;
+  QTabWidget* results;
+  QLineEdit* txtOrder;
+  QPushButton* cmdSave;
+  QLineEdit* txtSystolic;
+  QPushButton* cmdSaveVitals;
+  QLineEdit* txtXray;
+  QLineEdit* txtLab;
+  QLineEdit* txtSummary;
+  QLineEdit* txtSummaryNote;
+  QStringList clicked;
 
-  QTest::keyClick(save, Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(saves, 1);
-  EXPECT_EQ(tabs->currentIndex(), 1);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(saves, 2) << "every time";
+ private:
+  static QWidget* page(QTabWidget* tabs, const char* title) {
+    auto* page = new QWidget;
+    new QVBoxLayout(page);
+    tabs->addTab(page, title);
+    return page;
+  }
+};
 
-  save->setEnabled(false);  // the tab has the letter alone
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_EQ(saves, 2);
+class AccessKeys : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    form = std::make_unique<frmTabs>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    UiTest::TearDown();
+  }
+  void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
+  // The control with the focus; a tab bar as "bar of" its tab control.
+  static QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return "(none)";
+    if (qobject_cast<QTabBar*>(focus)) return "bar of " + focus->parentWidget()->objectName();
+    return focus->objectName();
+  }
+  std::unique_ptr<frmTabs> form;
+};
+
+// Where two controls in view mark a letter, each Alt and the letter moves
+// the focus to the next of them, the page's own first, and presses or
+// chooses none; Space then chooses a tab the focus is on. A tab title
+// counts as a control in view, a control of a hidden page does not.
+TEST_F(AccessKeys, ALetterTwoControlsInViewShareMovesTheFocusBetweenThemAndActivatesNone) {
+  const struct {
+    const char* name;
+    int tab;
+    Qt::Key key;
+    QStringList focus;  // after each press
+    int chosenBySpace;  // the tab of `tabs` or `results` Space chooses at the end; -1: none
+  } cases[] = {
+      {"a button above the tabs and a tab title", 0, Qt::Key_C, {"cmdSupply", "bar of tabs", "cmdSupply"}, -1},
+      {"the page's own button and another tab's title",
+       1,
+       Qt::Key_S,
+       {"cmdSaveVitals", "bar of tabs", "cmdSaveVitals", "bar of tabs"},
+       0},
+      {"a title of the tabs in the page and one of the tabs around it",
+       2,
+       Qt::Key_L,
+       {"bar of results", "bar of tabs", "bar of results"},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->tabs->setCurrentIndex(c.tab);
+    form->results->setCurrentIndex(0);
+    form->clicked.clear();
+    form->setFocus();  // the window itself: a place no letter names
+    QStringList seen;
+    for (int i = 0; i < c.focus.size(); ++i) {
+      alt(c.key);
+      seen << focusName();
+    }
+    EXPECT_EQ(seen, c.focus);
+    EXPECT_TRUE(form->clicked.isEmpty()) << "nothing is pressed on the way";
+    EXPECT_EQ(form->tabs->currentIndex(), c.tab) << "nothing is chosen on the way";
+    EXPECT_EQ(form->results->currentIndex(), 0);
+    if (c.chosenBySpace < 0) continue;
+    QTabWidget* owner = qobject_cast<QTabWidget*>(QApplication::focusWidget()->parentWidget());
+    ASSERT_NE(owner, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(owner->currentIndex(), c.chosenBySpace);
+  }
+}
+
+// A letter one control in view holds: a button is pressed, a tab chosen
+// with its page's first field taking the keys. The title of the tab in
+// view chooses nothing new and so competes with no control; the controls
+// of hidden pages are not in view.
+TEST_F(AccessKeys, ALetterOneControlInViewHoldsActivatesIt) {
+  const struct {
+    const char* name;
+    int tab;
+    Qt::Key key;
+    QStringList clicked;
+    int tabAfter;
+    const char* focus;
+  } cases[] = {
+      {"the page's button, over the title of its own tab", 0, Qt::Key_S, {"cmdSave"}, 0, "cmdSave"},
+      {"a tab whose title shares the letter with a hidden page's tab", 0, Qt::Key_L, {}, 1, "txtSystolic"},
+      {"a tab from the tabs inside a page", 2, Qt::Key_X, {}, 2, "txtXray"},
+      {"a tab whose page starts with a box that cannot be changed", 1, Qt::Key_C, {}, 3, "txtSummaryNote"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->tabs->setCurrentIndex(c.tab);
+    form->results->setCurrentIndex(1);
+    form->clicked.clear();
+    form->cmdSupply->setEnabled(c.key != Qt::Key_C);
+    form->cmdSupply->setFocus();
+    alt(c.key);
+    EXPECT_EQ(form->clicked, c.clicked);
+    EXPECT_EQ(form->tabs->currentIndex(), c.tabAfter);
+    EXPECT_EQ(focusName(), c.focus);
+  }
+}
+
+// After a change of tab the page's first field takes the keys, wherever the
+// focus was; a nurse moving along the titles with the arrows stays on them.
+TEST_F(AccessKeys, AfterAChangeOfTabThePagesFirstFieldTakesTheKeys) {
+  form->cmdSupply->setFocus();
+  form->tabs->setCurrentIndex(1);
+  EXPECT_EQ(focusName(), "txtSystolic");
+  QTest::keyClicks(QApplication::focusWidget(), "80");
+  EXPECT_EQ(form->txtSystolic->text(), "80");
+
+  form->tabs->tabBar()->setFocus();
+  QTest::keyClick(form->tabs->tabBar(), Qt::Key_Right);
+  EXPECT_EQ(form->tabs->currentIndex(), 2);
+  EXPECT_EQ(focusName(), "bar of tabs");
 }
 
 TEST_F(FormTest, ControlArrayElementsAreNamedWithTheirIndex) {

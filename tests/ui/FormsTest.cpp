@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <stdexcept>
 
 #include "support/UiTest.h"
@@ -244,6 +245,37 @@ TEST_F(FormsTest, AChildWindowLivesInOneSubwindowOfTheMdiArea) {
   sub->close();  // the subwindow's close button
   EXPECT_TRUE(events.contains("frmChart unload"));
   EXPECT_EQ(Forms::find<frmChart>(), nullptr);
+}
+
+// A report opened over the maximised chart, with the patient list older
+// than both: closing the report brings back the chart, maximised, not the
+// list. A window the nurse has left for another brings nothing back.
+TEST_F(FormsTest, ClosingAChildWindowBringsBackTheOneItWasOpenedFromAsItWas) {
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.resize(1000, 700);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  Forms::setMdiArea(area);
+  frmPatients& patients = Forms::get<frmPatients>();
+  frmChart& chart = Forms::get<frmChart>();
+  patients.showChild();
+  chart.showChild();
+  chart.subWindow()->showMaximized();
+
+  Forms::get<frmReportViewer>().showChild();
+  Forms::find<frmReportViewer>()->Unload();
+  EXPECT_EQ(area->activeSubWindow(), chart.subWindow());
+  EXPECT_TRUE(chart.subWindow()->isMaximized());
+
+  chart.subWindow()->showNormal();
+  frmReportViewer& viewer = Forms::get<frmReportViewer>();
+  viewer.showChild();
+  area->setActiveSubWindow(patients.subWindow());
+  viewer.Unload();
+  EXPECT_EQ(area->activeSubWindow(), patients.subWindow());
+  EXPECT_FALSE(chart.subWindow()->isMaximized());
 }
 
 TEST_F(FormsTest, ResetUnloadsEvenAWindowThatRefuses) {

@@ -1,10 +1,12 @@
 #include "ui/Modal.h"
 
+#include <gtest/gtest-spi.h>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "support/UiTest.h"
 #include "ui/Forms.h"
+#include "ui/MessageBox.h"
 
 using ui::Modal;
 
@@ -75,12 +77,26 @@ TEST_F(ModalTest, AScriptDrivesTheWindowAndANestedModalWindowTakesItsOwnScript) 
   EXPECT_FALSE(guard->isVisible());
 }
 
-TEST_F(ModalTest, AWindowShownWithNoScriptClosesAtOnceAndIsReported) {
+// A window no script answers fails the test at once and by name, also where
+// the code asks again until the window is answered (as the re-validation
+// does, its "are you sure?" answered Yes by default): that loop used to go
+// round until the run's time limit.
+TEST_F(ModalTest, AWindowShownWithNoScriptFailsTheTestAtOnceNamingIt) {
   QWidget window;
   window.setObjectName("frmUnexpected");
-  Modal::exec(window);
+  int showings = 0;
+  const auto askUntilAnswered = [&] {
+    while (showings < 50) {  // a bound, so that a seam letting it go unanswered fails here
+      ++showings;
+      Modal::exec(window);
+      if (ui::MessageBox::question("Are you sure?") != ui::Answer::Yes) return;
+    }
+  };
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(askUntilAnswered(), ui::UnscriptedModal), "frmUnexpected");
 
+  EXPECT_EQ(showings, 1);
   EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
   EXPECT_EQ(Modal::unscripted(), QStringList{"frmUnexpected"});
   EXPECT_EQ(Modal::shownLog(), QStringList{"frmUnexpected"});
   Modal::clear();  // expected here; UiTest would fail the test otherwise

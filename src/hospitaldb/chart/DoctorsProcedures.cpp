@@ -1,6 +1,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/chart/ChartArguments.h"
 
 namespace hospitaldb {
 namespace {
@@ -110,12 +111,8 @@ CREATE TABLE STATION.TBUPDATEDRLOGS (
 // The admission's doctors: the procedures the windows call.
 void registerDoctorsProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..Nurse_LoadPxDoctors"), {"@IdNum"}, loadPxDoctors);
-  registry.add(
-      QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors"),
-      {"@IdNum", "@AttendingDr1", "@AttendingDr2", "@AttendingDr3", "@AttendingDr4", "@AttendingDr5", "@AdmittingDr",
-       "@ReferringDr", "@AttendingDr6", "@AttendingDr7", "@AttendingDr8", "@AttendingDr9", "@AttendingDr10",
-       "@AttendingDr11", "@AttendingDr12", "@AttendingDr13", "@AttendingDr14", "@AttendingDr15"},
-      updatePatientDoctors);
+  registry.add(QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors"), parameterNames(kPatientDoctorsArguments),
+               updatePatientDoctors);
 }
 
 // The baby with many doctors: four attending doctors beyond the first two

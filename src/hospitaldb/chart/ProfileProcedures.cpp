@@ -1,6 +1,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/chart/ChartArguments.h"
 
 namespace hospitaldb {
 namespace {
@@ -62,13 +63,7 @@ void registerProfileProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..Nurse_Save_Allergy"),
                {"@HospNum", "@AllergyID1", "@AllergyID2", "@AllergyID3", "@AllergyID4", "@AllergyID5", "@Others"},
                saveAllergy);
-  registry.add(
-      QStringLiteral("STATION..Nurse_Save_Profile"),
-      {"@HospNum",       "@IDNum",       "@BriefHistory", "@PEskin",   "@PEheadneck",     "@PEthorax", "@PEabdomen",
-       "@PEextremeties", "@PElympnodes", "@PEgenitalia",  "@PErectal", "@PEneurological", "@PH1",      "@PH2",
-       "@PH3",           "@PH4",         "@PSH1",         "@PSH2",     "@PSH3",           "@FH1",      "@FH2",
-       "@FH3",           "@FH4",         "@TransDate",    "@UserID",   "@Others",         "@PEOthers"},
-      saveProfile);
+  registry.add(QStringLiteral("STATION..Nurse_Save_Profile"), parameterNames(kNurseProfileArguments), saveProfile);
 }
 
 // A profile for each branch of the tab: the preterm baby in the NICU with

@@ -5,6 +5,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/chart/ChartArguments.h"
 
 namespace hospitaldb {
 
@@ -167,9 +168,7 @@ void registerScheduleProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("SCHEDULE..sp_List_ORRooms"), {}, listORRooms);
   registry.add(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), {"@Date"}, getORSchedule);
   registry.add(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"), {}, getTransactionDate);
-  registry.add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"),
-               {"@ScheduleDate", "@Description", "@StartTime", "@IdNum", "@UserID", "@OperationID", "@SurgeonID",
-                "@AnesthesiologistID", "@HospNum", "@StationID", "@Remarks"},
+  registry.add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), parameterNames(kORScheduleRequestArguments),
                saveRequestORSchedule);
   registry.add(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {"@StationID"}, listORScheduleRequest);
   registry.add(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),
@@ -203,7 +202,7 @@ void seedScheduleDemo(db::Connection& conn) {
       "('OR2', '2026-12-12 10:30:00', 90, 'Patient Name :AQUINO, BABY BOY REYES Procedure :INGUINAL "
       "HERNIORRHAPHY Surgeon:SANTOS, MIGUEL Anesthesiologist :NAVARRO, PAOLO ', 'EMERGENCY', '2612011', 2), "
       "('OR1', '2026-12-12 13:00:00', 60, '', 'CLEANING', NULL, NULL), "
-      "('OR3', '2026-12-13 09:00:00', 45, 'Patient Name :DELA CRUZ, BABY GIRL SANTOS Procedure :FRENOTOMY ', "
+      "('OR3', '2026-12-13 09:00:00', 45, 'Patient Name :DELA CRUZ, BABY BOY SANTOS Procedure :FRENOTOMY ', "
       "'ELECTIVE', NULL, NULL), "
       "('OR2', '2026-12-14 07:00:00', 180, 'Patient Name :RAMOS, JOSE MARI Procedure :APPENDECTOMY ', "
       "'ELECTIVE', NULL, NULL)) AS v WHERE NOT EXISTS (SELECT 1 FROM SCHEDULE..tbORSchedule)"));

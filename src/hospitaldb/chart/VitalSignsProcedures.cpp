@@ -2,6 +2,7 @@
 
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/chart/ChartArguments.h"
 
 namespace hospitaldb {
 namespace {
@@ -90,14 +91,10 @@ const char* const kMarkers =
 
 // The vital signs: the ward procedures the chart's tab calls.
 void registerVitalSignsProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
-               {"@IdNum", "@TransDate", "@BP", "@Temperature", "@PulseRate", "@RespRate", "@UserID", "@O2Sat",
-                "@Protocol", "@ProcItemID", "@Remarks", "@Remarks2"},
+  registry.add(QStringLiteral("STATION..Nurse_UpdateVitalSigns"), parameterNames(kVitalSignsEntryArguments),
                updateVitalSigns);
-  registry.add(
-      QStringLiteral("STATION..sp_Update_MarkerForMonitor"),
-      {"@IdNum", "@BP", "@Temperature", "@PulseRate", "@RespRate", "@UserID", "@Protocol", "@ProcItemID", "@Status"},
-      updateMarkerForMonitor);
+  registry.add(QStringLiteral("STATION..sp_Update_MarkerForMonitor"), parameterNames(kMonitorMarkerArguments),
+               updateMarkerForMonitor);
 }
 
 // Demo vital signs for the demo patients; readings already there are left

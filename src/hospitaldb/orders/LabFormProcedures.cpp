@@ -1,6 +1,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/orders/RequestArguments.h"
 
 namespace hospitaldb {
 
@@ -97,9 +98,7 @@ db::Recordset laboratoryExamPosted(db::Connection& conn, const db::Params& a) {
 
 void registerLabFormProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), {"@UserID"}, cleanUpLabRequestForm);
-  registry.add(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
-               {"@FormKind", "@ExamID", "@SpecimenID", "@StagedBy", "@SectionID", "@RequestedBy", "@Stat",
-                "@AccountNum", "@RequestNum", "@DoctorID", "@RequestDate", "@UserID"},
+  registry.add(QStringLiteral("LABORATORY..Lab_SaveRequestForm"), parameterNames(kLabRequestFormArguments),
                saveRequestForm);
   registry.add(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
                {"@IdNum", "@UserID", "@RequestDate"}, labRequestsOfSave);

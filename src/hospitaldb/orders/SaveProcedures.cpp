@@ -4,6 +4,7 @@
 
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/orders/RequestArguments.h"
 
 namespace hospitaldb {
 
@@ -322,19 +323,13 @@ db::Recordset printToWard(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerSaveProcedures(db::ProcedureRegistry& registry) {
-  registry.add(
-      QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
-      {"@HospNum",     "@IdNum",       "@PatientType", "@ItemID",   "@Amount",          "@Quantity",     "@Dosage",
-       "@SectionID",   "@RequestDate", "@RevenueID",   "@DoctorID", "@Spare1",          "@UserID",       "@Remarks",
-       "@Description", "@StationID",   "@Stat",        "@Spare2",   "@SpecimenID",      "@TransplantID", "@DialysisID",
-       "@AMPickup",    "@DoctorName",  "@Portable",    "@Reason",   "@RequestingDoctor"},
-      appendNurseLogBook);
+  registry.add(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), parameterNames(kNurseLogBookArguments),
+               appendNurseLogBook);
   registry.add(QStringLiteral("STATION..Nurse_CheckPatientRoom"), {"@IdNum", "@HospNum", "@RoomID"}, checkPatientRoom);
   registry.add(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),
                {"@ItemID", "@SpecimenID", "@SectionID", "@UserID", "@Stat", "@StationID", "@RequestDate"},
                saveStatRequest);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
-               {"@IdNum", "@RevenueID", "@ItemID", "@Amount", "@SupervisorID", "@Quantity", "@RefNum", "@Remarks"},
+  registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"), parameterNames(kBillAdjustNoteArguments),
                appendBillAdjustInfo);
   registry.add(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
                {"@IdNum", "@UserID", "@RequestNum", "@Mode"}, requestNumReferenceNum);

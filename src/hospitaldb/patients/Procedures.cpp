@@ -1,6 +1,7 @@
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/patients/DietOrder.h"
 
 namespace hospitaldb {
 namespace {
@@ -269,9 +270,7 @@ void registerPatientProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {"@IdNum"},
                checkPatientIsSeniorCitizen);
 
-  registry.add(QStringLiteral("STATION..Nurse_AppendDiet"),
-               {"@IdNum", "@HospNum", "@DietID", "@OrderDate", "@Remarks", "@OrderedBy", "@ExtraMeal", "@Counseling"},
-               appendDiet);
+  registry.add(QStringLiteral("STATION..Nurse_AppendDiet"), parameterNames(kDietOrderArguments), appendDiet);
   registry.add(QStringLiteral("STATION..sp_Save_Station_Logs"), {"@IdNum", "@Remarks", "@UserID", "@StationID"},
                saveStationLogs);
   registry.add(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),

@@ -1,6 +1,7 @@
 #include "hospitaldb/AgeText.h"
 #include "hospitaldb/SqlFragments.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/results/RadiologyResultPrint.h"
 
 namespace hospitaldb {
 namespace {
@@ -127,11 +128,7 @@ db::Recordset radiologyAutoPrint(db::Connection& conn, const db::Params& a) {
 
 void registerVerifiedResultProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), {"@ResultNum", "@Type"}, radiologyResults);
-  registry.add(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"),
-               {"@PatientName",  "@HospNum", "@AttendingDoctor", "@Exam",    "@CivilStatus",  "@Age",
-                "@Sex",          "@AdmNum",  "@ResultNum",       "@Room",    "@TransDate",    "@Interpretation",
-                "@ResultDoctor", "@Address", "@TelNum",          "@XrayNum", "@ControlNum",   "@UserID",
-                "@Radiologist2", "@Remarks", "@Spare",           "@RadCode", "@Radiologist3", "@Radiologist4"},
+  registry.add(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"), parameterNames(kRadiologyResultPrintArguments),
                stageRadiologyResult);
   registry.add(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {"@RequestNum", "@DepartmentCode"},
                updateMasterFile);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orders/OrderRow.h"
+#include "orders/RequestDialogs.h"
 
 class frmFinal;
 
@@ -13,15 +14,15 @@ namespace db {
 class Connection;
 }
 
-// Sends the orders grid to the departments in one transaction. True when
-// it was committed; false after a rollback, its message already shown. An
-// error after the commit (the laboratory form) shows the same message and
-// still answers true: the requests are stored.
-bool Save_Requests(frmFinal& chart);
+// Sends the orders grid to the departments in one transaction, booked to
+// the re-validated user and requested by the doctor the nurse named. True
+// when it was committed; false after a rollback, its message already shown.
+// An error after the commit (the laboratory form) shows the same message
+// and still answers true: the requests are stored.
+bool Save_Requests(frmFinal& chart, const QString& userId, const RequestingDoctor& doctor);
 // Sets the orders page's PatientMoved (after its message) when the patient is no
 // longer in the room the chart shows.
 void Check_PatientRoom(frmFinal& chart);
-bool Has_StatRequests(const QString& userId);
 
 // What one save sends: the chart's patient, the orders, and the user,
 // station, doctor and settings as they stand at the moment of the save.

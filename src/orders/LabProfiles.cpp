@@ -1,8 +1,7 @@
-#include "orders/modLabProfiles.h"
+#include "orders/LabProfiles.h"
 
-#include "core/modShared.h"
-#include "db/Connection.h"
 #include "orders/OrderRow.h"
+#include "orders/modOrderQueries.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
@@ -38,8 +37,7 @@ void showIncluded(const QString& before, const ui::FlexGrid& profileList, int ro
 }  // namespace
 
 bool LoadLabProfiles(const QString& examCode, ui::FlexGrid& profileList) {
-  const db::Recordset rs =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {examCode.trimmed()});
+  const db::Recordset rs = GetProfileMembers(examCode);
   for (const db::Row member : rs) {
     int row = 1;
     if (!profileList.TextMatrix(1, kExamID).isEmpty()) {

@@ -5,7 +5,10 @@
 #include <QVariantList>
 #include <vector>
 
+#include "hospitaldb/orders/RequestArguments.h"
+
 class frmFinal;
+struct RequestingDoctor;
 
 // The laboratory request form: the exams of one batch staged in the
 // laboratory's form table for the user who prints it, then printed through
@@ -55,9 +58,9 @@ struct LabFormBatch {
   std::vector<LabFormExam> exams;
 };
 
-// The twelve values of the staged row of exams[exam], in the order
-// LABORATORY..Lab_SaveRequestForm takes them.
-QVariantList LabFormStagedValues(const LabFormBatch& batch, std::size_t exam);
+// The staged row of exams[exam], as LABORATORY..Lab_SaveRequestForm takes
+// it.
+hospitaldb::LabRequestFormRow LabFormStagedRow(const LabFormBatch& batch, std::size_t exam);
 // The report's values by position: eighteen, and the reprint's marker "D"
 // as the nineteenth. Reads the hospital's address and phone and the words
 // the staging set.
@@ -84,13 +87,11 @@ void PrintLabForm(const LabFormBatch& batch);
 // save's time ("12/12/2026 9:30:00 AM") without separators.
 QString LabFormPrintGroup(const QString& idNum, const QString& userId, const QDateTime& savedAt);
 
-// The name of the doctor the master file has under the code, as
-// "Lastname, FirstName"; empty for a code it does not have.
-QString LabFormDoctorName(const QString& doctorCode);
-
 // The chart's form, right after a save committed with laboratory rows:
-// reads back this save's laboratory requests, stages and prints them.
-// referenceNo is this save's laboratory batch (empty when it made none);
+// reads back this save's laboratory requests, stages and prints them for
+// the save's user and requesting doctor. referenceNo is this save's
+// laboratory batch (empty when it made none);
 // when the save's requests cannot be found the nurse is told that there is
 // no form to print. Staging errors reach the caller; a print error is shown.
-void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo);
+void Save_LabRequestForm(frmFinal& chart, const QString& userId, const QString& referenceNo,
+                         const RequestingDoctor& doctor);

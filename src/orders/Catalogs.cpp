@@ -1,14 +1,13 @@
-#include "orders/modCatalogs.h"
+#include "orders/Catalogs.h"
 
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
 
 #include "chart/frmFinal.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
 #include "orders/OrdersPage.h"
 #include "orders/QuietStep.h"
+#include "orders/modOrderQueries.h"
 #include "ui/CheckList.h"
 
 namespace {
@@ -95,24 +94,21 @@ QString cut(const QString& entry, qsizetype from, qsizetype width) {
   return stripBlanks(entry.mid(from, width));
 }
 
-// One exam catalog: the source run by its bare name, the list it fills, the
-// department code of its entries and whether the chart shows only its
-// common exams.
+// One exam catalog: the list it fills, the department whose catalog it is
+// (the code of its entries) and whether the chart shows only its common
+// exams.
 struct ExamSource {
-  const char* source;
   const char* list;
   const char* department;
   bool commonOnly;
 };
 
-const ExamSource kLaboratory = {"STATION..LaboratoryExams", "lstListLaboratory", "LB", true};
-const ExamSource kChartSources[] = {{"STATION..XrayExams", "lstListXray", "XR", true},
-                                    {"STATION..UltraExams", "lstListUltra", "US", true}};
+const ExamSource kLaboratory = {"lstListLaboratory", "LB", true};
+const ExamSource kChartSources[] = {{"lstListXray", "XR", true}, {"lstListUltra", "US", true}};
 const ExamSource kPickerSources[] = {
-    {"STATION..PTExams", "lstListPT", "PT", false},       {"STATION..CTExams", "lstListCT", "CT", false},
-    {"STATION..RTSExams", "lstListRTS", "PA", false},     {"STATION..AudioExams", "lstListAudio", "AU", false},
-    {"STATION..HSExams", "lstListHS", "HS", false},       {"STATION..NuclearExams", "lstListNuclear", "NU", false},
-    {"STATION..NeuroExams", "lstListNeuro", "NE", false},
+    {"lstListPT", "PT", false},    {"lstListCT", "CT", false}, {"lstListRTS", "PA", false},
+    {"lstListAudio", "AU", false}, {"lstListHS", "HS", false}, {"lstListNuclear", "NU", false},
+    {"lstListNeuro", "NE", false},
 };
 bool isPickerList(const QString& name) {
   for (const ExamSource& s : kPickerSources)
@@ -143,7 +139,7 @@ QString entryOfRow(const db::Value& description, QStringView middle, const db::V
 // source is read before anything is added, so a source that fails leaves
 // its list empty.
 QStringList readExamSource(const ExamSource& s, bool laboratory) {
-  const db::Recordset rs = sqlConnection().call(QLatin1String(s.source));
+  const db::Recordset rs = GetExamCatalog(QLatin1String(s.department));
   const int status = rs.fieldIndex(QLatin1String("Status"));
   const int description = rs.fieldIndex(QLatin1String("Description"));
   const int code = rs.fieldIndex(QLatin1String("Code"));
@@ -162,7 +158,7 @@ QStringList readExamSource(const ExamSource& s, bool laboratory) {
 }
 
 QStringList readOtherDepartments() {
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..OtherExams"));
+  const db::Recordset rs = GetOtherDepartments();
   QStringList entries;
   entries.reserve(rs.RecordCount());
   for (const db::Row row : rs) entries.append(DepartmentEntry(row["ItemName"].toString(), row["RevenueID"].toString()));

@@ -1,4 +1,4 @@
-#include "orders/modLabRequestForm.h"
+#include "orders/LabRequestForm.h"
 
 #include <QLineEdit>
 
@@ -11,6 +11,8 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "orders/OrderGlobals.h"
+#include "orders/RequestDialogs.h"
+#include "orders/modOrderQueries.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/MessageBox.h"
@@ -43,7 +45,7 @@ QString headingStat(const LabFormBatch& batch) {
 
 }  // namespace
 
-QVariantList LabFormStagedValues(const LabFormBatch& batch, std::size_t exam) {
+hospitaldb::LabRequestFormRow LabFormStagedRow(const LabFormBatch& batch, std::size_t exam) {
   const LabFormExam& e = batch.exams.at(exam);
   const bool chart = fromChart(batch);
   // The reprint stages the first exam's flag as stored; the reprint of the
@@ -52,18 +54,20 @@ QVariantList LabFormStagedValues(const LabFormBatch& batch, std::size_t exam) {
   if (batch.caller == LabFormCaller::Reprint) stat = batch.exams.front().stat;
   if (batch.caller == LabFormCaller::PostedReprint) stat = statOrRoutine(batch.exams.front().stat);
   const QString& account = batch.caller == LabFormCaller::Reprint ? batch.patientAccount : batch.admissionAccount;
-  return {QLatin1String(kFormKind),
-          e.examID,
-          e.specimenID,
-          batch.userId,
-          e.sectionID,
-          chart ? batch.userId : e.processBy,
-          stat,
-          account.trimmed(),
-          e.requestNum,
-          chart ? batch.requestingDoctorCode : batch.attendingDoctorCode,
-          isoText(chart ? batch.savedAt : e.requestDate),
-          batch.userId};
+  hospitaldb::LabRequestFormRow row;
+  row.formKind = kFormKind;
+  row.examId = e.examID;
+  row.specimenId = e.specimenID;
+  row.stagedBy = batch.userId;
+  row.sectionId = e.sectionID;
+  row.requestedBy = chart ? batch.userId : e.processBy;
+  row.stat = stat;
+  row.accountNum = account.trimmed();
+  row.requestNum = e.requestNum;
+  row.doctorId = chart ? batch.requestingDoctorCode : batch.attendingDoctorCode;
+  row.requestDate = isoText(chart ? batch.savedAt : e.requestDate);
+  row.userId = batch.userId;
+  return row;
 }
 
 QVariantList LabFormReportValues(const LabFormBatch& batch) {
@@ -109,19 +113,13 @@ void SetLabFormWords(const QString& transplantID, const QString& dialysisID) {
 
 void StageLabForm(const LabFormBatch& batch) {
   SetLabFormWords(batch.transplantID, batch.dialysisID);
-  db::Connection& conn = sqlConnection();
-  db::Transaction transaction(conn);
-  conn.call(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), {batch.userId});
+  db::Transaction transaction(sqlConnection());
+  CleanUpLabRequestForm(batch.userId);
   // The reprints read print groups and never write one.
   const bool stamp = fromChart(batch) && !batch.printGroup.isEmpty();
   for (std::size_t i = 0; i < batch.exams.size(); ++i) {
-    db::Params values;
-    for (const QVariant& v : LabFormStagedValues(batch, i)) values.push_back(v.toString());
-    conn.call(QStringLiteral("LABORATORY..Lab_SaveRequestForm"), values);
-    if (stamp)
-      conn.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET PRINTGROUP = ? "
-                                  "WHERE RequestNum = ? AND RevenueID = 'LB'"),
-                   {batch.printGroup, batch.exams[i].requestNum.trimmed()});
+    StageLabRequestFormRow(LabFormStagedRow(batch, i));
+    if (stamp) SetLabRequestPrintGroup(batch.exams[i].requestNum, batch.printGroup);
   }
   transaction.commit();
 }
@@ -135,26 +133,18 @@ QString LabFormPrintGroup(const QString& idNum, const QString& userId, const QDa
   return idNum.trimmed() + userId.trimmed() + FormatVb(savedAt, u"m/d/yyyy h:mm:ss AM/PM");
 }
 
-QString LabFormDoctorName(const QString& doctorCode) {
-  const db::Recordset rs = sqlConnection().query(
-      QStringLiteral("SELECT TRIM(IFNULL(LastName, '')) || ', ' || TRIM(IFNULL(FirstName, '')) AS DoctorName "
-                     "FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
-      {doctorCode.trimmed()});
-  return rs.empty() ? QString() : rs.first()["DoctorName"].toString();
-}
-
-void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo) {
+void Save_LabRequestForm(frmFinal& chart, const QString& userId, const QString& referenceNo,
+                         const RequestingDoctor& doctor) {
   const ChartHeader header = chart.Header();
   LabFormBatch batch;
   batch.caller = LabFormCaller::ChartSave;
-  batch.userId = gValidatedUserID.trimmed();
+  batch.userId = userId.trimmed();
   batch.idNum = chart.AdmissionNumber();
   batch.savedAt = gServerTime;
   batch.referenceNo = referenceNo.trimmed();
   // This save's own requests, found by what it wrote: never another
   // batch's, whatever reference number an earlier save left behind.
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
-                                                {batch.idNum.trimmed(), batch.userId, isoText(batch.savedAt)});
+  const db::Recordset rs = GetSavedLabRequests(batch.idNum, batch.userId, isoText(batch.savedAt));
   if (rs.empty()) {
     ui::MessageBox::information(
         QStringLiteral("No laboratory request form to print: the laboratory requests of "
@@ -173,8 +163,8 @@ void Save_LabRequestForm(frmFinal& chart, const QString& referenceNo) {
   batch.room = header.room;
   batch.accommodation = admission.Room().Accomodation.Description;
   batch.admissionAccount = admission.Account().AccountNumber;
-  batch.requestingDoctorCode = gRequestingDoctorCode;
-  batch.requestingDoctorName = gRequestingDoctorName;
+  batch.requestingDoctorCode = doctor.code;
+  batch.requestingDoctorName = doctor.name;
   batch.transplantID = gTransplantID;
   batch.dialysisID = gDialysisID;
   if (Parameters().ShowReprintLab()) batch.printGroup = LabFormPrintGroup(batch.idNum, batch.userId, batch.savedAt);

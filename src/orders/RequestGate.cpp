@@ -1,4 +1,4 @@
-#include "orders/modRequestGate.h"
+#include "orders/RequestGate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,10 +12,10 @@
 #include "core/clsParameters.h"
 #include "core/frmSupervisorAccessCode.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "orders/OrderGlobals.h"
 #include "orders/OrdersPage.h"
+#include "orders/modOrderQueries.h"
 #include "patients/modPatientStatus.h"
 #include "ui/CheckList.h"
 #include "ui/Guard.h"
@@ -222,16 +222,16 @@ QString cashBasisMessage(const Door& d, const QString& charges) {
          QStringLiteral("Please refer to Credit & Collection Department for further instructions.");
 }
 
+ImagingFlag imagingFlag(CashBasis flag) {
+  return flag == CashBasis::OkeyMRI ? ImagingFlag::MRI : ImagingFlag::Mammo;
+}
+
 // The admission's own flag for MRI or the centre for women: no record
 // allows the charges, a NULL flag as the door reads one.
 bool patientFlagAllows(const QString& idNum, CashBasis flag, bool nullIsCashBasis) {
-  const QString sql = flag == CashBasis::OkeyMRI
-                          ? QStringLiteral("SELECT OkeyMRI AS Okey FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?")
-                          : QStringLiteral("SELECT OkeyMammo AS Okey FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?");
-  const db::Recordset rs = sqlConnection().query(sql, {idNum.trimmed()});
-  if (rs.empty()) return true;
-  const db::Value okey = rs.firstValue(QStringLiteral("Okey"));
-  return okey.isNull() ? !nullIsCashBasis : okey.toInt() != 0;
+  const std::optional<db::Value> okey = GetImagingFlag(idNum, imagingFlag(flag));
+  if (!okey) return true;
+  return okey->isNull() ? !nullIsCashBasis : okey->toInt() != 0;
 }
 
 // Whether the department may charge the account; when not, `charges`
@@ -477,9 +477,9 @@ void CSR(frmFinal& chart) {
 }
 
 void ConnectRequestGate(frmFinal& chart) {
-  OrdersPage& page = OrdersPage::of(chart);
-  const std::pair<QPushButton*, const char*> buttons[] = {
-      {page.cmdLabMore, "cmdLabMore"}, {page.cmdXrayMore, "cmdXrayMore"}, {page.cmdUltraMore, "cmdUltraMore"}};
+  const std::pair<QPushButton*, const char*> buttons[] = {{OrdersPage::of(chart).cmdLabMore, "cmdLabMore"},
+                                                          {OrdersPage::of(chart).cmdXrayMore, "cmdXrayMore"},
+                                                          {OrdersPage::of(chart).cmdUltraMore, "cmdUltraMore"}};
   for (const auto& [button, name] : buttons) {
     const Door& d = *FindDoor(QLatin1String(name));
     ui::connectGuarded(button, &QPushButton::clicked, &chart,
@@ -494,8 +494,7 @@ std::optional<QString> OtherDepartmentCashBasis(const QString& idNum, const QStr
 }
 
 std::optional<OtherDepartmentStanding> LookUpOtherDepartment(const QString& idNum, const QString& department) {
-  const db::Recordset rs = sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Check_OtherDept_If_CashBasis"),
-                                                {idNum.trimmed(), department.trimmed()});
+  const db::Recordset rs = CheckOtherDepartmentCashBasis(idNum, department);
   if (rs.empty()) return std::nullopt;
   // A CashBasis without a value counts as false.
   const db::Value cashBasis = rs.firstValue(QStringLiteral("CashBasis"));
@@ -504,13 +503,9 @@ std::optional<OtherDepartmentStanding> LookUpOtherDepartment(const QString& idNu
 }
 
 std::optional<bool> AdmissionImagingFlag(const QString& idNum, Door::CashBasis flag) {
-  const QString sql =
-      flag == Door::CashBasis::OkeyMRI
-          ? QStringLiteral("SELECT ISNULL(OkeyMRI, 0) AS OkeyMRI FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?")
-          : QStringLiteral("SELECT ISNULL(OkeyMammo, 0) AS OkeyMRI FROM PATIENT_DATA..tbpatient2 WHERE IdNum = ?");
-  const db::Recordset rs = sqlConnection().query(sql, {idNum.trimmed()});
-  if (rs.empty()) return std::nullopt;
-  return rs.firstValue(QStringLiteral("OkeyMRI")).toInt() != 0;
+  const std::optional<db::Value> okey = GetImagingFlag(idNum, imagingFlag(flag));
+  if (!okey) return std::nullopt;
+  return !okey->isNull() && okey->toInt() != 0;
 }
 
 QString ClearanceMessage(const Door& door) {

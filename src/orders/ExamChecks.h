@@ -4,9 +4,10 @@
 
 // The checks every window that orders an exam or an item for the chart's
 // patient runs before the order goes into its grid, and what it looks up
-// of a laboratory exam: its specimen and the largest quantity one request
-// line may carry. Texts are trimmed before they are sent; every answer is
-// read at the moment of the call on the shared connection. A database
+// of a laboratory exam: its specimen and its price. Texts are trimmed
+// before they are sent; every answer is read at the moment of the call on
+// the shared connection (orders/modOrderQueries.h, which also has the
+// exam's largest quantity and its restriction on cash basis). A database
 // error reaches the caller.
 
 // True, after an OK-only box "The same exam had been requested at..." with
@@ -25,21 +26,6 @@ bool ConfirmExamProcessedToday(const QString& idNum, const QString& code, const 
 // both; with several, empty texts everywhere, for the nurse to choose.
 // gLabHasSeveralSpecimens says which of the last two it was.
 QString LoadLabSpecimens(const QString& examCode, QString& specimenCode);
-
-// The largest quantity one request line of the laboratory exam may carry:
-// the exam's MaxQty (1 when it has none) for a procedure with an open
-// quantity, 1 for every other exam and for a code the laboratory does not
-// know.
-double GetLabMaxQuantity(const QString& examCode);
-
-// True when the laboratory exam may not be ordered for a patient on cash
-// basis (its Unrestricted flag is 0 or not set). An exam the laboratory
-// does not know is not restricted.
-bool IsLabExamRestricted(const QString& examCode);
-// The same for the exam of a department whose catalog marks restricted
-// exams: LB, XR, US, CT, HS, PT and PA (std::invalid_argument for any
-// other).
-bool IsExamRestricted(const QString& department, const QString& examCode);
 
 // The exam's price for the room class, as the order rows carry it
 // (AmountText); empty when the department has no price row for it.

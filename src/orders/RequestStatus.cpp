@@ -1,4 +1,4 @@
-#include "orders/modRequestStatus.h"
+#include "orders/RequestStatus.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,7 +17,9 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "orders/OrdersPage.h"
+#include "orders/modOrderQueries.h"
 #include "ui/CheckList.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -144,12 +146,12 @@ void loadList(frmFinal& chart, int index, const char* kind) {
 }
 
 void loadAssessments(frmFinal& chart) {
-  ui::FlexGrid& list = *chart.RequestStatus().MSHFlexList;
+  RequestStatusPage& status = chart.RequestStatus();
+  ui::FlexGrid& list = *status.MSHFlexList;
   list.Clear();
   list.setRows(2);
   list.setCols(12);
-  db::Recordset shown =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {chart.AdmissionNumber()});
+  db::Recordset shown = GetClinicalAssessmentStatus(chart.AdmissionNumber());
   const int amount = shown.fieldIndex(QStringLiteral("Amount"));
   for (int r = 0; amount >= 0 && r < shown.RecordCount(); ++r)
     shown.setValue(r, amount, db::Value(FormatMoney(shown.at(r, amount).toDouble())));
@@ -158,9 +160,9 @@ void loadAssessments(frmFinal& chart) {
   for (int c = 0; c < int(std::size(widths)) && c < list.Cols(); ++c) list.setColWidth(c, widths[c]);
   list.fitColumns();
   if (list.Rows() <= 1) {
-    chart.RequestStatus().txtMessage->show();
+    status.txtMessage->show();
   } else {
-    chart.RequestStatus().txtMessage->hide();
+    status.txtMessage->hide();
     list.setRow(1);
   }
 }
@@ -180,8 +182,7 @@ bool revokeAfterValidation(const QString& requestNum, const QString& description
     if (!gValidatedUserID.isEmpty()) {
       GetServerDateTime();
       db::Transaction tx(sqlConnection());
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"),
-                           {requestNum.trimmed(), gValidatedUserID, gValidationRemarks});
+      RevokeRequest(requestNum, gValidatedUserID, gValidationRemarks);
       tx.commit();
       return true;
     }
@@ -219,20 +220,22 @@ void cancelPending(frmFinal& chart) {
 }  // namespace
 
 void Get_CanPenProc(frmFinal& chart) {
-  layOut(*chart.RequestStatus().mshflexProcessed[kRevoked], Layout::List);
-  layOut(*chart.RequestStatus().mshflexProcessed[kPending], Layout::PendingInFull);
-  layOut(*chart.RequestStatus().mshflexProcessed[kProcessed], Layout::List);
+  RequestStatusPage& status = chart.RequestStatus();
+  layOut(*status.mshflexProcessed[kRevoked], Layout::List);
+  layOut(*status.mshflexProcessed[kPending], Layout::PendingInFull);
+  layOut(*status.mshflexProcessed[kProcessed], Layout::List);
   loadPending(chart);
   loadList(chart, kRevoked, "1");
   loadList(chart, kProcessed, "3");
   loadAssessments(chart);
-  for (int i = kRevoked; i <= kProcessed; ++i) chart.RequestStatus().mshflexProcessed[i]->fitColumns();
+  for (int i = kRevoked; i <= kProcessed; ++i) status.mshflexProcessed[i]->fitColumns();
 }
 
 void Reload_PendingRequests(frmFinal& chart) {
-  layOut(*chart.RequestStatus().mshflexProcessed[kPending], Layout::PendingAlone);
+  RequestStatusPage& status = chart.RequestStatus();
+  layOut(*status.mshflexProcessed[kPending], Layout::PendingAlone);
   loadPending(chart);
-  chart.RequestStatus().mshflexProcessed[kPending]->fitColumns();
+  status.mshflexProcessed[kPending]->fitColumns();
 }
 
 // The cancellation's own message for any error; a transaction begun is
@@ -245,16 +248,13 @@ void mshflexProcessed_DblClick(frmFinal& chart, int index) {
   try {
     cancelPending(chart);
   } catch (const std::exception& e) {
-    const auto* dbError = dynamic_cast<const db::Error*>(&e);
-    ui::MessageBox::show(QStringLiteral("Error while cancelling request. ") +
-                             (dbError ? dbError->message() : QString::fromUtf8(e.what())),
-                         ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Warning"));
+    ui::showErrorBox(QStringLiteral("Error while cancelling request. ") + ui::errorMessage(e), &e,
+                     QStringLiteral("Warning"));
   }
 }
 
 bool CheckRequestRevoked(const QString& requestNum) {
-  const db::Recordset rs =
-      sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Check_Request"), {requestNum.trimmed()});
+  const db::Recordset rs = GetRequestStanding(requestNum);
   if (rs.empty()) return false;
   const QString station = rs.at(0, QStringLiteral("StationID")).toString().trimmed();
   if (station != gStationID.trimmed()) {
@@ -282,16 +282,15 @@ bool CheckRequestRevoked(const QString& requestNum) {
 // buttons) ran before; with clinical assessments allowed without the
 // admission's validation the catalogs keep the state they had.
 void Set_CashBasisFlags(frmFinal& chart) {
-  OrdersPage& page = OrdersPage::of(chart);
   if (gIsAllowClinicalAssessmentWithoutValidation || !gPatientSearch) return;
   const clsAdmission& a = gPatientSearch->Admission();
   const struct {
     std::optional<bool> okey;
     QWidget* list;
     QPushButton* more;
-  } departments[] = {{a.OkeyLab(), page.lstListLaboratory, page.cmdLabMore},
-                     {a.OkeyXray(), page.lstListXray, page.cmdXrayMore},
-                     {a.OkeyUltra(), page.lstListUltra, page.cmdUltraMore}};
+  } departments[] = {{a.OkeyLab(), OrdersPage::of(chart).lstListLaboratory, OrdersPage::of(chart).cmdLabMore},
+                     {a.OkeyXray(), OrdersPage::of(chart).lstListXray, OrdersPage::of(chart).cmdXrayMore},
+                     {a.OkeyUltra(), OrdersPage::of(chart).lstListUltra, OrdersPage::of(chart).cmdUltraMore}};
   for (const auto& d : departments) {
     const bool onCashBasis = !d.okey.value_or(true);
     d.list->setEnabled(!onCashBasis);

@@ -1,4 +1,4 @@
-#include "orders/modOrderButtons.h"
+#include "orders/OrderButtons.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -10,12 +10,13 @@
 #include "core/Globals.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
-#include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
+#include "orders/RequestDialogs.h"
+#include "orders/SaveRequests.h"
+#include "orders/modOrderQueries.h"
 #include "orders/modOrders.h"
-#include "orders/modSaveRequests.h"
 #include "patients/modPatientStatus.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
@@ -46,10 +47,8 @@ void startAfresh(frmFinal& chart, bool reloadLists) {
 // An admission without a history row has no diagnosis either: it is
 // refused as blank.
 bool blankAdmittingDiagnosis(const QString& idNum) {
-  const db::Recordset rs = sqlConnection().query(QStringLiteral("SELECT IFNULL(ADMDiagnosis, '') AS ADMDiagnosis "
-                                                                "FROM PATIENT_DATA..tbPatientHistory WHERE Idnum = ?"),
-                                                 {idNum});
-  return rs.empty() || rs.at(0, QStringLiteral("ADMDiagnosis")).toString().isEmpty();
+  const std::optional<QString> diagnosis = GetAdmittingDiagnosis(idNum);
+  return !diagnosis || diagnosis->isEmpty();
 }
 
 // Save is enabled again however the save ends, an error included.
@@ -94,9 +93,8 @@ void cmdSave_Click(frmFinal& chart) {
     startAfresh(chart, false);
     return;
   }
-  for (;;) {
-    ui::Forms::get<frmTransaction_UserValidation>().showModal();
-    if (!gValidatedUserID.isEmpty()) break;
+  std::optional<Validation> user;
+  while (!(user = frmTransaction_UserValidation::ask())) {
     if (ui::MessageBox::show(QStringLiteral("Entered request(s) will not be save! ") + QStringLiteral("\r\n") +
                                  QStringLiteral("Do you want to save and send the request(s)?"),
                              ui::Buttons::YesNo, ui::Icon::Information,
@@ -108,10 +106,10 @@ void cmdSave_Click(frmFinal& chart) {
   }
   SaveButtonBack back(page.cmdSave);
   page.cmdSave->setEnabled(false);
-  ui::WindowRegistry::show(QStringLiteral("frmRequestingDoctor"));
+  const RequestingDoctor doctor = AskRequestingDoctor();
   // A save that rolled back has told the nurse why; her orders stay for
   // another try.
-  if (!Save_Requests(chart)) return;
+  if (!Save_Requests(chart, user->userId, doctor)) return;
   startAfresh(chart, true);
 }
 
@@ -135,10 +133,10 @@ void imgPendingRequest_Click(frmFinal& chart, int index) {
 }
 
 void ConnectOrderButtons(frmFinal& chart) {
+  RequestStatusPage& status = chart.RequestStatus();
   ui::connectGuarded(OrdersPage::of(chart).cmdSave, &QPushButton::clicked, &chart, [&chart] { chart.cmdSave_Click(); });
-  ui::connectGuarded(chart.RequestStatus().cmdView[0], &QPushButton::clicked, &chart,
-                     [&chart] { cmdView_Click(chart, 0); });
-  for (int i = 0; i < int(chart.RequestStatus().imgPendingRequest.size()); ++i)
-    ui::connectGuarded(chart.RequestStatus().imgPendingRequest[i], &QToolButton::clicked, &chart,
+  ui::connectGuarded(status.cmdView[0], &QPushButton::clicked, &chart, [&chart] { cmdView_Click(chart, 0); });
+  for (int i = 0; i < int(status.imgPendingRequest.size()); ++i)
+    ui::connectGuarded(status.imgPendingRequest[i], &QToolButton::clicked, &chart,
                        [&chart, i] { imgPendingRequest_Click(chart, i); });
 }
