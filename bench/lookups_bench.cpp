@@ -18,6 +18,7 @@ namespace {
 constexpr int kItems = 20000;
 
 // Names start with two letters of 26 × 26, so two letters find some 30.
+// A server database made by an earlier run keeps its items.
 db::Connection& signInToABigPharmacy() {
   const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
   db::Connection& c =
@@ -29,9 +30,10 @@ db::Connection& signInToABigPharmacy() {
     const QChar second(QLatin1Char(static_cast<char>('A' + (i / 26 * 11 + i) % 26)));
     const QString name = QString(first) + second + QStringLiteral("XOMYCIN %1MG TABLET").arg(i % 500);
     c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, "
-                             "Unrestricted) VALUES (?, ?, 'PH', 'TAB', ?, 1)"),
+                             "Unrestricted) VALUES (?, ?, 'PH', 'TAB', ?, 1) ON CONFLICT DO NOTHING"),
               {code, name, 5 + i % 90});
-    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('20', ?, ?)"),
+    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('20', ?, ?) "
+                             "ON CONFLICT DO NOTHING"),
               {code, i % 300});
   }
   tx.commit();
