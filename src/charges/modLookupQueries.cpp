@@ -25,9 +25,10 @@ db::Recordset GetDoctorRateRow(const QString& doctor, const QString& rateClass) 
 }
 
 db::Recordset GetDoctorBillRow(const QString& doctor) {
-  return query("SELECT 1 AS Found FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ? AND Status = 1 AND Amount > 0 "
-               "LIMIT 1",
-               {doctor});
+  return query(
+      "SELECT 1 AS Found FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ? AND Status = 1 AND Amount > 0 "
+      "LIMIT 1",
+      {doctor});
 }
 
 db::Recordset GetOPDClassificationRow(const QString& idNum) {
@@ -40,9 +41,10 @@ db::Recordset GetTambrelRow(const QString& idNum, const QString& patientType) {
 
 // The other revenues' section is their RevenueID.
 db::Recordset GetMealSectionRow(const QString& itemCode) {
-  return query("SELECT IFNULL(SectionID, '') AS SectionID FROM BUILD_FILE..tbCoOtherRevenue "
-               "WHERE RevenueID = 'NR' AND OtherRevenueID = ?",
-               {itemCode});
+  return query(
+      "SELECT IFNULL(SectionID, '') AS SectionID FROM BUILD_FILE..tbCoOtherRevenue "
+      "WHERE RevenueID = 'NR' AND OtherRevenueID = ?",
+      {itemCode});
 }
 
 db::Recordset GetPatientPackageRow(const QString& idNum) {

@@ -20,12 +20,13 @@ QString pick(const QString& caption, const QList<clsCodeSearch::Column>& columns
 // The inventory's rows first (its key), then each item by its own.
 db::Recordset clsListDrugs::Items(db::Connection& conn, const QString& typed, const QString& inventory) {
   using hospitaldb::sql::startsWith;
-  static const QString sql =
-      QStringLiteral("SELECT m.ItemID AS Code, m.ItemName, m.Description, m.Unit, m.SellingPrice, s.OnHand "
-                     "FROM INVENTORY..tbInvStock s JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
-                     "WHERE s.LocationID = ?2 AND (") +
-      startsWith(QStringLiteral("m.ItemName"), QStringLiteral("?1")) + QStringLiteral(" OR ") +
-      startsWith(QStringLiteral("m.ItemID"), QStringLiteral("?1")) + QStringLiteral(") ORDER BY m.ItemName, m.ItemID");
+  static const QString sql = QStringLiteral(
+                                 "SELECT m.ItemID AS Code, m.ItemName, m.Description, m.Unit, m.SellingPrice, s.OnHand "
+                                 "FROM INVENTORY..tbInvStock s JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
+                                 "WHERE s.LocationID = ?2 AND (") +
+                             startsWith(QStringLiteral("m.ItemName"), QStringLiteral("?1")) + QStringLiteral(" OR ") +
+                             startsWith(QStringLiteral("m.ItemID"), QStringLiteral("?1")) +
+                             QStringLiteral(") ORDER BY m.ItemName, m.ItemID");
   return conn.query(sql, {typed.trimmed(), inventory.trimmed()});
 }
 
@@ -39,8 +40,9 @@ QString clsListDrugs::ShowList(const QString& typed, bool, const QString& invent
       {QStringLiteral("Unit"), QStringLiteral("Unit"), 700},
       {QStringLiteral("SellingPrice"), QStringLiteral("Price"), 900},
       {QStringLiteral("OnHand"), QStringLiteral("On Hand"), 900}};
-  return pick(DrugsORCSR ? QStringLiteral("Drugs and Medicines") : QStringLiteral("Supplies"), columns,
-              [&conn, location](const QString& text) { return Items(conn, text, location); }, typed);
+  return pick(
+      DrugsORCSR ? QStringLiteral("Drugs and Medicines") : QStringLiteral("Supplies"), columns,
+      [&conn, location](const QString& text) { return Items(conn, text, location); }, typed);
 }
 
 db::Recordset clsListGeneric::Generics(db::Connection& conn, const QString& typed) {
@@ -59,6 +61,6 @@ QString clsListGeneric::ShowList(const QString& typed, bool, const QString&) {
       {QStringLiteral("Code"), QStringLiteral("Code"), 900},
       {QStringLiteral("GenericName"), QStringLiteral("Generic Name"), 3600},
       {QStringLiteral("ClassificationName"), QStringLiteral("Classification"), 2400}};
-  return pick(QStringLiteral("Generic Names"), columns, [&conn](const QString& text) { return Generics(conn, text); },
-              typed);
+  return pick(
+      QStringLiteral("Generic Names"), columns, [&conn](const QString& text) { return Generics(conn, text); }, typed);
 }

@@ -66,11 +66,9 @@ void clsDrugItem::AppendStockCard(const StockCardLine& line) {
                            "Quantity, QuantityIssued, Amount, UserID, DosageID, DoctorID, LocationID, RoomID, "
                            "RevenueID, TransType, PatientType, CreditMemo, PackageID) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
-            {line.HospNum, line.IdNum, line.ItemCode,
-             line.TransDate, line.RefNum, movement,
-             line.QuantityIssued, line.Amount, line.UserID, orNull(line.DosageID), orNull(line.DoctorID),
-             line.LocationID, line.RoomID, line.RevenueID, orNull(line.Kind), orNull(line.PatientType),
-             orNull(line.CreditMemo)});
+            {line.HospNum, line.IdNum, line.ItemCode, line.TransDate, line.RefNum, movement, line.QuantityIssued,
+             line.Amount, line.UserID, orNull(line.DosageID), orNull(line.DoctorID), line.LocationID, line.RoomID,
+             line.RevenueID, orNull(line.Kind), orNull(line.PatientType), orNull(line.CreditMemo)});
   c.execute(QStringLiteral("UPDATE INVENTORY..tbInvStock SET OnHand = OnHand + ? WHERE LocationID = ? AND ItemID = ?"),
             {movement, line.LocationID.trimmed(), line.ItemCode.trimmed()});
   tx.commit();

@@ -159,10 +159,10 @@ TEST_F(PricingLookups, TheTambrelTagChoosesTheRateLetter) {
     const char* outB;
     const char* inNoClass;
   } cases[] = {
-      {"no row", std::nullopt, "A", "A", "A"},  {"0", db::Value(0), "B", "B", ""},
-      {"text 0", db::Value("0"), "B", "B", ""}, {"1", db::Value(1), "F", "F", "F"},
+      {"no row", std::nullopt, "A", "A", "A"},   {"0", db::Value(0), "B", "B", ""},
+      {"text 0", db::Value("0"), "B", "B", ""},  {"1", db::Value(1), "F", "F", "F"},
       {"text 1", db::Value("1"), "F", "F", "F"}, {"JC", db::Value("JC"), "F", "F", "F"},
-      {"2", db::Value(2), "B", "B", ""},        {"NULL", db::Value(), "B", "B", ""},
+      {"2", db::Value(2), "B", "B", ""},         {"NULL", db::Value(), "B", "B", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -195,8 +195,8 @@ TEST_F(PricingLookups, TheRevenueLocationIsTheLastOneFound) {
     const char* location;
   } steps[] = {
       {"PH", true, "20"},  {" cs ", true, "21"}, {"LB", false, "21"},  // no location
-      {"PF", false, "21"},                                              // a fee carries none
-      {"ZZ", false, "21"},                                              // no such revenue
+      {"PF", false, "21"},                                             // a fee carries none
+      {"ZZ", false, "21"},                                             // no such revenue
       {"NS", true, "30"},
   };
   gRevenueLocation.clear();
@@ -321,14 +321,18 @@ TEST_F(PricingLookups, ErrorsAreShownOrPassedOnAsEachLookupSays) {
 // Codes and names reach the statements as bound values: an apostrophe is
 // stored and found as typed, and breaks nothing.
 TEST_F(PricingLookups, AnApostropheInACodeIsFoundAsTyped) {
-  conn().execute(QStringLiteral("INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) "
-                                "VALUES ('2''1', 'O''NEIL STOCK ROOM', 'C')"));
-  conn().execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, DRCR, "
-                                "StockCardRevenueID) VALUES ('C''S', 'O''NEIL SUPPLIES', '2''1', 'P', 'PH')"));
-  conn().execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, WardID, TransKind, ARCode) "
-                                "VALUES ('C''S', 'TAV', '1', 'AR''1')"));
-  conn().execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorBill (DoctorID, RateClass, Amount, Status) "
-                                "VALUES ('D''01', 'A', 700, 1)"));
+  conn().execute(
+      QStringLiteral("INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) "
+                     "VALUES ('2''1', 'O''NEIL STOCK ROOM', 'C')"));
+  conn().execute(
+      QStringLiteral("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, DRCR, "
+                     "StockCardRevenueID) VALUES ('C''S', 'O''NEIL SUPPLIES', '2''1', 'P', 'PH')"));
+  conn().execute(
+      QStringLiteral("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, WardID, TransKind, ARCode) "
+                     "VALUES ('C''S', 'TAV', '1', 'AR''1')"));
+  conn().execute(
+      QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctorBill (DoctorID, RateClass, Amount, Status) "
+                     "VALUES ('D''01', 'A', 700, 1)"));
   EXPECT_TRUE(GetRevenueLocation("C'S"));
   EXPECT_EQ(gRevenueLocation, "2'1");
   EXPECT_EQ(GetLocationInventoryType("2'1"), "C");

@@ -65,8 +65,14 @@ TEST_F(ItemPickers, ThePickersListByTheTypedTextAndAnswerThePick) {
     const char* answer;
   } cases[] = {
       {"drugs of the pharmacy", drugs_, "vitamin", "", "Drugs and Medicines", {"M0007", "M0001"}, 2, "M0001"},
-      {"by code, blanks trimmed", drugs_, " m000 ", "", "Drugs and Medicines",
-       {"M0005", "M0004", "M0002", "M0003", "M0006", "M0007", "M0001"}, 1, "M0005"},
+      {"by code, blanks trimmed",
+       drugs_,
+       " m000 ",
+       "",
+       "Drugs and Medicines",
+       {"M0005", "M0004", "M0002", "M0003", "M0006", "M0007", "M0001"},
+       1,
+       "M0005"},
       {"the charge window's inventory", drugs_, "d", "21", "Drugs and Medicines", {"S0001"}, 1, "S0001"},
       {"supplies of central supply", supplies_, "", "", "Supplies", {"S0002", "S0001", "S0004", "S0003"}, 0, ""},
       {"an apostrophe typed", supplies_, "mother's", "", "Supplies", {"S0004"}, 1, "S0004"},
