@@ -629,6 +629,9 @@ void mdiOrMenu::HandOverConnection() {
   gCodeSearch->Initialize_Classes();
   gCodeSearch->Connection = &conn;
   gCodeSearch->CompanyName = gCompany;
+  gDrug->Connection = &conn;
+  gDrugList->Connection = &conn;
+  gSupplyList->Connection = &conn;
 
   if (!gPatientSearch->InitConnection(&conn, gMTSServerName)) return;
   if (!gDrug->InitConnect(conn.ConnectionString())) return;

@@ -49,6 +49,23 @@ const clsCodeSearch::Listing* clsCodeSearch::listing(int kind) {
                {QStringLiteral("Diet"), QStringLiteral("Diet"), 3000},
                {QStringLiteral("Remarks"), QStringLiteral("Remarks"), 4000}},
               &TakeDiet},
+      Listing{kStations,
+              QStringLiteral("Stations"),
+              QStringLiteral("SELECT StationID AS Code, Station FROM BUILD_FILE..tbCoStation WHERE ") +
+                  startsWith(QStringLiteral("StationID"), key) + QStringLiteral(" OR ") +
+                  startsWith(QStringLiteral("Station"), key) + QStringLiteral(" ORDER BY Station, StationID"),
+              {{QStringLiteral("Code"), QStringLiteral("Code"), 900},
+               {QStringLiteral("Station"), QStringLiteral("Station"), 4000}},
+              &TakeStation},
+      Listing{kDosages,
+              QStringLiteral("Dosages"),
+              QStringLiteral("SELECT DosageID AS Code, Dosage, Frequency FROM BUILD_FILE..tbCoDosage WHERE ") +
+                  startsWith(QStringLiteral("DosageID"), key) + QStringLiteral(" OR ") +
+                  startsWith(QStringLiteral("Dosage"), key) + QStringLiteral(" ORDER BY Dosage, DosageID"),
+              {{QStringLiteral("Code"), QStringLiteral("Code"), 900},
+               {QStringLiteral("Dosage"), QStringLiteral("Dosage"), 3000},
+               {QStringLiteral("Frequency"), QStringLiteral("Doses"), 900}},
+              &TakeDosage},
       Listing{kOtherRevenues,
               QStringLiteral("Other Revenues"),
               QStringLiteral("SELECT OtherRevenueID AS Code, OtherRevenue, RateA, RateB, RateC, RateD, RateE, RateF, "
@@ -171,6 +188,15 @@ void clsCodeSearch::TakeDiet(clsCodeSearch& self, const db::Recordset& rs, int r
                 rs.at(row, QStringLiteral("Remarks")).toString()};
 }
 
+void clsCodeSearch::TakeStation(clsCodeSearch& self, const db::Recordset& rs, int row) {
+  self.station_ = {rs.at(row, QStringLiteral("Code")).toString(), rs.at(row, QStringLiteral("Station")).toString()};
+}
+
+void clsCodeSearch::TakeDosage(clsCodeSearch& self, const db::Recordset& rs, int row) {
+  self.dosage_ = {rs.at(row, QStringLiteral("Code")).toString(), rs.at(row, QStringLiteral("Dosage")).toString(),
+                  rs.at(row, QStringLiteral("Frequency")).toDouble()};
+}
+
 void clsCodeSearch::TakeOtherRevenue(clsCodeSearch& self, const db::Recordset& rs, int row) {
   self.otherRevenue_ = {ratesOf(rs, row), rs.at(row, QStringLiteral("Code")).toString(),
                         rs.at(row, QStringLiteral("OtherRevenue")).toString()};
@@ -180,6 +206,8 @@ void clsCodeSearch::Initialize_Classes() {
   doctor_ = {};
   company_ = {};
   diet_ = {};
+  station_ = {};
+  dosage_ = {};
   otherRevenue_ = {};
   exams_.clear();
 }

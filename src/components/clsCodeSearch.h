@@ -40,6 +40,17 @@ struct clsExamRecord : clsRates {
   QString LabSectionID;  // the laboratory's section; empty for the other departments
 };
 
+struct clsStationRecord {
+  QString ResultCode;  // the station code
+  QString Station;     // its name
+};
+
+struct clsDosageRecord {
+  QString ResultCode;    // the dosage code
+  QString Dosage;        // how it reads
+  double Frequency = 0;  // the number of doses it stands for
+};
+
 struct clsCompanyRecord {
   QString AccountNumber;
   QString CompanyName;
@@ -69,7 +80,9 @@ class clsCodeSearch {
     kDoctors = 1,
     kCompanies = 3,
     kDiets = 6,
+    kStations = 10,
     kCTExams = 14,
+    kDosages = 16,
     kHSExams = 17,
     kLabExams = 18,
     kNuclearExams = 20,
@@ -106,6 +119,8 @@ class clsCodeSearch {
   const clsDoctorRecord& DoctorRecord() const { return doctor_; }
   const clsCompanyRecord& CompanyRecord() const { return company_; }
   const clsDietRecord& DietRecord() const { return diet_; }
+  const clsStationRecord& StationRecord() const { return station_; }
+  const clsDosageRecord& DosageRecord() const { return dosage_; }
   const clsOtherRevenueRecord& OtherRevenueRecord() const { return otherRevenue_; }
   // The record of an exam listing (kCTExams ... kXrayExams); empty before
   // its first pick.
@@ -145,6 +160,8 @@ class clsCodeSearch {
   static void TakeDoctor(clsCodeSearch& self, const db::Recordset& rs, int row);
   static void TakeCompany(clsCodeSearch& self, const db::Recordset& rs, int row);
   static void TakeDiet(clsCodeSearch& self, const db::Recordset& rs, int row);
+  static void TakeStation(clsCodeSearch& self, const db::Recordset& rs, int row);
+  static void TakeDosage(clsCodeSearch& self, const db::Recordset& rs, int row);
   static void TakeOtherRevenue(clsCodeSearch& self, const db::Recordset& rs, int row);
   template <int Kind>
   static void TakeExam(clsCodeSearch& self, const db::Recordset& rs, int row);
@@ -153,6 +170,8 @@ class clsCodeSearch {
   clsDoctorRecord doctor_;
   clsCompanyRecord company_;
   clsDietRecord diet_;
+  clsStationRecord station_;
+  clsDosageRecord dosage_;
   clsOtherRevenueRecord otherRevenue_;
   std::map<int, clsExamRecord> exams_;
   bool foundNothing_ = false;

@@ -262,4 +262,41 @@ inline constexpr const char* kHeartPackage = "9715";
 inline constexpr const char* kHeartPackageEcho = "9716";
 inline constexpr const char* kHeartPackageRenal = "9717";
 
+// Charging's lookups and the drug object. The pharmacy's inventory is "20"
+// and central supply's "21" (inventory type "C"). The vitamin K ampule
+// M0001 is in stock (50 at the pharmacy, in-patients 95, out-patients 110,
+// average cost 60); the eye ointment M0002 is out of stock; M0004 is
+// inactive, M0005 restricted for cash-basis patients and M0006 off the
+// national formulary. The generic G001 has two items in the pharmacy,
+// M0001 and M0007 (80 in all). Central supply keeps the supplies, among
+// them one whose name holds an apostrophe.
+inline constexpr const char* kPharmacyInventory = "20";
+inline constexpr const char* kSupplyInventory = "21";
+inline constexpr const char* kInStockDrug = "M0001";
+inline constexpr const char* kInStockDrugName = "VITAMIN K 1MG/0.5ML AMPULE";
+inline constexpr double kInStockDrugOnHand = 50;
+inline constexpr const char* kOutOfStockDrug = "M0002";
+inline constexpr const char* kInactiveDrug = "M0004";
+inline constexpr const char* kRestrictedDrug = "M0005";
+inline constexpr const char* kOffPnfDrug = "M0006";
+inline constexpr const char* kGeneric = "G001";
+inline constexpr const char* kGenericName = "PHYTOMENADIONE";
+inline constexpr const char* kGenericClassification = "VITAMINS";
+inline constexpr double kGenericOnHand = 80;
+inline constexpr const char* kApostropheSupply = "S0004";
+inline constexpr const char* kApostropheSupplyName = "MOTHER'S BREAST PUMP KIT";
+// Doctors' fees (revenue "PF", DRCR "P"): LIM (D002) has fees under rate
+// classes A (1500), B (1200) and the out-patient rate type "OPD" (800);
+// SANTOS (D003) one under A without an amount; REYES (D001) none.
+inline constexpr const char* kDoctorWithFees = "D002";
+inline constexpr const char* kDoctorWithNullFee = "D003";
+inline constexpr const char* kDoctorWithoutFees = "D001";
+// The jaundiced baby's admission is of type "9", priced at cost plus the
+// mark-up of 10 percent.
+inline constexpr const char* kMarkUpAdmission = "2612002";
+inline constexpr double kMarkUp = 10;
+// A start of the CF4 rules that the tests set: the PhilHealth member
+// (2612003) was admitted late that day.
+inline constexpr const char* kCF4Start = "2026-12-10";
+
 }  // namespace hospitaldb::demo

@@ -154,4 +154,12 @@ void addHeartStationResults(db::Connection& conn);                     // result
 void registerHeartStationProcedures(db::ProcedureRegistry& registry);  // results/HeartStationProcedures.cpp
 void seedHeartStationDemo(db::Connection& conn);                       // results/HeartStationDemo.cpp
 
+// Subsystem 7, charges/: what charging asks before it prices and issues a
+// row (receivable codes, doctors' fees, the formulary, the PhilHealth
+// test), the items with their generic names and stock per location, the
+// stock card as the drug object writes it, the dosages. Its own schema step.
+void addChargeLookups(db::Connection& conn);                     // charges/Schema.cpp
+void registerChargeProcedures(db::ProcedureRegistry& registry);  // charges/Procedures.cpp
+void seedChargeDemo(db::Connection& conn);                       // charges/Demo.cpp
+
 }  // namespace hospitaldb

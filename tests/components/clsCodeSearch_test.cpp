@@ -246,4 +246,40 @@ TEST_F(CodeSearch, TheExamListingsGiveTheExamsNamePricesAndSection) {
   EXPECT_EQ(search_.LabExamRecord().ResultCode, "");
 }
 
+// The stations and the dosages: a code is taken at once, a name opens the
+// picker; the record holds the station's name, and the dosage's number of
+// doses that the entry windows write as the quantity.
+TEST_F(CodeSearch, TheStationsAndDosagesGiveTheirRecords) {
+  ASSERT_TRUE(search_.SearchListing(" mw ", clsCodeSearch::kStations));
+  EXPECT_EQ(search_.StationRecord().ResultCode, "MW");
+  EXPECT_EQ(search_.StationRecord().Station, "MEDICAL WARD");
+  ASSERT_TRUE(search_.SearchListing("tid", clsCodeSearch::kDosages));
+  EXPECT_EQ(search_.DosageRecord().ResultCode, "TID");
+  EXPECT_EQ(search_.DosageRecord().Frequency, 3);
+
+  ui::Modal::onNext("frmCodeSearch", [](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Dosages");
+    EXPECT_EQ(codes(w), QStringList({"TID", "BID"})) << "by code or name, by name";
+    child<ui::FlexGrid>(w, "grdList")->setRow(2);
+    clickButton(w, "cmdSelect");
+  });
+  ASSERT_TRUE(search_.SearchListing("T", clsCodeSearch::kDosages));
+  EXPECT_EQ(search_.DosageRecord().ResultCode, "BID");
+  EXPECT_EQ(search_.DosageRecord().Frequency, 2);
+
+  conn_->execute("INSERT INTO BUILD_FILE..tbCoStation (StationID, Station) VALUES ('PED''S', 'PEDIA''S WARD')");
+  ui::Modal::onNext("frmCodeSearch", [](QWidget& w) {
+    EXPECT_EQ(codes(w), QStringList({"PED'S"}));
+    clickButton(w, "cmdSelect");
+  });
+  search_.SearchMode = false;
+  ASSERT_TRUE(search_.SearchListing("pedia's", clsCodeSearch::kStations));
+  EXPECT_EQ(search_.StationRecord().ResultCode, "PED'S");
+  EXPECT_EQ(search_.StationRecord().Station, "PEDIA'S WARD");
+  EXPECT_EQ(search_.DosageRecord().ResultCode, "BID") << "each listing keeps its own record";
+  search_.Initialize_Classes();
+  EXPECT_EQ(search_.StationRecord().ResultCode, "");
+  EXPECT_EQ(search_.DosageRecord().Frequency, 0);
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 #include "support/WardPaths.h"
 
 #include "charges/modChargeQueries.h"
+#include "charges/modLookupQueries.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "chart/modFluid.h"
 #include "chart/modNurseNotes.h"
 #include "chart/modORSchedule.h"
 #include "chart/modStationReports.h"
+#include "components/clsListDrugs.h"
+#include "components/clsListGeneric.h"
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
 #include "components/clsResults.h"
@@ -240,6 +243,20 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        }},
       {"admission lookup", true,
        [=](db::Connection& conn) { return Search(conn).component.ValidateAdmission(f.idNum) ? 1 : 0; }},
+      // Charging's lookups of the admission (its package, its admission
+      // date against the CF4 start, its PhilHealth membership) and the item
+      // pickers narrowed by two letters.
+      {"charge lookups of the admission", true,
+       [=](db::Connection&) {
+         return rows(GetPatientPackageRow(f.idNum)) + rows(GetAdmittedSinceRow(f.idNum, QStringLiteral("2026-01-01"))) +
+                rows(GetValidPHICRow(f.idNum)) + rows(GetTambrelRow(f.idNum, QStringLiteral("I")));
+       }},
+      {"item picker, two letters", true,
+       [](db::Connection& conn) {
+         return rows(clsListDrugs::Items(conn, QStringLiteral("VI"), QStringLiteral("20")));
+       }},
+      {"generic picker, two letters", true,
+       [](db::Connection& conn) { return rows(clsListGeneric::Generics(conn, QStringLiteral("PH"))); }},
       {"patient lookup by hospital number", true,
        [=](db::Connection& conn) { return Search(conn).component.ValidatePatient(f.hospNum) ? 1 : 0; }},
       {"patient lookup by name", true,
