@@ -154,4 +154,11 @@ void addHeartStationResults(db::Connection& conn);                     // result
 void registerHeartStationProcedures(db::ProcedureRegistry& registry);  // results/HeartStationProcedures.cpp
 void seedHeartStationDemo(db::Connection& conn);                       // results/HeartStationDemo.cpp
 
+// Subsystem 11, discharge/: the result and disposition codes, the reasons
+// of a transfer or a discharge against advice, the 24-hour stay test, and
+// the ward's discharges and notices of the demo. Its own schema step.
+void addDischargeTables(db::Connection& conn);                      // discharge/Schema.cpp
+void registerDischargeProcedures(db::ProcedureRegistry& registry);  // discharge/Procedures.cpp
+void seedDischargeDemo(db::Connection& conn);                       // discharge/Demo.cpp
+
 }  // namespace hospitaldb
