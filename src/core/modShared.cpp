@@ -61,7 +61,17 @@ QPushButton* MakeCloseButton(ui::Form* form) {
 
 void WriteStationLog(const QString& idNumber, const QString& remarks, const QString& userId, const QString& stationId) {
   try {
-    AppendStationLog(idNumber, remarks, userId, stationId);
+    // Inside a caller's transaction the row gets a savepoint of its own: a
+    // failed row leaves the caller's work usable (the server refuses every
+    // further statement of a transaction with a failed one).
+    db::Connection& conn = sqlConnection();
+    if (conn.transactionDepth() > 0) {
+      db::Transaction row(conn);
+      AppendStationLog(idNumber, remarks, userId, stationId);
+      row.commit();
+    } else {
+      AppendStationLog(idNumber, remarks, userId, stationId);
+    }
   } catch (const std::exception&) {
     // The log is a courtesy record; the work it describes has already
     // happened and must not be reported as failed.

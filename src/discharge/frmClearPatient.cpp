@@ -57,7 +57,7 @@ frmClearPatient::frmClearPatient(QWidget* parent) : ui::Form(parent) {
   lblTitle->setFont(heading);
 
   auto* fraName = new QGroupBox(QStringLiteral("Patient's Name"), this);
-  txtSname = box(fraName, "txtSname", 30);
+  txtSname = box(fraName, "txtSname", 30);  // read-only like the others: nothing reads it
   txtFname = box(fraName, "txtFname", 30);
   txtMname = box(fraName, "txtMname", 30);
   auto* name = new QFormLayout(fraName);
@@ -141,8 +141,12 @@ void frmClearPatient::Form_Activate() {
 }
 
 void frmClearPatient::LoadNotice() {
+  noticeIdNum_.clear();
   const db::Recordset rs = LoadDischargeNoticePatient(idNum_);
-  if (rs.empty()) return;
+  if (rs.empty()) {
+    cmdSave->setEnabled(false);  // no notice to clear
+    return;
+  }
   const db::Row r = rs.first();
   fill(txtSname, r["Lastname"].toString());
   fill(txtFname, r["FirstName"].toString());
@@ -164,6 +168,7 @@ void frmClearPatient::LoadNotice() {
                                          : clearedBy);
   const bool cleared = !GeneralDate(r["ClearDate"]).isEmpty();
   fill(txtClearDate, cleared ? GeneralDate(r["ClearDate"]) : QStringLiteral("For clearing"));
+  if (!cleared) noticeIdNum_ = r["IdNum"].toString();
   if (cleared) {
     txtClearRemarks->setPlainText(r["ClearRemarks"].toString());
     txtClearRemarks->setReadOnly(true);
@@ -183,7 +188,14 @@ void frmClearPatient::LimitClearRemarks() {
 void frmClearPatient::cmdSave_Click() {
   QString remarks = txtClearRemarks->toPlainText();
   remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
-  ClearPatientForDischarge(txtAdmNo->text(), gCurrentUser->EmployeeCode(), remarks);
+  if (noticeIdNum_.isEmpty()) return;  // no open notice loaded
+  if (ClearPatientForDischarge(noticeIdNum_, gCurrentUser->EmployeeCode(), remarks) == 0) {
+    // Cleared meanwhile at another workstation (or withdrawn): nothing of
+    // ours was recorded.
+    ui::MessageBox::exclamation(QStringLiteral("The patient's discharge notice has already been cleared."));
+    Unload();
+    return;
+  }
   ui::MessageBox::information(QStringLiteral("Patient has been cleared for discharge."));
   Unload();
 }

@@ -12,9 +12,10 @@ class QPushButton;
 // "Clear Patient": the notice of one admission (IdNum, set before the window
 // is shown modally) with the patient's particulars; "&Save" clears the
 // patient for discharge in the signed-in user's name with the ward's
-// remarks. A notice already cleared opens read-only. The window opens in the
-// ward's remarks (Enter there starts a new line); elsewhere Enter saves, and
-// Esc ignores the notice.
+// remarks. A notice already cleared opens read-only; with no notice of that
+// admission the window has nothing to clear and "&Save" stays disabled.
+// The window opens in the ward's remarks (Enter there starts a new line);
+// elsewhere Enter saves, and Esc ignores the notice.
 class frmClearPatient : public ui::Form {
   Q_OBJECT
 
@@ -53,5 +54,8 @@ class frmClearPatient : public ui::Form {
   void LimitClearRemarks();
 
   QString idNum_;
+  // The admission number of the open notice loaded, whole (its box shows
+  // at most 20 characters); empty with none.
+  QString noticeIdNum_;
   bool loaded_ = false;
 };

@@ -161,5 +161,11 @@ void seedHeartStationDemo(db::Connection& conn);                       // result
 void addChargeLookups(db::Connection& conn);                     // charges/Schema.cpp
 void registerChargeProcedures(db::ProcedureRegistry& registry);  // charges/Procedures.cpp
 void seedChargeDemo(db::Connection& conn);                       // charges/Demo.cpp
+// Subsystem 11, discharge/: the result and disposition codes, the reasons
+// of a transfer or a discharge against advice, the 24-hour stay test, and
+// the ward's discharges and notices of the demo. Its own schema step.
+void addDischargeTables(db::Connection& conn);                      // discharge/Schema.cpp
+void registerDischargeProcedures(db::ProcedureRegistry& registry);  // discharge/Procedures.cpp
+void seedDischargeDemo(db::Connection& conn);                       // discharge/Demo.cpp
 
 }  // namespace hospitaldb

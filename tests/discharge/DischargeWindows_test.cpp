@@ -241,7 +241,8 @@ TEST_F(DischargeWindows, TheDischargeListShowsItsColumnsWholeAndClosesOnEsc) {
     EXPECT_EQ(grid->TextMatrix(1, 3), "RAMOS, BABY GIRL WITH A VERY LONG GIVEN NAME CHAN");
     EXPECT_EQ(cutColumns(*grid), QStringList());
     makeActive(w);
-    EXPECT_EQ(tabRound(w), QStringList({"mshFlexDcrList", "lblExit_0"})) << "Discharge waits for a patient";
+    EXPECT_EQ(tabRound(w), QStringList({"qt_tabwidget_tabbar", "mshFlexDcrList", "lblExit_0"}))
+        << "Discharge waits for a patient";
     press(w, Qt::Key_Escape);
     EXPECT_TRUE(w.isHidden());
   });

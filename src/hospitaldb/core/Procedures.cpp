@@ -236,12 +236,16 @@ db::Recordset dischargeNoticePatient(db::Connection& conn, const db::Params& a) 
                     {serverKey(a[0])});
 }
 
-// Clears the admission's open notices in the name of the ward's user.
+// Clears the admission's open notices in the name of the ward's user;
+// answers how many it cleared (column Cleared).
 db::Recordset clearPatientForDischarge(db::Connection& conn, const db::Params& a) {
-  conn.execute(QStringLiteral("UPDATE STATION..tbDischargeNotice SET ClearedBy = ?, ClearDate = GETDATE(), "
-                              "ClearRemarks = ? WHERE IdNum = ? AND ClearDate IS NULL"),
-               {serverKey(a[1]), a[2], serverKey(a[0])});
-  return {};
+  const int cleared =
+      conn.execute(QStringLiteral("UPDATE STATION..tbDischargeNotice SET ClearedBy = ?, ClearDate = GETDATE(), "
+                                  "ClearRemarks = ? WHERE IdNum = ? AND ClearDate IS NULL"),
+                   {serverKey(a[1]), a[2], serverKey(a[0])});
+  db::Recordset rs(QStringList{QStringLiteral("Cleared")});
+  rs.addRow({cleared});
+  return rs;
 }
 
 // Active packages of a kind (5: the ward's admission packages).
