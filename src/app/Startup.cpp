@@ -7,6 +7,7 @@
 #include "core/modSettings.h"
 #include "core/modShared.h"
 #include "hospitaldb/Codes.h"
+#include "hospitaldb/HospitalDb.h"
 #include "ui/MessageBox.h"
 
 QString StationCodeFor(const QString& clientName) {
@@ -36,6 +37,11 @@ bool SignIn(const QString& databaseFolder, qint32 parentWindow) {
   gCurrentUser->PasswordDeptCode = QLatin1String(codes::station::kTAVO);
   gCurrentUser->hwndParentForm = parentWindow;
   if (!databaseFolder.isEmpty()) gCurrentUser->setDatabaseFolder(databaseFolder);
+  // A workstation on the server keeps its log in its own folder, known
+  // before anyone signs in: a server that cannot be reached at sign-in
+  // leaves the driver's text there for IT.
+  if (hospitaldb::isServerAddress(gCurrentUser->databaseFolder()))
+    openErrorLog(clsCurrentuser::defaultDatabaseFolder());
   gCurrentUser->ShowMain();
   if (gCurrentUser->Connected()) return true;
   ui::MessageBox::critical(QStringLiteral("Connection Failed."), QStringLiteral("Notification"));

@@ -60,7 +60,12 @@ int main(int argc, char** argv) {
     try {
       hospitaldb::openDatabase(where, true);
     } catch (const db::Error& e) {
-      qCritical("%s", qPrintable(e.message()));
+      // Whoever makes the demo reads this terminal as the log: the
+      // driver's own text follows the ward's words.
+      if (e.detail().isEmpty())
+        qCritical("%s", qPrintable(e.message()));
+      else
+        qCritical("%s (%s)", qPrintable(e.message()), qPrintable(e.detail()));
       return 1;
     }
     qInfo("The demo hospital is ready on the server.");

@@ -29,6 +29,7 @@
 #include "core/clsParameters.h"
 #include "core/modMouseWheel.h"
 #include "core/modShared.h"
+#include "db/Error.h"
 #include "hospitaldb/Codes.h"
 #include "patients/PatientRecordCommands.h"
 #include "patients/frmSearch.h"
@@ -730,10 +731,21 @@ void frmFinal::cmdShowdoctor_Click() {
   KeepChartPatient();  // the first attending doctor may have changed
 }
 
-// GetPrecautions shows its own errors and then answers empty text, which
-// stops the blinking.
+// A failure is shown and stops the blinking. A server that cannot be
+// reached is no news to the nurse: the main window's pollers meet the same
+// outage within seconds, say it once and keep the note in the status bar,
+// so this timer keeps the button as it was and asks again at its next
+// tick. Telling it by the error itself needs no shared state between the
+// chart and the main window.
 void frmFinal::tmrPrecautions_Timer() {
-  if (!GetPrecautions(txtId->text()).trimmed().isEmpty()) {
+  QString precautions;
+  try {
+    precautions = ReadPrecautions(txtId->text());
+  } catch (const db::Error& e) {
+    if (e.isServerUnreachable()) return;
+    ui::reportError(e);
+  }
+  if (!precautions.trimmed().isEmpty()) {
     if (!tmrBlinkPrecautions->isActive()) tmrBlinkPrecautions->start();
     return;
   }

@@ -51,4 +51,13 @@ class Labresultviewer {
   using Printer = std::function<void(const Labresultviewer&)>;
   static void setPrinter(Printer printer);
   void Print() const;
+
+  // What else the viewer takes from the program at start-up: whether the
+  // signed-in user may print results now (the viewer offers Print only
+  // then; without the answer it offers none), and a stored date as the
+  // ward's lists show it (without it, as stored).
+  using PrintRight = std::function<bool()>;
+  using DateText = std::function<QString(const db::Value&)>;
+  static void setPrintRight(PrintRight mayPrint);
+  static void setDateText(DateText dateText);
 };

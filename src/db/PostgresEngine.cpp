@@ -154,10 +154,14 @@ PostgresEngine::PostgresEngine(Connection& owner, const QString& conninfo) : own
   const QByteArray info = conninfo.toUtf8();
   pg_ = PQconnectdb(info.constData());
   if (PQstatus(pg_) != CONNECTION_OK) {
-    const QString message = QString::fromUtf8(PQerrorMessage(pg_)).trimmed();
+    // Whatever kept the session from opening (no server listening, a name
+    // that does not resolve, a refused log-in), the nurse can do nothing
+    // but wait or call IT: she reads the ward's words, IT the driver's text
+    // in the log.
+    const QString driverText = QString::fromUtf8(PQerrorMessage(pg_)).trimmed();
     PQfinish(pg_);
     pg_ = nullptr;
-    throw Error(message.isEmpty() ? QStringLiteral("Cannot reach the hospital database server.") : message);
+    throw Error::serverUnreachable(driverText);
   }
   setUpDatabase();
 }

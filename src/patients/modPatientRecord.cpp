@@ -12,14 +12,15 @@
 
 QString GetPrecautions(const QString& idNum) {
   QString precautions;
-  ui::guarded([&] {
-    const QString sql =
-        IsOutPatientNumber(idNum)
-            ? QStringLiteral("select Precautions from PATIENT_DATA..tbOutpatientHistory Where IDNum = ?")
-            : QStringLiteral("select Precautions from PATIENT_DATA..tbpatientHistory Where IDNum = ?");
-    precautions = sqlConnection().query(sql, {idNum.trimmed()}).firstValue(QStringLiteral("Precautions")).toString();
-  });
+  ui::guarded([&] { precautions = ReadPrecautions(idNum); });
   return precautions;
+}
+
+QString ReadPrecautions(const QString& idNum) {
+  const QString sql = IsOutPatientNumber(idNum)
+                          ? QStringLiteral("select Precautions from PATIENT_DATA..tbOutpatientHistory Where IDNum = ?")
+                          : QStringLiteral("select Precautions from PATIENT_DATA..tbpatientHistory Where IDNum = ?");
+  return sqlConnection().query(sql, {idNum.trimmed()}).firstValue(QStringLiteral("Precautions")).toString();
 }
 
 bool IsOutPatientNumber(const QString& idNum) {

@@ -16,6 +16,8 @@
 // "B". Empty text when there is no history row or the column is NULL. A
 // database error is shown with ShowError and gives empty text.
 QString GetPrecautions(const QString& idNum);
+// The same text; a database error reaches the caller.
+QString ReadPrecautions(const QString& idNum);
 
 // Whether an admission number (as passed, untrimmed) is an out-patient or
 // emergency visit: its last character is "B".

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/Format.h"
 #include "db/Connection.h"
@@ -64,6 +66,14 @@ QString formatText(const QString& text, const QString& fmt) {
   if (f == QLatin1String("upper")) return text.toUpper();
   // Rich text as a reader sees it (a department's interpretation is RTF).
   if (f == QLatin1String("rtf")) return ui::rtfToPlainText(text);
+  if (f == QLatin1String("datetime")) {
+    // The ward's stored dates take the grids' way, which reads the stored
+    // shape without parsing it; it answers the same text for any date it
+    // reads, and nothing for what it does not (the "no date" of the server
+    // included), which then takes the general way below.
+    const QString shown = FormatStoredDateTime(db::Value(text));
+    if (!shown.isEmpty()) return shown;
+  }
   if (f == QLatin1String("date") || f == QLatin1String("datetime") || f == QLatin1String("time") ||
       f == QLatin1String("month")) {
     QDateTime dt = db::parseDateTime(text);
@@ -334,6 +344,71 @@ QString Report::expand(const QString& text, const RowRef* row) const {
   return out;
 }
 
+// A text a table prints on every row (a column, a group heading), its
+// placeholders found once: the parameters and the report's own fields are
+// the same on every row, and a row's field is read by its column. The same
+// text as expand() gives, and the same errors, in the same order; a table
+// of thousands of rows no longer matches and looks up each cell anew.
+class Report::RowText {
+ public:
+  RowText(const Report& report, const QString& text, const db::Recordset& rs) : rs_(rs) {
+    qsizetype last = 0;
+    auto it = placeholderRe().globalMatch(text);
+    while (it.hasNext()) {
+      const QRegularExpressionMatch m = it.next();
+      literal(text.mid(last, m.capturedStart() - last));
+      last = m.capturedEnd();
+      const QString sigil = m.captured(1);
+      const QString name = m.captured(2);
+      const QString fmt = m.captured(3);
+      if (sigil.isEmpty()) {
+        const int col = rs.fieldIndex(name);
+        if (col < 0)
+          throw Error(QStringLiteral("The report %1 prints an unknown field %2.").arg(report.fileName(), name));
+        pieces_.append(Piece{QString(), col, fmt});
+      } else if (sigil == QLatin1String("?")) {
+        const int i = report.parameterIndex(name);
+        if (i < 0)
+          throw Error(
+              QStringLiteral("The report %1 prints an unknown parameter field %2.").arg(report.fileName(), name));
+        literal(formatText(report.valueText(i), fmt));
+      } else {
+        literal(formatText(report.special(name), fmt));
+      }
+    }
+    literal(text.mid(last));
+  }
+
+  QString operator()(int row) const {
+    if (pieces_.size() == 1) return text(pieces_.first(), row);
+    QString out;
+    for (const Piece& p : pieces_) out += text(p, row);
+    return out;
+  }
+
+ private:
+  struct Piece {
+    QString text;  // printed as it stands where column < 0
+    int column = -1;
+    QString fmt;
+  };
+
+  QString text(const Piece& p, int row) const {
+    return p.column < 0 ? p.text : formatText(fieldText(rs_.at(row, p.column)), p.fmt);
+  }
+
+  void literal(const QString& text) {
+    if (text.isEmpty()) return;
+    if (!pieces_.isEmpty() && pieces_.last().column < 0)
+      pieces_.last().text += text;
+    else
+      pieces_.append(Piece{text, -1, QString()});
+  }
+
+  const db::Recordset& rs_;
+  QList<Piece> pieces_;
+};
+
 // Fills one body (the main report or a subreport) into blocks, a block per
 // section. Each query runs once per fill, however many sections print it.
 class Report::Filler {
@@ -594,13 +669,19 @@ void Report::Filler::addTable(const Section& s) {
   }
   TableRows table(b, cols, s.count);
   b.rows.reserve(rs.RecordCount() + 8);
-  for (int r = 0; r < rs.RecordCount(); ++r) {
-    const RowRef row{&rs, r};
-    if (!s.group.isEmpty()) table.group(r_.expand(s.group, &row));
-    Block::Row data{Block::Row::Kind::Data, {}};
-    data.cells.reserve(cols.size());
-    for (const Column& c : cols) data.cells.append(r_.expand(c.expr, &row));
-    table.add(std::move(data));
+  if (rs.RecordCount() > 0) {
+    std::optional<RowText> group;
+    if (!s.group.isEmpty()) group.emplace(r_, s.group, rs);
+    std::vector<RowText> cells;
+    cells.reserve(static_cast<size_t>(cols.size()));
+    for (const Column& c : cols) cells.emplace_back(r_, c.expr, rs);
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+      if (group) table.group((*group)(r));
+      Block::Row data{Block::Row::Kind::Data, {}};
+      data.cells.reserve(cols.size());
+      for (const RowText& cell : cells) data.cells.append(cell(r));
+      table.add(std::move(data));
+    }
   }
   table.finish(rs.RecordCount(), !s.group.isEmpty());
   blocks_.append(b);

@@ -91,6 +91,7 @@ class Report {
 
   struct RowRef;
   class Filler;
+  class RowText;
   QString expand(const QString& text, const RowRef* row) const;
   QVariant converted(int i) const;
   int parameterIndex(const QString& name) const;

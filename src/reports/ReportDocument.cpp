@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -10,6 +11,9 @@
 #include <QPolygonF>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "reports/ReportTemplate.h"
 
@@ -50,21 +54,105 @@ constexpr double kFooterSpace = 28;
 constexpr double kCellPad = 2;
 constexpr double kPlotHeight = 240;
 
-double textHeight(int fontId, double width, int flags, const QString& text) {
-  if (text.isEmpty()) return metrics(fontId).height();
-  return metrics(fontId).boundingRect(QRectF(0, 0, width, 1e6), flags | Qt::TextWordWrap, text).height();
+// Whether texts of printable ASCII that differ only in their digits are as
+// wide in the font: every digit is as wide as "0", and no digit is kerned
+// against a digit or any other printable ASCII character. Found once for
+// each font, as its metrics are.
+bool digitsInterchangeable(int fontId) {
+  static std::array<std::optional<bool>, kFontCount> known;
+  std::optional<bool>& answer = known[static_cast<size_t>(fontId)];
+  if (answer) return *answer;
+  const QFontMetricsF& m = metrics(fontId);
+  const auto width = [&m](QChar a, QChar b) {
+    const QChar pair[] = {a, b};
+    return m.horizontalAdvance(QString(pair, 2));
+  };
+  const double zero = m.horizontalAdvance(QLatin1Char('0'));
+  answer = true;
+  for (char d = '0'; d <= '9' && *answer; ++d) {
+    const QChar digit = QLatin1Char(d);
+    if (m.horizontalAdvance(digit) != zero) answer = false;
+    for (char c = ' '; c <= '~' && *answer; ++c) {
+      const QChar other = QLatin1Char(c);
+      const double apart = zero + m.horizontalAdvance(other);
+      if (width(digit, other) != apart || width(other, digit) != apart) answer = false;
+    }
+  }
+  return *answer;
 }
+
+// The text whose width a text has: with interchangeable digits, every
+// digit of a printable ASCII text reads as "0", so that the dates, times
+// and numbers of a column are measured once for each shape.
+QString widthKey(int fontId, const QString& text) {
+  bool digits = false;
+  for (const QChar c : text) {
+    if (c.unicode() < ' ' || c.unicode() > '~') return text;
+    digits = digits || (c >= u'1' && c <= u'9');
+  }
+  if (!digits || !digitsInterchangeable(fontId)) return text;
+  QString key = text;
+  for (QChar& c : key)
+    if (c >= u'1' && c <= u'9') c = QLatin1Char('0');
+  return key;
+}
+
+// What one layout measures, each text once. A table repeats its texts (the
+// same remarks, user and workstation on many rows), and every measure
+// shapes the text anew: a column's width and each cell's height measured
+// the same texts of thousands of rows two and three times.
+class Measures {
+ public:
+  double advance(int fontId, const QString& text) {
+    QHash<QString, double>& known = advances_[static_cast<size_t>(fontId)];
+    auto found = known.constFind(text);
+    if (found != known.cend()) return *found;
+    const QString key = widthKey(fontId, text);
+    auto shape = known.constFind(key);
+    if (shape == known.cend()) shape = known.insert(key, metrics(fontId).horizontalAdvance(key));
+    const double width = *shape;
+    known.insert(text, width);
+    return width;
+  }
+
+  // A text that stays on one line (no line break of its own, no wider than
+  // the width) is one line high; only a longer one is laid out to count
+  // its lines.
+  double height(int fontId, double width, int flags, const QString& text) {
+    if (text.isEmpty() || (!breaksLine(text) && advance(fontId, text) <= width)) return metrics(fontId).height();
+    const auto key = std::make_tuple(fontId, width, flags, text);
+    auto found = heights_.find(key);
+    if (found == heights_.end())
+      found =
+          heights_
+              .emplace(key,
+                       metrics(fontId).boundingRect(QRectF(0, 0, width, 1e6), flags | Qt::TextWordWrap, text).height())
+              .first;
+    return found->second;
+  }
+
+ private:
+  static bool breaksLine(const QString& text) {
+    for (const QChar c : text)
+      if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        return true;
+    return false;
+  }
+
+  std::array<QHash<QString, double>, kFontCount> advances_;
+  std::map<std::tuple<int, double, int, QString>, double> heights_;
+};
 
 // The width a column's texts take on one line: its data and total cells
 // whole, its caption by its longest word (a caption may wrap between words).
-double oneLineWidth(const Block& t, int c) {
+double oneLineWidth(Measures& m, const Block& t, int c) {
   double w = 0;
   for (const QString& word : t.captions.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-    w = std::max(w, metrics(kTableBold).horizontalAdvance(word));
+    w = std::max(w, m.advance(kTableBold, word));
   for (const Block::Row& row : t.rows) {
     if (row.kind != Block::Row::Kind::Data && row.kind != Block::Row::Kind::Total) continue;
     const int f = row.kind == Block::Row::Kind::Total ? kTableBold : kTable;
-    w = std::max(w, metrics(f).horizontalAdvance(row.cells.value(c)));
+    w = std::max(w, m.advance(f, row.cells.value(c)));
   }
   return std::ceil(w) + 2 * kCellPad + 1;
 }
@@ -74,7 +162,7 @@ double oneLineWidth(const Block& t, int c) {
 // keep each of them on one line; the room comes from the columns that wrap
 // anyway (names, descriptions). When the short columns alone need more than
 // the page, the template's shares stand.
-QList<double> columnWidths(const Block& t, double available) {
+QList<double> columnWidths(Measures& m, const Block& t, double available) {
   const int n = static_cast<int>(t.widths.size());
   double totalShare = 0;
   for (double w : t.widths) totalShare += w;
@@ -85,7 +173,7 @@ QList<double> columnWidths(const Block& t, double available) {
   // A text this wide or less is short: kept on one line.
   const double shortLimit = available / 4;
   QList<double> need(n);
-  for (int c = 0; c < n; ++c) need[c] = oneLineWidth(t, c);
+  for (int c = 0; c < n; ++c) need[c] = oneLineWidth(m, t, c);
   QList<bool> fixed(n, false);
   for (bool changed = true; changed;) {
     changed = false;
@@ -126,7 +214,7 @@ class Layout {
   void lines(const QStringList& lines, int firstFont, int otherFont, int align, double after) {
     for (int i = 0; i < lines.size(); ++i) {
       const int f = i == 0 ? firstFont : otherFont;
-      const double h = textHeight(f, width(), align, lines[i]);
+      const double h = m_.height(f, width(), align, lines[i]);
       fit(h);
       add(QRectF(kMargin, y_, width(), h), lines[i], f, align);
       page().lines.append(lines[i]);
@@ -139,15 +227,15 @@ class Layout {
     const double labelW = width() * 0.3;
     for (const auto& [label, value] : pairs) {
       if (label.isEmpty()) {
-        const double h = textHeight(kBody, width(), Qt::AlignLeft, value);
+        const double h = m_.height(kBody, width(), Qt::AlignLeft, value);
         fit(h);
         add(QRectF(kMargin, y_, width(), h), value, kBody, Qt::AlignLeft);
         page().lines.append(value);
         y_ += h + 1;
         continue;
       }
-      const double h = std::max(textHeight(kBodyBold, labelW - 6, Qt::AlignLeft, label),
-                                textHeight(kBody, width() - labelW, Qt::AlignLeft, value));
+      const double h = std::max(m_.height(kBodyBold, labelW - 6, Qt::AlignLeft, label),
+                                m_.height(kBody, width() - labelW, Qt::AlignLeft, value));
       fit(h);
       add(QRectF(kMargin, y_, labelW - 6, h), label, kBodyBold, Qt::AlignLeft);
       add(QRectF(kMargin + labelW, y_, width() - labelW, h), value, kBody, Qt::AlignLeft);
@@ -159,7 +247,7 @@ class Layout {
 
   void table(const Block& t) {
     xs_.clear();
-    ws_ = columnWidths(t, width());
+    ws_ = columnWidths(m_, t, width());
     double x = kMargin;
     for (double w : ws_) {
       xs_.append(x);
@@ -171,7 +259,7 @@ class Layout {
       switch (row.kind) {
         case Block::Row::Kind::Group: {
           const QString label = row.cells.value(0);
-          const double h = textHeight(kTableBold, width(), Qt::AlignLeft, label) + 2 * kCellPad + 3;
+          const double h = m_.height(kTableBold, width(), Qt::AlignLeft, label) + 2 * kCellPad + 3;
           // A group label never stands alone at the foot of a page.
           fit(h + metrics(kTable).height() + 2 * kCellPad);
           y_ += 3;
@@ -183,7 +271,7 @@ class Layout {
         }
         case Block::Row::Kind::Count: {
           const QString text = row.cells.value(0);
-          const double h = textHeight(kTableBold, width(), Qt::AlignLeft, text) + 2 * kCellPad;
+          const double h = m_.height(kTableBold, width(), Qt::AlignLeft, text) + 2 * kCellPad;
           fit(h);
           add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad), text, kTableBold, Qt::AlignLeft);
           page().lines.append(text);
@@ -256,7 +344,7 @@ class Layout {
     const Block& t = *table_;
     double h = 0;
     for (int c = 0; c < t.captions.size(); ++c)
-      h = std::max(h, textHeight(kTableBold, ws_[c] - 2 * kCellPad, int(t.aligns[c]), t.captions[c]));
+      h = std::max(h, m_.height(kTableBold, ws_[c] - 2 * kCellPad, int(t.aligns[c]), t.captions[c]));
     h += 2 * kCellPad;
     if (y_ + h + metrics(kTable).height() > bottom() && y_ > kMargin) newPage();
     for (int c = 0; c < t.captions.size(); ++c)
@@ -272,7 +360,7 @@ class Layout {
     const Block& t = *table_;
     double h = 0;
     for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
-      h = std::max(h, textHeight(f, ws_[c] - 2 * kCellPad, int(t.aligns[c]), texts[c]));
+      h = std::max(h, m_.height(f, ws_[c] - 2 * kCellPad, int(t.aligns[c]), texts[c]));
     h += 2 * kCellPad;
     fit(h + (ruleAbove ? 2 : 0));
     if (ruleAbove) {
@@ -292,6 +380,7 @@ class Layout {
   QList<Document::Group>& groups_;
   double y_ = kMargin;
   const Block* table_ = nullptr;
+  Measures m_;
   QList<double> xs_;
   QList<double> ws_;
 };

@@ -1,6 +1,8 @@
 #include "results/LabResultPrinting.h"
 
 #include "components/Labresultviewer.h"
+#include "core/Format.h"
+#include "core/Globals.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 
@@ -11,4 +13,6 @@ void installLabResultPrinting() {
         {viewer.IDNumber.trimmed(), viewer.CSNumber.trimmed(), viewer.RequestNum.trimmed(), viewer.UserID.trimmed()});
     ShowReport(false, QStringLiteral("Laboratory Result"), true, false);
   });
+  Labresultviewer::setPrintRight([] { return gAllowReportPrint; });
+  Labresultviewer::setDateText(FormatStoredDateTime);
 }

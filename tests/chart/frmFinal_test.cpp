@@ -3,6 +3,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -110,6 +111,57 @@ TEST_F(Chart, ThePrecautionsButtonBlinksWhileThereArePrecautions) {
   conn().execute("UPDATE PATIENT_DATA..tbPatientHistory SET Precautions = '   ' WHERE IdNum = '2612011'");
   chart.tmrPrecautions_Timer();
   EXPECT_FALSE(chart.tmrBlinkPrecautions->isActive());
+}
+
+// The timer re-reads the precautions on its own: a server that cannot be
+// reached is the main window's to tell, once, so its ticks say nothing and
+// keep the button as it was; any other failure is shown once. Once the
+// server answers, the ticks follow the record again.
+TEST_F(Chart, ThePrecautionsTimerWaitsQuietlyForAServerThatCannotBeReached) {
+  gShowPrecautions = true;
+  const auto setPrecautions = [this](const char* text) {
+    conn().execute(
+        "INSERT INTO PATIENT_DATA..tbPatientHistory (IdNum, Precautions) VALUES ('2612011', ?) "
+        "ON CONFLICT (IdNum) DO UPDATE SET Precautions = excluded.Precautions",
+        {text});
+  };
+  const struct {
+    const char* what;
+    std::function<void(db::Connection&)> fail;
+    int boxes;
+  } cases[] = {
+      {"the server cannot be reached", [](db::Connection& c) { c.failAsUnreachable(true); }, 0},
+      {"the statement fails", [](db::Connection& c) { c.failStatement(1); }, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    setPrecautions("Contact isolation");
+    frmFinal& chart = open("26-0006", "2612011");
+    ASSERT_TRUE(chart.tmrBlinkPrecautions->isActive());
+    chart.tmrPrecautions->setInterval(20);
+    chart.tmrPrecautions->start();
+    ui::MessageBox::clearShown();
+
+    k.fail(conn());
+    QTest::qWait(200);  // some ten ticks
+    EXPECT_EQ(ui::MessageBox::shown().size(), k.boxes);
+    if (k.boxes > 0) {
+      EXPECT_TRUE(ui::MessageBox::last().text.startsWith("Injected failure: the connection was lost."))
+          << ui::MessageBox::last().text.toStdString();
+    }
+    EXPECT_TRUE(chart.tmrBlinkPrecautions->isActive()) << "kept through the outage, or read again at the next tick";
+    EXPECT_TRUE(chart.tmrPrecautions->isActive()) << "the timer goes on asking";
+
+    conn().failAsUnreachable(false);
+    setPrecautions("   ");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chart.tmrBlinkPrecautions->isActive(); }, 2000));
+    setPrecautions("Airborne");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chart.tmrBlinkPrecautions->isActive(); }, 2000))
+        << "the precautions are shown again";
+    EXPECT_EQ(ui::MessageBox::shown().size(), k.boxes);
+    chart.Unload();
+    ui::MessageBox::clearShown();
+  }
 }
 
 TEST_F(Chart, WithoutTheWardSettingThereIsNoPrecautionsButton) {

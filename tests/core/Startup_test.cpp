@@ -1,11 +1,20 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "app/Startup.h"
 #include "components/clsCurrentuser.h"
+#include "core/ErrorLog.h"
 #include "core/Globals.h"
+#include "db/Error.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/OwnServer.h"
 #include "support/TestDatabase.h"
 #include "support/UiTest.h"
 #include "ui/MessageBox.h"
@@ -138,6 +147,57 @@ TEST_F(StartUpTest, AStartUpThatCannotReadTheServerClockIsToldAndLogsNothing) {
   EXPECT_TRUE(shown.text.endsWith("Please notify your IT department.")) << shown.text.toStdString();
   EXPECT_EQ(shown.title, "Notification");
   EXPECT_EQ(stationLog().RecordCount(), 0);
+}
+
+// A server that cannot be reached at sign-in is told in the ward's words;
+// the driver's own text goes to the workstation's log, and the dialog stays
+// for another try.
+TEST_F(StartUpTest, AServerThatCannotBeReachedAtSignInIsToldPlainlyAndTheDriversTextLogged) {
+  std::vector<std::pair<const char*, QString>> servers{
+      {"nothing listens at the address", QStringLiteral("host=%1 port=1 dbname=hospital").arg(tmp.path())}};
+  OwnServer* stopped = nullptr;
+  if (OwnServer::unavailable().isEmpty()) {
+    static int serial = 0;
+    const QString database = QStringLiteral("signin_%1").arg(++serial);
+    stopped = &OwnServer::shared();
+    stopped->createDatabase(database);
+    servers.push_back({"the hospital's server stopped", stopped->conninfo(database)});
+    stopped->stop();
+  }
+  const QString logBefore = errorLogPath();
+  const auto restore = qScopeGuard([stopped, logBefore] {
+    if (stopped) stopped->start();
+    if (logBefore.isEmpty())
+      closeErrorLog();
+    else
+      openErrorLog(QFileInfo(logBefore).path());
+  });
+  const QString logPath = QDir(clsCurrentuser::defaultDatabaseFolder()).filePath(QStringLiteral("nursery.log"));
+  for (const auto& [what, where] : servers) {
+    SCOPED_TRACE(what);
+    resetGlobals();
+    ui::MessageBox::clearShown();
+    const qint64 logStart = QFileInfo(logPath).size();
+    ui::Modal::onNext(QStringLiteral("frmSignIn"), [](QWidget& w) {
+      typeInto(w, "txtUserID", "NURSE");
+      typeInto(w, "txtAccessCode", "nurse123");
+      clickButton(w, "cmdOK");
+      EXPECT_TRUE(w.isVisible()) << "the dialog stays for another try";
+      clickButton(w, "cmdCancel");
+    });
+    EXPECT_FALSE(StartUp(where));
+    const QList<ui::ShownMessage> shown = ui::MessageBox::shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, db::Error::serverUnreachableMessage()) << "never the driver's text";
+    EXPECT_EQ(shown[1].text, "Connection Failed.");
+
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly) && log.seek(logStart)) << logPath.toStdString();
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(db::Error::serverUnreachableMessage())) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QLatin1String(".s.PGSQL.")))
+        << "the driver's text names the socket it tried: " << logged.toStdString();
+  }
 }
 
 }  // namespace

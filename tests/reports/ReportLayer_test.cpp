@@ -636,6 +636,57 @@ TEST_F(ReportLayer, NumbersPrintInTheFormatTheirPlaceholderNames) {
   }
 }
 
+// A table's cells and group headings print their fields, parameters and
+// the report's own fields as the placeholders say, row by row: a stored
+// date as the reports print one (the server's "no date" included), a text
+// that is no date as it stands; a cell naming a field or parameter the
+// report lacks refuses the report by that name.
+TEST_F(ReportLayer, TableCellsPrintTheirPlaceholdersRowByRow) {
+  conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbCells (IdNum TEXT, At TEXT, Amount REAL)"));
+  for (const auto& [id, at, amount] :
+       {std::tuple{"A1", "2026-12-11 06:05:09", 1.5}, std::tuple{"A1", "2026-12-11 14:30:00", 2.0},
+        std::tuple{"A2", "1900-01-01 00:00:00", 3.25}, std::tuple{"A2", "not yet", 4.0}})
+    conn().execute(QStringLiteral("INSERT INTO STATION..tbCells VALUES (?, ?, ?)"), {id, at, amount});
+  const char* kCells = R"(
+[parameters]
+Ward: text
+[query Q]
+SELECT IdNum, At, Amount FROM STATION..tbCells ORDER BY IdNum, Amount
+[table Q]
+group: {?Ward} / {IdNum}
+column: When | {At:datetime} | 20
+column: What | {IdNum}-{Amount} of {#HospitalName} ({?Ward:upper}) | 30
+)";
+  OpenReport(write(QStringLiteral("Cells.rpt"), kCells), {QStringLiteral("Nursery")});
+  const QString hospital = gCompany;
+  const QString text = gReport->document(conn()).text();
+  const QStringList printed = {
+      QStringLiteral("Nursery / A1"),
+      QStringLiteral("12/11/2026 06:05:09 AM\tA1-1.50 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("12/11/2026 02:30:00 PM\tA1-2.00 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("Nursery / A2"),
+      QStringLiteral("01/01/1900 12:00:00 AM\tA2-3.25 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("not yet\tA2-4.00 of %1 (NURSERY)").arg(hospital),
+  };
+  EXPECT_TRUE(text.contains(printed.join(QLatin1Char('\n')))) << text.toStdString();
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"column: Who | {UserID} | 10", "The report Wrong.rpt prints an unknown field UserID."},
+      {"column: Who | {?Nurse} | 10", "The report Wrong.rpt prints an unknown parameter field Nurse."},
+  };
+  for (const auto& [column, message] : refused) {
+    SCOPED_TRACE(column);
+    const QByteArray wrong = QByteArray(kCells) + column + "\n";
+    OpenReport(write(QStringLiteral("Wrong.rpt"), wrong.constData()), {QStringLiteral("Nursery")});
+    try {
+      gReport->document(conn());
+      ADD_FAILURE() << "the report was filled";
+    } catch (const reports::Error& e) {
+      EXPECT_EQ(e.message(), QLatin1String(message));
+    }
+  }
+}
+
 TEST_F(ReportLayer, ShortColumnsKeepTheirTextsOnOneLineWhileLongOnesWrap) {
   conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbNotes (At TEXT, Note TEXT, Amount REAL)"));
   const QString note = QStringLiteral("Fed 30 ml of formula milk, burped well, slept after the feeding; ").repeated(3);
