@@ -31,6 +31,7 @@
 #include <QToolButton>
 
 #include "WardScreen.h"
+#include "support/FixedPitch.h"
 #include "ui/FlexGrid.h"
 
 namespace windowfit {
@@ -277,7 +278,7 @@ class Checker {
         cutNeeds = needs;
       }
     }
-    if (!padded.isEmpty() && !QFontInfo(list.font()).fixedPitch())
+    if (!padded.isEmpty() && !drawsFixedPitch(list.font()))
       fault(list, QStringLiteral("entries padded to fixed positions (\"%1\") are drawn in \"%2\", no fixed-pitch font")
                       .arg(shortText(padded.simplified()), QFontInfo(list.font()).family()));
     if (!cut.isEmpty())

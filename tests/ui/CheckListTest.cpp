@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/FixedPitch.h"
 #include "support/UiTest.h"
 
 using ui::CheckList;
@@ -114,7 +115,7 @@ TEST_F(CheckListTest, TheNursesTickIsAClickOnTheEntry) {
 // (the view measures one entry, the last, for all): set at once, added,
 // and after the widest was taken out again.
 TEST_F(CheckListTest, TheListScrollsSidewaysToTheEndOfItsWidestEntry) {
-  EXPECT_TRUE(QFontInfo(list.font()).fixedPitch()) << QFontInfo(list.font()).family().toStdString();
+  EXPECT_TRUE(drawsFixedPitch(list.font())) << QFontInfo(list.font()).family().toStdString();
   const QFontMetrics metrics(list.font());
   list.resize(160, 120);
   list.show();
