@@ -43,7 +43,7 @@ trap cleanup EXIT
 plan_shards() {
   local p count shards i
   for p in $(find tests -maxdepth 1 -type f -name 'test_*' -perm -u+x | sort); do
-    count=$("$p" --gtest_list_tests | grep -c '^  ' || true)
+    count=$("$p" --gtest_list_tests 2>/dev/null | grep -c '^  ' || true)
     shards=$(((count + 39) / 40))
     ((shards < 1)) && shards=1
     ((shards > 2 * cores)) && shards=$((2 * cores))
