@@ -59,7 +59,7 @@ frmFluid::frmFluid(QWidget* parent) : ui::Form(parent) {
   // own "Save"; Tab goes through a row before the next.
   auto* sheet = new QHBoxLayout;
   QWidget* previous = dtpDate;
-  const auto inOrder = [&previous, this](QWidget* next) {
+  const auto inOrder = [&previous](QWidget* next) {
     setTabOrder(previous, next);
     previous = next;
   };

@@ -1,9 +1,9 @@
 #include "hospitaldb/AccessCodes.h"
 
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -67,20 +67,42 @@ namespace hospitaldb {
 
 // One 32-byte block of PBKDF2 (RFC 8018): T = U1 ^ ... ^ Uc with
 // U1 = HMAC(P, S || 1) and Uj = HMAC(P, Uj-1). Written here because the
-// data layer keeps to Qt Core.
+// data layer keeps to Qt Core. HMAC (RFC 2104) is spelled out over two
+// hashes: the padded keys are made once and each round reads the digests
+// where they lie, so the twenty thousand rounds of a sign-in allocate
+// nothing.
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations) {
-  QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-  mac.addData(salt);
-  mac.addData("\0\0\0\1", 4);
-  QByteArray u = mac.result();
-  QByteArray t = u;
-  for (int i = 1; i < iterations; ++i) {
-    mac.reset();
-    mac.addData(u);
-    u = mac.result();
-    for (qsizetype k = 0; k < t.size(); ++k) t[k] = static_cast<char>(t[k] ^ u[k]);
+  constexpr qsizetype kBlock = 64;  // SHA-256's block
+  constexpr qsizetype kDigest = 32;
+  QByteArray key = password.size() > kBlock ? QCryptographicHash::hash(password, QCryptographicHash::Sha256) : password;
+  key.append(QByteArray(kBlock - key.size(), '\0'));
+  QByteArray innerKey(kBlock, '\0');
+  QByteArray outerKey(kBlock, '\0');
+  for (qsizetype i = 0; i < kBlock; ++i) {
+    innerKey[i] = static_cast<char>(key[i] ^ 0x36);
+    outerKey[i] = static_cast<char>(key[i] ^ 0x5c);
   }
-  return t;
+  QCryptographicHash inner(QCryptographicHash::Sha256);
+  QCryptographicHash outer(QCryptographicHash::Sha256);
+  std::array<char, kDigest> u{};
+  const auto hmac = [&](QByteArrayView first, QByteArrayView second) {
+    inner.reset();
+    inner.addData(innerKey);
+    inner.addData(first);
+    inner.addData(second);
+    outer.reset();
+    outer.addData(outerKey);
+    outer.addData(inner.resultView());
+    const QByteArrayView digest = outer.resultView();
+    std::copy(digest.begin(), digest.end(), u.begin());
+  };
+  hmac(salt, QByteArrayView("\0\0\0\1", 4));
+  std::array<char, kDigest> t = u;
+  for (int i = 1; i < iterations; ++i) {
+    hmac(QByteArrayView(u.data(), kDigest), {});
+    for (qsizetype k = 0; k < kDigest; ++k) t[k] = static_cast<char>(t[k] ^ u[k]);
+  }
+  return QByteArray(t.data(), kDigest);
 }
 
 namespace {

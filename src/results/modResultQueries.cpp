@@ -25,8 +25,8 @@ db::Recordset GetRadiologyInterpretation(int kind, const QString& requestNum) {
   static const char* const kSql[] = {
       "SELECT Interpretation FROM RADIOLOGY..tbXRResult WHERE RequestNum = ?",
       "SELECT Interpretation FROM RADIOLOGY..tbCTResult WHERE RequestNum = ?",
-      "SELECT IFNULL(E.FormType, '') AS FormType, U.* FROM RADIOLOGY..tbUlResult U "
-      "INNER JOIN BUILD_FILE..tbCoUltraExam E ON U.ItemCode = E.UltraExamID WHERE U.RequestNum = ?"};
+      ("SELECT IFNULL(E.FormType, '') AS FormType, U.* FROM RADIOLOGY..tbUlResult U "
+       "INNER JOIN BUILD_FILE..tbCoUltraExam E ON U.ItemCode = E.UltraExamID WHERE U.RequestNum = ?")};
   if (kind < 1 || kind > 3)
     throw db::Error(QStringLiteral("There is no radiology result of kind ") + QString::number(kind) +
                     QStringLiteral("."));

@@ -174,6 +174,7 @@ class FlexGrid::CellModel final : public QAbstractTableModel {
   }
 
   // Rows already filled, as many cells each as the grid has columns.
+  using QAbstractItemModel::insertRows;  // the view's, beside this one
   void insertRows(int at, std::vector<Row> rows) {
     if (rows.empty()) return;
     flush();

@@ -283,6 +283,7 @@ class Form::Events : public QObject {
   }
 
  private:
+  using QObject::childEvent;  // the one below is another function, not its override
   bool childEvent(QWidget* w, QEvent* e) {
     switch (e->type()) {
       case QEvent::Polish:

@@ -45,7 +45,7 @@ TEST_F(CodeSearch, AnExactCodeIsTakenAtOnceInSearchMode) {
 }
 
 TEST_F(CodeSearch, SeveralMatchesOpenThePickerWhichCanSearchAgain) {
-  ui::Modal::onNext("frmCodeSearch", [this](QWidget& w) {
+  ui::Modal::onNext("frmCodeSearch", [](QWidget& w) {
     EXPECT_EQ(w.windowTitle(), "Doctors");
     EXPECT_EQ(child<QLineEdit>(w, "txtSearch")->text(), "REYES");
     EXPECT_EQ(codes(w), QStringList({"D005", "D001"}));

@@ -98,8 +98,10 @@ TEST(AccessCodeHash, AnUnscrambledCodeMatchesNoStoredCode) {
 
 }  // namespace
 
-// The published PBKDF2-HMAC-SHA-256 vectors (RFC 7914, first 32 bytes): the
-// stored access codes of every user depend on this derivation.
+// The published PBKDF2-HMAC-SHA-256 vectors (RFC 7914, first 32 bytes), and
+// keys of a block's length and longer (which HMAC hashes first) as Python's
+// hashlib derives them: the stored access codes of every user depend on this
+// derivation.
 TEST(AccessCodeHash, DerivesThePublishedPbkdf2Keys) {
   struct Case {
     const char* password;
@@ -109,6 +111,10 @@ TEST(AccessCodeHash, DerivesThePublishedPbkdf2Keys) {
   } cases[] = {
       {"passwd", "salt", 1, "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"},
       {"Password", "NaCl", 80000, "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"},
+      {"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef", "salt", 2,
+       "8bf4be08f98d1959bdecdb12fea6da78ab4c43ce4798edb489375695e70ce0a2"},
+      {"a nurse's access code long enough that HMAC must hash it before padding it to the block", "NaCl", 4096,
+       "d6c55f2f0bae54689f698167578dc97c7de5ba5f8e3bc3f57a57474f46b45e1f"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(hospitaldb::pbkdf2Sha256(c.password, c.salt, c.iterations).toHex(), QByteArray(c.key)) << c.password;

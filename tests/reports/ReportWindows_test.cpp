@@ -199,7 +199,7 @@ TEST_F(UserLogs, RequestsSentAndCancelledHaveTheirOwnLetters) {
                                   std::pair{"Cancel Request", "CANCEL REQUEST: XR CHEST AP"}}) {
     Sheet sheet;
     captureSheet(sheet);
-    ui::Modal::onNext("frmUserLogs", [type = type](QWidget& w) {
+    ui::Modal::onNext("frmUserLogs", [type](QWidget& w) {
       child<QComboBox>(w, "cboTransactions")->setEditText(QLatin1String(type));
       setPeriod(w, "dtpStartDate", "dtpEndDate");
       clickButton(w, "lblSearch");

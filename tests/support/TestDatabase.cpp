@@ -1,6 +1,7 @@
 #include "support/TestDatabase.h"
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -83,6 +84,29 @@ QString newDatabase(Kind kind) {
   return name;
 }
 
+// The embedded hospital of each kind is built once per test program and
+// copied page by page into each test's own new connection, which then
+// registers the procedures as the program's start does: the same database a
+// new build gives, for a fraction of the time of building it.
+std::unique_ptr<db::Connection> copyOfInMemory(Kind kind) {
+  static std::unique_ptr<db::Connection> built[3];
+  std::unique_ptr<db::Connection>& source = built[static_cast<int>(kind)];
+  if (!source) source = hospitaldb::openInMemory(kind == Kind::Demo);
+  auto conn = db::Connection::openInMemory();
+  for (const QString& name : QStringList{QStringLiteral("main")} + db::Connection::databaseNames()) {
+    const QByteArray schema = name.toUtf8();
+    sqlite3_backup* copy =
+        sqlite3_backup_init(conn->handle(), schema.constData(), source->handle(), schema.constData());
+    if (!copy) throw std::runtime_error(sqlite3_errmsg(conn->handle()));
+    const int stepped = sqlite3_backup_step(copy, -1);
+    const int finished = sqlite3_backup_finish(copy);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+      throw std::runtime_error("copying the test hospital's " + schema.toStdString() + " failed");
+  }
+  hospitaldb::prepare(*conn);
+  return conn;
+}
+
 }  // namespace
 
 bool onServer() {
@@ -95,7 +119,7 @@ std::unique_ptr<db::Connection> fresh() {
 }
 
 std::unique_ptr<db::Connection> freshHospital(bool withDemo) {
-  if (!onServer()) return hospitaldb::openInMemory(withDemo);
+  if (!onServer()) return copyOfInMemory(withDemo ? Kind::Demo : Kind::Schema);
   auto conn = db::Connection::openServer(withDatabase(newDatabase(withDemo ? Kind::Demo : Kind::Schema)));
   hospitaldb::prepare(*conn);
   return conn;
