@@ -74,7 +74,8 @@ void BM_UserLogs_View(benchmark::State& state) {
     ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"), [](QWidget& viewer) { viewer.close(); });
     w.lblSearch->click();
   }
-  if (!ui::MessageBox::shown().isEmpty() || ui::Modal::shownLog().count(QStringLiteral("frmReportMedicationsheet")) == 0)
+  if (!ui::MessageBox::shown().isEmpty() ||
+      ui::Modal::shownLog().count(QStringLiteral("frmReportMedicationsheet")) == 0)
     state.SkipWithError(qPrintable(QStringLiteral("the report was not shown: ") + ui::MessageBox::last().text));
   ui::Modal::clear();
   w.Unload();
