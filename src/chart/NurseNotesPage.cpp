@@ -31,9 +31,9 @@ namespace {
 const char* const kShifts[] = {"6AM-2PM", "2PM-10PM", "10PM-6AM"};
 
 // Columns of the list, as Nurse_GetNotes returns them after the fixed column.
-enum Column { kDateTimeCol = 1, kShiftCol, kAuthorCol, kUserCol, kTransNumCol, kColumns };
-const char* const kHeaders[kColumns] = {"", "Date / Time", "Day Shift", "Entered By", "User ID", ""};
-const int kWidthsTwips[kColumns] = {1, 1700, 1000, 2500, 1000, 0};
+enum Column { kDateTimeCol = 1, kShiftCol, kAuthorCol, kUserCol, kTransNumCol, kNoteColumns };
+const char* const kHeaders[kNoteColumns] = {"", "Date / Time", "Day Shift", "Entered By", "User ID", ""};
+const int kWidthsTwips[kNoteColumns] = {1, 1700, 1000, 2500, 1000, 0};
 
 const char* const kDateFormat = "MM/dd/yyyy";
 const char* const kTimeFormat = "hh:mm:ss AP";
@@ -233,9 +233,9 @@ QString NurseNotesPage::ProposedShift(int hour) {
 
 void NurseNotesPage::LayOutGrid() {
   mshflexPrevNotes->setRows(2);
-  mshflexPrevNotes->setCols(kColumns);
+  mshflexPrevNotes->setCols(kNoteColumns);
   mshflexPrevNotes->Clear();
-  for (int c = 0; c < kColumns; ++c) {
+  for (int c = 0; c < kNoteColumns; ++c) {
     mshflexPrevNotes->setTextMatrix(0, c, QLatin1String(kHeaders[c]));
     mshflexPrevNotes->setColWidth(c, kWidthsTwips[c]);
   }
@@ -248,7 +248,7 @@ void NurseNotesPage::FillGrid() {
     mshflexPrevNotes->setRows(rs.RecordCount() + 1);
     for (int r = 0; r < rs.RecordCount(); ++r) {
       mshflexPrevNotes->setTextMatrix(r + 1, kDateTimeCol, FormatStoredDateTime(rs.at(r, 0)));
-      for (int c = kShiftCol; c < kColumns; ++c)
+      for (int c = kShiftCol; c < kNoteColumns; ++c)
         mshflexPrevNotes->setTextMatrix(r + 1, c, rs.at(r, c - kDateTimeCol).toString());
     }
   }
