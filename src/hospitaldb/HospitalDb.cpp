@@ -17,7 +17,7 @@ const Step kSchemaSteps[] = {
     createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
-    addDepartmentResultTables, addHeartStationResults,    addChargeLookups};
+    addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addPharmacyRequests};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -31,7 +31,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerRequestSaveProcedures,  registerExamPickerProcedures,
                                  registerHemodialysisProcedures, registerVerifiedResultProcedures,
                                  registerLabTabularProcedures,   registerDepartmentResultProcedures,
-                                 registerHeartStationProcedures, registerChargeProcedures};
+                                 registerHeartStationProcedures, registerChargeProcedures,
+                                 registerPharmacyProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -49,7 +50,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedRadiologyResultDemo,
                       seedDepartmentResultDemo,
                       seedHeartStationDemo,
-                      seedChargeDemo};
+                      seedChargeDemo,
+                      seedPharmacyDemo};
 
 }  // namespace
 

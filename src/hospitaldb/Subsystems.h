@@ -162,4 +162,9 @@ void addChargeLookups(db::Connection& conn);                     // charges/Sche
 void registerChargeProcedures(db::ProcedureRegistry& registry);  // charges/Procedures.cpp
 void seedChargeDemo(db::Connection& conn);                       // charges/Demo.cpp
 
+// Pharmacy requests.
+void addPharmacyRequests(db::Connection& conn);                    // pharmacy/Schema.cpp
+void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
+void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
+
 }  // namespace hospitaldb

@@ -257,6 +257,19 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        }},
       {"generic picker, two letters", true,
        [](db::Connection& conn) { return rows(clsListGeneric::Generics(conn, QStringLiteral("PH"))); }},
+      // The pharmacy request's checks of an item, at every Enter on a code.
+      {"medicine not yet given check", true,
+       [=](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("STATION..Check_NotAdministeredMeds"), {f.idNum, "M0001", "2"}));
+       }},
+      {"company price of an item", true,
+       [](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {"M0001", "20"}));
+       }},
+      {"high-alert tags of an item", true,
+       [](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {"M0001"}));
+       }},
       {"patient lookup by hospital number", true,
        [=](db::Connection& conn) { return Search(conn).component.ValidatePatient(f.hospNum) ? 1 : 0; }},
       {"patient lookup by name", true,
