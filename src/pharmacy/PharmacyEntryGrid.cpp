@@ -12,8 +12,7 @@ using C = PharmacyEntry;
 
 ui::EntryGridConfig PharmacyEntryGridConfig(bool showAmount, bool statBypass) {
   ui::EntryGridConfig config;
-  config.formatString =
-      QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |");
+  config.formatString = QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |");
   config.cols = C::kColumns;
   config.widths = [showAmount](ui::FlexGrid& grid) {
     const int widths[C::kColumns] = {0, 800, 4900, 800, 1000, showAmount ? 800 : 0, 2200, 1, 1, 600};
@@ -30,8 +29,7 @@ ui::EntryGridConfig PharmacyEntryGridConfig(bool showAmount, bool statBypass) {
       {30, false, QStringLiteral("Type additional remarks and then press <Enter>.")},
       {},
       {},
-      {1, false,
-       QStringLiteral("Type Y if the medicine is STAT and N if it is Routine and then press <Enter>.")},
+      {1, false, QStringLiteral("Type Y if the medicine is STAT and N if it is Routine and then press <Enter>.")},
   };
   config.exemptSlots = 7;
   // A free item's row ("00") may be typed in every column.

@@ -26,8 +26,7 @@ QVariantList RequestFormValues(const ChartHeader& chart, const RequestFormCopy& 
 
 void PrintRequestForm(const ChartHeader& chart, const RequestFormCopy& copy, const QString& caption) {
   try {
-    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\PHCSRequest.RPT"),
-               RequestFormValues(chart, copy));
+    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\PHCSRequest.RPT"), RequestFormValues(chart, copy));
     ShowReport(false, caption, false, true);
   } catch (const std::exception& e) {
     ui::showErrorBox(ui::errorMessage(e), &e, QStringLiteral("Warning"), ui::Icon::Information,

@@ -164,6 +164,9 @@ void frmPHEntry::Form_Load() {
   for (int slot = 0; slot < 7; ++slot) entry->setExemptSlot(slot, 0);
   SetPharmacyExemptSlots(*entry, gStatBypass);
   entry->FormatEntryGrid();
+  // The designed widths, widened where a heading would be cut.
+  mshflexEntry->fitColumns(C::CODE, C::REMARKS);
+  mshflexEntry->fitColumns(C::STAT, C::STAT);
 
   int width = 2 * mshflexEntry->frameWidth() + 24;
   for (int c = 0; c < mshflexEntry->Cols(); ++c) width += mshflexEntry->columnWidth(c);

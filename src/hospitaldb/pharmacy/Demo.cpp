@@ -39,11 +39,12 @@ void seedPharmacyDemo(db::Connection& conn) {
                {demo::kCompanyPricedMedicine, demo::kCompanyPrice});
   // The first baby's vitamin K was issued (the stock card's demo) and not
   // given; the second baby's was given.
-  conn.execute(QStringLiteral("INSERT INTO STATION..tbNurse_AdministeredMedicines (IDNum, ItemID, Quantity, "
-                              "AdministeredDate, UserID) "
-                              "SELECT '2612002', 'M0001', 1, '2026-12-09 15:00:00', 'NURSE' "
-                              "WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurse_AdministeredMedicines "
-                              "WHERE IDNum = '2612002' AND ItemID = 'M0001')"));
+  conn.execute(
+      QStringLiteral("INSERT INTO STATION..tbNurse_AdministeredMedicines (IDNum, ItemID, Quantity, "
+                     "AdministeredDate, UserID) "
+                     "SELECT '2612002', 'M0001', 1, '2026-12-09 15:00:00', 'NURSE' "
+                     "WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurse_AdministeredMedicines "
+                     "WHERE IDNum = '2612002' AND ItemID = 'M0001')"));
 
   if (!conn.query(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile "
                                  "WHERE IDNum = ? AND RevenueID = 'PH' AND ItemID IN (?, ?) LIMIT 1"),

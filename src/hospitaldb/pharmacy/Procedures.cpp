@@ -23,16 +23,15 @@ db::Recordset getCompanyPrice(db::Connection& conn, const db::Params& a) {
 // ("D") put them back, returns ("C") are what came back. Running it again
 // gives the same rows.
 db::Recordset insertMedicines(db::Connection& conn, const db::Params& a) {
-  conn.execute(
-      QStringLiteral(
-          "INSERT INTO STATION..tbNursePatientMedicines (IDNum, ItemID, Issued, Returned) "
-          "SELECT s.IDNum, s.ItemId, "
-          "SUM(CASE WHEN COALESCE(s.TransType, '') = 'C' THEN 0 ELSE -s.Quantity END), "
-          "SUM(CASE WHEN COALESCE(s.TransType, '') = 'C' THEN s.Quantity ELSE 0 END) "
-          "FROM INVENTORY..tbInvStockCard s WHERE s.IDNum = ? "
-          "GROUP BY s.IDNum, s.ItemId "
-          "ON CONFLICT (IDNum, ItemID) DO UPDATE SET Issued = excluded.Issued, Returned = excluded.Returned"),
-      {serverKey(a[0])});
+  conn.execute(QStringLiteral(
+                   "INSERT INTO STATION..tbNursePatientMedicines (IDNum, ItemID, Issued, Returned) "
+                   "SELECT s.IDNum, s.ItemId, "
+                   "SUM(CASE WHEN COALESCE(s.TransType, '') = 'C' THEN 0 ELSE -s.Quantity END), "
+                   "SUM(CASE WHEN COALESCE(s.TransType, '') = 'C' THEN s.Quantity ELSE 0 END) "
+                   "FROM INVENTORY..tbInvStockCard s WHERE s.IDNum = ? "
+                   "GROUP BY s.IDNum, s.ItemId "
+                   "ON CONFLICT (IDNum, ItemID) DO UPDATE SET Issued = excluded.Issued, Returned = excluded.Returned"),
+               {serverKey(a[0])});
   return {};
 }
 
