@@ -322,22 +322,26 @@ TEST_F(PharmacyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {
 }
 
 // The dosage presets the quantity from its frequency, tested against the
-// row's own item even after another item was looked up.
+// row's own item, not the one the drug object looked up last.
 TEST_F(PharmacyEntryWindow, TheDosageIsTestedAgainstTheRowsOwnItem) {
   gAllowZeroOnHand = true;
   conn().execute("UPDATE INVENTORY..tbInvStock SET OnHand = 2 WHERE ItemID = ?", {demo::kTypedMedicine});
-  entry([this](PharmacyNurse& n) {
-    n.enter(demo::kTypedMedicine);
-    picker().picks << "M0001";  // 50 in stock: the drug object now holds it
-    n.w.mshflexEntry->setCurrentCell(1, P::CODE);
+  picker().picks << demo::kInStockDrug;  // 50 in stock
+  entry([](PharmacyNurse& n) {
+    n.request("VIT", "OD", "1");
     n.enter(demo::kTypedMedicine);
     n.enter("TID");
     EXPECT_EQ(boxes(), QStringList{"There is no enough stock left for PARACETAMOL 100MG/ML DROPS. Remaining stock is "
                                    "2. The system can't process the specified item."});
-    EXPECT_EQ(n.cells(1, {P::DOSAGE, P::QUANTITY}), QStringList({"", ""}));
-    EXPECT_EQ(n.editor(), QPoint(P::DOSAGE, 1));
+    EXPECT_EQ(n.cells(2, {P::DOSAGE, P::QUANTITY}), QStringList({"", ""}));
+    EXPECT_EQ(n.editor(), QPoint(P::DOSAGE, 2));
     n.enter("BID");
-    EXPECT_EQ(n.cells(1, {P::DOSAGE, P::QUANTITY}), QStringList({"BID", "2"}));
+    EXPECT_EQ(n.cells(2, {P::DOSAGE, P::QUANTITY}), QStringList({"BID", "2"}));
+    // Back on the vitamin K's row, with the drops held: its own 50 count.
+    n.w.mshflexEntry->setCurrentCell(1, P::DOSAGE);
+    n.enter("TID");
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(n.cells(1, {P::DOSAGE, P::QUANTITY}), QStringList({"TID", "3"}));
   });
 }
 
