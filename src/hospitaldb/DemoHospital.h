@@ -299,4 +299,29 @@ inline constexpr double kMarkUp = 10;
 // (2612003) was admitted late that day.
 inline constexpr const char* kCF4Start = "2026-12-10";
 
+// The pharmacy request: the amikacin is tagged high alert and refrigerated,
+// the vitamin K ampule high alert, the hepatitis B vaccine refrigerated;
+// the amikacin costs the company account of the PhilHealth baby 200.00
+// instead of 240.00. The first baby's vitamin K 1MG ampule was issued and
+// not given yet (the second baby's was given). The second baby's hepatitis
+// B vaccine is still waiting for the pharmacy, and her probiotic drops were
+// processed on the day the demo hospital was made.
+inline constexpr const char* kHighAlertRefrigeratedMedicine = "M0005";
+inline constexpr const char* kHighAlertMedicine = "M0007";
+inline constexpr const char* kRefrigeratedMedicine = "M0003";
+inline constexpr const char* kCompanyPricedMedicine = "M0005";
+inline constexpr double kCompanyPrice = 200;
+inline constexpr const char* kCompanyAccountPatient = "2612003";
+inline constexpr const char* kNotAdministeredPatient = "2612001";
+inline constexpr const char* kNotAdministeredMedicine = "M0001";
+inline constexpr const char* kPharmacyRequestsPatient = "2612002";
+inline constexpr const char* kPendingMedicine = "M0003";
+inline constexpr const char* kProcessedTodayMedicine = "M0006";
+// Typed codes: the generic name PARACETAMOL (ANALGESICS); its drops,
+// 85.00, tagged high alert, 40 in stock, 70.00 to a company account; the
+// morphine ampule, restricted for cash-basis patients and out of stock.
+inline constexpr const char* kTypedGeneric = "501";
+inline constexpr const char* kTypedMedicine = "10021";
+inline constexpr const char* kRestrictedMedicine = "10022";
+
 }  // namespace hospitaldb::demo

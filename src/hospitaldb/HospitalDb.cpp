@@ -17,7 +17,8 @@ const Step kSchemaSteps[] = {
     createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
-    addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables};
+    addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
+    addPharmacyRequests};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -32,7 +33,7 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerHemodialysisProcedures, registerVerifiedResultProcedures,
                                  registerLabTabularProcedures,   registerDepartmentResultProcedures,
                                  registerHeartStationProcedures, registerChargeProcedures,
-                                 registerDischargeProcedures};
+                                 registerDischargeProcedures,    registerPharmacyProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -51,7 +52,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedDepartmentResultDemo,
                       seedHeartStationDemo,
                       seedChargeDemo,
-                      seedDischargeDemo};
+                      seedDischargeDemo,
+                      seedPharmacyDemo};
 
 }  // namespace
 

@@ -168,4 +168,9 @@ void addDischargeTables(db::Connection& conn);                      // discharge
 void registerDischargeProcedures(db::ProcedureRegistry& registry);  // discharge/Procedures.cpp
 void seedDischargeDemo(db::Connection& conn);                       // discharge/Demo.cpp
 
+// Pharmacy requests.
+void addPharmacyRequests(db::Connection& conn);                    // pharmacy/Schema.cpp
+void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
+void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
+
 }  // namespace hospitaldb

@@ -33,7 +33,7 @@ EntryGrid::EntryGrid(FlexGrid& grid, QLineEdit& editor, QLabel& hint, EntryGridC
   connect(&grid_, &FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
     if (keyCode != Qt::Key_F3) return;
     keyCode = 0;
-    guarded([this] { DeleteRow(grid_.Row()); });
+    guarded([this] { deleteKey(); });
   });
   connect(&grid_, &FlexGrid::KeyPress, this, [](int& keyAscii) {
     if (keyAscii == '\'') keyAscii = 0;
@@ -53,6 +53,13 @@ EntryGrid::EntryGrid(FlexGrid& grid, QLineEdit& editor, QLabel& hint, EntryGridC
   // hint is gone, no event may reach them through the grid.
   connect(&editor_, &QObject::destroyed, this, &EntryGrid::detach);
   connect(&hint_, &QObject::destroyed, this, &EntryGrid::detach);
+}
+
+void EntryGrid::deleteKey() {
+  if (config_.deleteKey)
+    config_.deleteKey(grid_.Row());
+  else
+    DeleteRow(grid_.Row());
 }
 
 void EntryGrid::detach() {
@@ -98,6 +105,7 @@ void EntryGrid::FormatEntryGrid() {
 }
 
 bool EntryGrid::ExcemptCol(int col) const {
+  if (config_.exemptLifted && config_.exemptLifted(grid_, grid_.Row())) return false;
   const int consulted = std::min(config_.exemptSlots, int(exempt_.size()));
   for (int i = 0; i < consulted; ++i)
     if (exempt_[i] == col) return true;
@@ -307,7 +315,7 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event) {
   guarded([&] {
     switch (key->key()) {
       case Qt::Key_F3:
-        DeleteRow(grid_.Row());
+        deleteKey();
         return;
       case Qt::Key_Return:
       case Qt::Key_Enter:

@@ -56,6 +56,8 @@ struct EntryGridConfig {
   // How many exempt slots ExcemptCol reads. Slots nobody set hold 0, so
   // column 0 is always exempt.
   int exemptSlots = 6;
+  // A row on which no column is exempt (optional).
+  std::function<bool(const FlexGrid&, int row)> exemptLifted;
   // Refills the exempt slots for the row on every cell entry (optional).
   std::function<void(EntryGrid&, int row)> refillExempt;
   QList<EntryGuard> guards;
@@ -84,6 +86,9 @@ struct EntryGridConfig {
   QList<int> sameAsCurrent;
   // IsDepartmentCode's list.
   std::function<QStringList()> departmentCodes;
+
+  // F3 in the editor or the grid, given the current row; none: DeleteRow.
+  std::function<void(int row)> deleteKey;
 
   // Keys typed in a column that is not numeric (0 drops the key).
   std::function<int(int keyAscii)> keyFilter;
@@ -180,6 +185,7 @@ class EntryGrid : public QObject {
 
  private:
   void cellLeft(int row, int col);
+  void deleteKey();
   void detach();
   void moveTo(int row, int col);
   bool editorKey(int key);

@@ -44,7 +44,8 @@ std::vector<std::string> registeredWindows() {
 // Windows that work on the patient whose chart is open.
 bool worksOnTheChart(const QString& name) {
   return name == QLatin1String("frmPrecautions") || name == QLatin1String("frmPostDiet") ||
-         name == QLatin1String("frmCheckData") || name == QLatin1String("frmDoctors");
+         name == QLatin1String("frmCheckData") || name == QLatin1String("frmDoctors") ||
+         name == QLatin1String("frmPHEntry");
 }
 
 // Lets layouts, one-shot loads and deferred resizes finish.

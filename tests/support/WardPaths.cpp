@@ -257,6 +257,22 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        }},
       {"generic picker, two letters", true,
        [](db::Connection& conn) { return rows(clsListGeneric::Generics(conn, QStringLiteral("PH"))); }},
+      // The pharmacy request's checks of an item, at every Enter on a code.
+      // The demo's first baby was issued a vitamin K ampule; its ledger is
+      // refreshed from the stock card first, as the window does.
+      {"medicine not yet given check", true,
+       [](db::Connection& conn) {
+         conn.call(QStringLiteral("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines"), {"2612001"});
+         return rows(conn.call(QStringLiteral("STATION..Check_NotAdministeredMeds"), {"2612001", "M0001", "2"}));
+       }},
+      {"company price of an item", true,
+       [](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {"M0005", "20"}));
+       }},
+      {"high-alert tags of an item", true,
+       [](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {"M0001"}));
+       }},
       {"patient lookup by hospital number", true,
        [=](db::Connection& conn) { return Search(conn).component.ValidatePatient(f.hospNum) ? 1 : 0; }},
       {"patient lookup by name", true,

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/WindowList.h"
+#include "chart/ChartDoors.h"
+#include "chart/ChartTest.h"
+#include "components/ItemPicker.h"
+#include "components/clsCodeSearch.h"
+#include "components/clsDrug.h"
+#include "core/Globals.h"
+#include "hospitaldb/DemoHospital.h"
+#include "pharmacy/PharmacyEntryGrid.h"
+#include "pharmacy/frmPHEntry.h"
+#include "reports/ReportOutput.h"
+#include "support/UiTest.h"
+#include "ui/FlexGrid.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+// The drug picker as the nurse answers it: the next queued code, or
+// nothing (the picker closed) when none is queued.
+class StandInDrugPicker : public ItemPicker {
+ public:
+  bool InitConnection(const QString&) override { return true; }
+  QString ShowList(const QString& typed, bool, const QString& inventory) override {
+    asked << typed + QStringLiteral("|") + inventory;
+    return picks.isEmpty() ? QString() : picks.takeFirst();
+  }
+  QStringList picks;
+  QStringList asked;
+};
+
+// The nurse at the pharmacy request entry: keys typed into the editor,
+// buttons clicked, and what the window shows.
+struct PharmacyNurse {
+  frmPHEntry& w;
+
+  void type(const QString& text) const { QTest::keyClicks(w.txtEntry, text); }
+  void press(Qt::Key key) const { QTest::keyClick(w.txtEntry, key); }
+  void enter(const QString& text) const {
+    w.txtEntry->selectAll();
+    type(text);
+    press(Qt::Key_Return);
+  }
+  void click(int button) const { w.cmdMedOption[size_t(button)]->click(); }
+  QString cell(int row, int col) const { return w.mshflexEntry->TextMatrix(row, col); }
+  QStringList cells(int row, std::initializer_list<int> cols) const {
+    QStringList texts;
+    for (int c : cols) texts << cell(row, c);
+    return texts;
+  }
+  int rows() const { return w.mshflexEntry->Rows() - 1; }
+  // The cell the editor is over, as (column, row); (-1, -1) while hidden.
+  QPoint editor() const {
+    if (!w.txtEntry->isVisible()) return {-1, -1};
+    return {w.mshflexEntry->Col(), w.mshflexEntry->Row()};
+  }
+  // A whole row: the item, its dosage and quantity, Enter on remarks and
+  // STAT as they come.
+  void request(const QString& item, const QString& dosage, const QString& quantity) const {
+    enter(item);
+    enter(dosage);
+    enter(quantity);
+    enter(QString());  // remarks
+    if (w.mshflexEntry->Col() == PharmacyEntry::STAT) enter(QStringLiteral("N"));
+  }
+};
+
+class PharmacyEntryTest : public Chart {
+ protected:
+  void SetUp() override {
+    Chart::SetUp();
+    registerAllWindows();
+    gDrug = std::make_unique<clsDrug>();
+    gDrug->Connection = &conn();
+    auto picker = std::make_unique<StandInDrugPicker>();
+    picker_ = picker.get();
+    gDrugList = std::move(picker);
+    gCodeSearch = std::make_unique<clsCodeSearch>();
+    gCodeSearch->SearchMode = true;  // an exact code is taken at once
+    gCodeSearch->Connection = &conn();
+    reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
+  }
+  void TearDown() override {
+    reports::setProgramFolder(QString());
+    gCodeSearch.reset();
+    gDrugList.reset();
+    gDrug.reset();
+    Chart::TearDown();
+  }
+
+  StandInDrugPicker& picker() { return *picker_; }
+
+  // The window for the admission as the chart's F6 opens it, shown while
+  // `nurse` acts; it closes by its close box unless the nurse closed it.
+  void entry(const char* idNum, const std::function<void(PharmacyNurse&)>& nurse) {
+    const QString hospNum = conn()
+                                .query(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IdNum = ?"),
+                                       {QString::fromLatin1(idNum)})
+                                .firstValue(QStringLiteral("HospNum"))
+                                .toString();
+    if (!chart_) chart_ = &open(hospNum.toLatin1().constData(), idNum);
+    ui::MessageBox::clearShown();
+    ui::Modal::onNext("frmPHEntry", [&nurse](QWidget& w) {
+      PharmacyNurse n{dynamic_cast<frmPHEntry&>(w)};
+      nurse(n);
+    });
+    ShowLaterWindow(QStringLiteral("frmPHEntry"));
+  }
+  void entry(const std::function<void(PharmacyNurse&)>& nurse) { entry("2612001", nurse); }
+
+  static QStringList boxes() {
+    QStringList texts;
+    for (const ui::ShownMessage& m : ui::MessageBox::shown()) texts << m.text;
+    ui::MessageBox::clearShown();
+    return texts;
+  }
+
+  // The notice of a high-alert or refrigerated item, answered with OK.
+  static void answerNotice(QStringList& seen) {
+    ui::Modal::onNext("frmMessage", [&seen](QWidget& w) {
+      seen << child<QLabel>(w, "lblMessage")->text();
+      child<QPushButton>(w, "cmdOption_1")->click();
+    });
+  }
+
+  frmFinal* chart_ = nullptr;
+
+ private:
+  StandInDrugPicker* picker_ = nullptr;
+};
