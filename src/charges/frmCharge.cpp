@@ -49,8 +49,8 @@ const QString kWardARCode = QStringLiteral("TAV");
 const QString kPostingKind = QStringLiteral("1");
 
 // Designed sizes, in twips.
-constexpr int kEntryGridHeight = 2700;
-constexpr int kListHeight = 1800;
+constexpr int kEntryGridHeight = 1950;
+constexpr int kListHeight = 1500;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 435;
 
@@ -150,13 +150,13 @@ frmCharge::frmCharge(QWidget* parent)
                                             "Arrow Keys to choose and then press the Enter Key or Double Click the "
                                             "Charges.."));
   lblNote->setWordWrap(true);
-  auto* listSide = new QVBoxLayout;
-  listSide->addWidget(txtMessage);
-  listSide->addWidget(cmdOption[0]);
-  listSide->addWidget(cmdOption[1]);
-  listSide->addWidget(cmdCloseTank);
-  listSide->addWidget(frOxLegend);
-  listSide->addStretch();
+  auto* listSide = new QGridLayout;
+  listSide->addWidget(txtMessage, 0, 0, 1, 2);
+  listSide->addWidget(cmdOption[0], 1, 0);
+  listSide->addWidget(cmdOption[1], 1, 1);
+  listSide->addWidget(cmdCloseTank, 2, 0);
+  listSide->addWidget(frOxLegend, 2, 1);
+  listSide->setRowStretch(3, 1);
   auto* listLayout = new QGridLayout(fraList);
   listLayout->addWidget(MSHFlexList, 0, 0);
   listLayout->addLayout(listSide, 0, 1);
@@ -181,19 +181,19 @@ frmCharge::frmCharge(QWidget* parent)
   auto* top = new QHBoxLayout;
   top->addWidget(patientHeader, 1);
   top->addWidget(fraDepartments);
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(fraMessage, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdCDF);
-  buttons->addStretch();
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(cmdCDF, 0, 0);
+  int column = 1;
   for (const int i : {kSave, kViewPackages, kRefresh, kDelete, kIgnoreAll, kClose})
-    buttons->addWidget(Command1[size_t(i)]);
+    buttons->addWidget(Command1[size_t(i)], 0, column++);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(fraMessage, 1);
+  bottom->addLayout(buttons);
   auto* body = new QVBoxLayout;
   body->addLayout(top);
   body->addWidget(entryFrame);
-  body->addLayout(middle);
   body->addWidget(fraList);
-  body->addLayout(buttons);
+  body->addLayout(bottom);
   static_cast<QBoxLayout*>(layout())->insertLayout(0, body);
 
   entry = new ui::EntryGrid(*mshflexEntry, *txtEntry, *lblMessage, ChargeEntryGridConfig(gridRules()));
@@ -243,6 +243,10 @@ void frmCharge::Form_Load() {
         this, [this] { RefreshEnteredFor(); }, Qt::QueuedConnection);
   };
   entry->FormatEntryGrid();
+  // The designed widths are the font's of the old grid: the headings are
+  // shown whole (the working columns stay out of sight).
+  mshflexEntry->fitColumns(C::RowNo, C::Amount);
+  mshflexEntry->fitColumns(C::DosageID, C::DosageID);
   MSHFlexList->setEnabled(false);
   for (QPushButton* b : {cmdOption[0], cmdOption[1], cmdCloseTank}) b->setEnabled(false);
 

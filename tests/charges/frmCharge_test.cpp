@@ -22,6 +22,7 @@
 #include "core/modSettings.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/OrderHooks.h"
+#include "support/KeyWalk.h"
 #include "orders/RequestGate.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
@@ -219,6 +220,25 @@ TEST_F(ChargeWindow, AnApostropheIsNeverTypedAndF3DeletesTheRowAtOnce) {
     EXPECT_EQ(w.EnteredFor(), "");
   }
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+// The nurse types from the moment the window shows, and leaves it by the
+// keyboard: the editor has the focus, Enter takes each column, Alt+C
+// closes, and the closed window holds no patient's rows.
+TEST_F(ChargeWindow, ItIsWorkedByTheKeyboardAlone) {
+  frmCharge& w = openCharges();
+  makeActive(w);
+  EXPECT_EQ(focusName(w), "txtEntry");
+  typeKeys(w, "PH");
+  press(w, Qt::Key_Return);
+  pick(demo::kInStockDrug);
+  typeKeys(w, "VIT");
+  press(w, Qt::Key_Return);
+  EXPECT_EQ(cell(w, 1, C::ItemCode), demo::kInStockDrug);
+  EXPECT_EQ(focusName(w), "txtEntry");
+  EXPECT_EQ(at(w), QPoint(C::Quantity, 1));
+  press(w, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(ui::Forms::find<frmCharge>(), nullptr);
 }
 
 // ---- the department column -------------------------------------------------------
