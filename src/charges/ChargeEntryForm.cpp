@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "ui/Controls.h"
@@ -19,29 +20,46 @@ const QStringList& ChargeEntryForm::HeaderBoxes() {
   return boxes;
 }
 
-ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, const QString& what, QWidget* parent)
+ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, const QString& what, QWidget* parent,
+                                 Body body)
     : PlaceholderForm(name, caption, what, parent) {
   const char* const captions[] = {"Patient",   "Admitting Dr.", "Attending Dr.", "Attending Dr.",
                                   "Adm. #",    "Hosp. #",       "ADM. Date",     "DCR. Date",
                                   "Birthdate", "Room #",        "Age",           "Sex",
                                   "B.T.",      "Status",        "Diet",          "Admitting Diagnosis"};
-  auto* header = new QWidget(this);
+  // A window of its own has the width for four boxes a row.
+  const int perRow = body == Body::Own ? 4 : 2;
+  auto* header = patientHeader = new QWidget(this);
   auto* grid = new QGridLayout(header);
   grid->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < HeaderBoxes().size(); ++i) {
     auto* box = ui::make<QLineEdit>(header, HeaderBoxes()[i]);
     box->setReadOnly(true);
+    if (HeaderBoxes()[i] == QLatin1String("txtId")) txtId = box;
+    if (HeaderBoxes()[i] == QLatin1String("txtPno")) txtPno = box;
+    if (HeaderBoxes()[i] == QLatin1String("txtRoom")) txtRoom = box;
     auto* label = new QLabel(QString::fromLatin1(captions[i]), header);
+    headerLabels_.append(label);
     label->setBuddy(box);
-    grid->addWidget(label, i / 2, (i % 2) * 2);
-    grid->addWidget(box, i / 2, (i % 2) * 2 + 1);
+    grid->addWidget(label, i / perRow, (i % perRow) * 2);
+    grid->addWidget(box, i / perRow, (i % perRow) * 2 + 1);
   }
-  addField(QString(), header);
   lblDeptCode = ui::make<QLabel>(this, QStringLiteral("lblDeptCode"));
-  addField(QStringLiteral("Station"), lblDeptCode);
   lvwDepartments = ui::make<QTreeWidget>(this, QStringLiteral("lvwDepartments"));
   lvwDepartments->setColumnCount(2);
   lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
   lvwDepartments->setRootIsDecorated(false);
+  if (body == Body::Own) {
+    lblNotYet->hide();
+    cmdClose->hide();
+    setCancelButton(nullptr);
+    return;
+  }
+  addField(QString(), header);
+  addField(QStringLiteral("Station"), lblDeptCode);
   addField(QStringLiteral("Departments"), lvwDepartments);
+}
+
+void ChargeEntryForm::setHeaderCaptions(const QStringList& captions) {
+  for (int i = 0; i < headerLabels_.size() && i < captions.size(); ++i) headerLabels_[i]->setText(captions[i]);
 }

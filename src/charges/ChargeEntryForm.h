@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,14 +24,29 @@ class ChargeEntryForm : public PlaceholderForm {
   // The sixteen header boxes, in the order the doors copy them.
   static const QStringList& HeaderBoxes();
 
-  ChargeEntryForm(const QString& name, const QString& caption, const QString& what, QWidget* parent = nullptr);
+  // Placeholder: the boxes and lists stand in the placeholder's fields.
+  // Own: the window lays them out itself, without the placeholder's line
+  // and its Close button.
+  enum class Body { Placeholder, Own };
+
+  ChargeEntryForm(const QString& name, const QString& caption, const QString& what, QWidget* parent = nullptr,
+                  Body body = Body::Placeholder);
 
   QString EnteredFor() const { return enteredFor_; }
   void setEnteredFor(const QString& idNum) { enteredFor_ = idNum; }
 
+  QLineEdit* txtId;        // the admission the window charges
+  QLineEdit* txtPno;       // its hospital number
+  QLineEdit* txtRoom;      // its room
+  QWidget* patientHeader;  // the sixteen boxes with their labels
   QLabel* lblDeptCode;
   QTreeWidget* lvwDepartments;
 
+ protected:
+  // The header's labels, in the order of HeaderBoxes().
+  void setHeaderCaptions(const QStringList& captions);
+
  private:
   QString enteredFor_;
+  QList<QLabel*> headerLabels_;
 };

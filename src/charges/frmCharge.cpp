@@ -1,5 +1,565 @@
 #include "charges/frmCharge.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "charges/ChargeEntryGrid.h"
+#include "charges/ChargeGlobals.h"
+#include "charges/modChargeQueries.h"
+#include "charges/modPricingLookups.h"
+#include "chart/frmFinal.h"
+#include "components/clsCodeSearch.h"
+#include "components/clsDrug.h"
+#include "components/clsListDrugs.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/LaterWindows.h"
+#include "core/clsParameters.h"
+#include "core/modSettings.h"
+#include "core/modShared.h"
+#include "db/Error.h"
+#include "hospitaldb/Codes.h"
+#include "patients/modPatientStatus.h"
+#include "ui/EntryGrid.h"
+#include "ui/ErrorBox.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+#include "ui/Twips.h"
+#include "ui/WindowRegistry.h"
+
+namespace {
+
+using C = ChargeEntry;
+
+const QString kCrLf = QStringLiteral("\r\n");
+// The admission type priced at cost plus the mark-up.
+const QString kMarkUpAdmissionType = QStringLiteral("9");
+// Whatever the station is called, the ward's receivable codes are its own.
+const QString kWardARCode = QStringLiteral("TAV");
+const QString kPostingKind = QStringLiteral("1");
+
+// Designed sizes, in twips.
+constexpr int kEntryGridHeight = 1950;
+constexpr int kListHeight = 1500;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 435;
+
+// The numbers the error box gives: a failed statement as the database
+// provider numbered it, any other fault as a general one.
+constexpr long kStatementFailed = -2147217900L;
+constexpr long kOtherFault = 5;
+
+bool isSite(const char* site) {
+  return gClientName == QLatin1String(site);
+}
+
+void notify(const QString& text, ui::Icon icon, const QString& title = QStringLiteral("Notification")) {
+  ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, title);
+}
+
+// A key that failed: the nurse is told, and the window and its rows stay.
+void showPostingError(const std::exception& e) {
+  const long number = dynamic_cast<const db::Error*>(&e) ? kStatementFailed : kOtherFault;
+  ui::showErrorBox(QStringLiteral("Error While Posting Charges") + kCrLf + QStringLiteral("Error No.: ") +
+                       QString::number(number) + kCrLf + ui::errorMessage(e),
+                   &e, QStringLiteral("Notification"), ui::Icon::Critical);
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title) {
+  return ui::make<QGroupBox>(parent, QLatin1String(name), title);
+}
+
+QPushButton* makeButton(QPushButton* button) {
+  button->setFixedSize(ui::twipsToPixels(kButtonWidth), ui::twipsToPixels(kButtonHeight));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
 frmCharge::frmCharge(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("POST CHARGES"), QStringLiteral("Charge posting"),
-                      parent) {}
+    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("Post Charges"), QStringLiteral("Charge posting"),
+                      parent, Body::Own) {
+  setKeyPreview(true);
+  setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
+                     QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),
+                     QStringLiteral("ADM. Date"), QStringLiteral("DCR. Date"), QStringLiteral("Birthdate"),
+                     QStringLiteral("Room #"), QStringLiteral("Age"), QStringLiteral("Sex"), QStringLiteral("B.T."),
+                     QStringLiteral("Status"), QStringLiteral("Diet"), QStringLiteral("Diag.")});
+
+  // The header is read, not typed: Tab goes from the editor to the buttons.
+  for (QLineEdit* box : patientHeader->findChildren<QLineEdit*>()) box->setFocusPolicy(Qt::ClickFocus);
+
+  fraDepartments = makeFrame(this, "fraDepartments", QStringLiteral("Department Codes"));
+  auto* departmentsLayout = new QVBoxLayout(fraDepartments);
+  departmentsLayout->addWidget(lvwDepartments);
+  departmentsLayout->addWidget(lblDeptCode);
+  lvwDepartments->setFocusPolicy(Qt::NoFocus);  // display only
+  lvwDepartments->setFixedHeight(patientHeader->sizeHint().height());
+
+  auto* entryFrame = new QWidget(this);
+  mshflexEntry = ui::make<ui::FlexGrid>(entryFrame, QStringLiteral("mshflexEntry"));
+  mshflexEntry->setFixedHeight(ui::twipsToPixels(kEntryGridHeight));
+  txtEntry = ui::make<QLineEdit>(entryFrame, QStringLiteral("txtEntry"));
+  txtEntry->setFrame(false);
+  txtEntry->hide();
+  auto* entryLayout = new QVBoxLayout(entryFrame);
+  entryLayout->setContentsMargins(0, 0, 0, 0);
+  entryLayout->addWidget(mshflexEntry);
+  mshflexPackageItems = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexPackageItems"));
+  mshflexPackageItems->hide();
+
+  fraMessage = makeFrame(this, "fraMessage", QStringLiteral("Message"));
+  lblMessage = ui::make<QLabel>(fraMessage, QStringLiteral("lblMessage"));
+  lblMessage->setWordWrap(true);
+  lblMessage->setMinimumHeight(2 * lblMessage->fontMetrics().lineSpacing());
+  (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
+
+  fraList = makeFrame(this, "fraList", QStringLiteral("List of Charges Entered"));
+  MSHFlexList = ui::make<ui::FlexGrid>(fraList, QStringLiteral("MSHFlexList"));
+  MSHFlexList->setFixedHeight(ui::twipsToPixels(kListHeight));
+  txtMessage = ui::make<QLineEdit>(fraList, QStringLiteral("txtMessage"));
+  txtMessage->setText(QStringLiteral("No Charges Entered"));
+  txtMessage->setReadOnly(true);
+  cmdOption[0] =
+      makeButton(ui::makeElement<QPushButton>(fraList, QStringLiteral("cmdOption"), 0, QStringLiteral("Reprint")));
+  cmdOption[1] =
+      makeButton(ui::makeElement<QPushButton>(fraList, QStringLiteral("cmdOption"), 1, QStringLiteral("Revoke")));
+  cmdCloseTank =
+      makeButton(ui::make<QPushButton>(fraList, QStringLiteral("cmdCloseTank"), QStringLiteral("Close Tank")));
+  frOxLegend = makeFrame(fraList, "frOxLegend", QStringLiteral("Oxygen Tank  Legend"));
+  Label1 = ui::make<QLabel>(frOxLegend, QStringLiteral("Label1"), QStringLiteral("OPEN"));
+  Label1->setStyleSheet(QStringLiteral("background-color: #80FF80"));
+  Label2 = ui::make<QLabel>(frOxLegend, QStringLiteral("Label2"), QStringLiteral("CLOSED"));
+  Label2->setStyleSheet(QStringLiteral("background-color: #FF0000"));
+  auto* legendLayout = new QHBoxLayout(frOxLegend);
+  legendLayout->addWidget(Label1);
+  legendLayout->addWidget(Label2);
+  lblNote = ui::make<QLabel>(fraList, QStringLiteral("lblNote"),
+                             QStringLiteral("Note  :  To cancel charges, click on the list of charges entered.Use the "
+                                            "Arrow Keys to choose and then press the Enter Key or Double Click the "
+                                            "Charges.."));
+  lblNote->setWordWrap(true);
+  auto* listSide = new QGridLayout;
+  listSide->addWidget(txtMessage, 0, 0, 1, 2);
+  listSide->addWidget(cmdOption[0], 1, 0);
+  listSide->addWidget(cmdOption[1], 1, 1);
+  listSide->addWidget(cmdCloseTank, 2, 0);
+  listSide->addWidget(frOxLegend, 2, 1);
+  listSide->setRowStretch(3, 1);
+  auto* listLayout = new QGridLayout(fraList);
+  listLayout->addWidget(MSHFlexList, 0, 0);
+  listLayout->addLayout(listSide, 0, 1);
+  listLayout->addWidget(lblNote, 1, 0, 1, 2);
+  listLayout->setColumnStretch(0, 1);
+
+  const char* const captions[] = {"&Save", "&View TAVO Packages", "&Close", "&Refresh", "&Delete", "&Ignore All"};
+  for (int i = 0; i < int(Command1.size()); ++i) {
+    Command1[size_t(i)] =
+        makeButton(ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), i, QString::fromLatin1(captions[i])));
+    ui::connectGuarded(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  }
+  Command1[kViewPackages]->setFixedWidth(ui::twipsToPixels(2 * kButtonWidth));
+  cmdCDF = makeButton(ui::make<QPushButton>(this, QStringLiteral("cmdCDF"), QStringLiteral("CDF")));
+  cmdCDF->setEnabled(false);
+  ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
+  for (QPushButton* b : {cmdOption[0], cmdOption[1]}) b->setEnabled(false);
+  // Posting, the posted list and the tanks are worked by their own parts
+  // of the window; until then their buttons stay off.
+  for (const int i : {kSave, kViewPackages, kRefresh, kDelete, kIgnoreAll}) Command1[size_t(i)]->setEnabled(false);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(patientHeader, 1);
+  top->addWidget(fraDepartments);
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(cmdCDF, 0, 0);
+  int column = 1;
+  for (const int i : {kSave, kViewPackages, kRefresh, kDelete, kIgnoreAll, kClose})
+    buttons->addWidget(Command1[size_t(i)], 0, column++);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(fraMessage, 1);
+  bottom->addLayout(buttons);
+  auto* body = new QVBoxLayout;
+  body->addLayout(top);
+  body->addWidget(entryFrame);
+  body->addWidget(fraList);
+  body->addLayout(bottom);
+  static_cast<QBoxLayout*>(layout())->insertLayout(0, body);
+
+  entry = new ui::EntryGrid(*mshflexEntry, *txtEntry, *lblMessage, ChargeEntryGridConfig(gridRules()));
+  entry->setEnterHandler([this](int col, const QString& text) { txtEntry_KeyDown(col, text); });
+}
+
+// The grid's rules under the settings as they were last loaded.
+ChargeGridRules frmCharge::gridRules() {
+  ChargeGridRules rules;
+  rules.isShowAmount = gIsShowAmount;
+  rules.isAllowEditAmount = gisAllowEditAmount;
+  rules.showDosagePostMedicines = Parameters().ShowDosagePostMedicines();
+  rules.noPackageItemExclude = Parameters().NoPackageItemExclude();
+  rules.dontMixPackages = Parameters().DontMixPackages();
+  rules.isRevenueDRCRP = IsRevenueDRCRP;
+  rules.isOtherRevenuePRC = [](const QString& code) {
+    try {
+      return IsOtherRevenuePRC(code);
+    } catch (const std::exception& e) {
+      ui::logErrorLine(e);
+      return false;
+    }
+  };
+  rules.isPackageRow = [](const ui::FlexGrid& grid, int row) {
+    return !grid.TextMatrix(row, C::PackageCode).trimmed().isEmpty();
+  };
+  rules.departmentCodes = [this] {
+    QStringList codes;
+    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) codes << lvwDepartments->topLevelItem(i)->text(0);
+    return codes;
+  };
+  return rules;
+}
+
+// In its order. A failure drops the window: the door that loads it
+// reports the error.
+void frmCharge::Form_Load() {
+  gSlipNumberTaken = false;
+  txtEntry->clear();
+  LoadSettings();
+  // The settings just read decide the widths and which prices are typed.
+  entry->config() = ChargeEntryGridConfig(gridRules());
+  // F3 in the editor is the grid's own: once its row is gone, whether the
+  // window still holds an entry is told again.
+  entry->config().rowDeleting = [this](const ui::FlexGrid&, int) {
+    QMetaObject::invokeMethod(
+        this, [this] { RefreshEnteredFor(); }, Qt::QueuedConnection);
+  };
+  entry->FormatEntryGrid();
+  // The designed widths are the font's of the old grid: the headings are
+  // shown whole (the working columns stay out of sight).
+  mshflexEntry->fitColumns(C::RowNo, C::Amount);
+  mshflexEntry->fitColumns(C::DosageID, C::DosageID);
+  MSHFlexList->setEnabled(false);
+  for (QPushButton* b : {cmdOption[0], cmdOption[1], cmdCloseTank}) b->setEnabled(false);
+
+  if (!isSite(codes::site::kBRAQ)) {
+    cmdCDF->hide();
+  } else {
+    // The window loads before the door copies the header into it: the
+    // fund is the patient's whose chart opens it.
+    const frmFinal* chart = ui::Forms::find<frmFinal>();
+    const bool hasFund = chart && LoadCDFDetails(chart->Patient().idNum, chart->Patient().hospNum);
+    cmdCDF->setEnabled(hasFund);
+    cmdCDF->show();
+  }
+
+  lblNote->setVisible(!gisallowopenclosetank);
+  frOxLegend->setVisible(gisallowopenclosetank);
+  cmdCloseTank->setVisible(gisallowopenclosetank);
+
+  drugSearchMode_ = GetInventorySwitch89();
+}
+
+void frmCharge::Form_Activate() {
+  ListPostedCharges();
+  if (txtEntry->isVisible()) txtEntry->setFocus();
+}
+
+void frmCharge::Form_Unload(bool&) {
+  setEnteredFor(QString());
+}
+
+// F3 deletes the current row at once, without the Delete button's
+// question and package rules; the editor and the grid take their own F3.
+void frmCharge::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
+  if (keyCode != Qt::Key_F3) return;
+  keyCode = 0;
+  ui::guarded([this] {
+    entry->DeleteRow(mshflexEntry->Row());
+    RefreshEnteredFor();
+  });
+}
+
+void frmCharge::Form_KeyPress(QWidget*, int& keyAscii) {
+  if (keyAscii == '\'') keyAscii = 0;
+}
+
+void frmCharge::ListPostedCharges() {}
+
+void frmCharge::Command1_Click(int index) {
+  if (index == kClose) Unload();
+}
+
+void frmCharge::cmdCDF_Click() {
+  ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
+}
+
+QString frmCharge::cell(int col) const {
+  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
+}
+
+void frmCharge::setCell(int col, const QString& text) {
+  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
+}
+
+void frmCharge::emptyCells(int from, int to) {
+  for (int c = from; c <= to; ++c) setCell(c, QString());
+}
+
+void frmCharge::setCurrentColumn(int col) {
+  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
+}
+
+// The door never hands the window another patient while a row holds an
+// entry.
+void frmCharge::RefreshEnteredFor() {
+  bool any = false;
+  for (int r = 1; r <= entry->LastRow() && !any; ++r) any = entry->RowHasEntries(r);
+  setEnteredFor(any ? txtId->text() : QString());
+}
+
+// Enter in the editor, by the current column. A key that fails is told
+// and changes nothing more: the window and its rows stay.
+void frmCharge::txtEntry_KeyDown(int col, const QString& text) {
+  try {
+    switch (col) {
+      case C::DeptCode:
+        EnterDepartment(text);
+        break;
+      case C::ItemCode:
+        EnterItem(text);
+        break;
+      default:
+        // The quantity and price columns are checked by their own part;
+        // until then Enter moves on with nothing written.
+        entry->MoveOn();
+        break;
+    }
+  } catch (const ui::UnscriptedModal&) {
+    throw;
+  } catch (const std::exception& e) {
+    showPostingError(e);
+  }
+  RefreshEnteredFor();
+}
+
+void frmCharge::EnterDepartment(const QString& text) {
+  const QString old = cell(C::DeptCode);
+  setCell(C::DeptCode, text);
+  if (!entry->IsDepartmentCode(text.trimmed())) {
+    notify(QStringLiteral("Department code does not exist. Please refer to the list of department codes."),
+           ui::Icon::Information, QStringLiteral("Notification."));
+    setCell(C::DeptCode, old);
+    return;
+  }
+  if (!old.isEmpty() && old != text && !cell(C::ItemDescription).trimmed().isEmpty()) {
+    const ui::Answer answer =
+        ui::MessageBox::show(QStringLiteral("This will remove ") + cell(C::ItemDescription) + QStringLiteral(".") +
+                                 kCrLf + kCrLf + QStringLiteral("Are you sure you want to continue?"),
+                             ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"));
+    if (answer == ui::Answer::No) {
+      setCell(C::DeptCode, old);
+      txtEntry->hide();
+      return;
+    }
+    emptyCells(C::ItemCode, mshflexEntry->Cols() - 1);
+  }
+  entry->MoveOn();
+}
+
+// Every lookup of the row uses the window's own patient (its header), not
+// the chart's nor the patient list's.
+void frmCharge::EnterItem(const QString& text) {
+  if (!entry->IsDepartmentCode(cell(C::DeptCode))) {
+    entry->MoveOn();
+    return;
+  }
+  DecideMarkUp();
+  const QString dept = cell(C::DeptCode).trimmed();
+  if (GetRevenueLocation(dept)) {
+    EnterStockItem(text, dept);
+    return;
+  }
+  // Doctors' fees and the other revenues are looked up by their own part;
+  // until then Enter moves on with nothing written.
+  entry->MoveOn();
+}
+
+// Admission type "9" is priced at cost plus the type's mark-up; another
+// type is not; an admission not on file keeps what the last lookup
+// decided.
+void frmCharge::DecideMarkUp() {
+  const db::Recordset type = GetAdmissionTypeRow(txtId->text());
+  if (type.empty()) return;
+  if (type.firstValue(QStringLiteral("AdmissiontypeID")).toString() != kMarkUpAdmissionType) {
+    markUp_ = false;
+    return;
+  }
+  const db::Recordset markUp = GetMarkUpRow(kMarkUpAdmissionType);
+  markUpPercent_ = markUp.empty() ? QStringLiteral("0") : markUp.firstValue(QStringLiteral("Markup")).toString();
+  markUp_ = true;
+}
+
+bool frmCharge::SearchItem(const QString& code) {
+  clsDrugItem& drug = gDrug->Drug;
+  const bool withAdmission = isSite(codes::site::kZUV) ? drugSearchMode_ : Parameters().InventoryRoomClassRate();
+  return withAdmission ? drug.SearchDrug(code, gRevenueLocation, txtId->text())
+                       : drug.SearchDrug(code, gRevenueLocation);
+}
+
+void frmCharge::EnterStockItem(const QString& text, const QString& dept) {
+  if (!gDrug || !gSupplyList) throw std::logic_error("The drug object and the item picker are not available.");
+  // A text that starts with a number above zero is a code (12AB too);
+  // zero, letters or nothing open the picker.
+  QString code = text;
+  if (LeadingNumber(text) <= 0) {
+    code = gSupplyList->ShowList(text, false, gRevenueLocation);
+    if (code.isEmpty()) return;
+    txtEntry->setText(code);
+  }
+  if (isSite(codes::site::kZUV) && IsCashBasisAccount(txtId->text()) && CheckCashBasisRestriction(code, dept)) return;
+
+  const bool found = SearchItem(code);
+  if (!found) {
+    notify(QStringLiteral("Item code does not exist."), ui::Icon::Information);
+    return;
+  }
+  const clsDrugItem& drug = gDrug->Drug;
+  const FoundItem item{
+      drug.DrugCode(),        drug.DrugName(), drug.Description(), drug.Invent.StockOnHand, drug.Invent.SellingPriceIn,
+      drug.Invent.averagecost};
+  if (drug.Status()) {
+    notify(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
+    return;
+  }
+  // gAllowZeroOnHand on means the stock is tested.
+  if (gAllowZeroOnHand && item.stockOnHand <= 0) {
+    RefuseNoStock(item);
+    return;
+  }
+  txtEntry->setText(item.code);
+  if (ItemRefused(item, dept)) return;
+  WriteStockItem(item);
+  if (DosageRefused(item, dept)) return;
+  ZeroPriceCheck();
+}
+
+void frmCharge::RefuseNoStock(const FoundItem& item) {
+  notify(QStringLiteral("There is no stock left for ") + item.name +
+             QStringLiteral(". The system can't process the specified item."),
+         ui::Icon::Critical);
+  emptyCells(C::ItemCode, mshflexEntry->Cols() - 1);
+  txtEntry->clear();
+  setCurrentColumn(C::ItemCode);
+}
+
+// Posted today (the nurse declined to repeat it), a duplicate, or off the
+// national formulary.
+bool frmCharge::ItemRefused(const FoundItem& item, const QString& dept) {
+  const QString idNum = txtId->text();
+  if (ConfirmItemPostedToday(idNum, item.code, dept)) return true;
+  if (entry->IsDuplicateItem(item.code)) {
+    notify(QStringLiteral("Can't charge the same Medicine/Supply."), ui::Icon::Information);
+    setCell(C::ItemDescription, QString());
+    return true;
+  }
+  const bool pnfTest = Parameters().CheckPNF() && !item.code.isEmpty() &&
+                       GetLocationInventoryType(gRevenueLocation) != QLatin1String("C") && !IsPNF(item.code) &&
+                       IsCF4Required(idNum);
+  if (!pnfTest) return false;
+  if (Parameters().NoPNFByPass()) {
+    notify(QStringLiteral("Item is not under PNF list."), ui::Icon::Information);
+    return true;
+  }
+  return ui::MessageBox::show(QStringLiteral("Item is not under PNF list. Would you like to continue?"),
+                              ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation")) == ui::Answer::No;
+}
+
+// Under the mark-up the unit price is the average cost and the amount adds
+// the mark-up on it: q * p + m * p / 100.
+void frmCharge::WriteStockItem(const FoundItem& item) {
+  setCell(C::ItemCode, item.code);
+  setCell(C::ItemDescription, gAppendDrugDescCharge ? item.name + QStringLiteral(" ") + item.description : item.name);
+  setCell(C::Quantity, QStringLiteral("1"));
+  const bool atCost = gislistcost && markUp_ && !isSite(codes::site::kVORB);
+  setCell(C::UnitPrice, ShortNumber(atCost ? item.averageCost : item.sellingPrice));
+  const double q = LeadingNumber(cell(C::Quantity));
+  const double p = LeadingNumber(cell(C::UnitPrice));
+  setCell(C::Amount, ShortNumber(atCost ? q * p + LeadingNumber(markUpPercent_) * p / 100 : q * p));
+  setCell(C::LocationID, gRevenueLocation);
+  setCell(C::ARCode, GetARCode(cell(C::DeptCode).trimmed(), kWardARCode, kPostingKind));
+  setCell(C::MinUnitPrice, cell(C::UnitPrice));
+}
+
+// A pharmacy row takes its dosage, whose frequency is the quantity; a row
+// without one is refused.
+bool frmCharge::DosageRefused(const FoundItem& item, const QString& dept) {
+  if (!Parameters().ShowDosagePostMedicines() || !IsPharmacyRevenue(cell(C::DeptCode))) return false;
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  if (gCodeSearch->SearchListing(QString(), clsCodeSearch::kDosages)) {
+    setCell(C::DosageID, gCodeSearch->DosageRecord().ResultCode);
+    setCell(C::Quantity, ShortNumber(gCodeSearch->DosageRecord().Frequency));
+    if (GetRevenueLocation(dept) && gAllowZeroOnHand && item.stockOnHand < LeadingNumber(cell(C::Quantity))) {
+      RefuseNoStock(item);
+      return true;
+    }
+    return false;
+  }
+  if (!cell(C::DosageID).isEmpty()) return false;
+  notify(QStringLiteral("DOSAGE ID for ") + item.name +
+             QStringLiteral(" is empty. The system can't process the specified item."),
+         ui::Icon::Critical);
+  setCurrentColumn(C::ItemCode);
+  return true;
+}
+
+// With the amounts hidden a zero price cannot be seen, so the row goes;
+// with them shown it is left to the nurse.
+void frmCharge::ZeroPriceCheck() {
+  if (LeadingNumber(cell(C::UnitPrice)) <= 0 && !gIsShowAmount) {
+    notify(QStringLiteral("Record(s) indicate that the amount of the item is zero(0)! ") + kCrLf +
+               QStringLiteral("Please contact EDP for further assistance."),
+           ui::Icon::Critical);
+    emptyCells(C::RowNo, mshflexEntry->Cols() - 1);
+    txtEntry->clear();
+    setCurrentColumn(C::DeptCode);
+    entry->EnterCell();
+    return;
+  }
+  entry->MoveOn();
+}
+
+// At ZUV: an item or service the billing restricted for cash-basis
+// patients is refused.
+bool frmCharge::CheckCashBasisRestriction(const QString& itemCode, const QString& revenueCode) {
+  try {
+    // A department or item not on file is told, and let through.
+    const db::Recordset location = GetRevenueStockLocationRow(revenueCode.trimmed());
+    if (location.empty()) {
+      ShowError(QStringLiteral("The department ") + revenueCode.trimmed() + QStringLiteral(" is not on file."));
+      return false;
+    }
+    const bool stock = !location.firstValue(QStringLiteral("LocationID")).toString().isEmpty();
+    const db::Recordset flag =
+        stock ? GetItemUnrestrictedRow(itemCode.trimmed()) : GetOtherRevenueUnrestrictedRow(itemCode.trimmed());
+    if (flag.empty()) {
+      ShowError(QStringLiteral("The item ") + itemCode.trimmed() + QStringLiteral(" is not on file."));
+      return false;
+    }
+    if (flag.firstValue(QStringLiteral("value")).toInt() != 0) return false;
+  } catch (const db::Error& e) {
+    // A check that could not be made never lets a restricted item through.
+    ShowError(e);
+    return true;
+  }
+  notify(QStringLiteral("This ITEM/SERVICE/EXAM is restricted for cash basis patients."), ui::Icon::Exclamation);
+  return true;
+}

@@ -1,12 +1,122 @@
 #pragma once
 
-#include "charges/ChargeEntryForm.h"
+#include <QString>
+#include <array>
 
-// Charge posting for the chart's patient, opened beside the chart by its
-// "Post Charges" door.
+#include "charges/ChargeEntryForm.h"
+#include "charges/ChargeEntryGrid.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class EntryGrid;
+class FlexGrid;
+}  // namespace ui
+
+// Charge posting for one patient, opened beside the chart by its "Post
+// Charges" door, which loads it, fills its departments and header and shows
+// it. The header it was handed is its patient from then on: every lookup,
+// check and row of the window uses its own txtId, txtPno and txtRoom,
+// whatever chart is opened or patient clicked meanwhile.
+//
+// The nurse types a department, then an item by code or by the first
+// letters of its name (the item picker opens); a medicine or supply is
+// searched in the inventory of its department, checked (inactive, no
+// stock, posted today, duplicate, formulary) and priced, and its dosage is
+// asked where the setting says. A failed key is reported and the window
+// keeps its rows; only a failed load closes it.
 class frmCharge : public ChargeEntryForm {
   Q_OBJECT
 
  public:
   explicit frmCharge(QWidget* parent = nullptr);
+
+  // Command1's buttons.
+  static constexpr int kSave = 0;
+  static constexpr int kViewPackages = 1;
+  static constexpr int kClose = 2;
+  static constexpr int kRefresh = 3;
+  static constexpr int kDelete = 4;
+  static constexpr int kIgnoreAll = 5;
+
+  // Set by the meals dialog.
+  void setMealAmount(double amount) { mealAmount_ = amount; }
+  void setMealRemarks(const QString& remarks) { mealRemarks_ = remarks; }
+  double MealAmount() const { return mealAmount_; }
+  QString MealRemarks() const { return mealRemarks_; }
+
+  // The mark-up the last item lookup decided, which the quantity column
+  // applies again.
+  bool MarkUpApplies() const { return markUp_; }
+  QString MarkUpPercent() const { return markUpPercent_; }
+
+  // Lists the admission's posted charges (the posted list fills it).
+  void ListPostedCharges();
+  // Whether the item or service is restricted for cash-basis patients;
+  // then the nurse has been told. A missing row is reported and lets it
+  // through; a check that cannot be made is reported and refuses it.
+  bool CheckCashBasisRestriction(const QString& itemCode, const QString& revenueCode);
+
+  QGroupBox* fraDepartments;  // "Department Codes"
+  ui::FlexGrid* mshflexEntry;
+  QLineEdit* txtEntry;
+  ui::FlexGrid* mshflexPackageItems;  // filled by the package picker; never shown
+  QGroupBox* fraMessage;              // "Message"
+  QLabel* lblMessage;
+  QGroupBox* fraList;  // "List of Charges Entered"
+  ui::FlexGrid* MSHFlexList;
+  QLineEdit* txtMessage;
+  std::array<QPushButton*, 2> cmdOption{};  // (0) "Reprint", (1) "Revoke"
+  std::array<QPushButton*, 6> Command1{};   // Save, View TAVO Packages, Close, Refresh, Delete, Ignore All
+  QPushButton* cmdCloseTank;
+  QGroupBox* frOxLegend;
+  QLabel* Label1;  // "OPEN"
+  QLabel* Label2;  // "CLOSED"
+  QLabel* lblNote;
+  QPushButton* cmdCDF;
+  ui::EntryGrid* entry;
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(bool& cancel) override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
+
+ private:
+  // The found item, as the search left the drug object.
+  struct FoundItem {
+    QString code, name, description;
+    double stockOnHand = 0, sellingPrice = 0, averageCost = 0;
+  };
+
+  ChargeGridRules gridRules();
+  void Command1_Click(int index);
+  void cmdCDF_Click();
+  void txtEntry_KeyDown(int col, const QString& text);
+  void EnterDepartment(const QString& text);
+  void EnterItem(const QString& text);
+  void EnterStockItem(const QString& text, const QString& dept);
+  bool ItemRefused(const FoundItem& item, const QString& dept);
+  void WriteStockItem(const FoundItem& item);
+  bool DosageRefused(const FoundItem& item, const QString& dept);
+  void RefuseNoStock(const FoundItem& item);
+  void ZeroPriceCheck();
+  void DecideMarkUp();
+  bool SearchItem(const QString& code);
+
+  QString cell(int col) const;
+  void setCell(int col, const QString& text);
+  void emptyCells(int from, int to);
+  void setCurrentColumn(int col);
+  void RefreshEnteredFor();
+
+  double mealAmount_ = 0;
+  QString mealRemarks_;
+  bool drugSearchMode_ = false;  // inventory switch 89 as the window loaded
+  bool markUp_ = false;
+  QString markUpPercent_;
 };

@@ -21,3 +21,32 @@ db::Recordset GetAdmissionPackages(int packageType) {
 db::Recordset GetAdmissionPackageItems(const QString& packageId, int packageType) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), {packageId, packageType});
 }
+
+db::Recordset GetAdmissionTypeRow(const QString& idNum) {
+  return sqlConnection().query(QStringLiteral("SELECT AdmissiontypeID FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?"),
+                               {idNum});
+}
+
+db::Recordset GetMarkUpRow(const QString& admissionTypeId) {
+  return sqlConnection().query(QStringLiteral("SELECT Markup FROM STATION..tbCoMarkUp WHERE AdmissionTypeID = ?"),
+                               {admissionTypeId});
+}
+
+db::Recordset GetRevenueStockLocationRow(const QString& revenueId) {
+  return sqlConnection().query(
+      QStringLiteral("SELECT IFNULL(b.LocationID, '') AS LocationID FROM BUILD_FILE..tbCoRevenueCode a "
+                     "LEFT JOIN INVENTORY..tbInvLocation b ON a.ItemName = b.Location WHERE a.RevenueID = ?"),
+      {revenueId});
+}
+
+db::Recordset GetItemUnrestrictedRow(const QString& itemId) {
+  return sqlConnection().query(
+      QStringLiteral("SELECT IFNULL(Unrestricted, 0) AS value FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId});
+}
+
+db::Recordset GetOtherRevenueUnrestrictedRow(const QString& otherRevenueId) {
+  return sqlConnection().query(
+      QStringLiteral("SELECT IFNULL(Unrestricted, 0) AS value FROM BUILD_FILE..tbCoOtherRevenue "
+                     "WHERE OtherRevenueID = ?"),
+      {otherRevenueId});
+}

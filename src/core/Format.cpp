@@ -258,6 +258,14 @@ QDateTime ParseVb(const QString& text, QStringView vbFormat) {
   return englishLocale().toDateTime(text.trimmed(), VbDateFormat(vbFormat));
 }
 
+QString ShortNumber(double value) {
+  QString text = QString::number(value, 'f', 6);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  if (text == QLatin1String("-0")) text = QStringLiteral("0");
+  return text;
+}
+
 double LeadingNumber(QStringView text) {
   QString number;
   qsizetype i = 0;

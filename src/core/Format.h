@@ -66,3 +66,7 @@ qint32 ToInt32(const QString& text, bool* ok = nullptr);
 // number, and reading stops at the first other character ("120/80" ->
 // 120, "37.5.1" -> 37.5). Empty or non-numeric text gives 0.
 double LeadingNumber(QStringView text);
+// The shortest plain text of a number, without the binary noise below the
+// sixth decimal: "3200", "3.25", "3401.94"; no thousands separator, no
+// leading blank.
+QString ShortNumber(double value);

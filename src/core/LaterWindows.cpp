@@ -14,6 +14,11 @@ std::function<QString(const QString&)>& roomClassificationLookup() {
   return lookup;
 }
 
+std::function<bool(const QString&, const QString&)>& cdfDetailsLoader() {
+  static std::function<bool(const QString&, const QString&)> loader;
+  return loader;
+}
+
 }  // namespace
 
 void setStandardRemarkPicker(std::function<QString()> picker) {
@@ -32,4 +37,12 @@ QString RoomClassification(const QString& room) {
   // A price taken without the room's class would be silently wrong.
   if (!roomClassificationLookup()) throw std::logic_error("No room classification lookup was handed over.");
   return roomClassificationLookup()(room);
+}
+
+void setCdfDetailsLoader(std::function<bool(const QString& idNum, const QString& hospNum)> loader) {
+  cdfDetailsLoader() = std::move(loader);
+}
+
+bool LoadCDFDetails(const QString& idNum, const QString& hospNum) {
+  return cdfDetailsLoader() && cdfDetailsLoader()(idNum, hospNum);
 }

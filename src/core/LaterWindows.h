@@ -17,3 +17,10 @@ QString PickStandardRemark();
 // std::logic_error when no lookup was handed over.
 void setRoomClassificationLookup(std::function<QString(const QString& room)> lookup);
 QString RoomClassification(const QString& room);
+
+// The patient fund of client site BRAQ, read by the assessments: fills the
+// fund window frmCdfViewing for the admission and answers whether the
+// patient has a fund with a balance other than zero. False when no loader
+// was handed over. Errors reach the caller.
+void setCdfDetailsLoader(std::function<bool(const QString& idNum, const QString& hospNum)> loader);
+bool LoadCDFDetails(const QString& idNum, const QString& hospNum);

@@ -49,6 +49,7 @@ inline constexpr const char* kKEV = "KEV";
 inline constexpr const char* kKUNZ = "KUNZ";
 inline constexpr const char* kRIQ = "RIQ";
 inline constexpr const char* kTOXAB = "TOXAB";
+inline constexpr const char* kVORB = "VORB";
 inline constexpr const char* kVOTRA = "VOTRA";
 inline constexpr const char* kWEZORP = "WEZORP";
 inline constexpr const char* kYELD = "YELD";

@@ -32,14 +32,6 @@ double RoundHalfEven(double value, int decimals) {
   return whole / scale;
 }
 
-QString ShortNumber(double value) {
-  QString text = QString::number(value, 'f', 6);
-  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  if (text == QLatin1String("-0")) text = QStringLiteral("0");
-  return text;
-}
-
 double WeightNumber(const QString& text) {
   bool ok = false;
   const double value = QLocale::c().toDouble(text.trimmed(), &ok);

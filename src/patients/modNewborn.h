@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/Format.h"
 #include "db/Recordset.h"
 #include "hospitaldb/patients/NewbornRequest.h"
 
@@ -26,10 +27,6 @@ double GramsPerWeightUnit(const QString& clientName);
 // number (7.245 held as 7.24499...) is cut first, so a value that reads
 // as a half rounds as one.
 double RoundHalfEven(double value, int decimals);
-
-// The shortest plain text of a number: "3200", "3.25", "3401.94"; no
-// thousands separator, no leading blank.
-QString ShortNumber(double value);
 
 // A weight box's text as a number; throws std::invalid_argument when it is
 // not one (the boxes let "/" and several dots through).

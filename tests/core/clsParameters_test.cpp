@@ -146,10 +146,11 @@ TEST_F(StationSetup, RowsWithAnotherStatusAreNotRead) {
 class DemoStationSetup : public HospitalTest {};
 
 // The demo ward switches on what it shows (the pulmonary results' print,
-// the laboratory's historical print with the choice of one exam); every
-// other key is listed at its default.
+// the laboratory's historical print with the choice of one exam, the
+// dosage of a medicine charged); every other key is listed at its default.
 TEST_F(DemoStationSetup, ListsEveryKeyAtItsDefaultButWhatTheWardShows) {
-  const QStringList on = {"EnablePulmoResultPrint", "LabTabularSelection", "HistoricalUseLabFormat"};
+  const QStringList on = {"EnablePulmoResultPrint", "LabTabularSelection", "HistoricalUseLabFormat",
+                          "TAVOShowDosagePostMedicines"};
   Parameters().LoadParameters();
   for (const Property& prop : properties())
     EXPECT_EQ(prop.get(*gParameters), on.contains(QLatin1String(prop.key)) ? prop.readBack : prop.byDefault)

@@ -251,6 +251,16 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          return rows(GetPatientPackageRow(f.idNum)) + rows(GetAdmittedSinceRow(f.idNum, QStringLiteral("2026-01-01"))) +
                 rows(GetValidPHICRow(f.idNum)) + rows(GetTambrelRow(f.idNum, QStringLiteral("I")));
        }},
+      // The charge window's item lookup: the admission's type and its
+      // mark-up, the stock location of a department and the cash-basis
+      // restriction of an item and of a service.
+      {"charge item lookup of the admission", true,
+       [=](db::Connection&) {
+         return rows(GetAdmissionTypeRow(f.idNum)) + rows(GetMarkUpRow(QStringLiteral("9"))) +
+                rows(GetRevenueStockLocationRow(QStringLiteral("PH"))) +
+                rows(GetItemUnrestrictedRow(QStringLiteral("M0001"))) +
+                rows(GetOtherRevenueUnrestrictedRow(QStringLiteral("NR001")));
+       }},
       {"item picker, two letters", true,
        [](db::Connection& conn) {
          return rows(clsListDrugs::Items(conn, QStringLiteral("VI"), QStringLiteral("20")));

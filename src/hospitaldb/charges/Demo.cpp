@@ -31,6 +31,10 @@ const char* const kChargeDemo[] = {
     "('OD', 'ONCE A DAY', 1), ('BID', 'TWICE A DAY', 2), ('TID', 'THREE TIMES A DAY', 3), "
     "('Q6', 'EVERY 6 HOURS', 4), ('STAT', 'NOW, ONCE', 1) ON CONFLICT DO NOTHING",
     "INSERT INTO INVENTORY..tbInvSwitch (IDKey, KeyValue) VALUES ('89', 0) ON CONFLICT DO NOTHING",
+    // The ward posts its medicines with their dosages (without one a
+    // pharmacy row cannot be saved; medicines without dosage go through
+    // the pharmacy's requests).
+    "UPDATE STATION..tbNurseSetup SET value = '1' WHERE Field = 'TAVOShowDosagePostMedicines'",
 
     // The items: generic names, prices, formulary and the stock of each
     // inventory that keeps them.
