@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "charges/modChargeQueries.h"
 #include "charges/modPricingLookups.h"
 #include "chart/frmFinal.h"
 #include "components/ItemPicker.h"

@@ -18,12 +18,6 @@ db::Recordset GetPatientAccountRow(const QString& idNum) {
                                {idNum});
 }
 
-db::Recordset GetItemUnrestrictedRow(const QString& itemCode) {
-  return sqlConnection().query(
-      QStringLiteral("SELECT IFNULL(Unrestricted, 0) AS value FROM INVENTORY..tbInvMaster WHERE ItemID = ?"),
-      {itemCode});
-}
-
 db::Recordset GetCompanyPriceRow(const QString& itemCode, const QString& location) {
   return sqlConnection().call(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {itemCode, location});
 }

@@ -20,10 +20,6 @@ class Connection;
 // (PATIENT_DATA..tbPatient); no row for a number that is no admission.
 db::Recordset GetPatientAccountRow(const QString& idNum);
 
-// The item's restriction for cash-basis patients: value, 0 for a NULL
-// Unrestricted (INVENTORY..tbInvMaster); no row for an item not there.
-db::Recordset GetItemUnrestrictedRow(const QString& itemCode);
-
 // The item's company price at the location: CompanyPrice
 // (INVENTORY..sp_Get_CompanyPrice); no row when it has none.
 db::Recordset GetCompanyPriceRow(const QString& itemCode, const QString& location);

@@ -76,7 +76,7 @@ TEST_F(ItemPickers, ThePickersListByTheTypedTextAndAnswerThePick) {
       {"the charge window's inventory", drugs_, "d", "21", "Drugs and Medicines", {"S0001"}, 1, "S0001"},
       {"supplies of central supply", supplies_, "", "", "Supplies", {"S0002", "S0001", "S0004", "S0003"}, 0, ""},
       {"an apostrophe typed", supplies_, "mother's", "", "Supplies", {"S0004"}, 1, "S0004"},
-      {"generic names", generics_, "", "", "Generic Names", {"G002", "G001"}, 2, "G001"},
+      {"generic names", generics_, "", "", "Generic Names", {"G002", "501", "G001"}, 3, "G001"},
       {"a generic by its start", generics_, "phy", "", "Generic Names", {"G001"}, 1, "G001"},
   };
   for (const auto& c : cases) {
