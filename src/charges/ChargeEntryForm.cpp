@@ -38,6 +38,12 @@ ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, co
     if (HeaderBoxes()[i] == QLatin1String("txtId")) txtId = box;
     if (HeaderBoxes()[i] == QLatin1String("txtPno")) txtPno = box;
     if (HeaderBoxes()[i] == QLatin1String("txtRoom")) txtRoom = box;
+    // A name or diagnosis longer than its box shows its beginning, as the
+    // chart's does, with the whole text in the tip.
+    connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+      box->setCursorPosition(0);
+      box->setToolTip(text);
+    });
     auto* label = new QLabel(QString::fromLatin1(captions[i]), header);
     headerLabels_.append(label);
     label->setBuddy(box);

@@ -141,6 +141,8 @@ TEST_F(ChargeWindow, OpensWithThePatientsHeaderItsDepartmentsAndOneBlankRow) {
   frmCharge& w = openCharges();
   EXPECT_EQ(w.windowTitle(), "POST CHARGES");
   EXPECT_EQ(w.txtId->text(), kOtherAdmission);
+  for (const char* box : {"txtPatient", "txtDiagnosis"})
+    EXPECT_EQ(w.findChild<QLineEdit*>(box)->cursorPosition(), 0) << box << " shows the beginning of a long text";
   EXPECT_EQ(w.lblDeptCode->text(), "TAVO");
   EXPECT_FALSE(w.lvwDepartments->findItems("PH", Qt::MatchExactly).isEmpty());
   EXPECT_FALSE(gSlipNumberTaken) << "cleared as the window loads";
