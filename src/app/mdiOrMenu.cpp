@@ -32,6 +32,7 @@
 #include "charges/frmClaimBillSLip.h"
 #include "charges/frmListPackage.h"
 #include "charges/modChargeQueries.h"
+#include "charges/modSlipNumbers.h"
 #include "chart/frmFluid.h"
 #include "components/HelperObjects.h"
 #include "components/ICDCodeSearch.h"
@@ -151,6 +152,12 @@ mdiOrMenu::mdiOrMenu(const QString& databaseFolder, QWidget* parent)
 
 mdiOrMenu::~mdiOrMenu() {
   if (TheMainMenu() == this) setMainMenu(nullptr);
+}
+
+// A counter without a value leaves the label empty.
+void mdiOrMenu::ShowNextChargeSlip(const QString& counter) {
+  lblCS[1]->clear();
+  lblCS[1]->setText(counter);
 }
 
 void mdiOrMenu::HideProgress() {
@@ -695,12 +702,7 @@ void mdiOrMenu::PlacePicture2() {
 
 void mdiOrMenu::MDIForm_Activate() {
   pollers_->Poll(activationGate_, [this] {
-    const db::Recordset rs = GetChargeSlipCounter();
-    if (!rs.empty()) {
-      lblCS[1]->clear();
-      // A counter without a value leaves the label empty.
-      lblCS[1]->setText(rs.at(0, QStringLiteral("Chargeslip")).toString().trimmed());
-    }
+    GetNextChargeSlip();
     PlacePicture2();
     menuAction("tbrEntry")->setVisible(!Parameters().HideNewEntryButton());
   });

@@ -60,6 +60,7 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
 
   QAction* Command(const QString& name) const override { return findChild<QAction*>(name); }
   void HideProgress() override;
+  void ShowNextChargeSlip(const QString& counter) override;
 
   // The running main window, or nullptr.
   static mdiOrMenu* instance();

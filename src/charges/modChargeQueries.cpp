@@ -3,13 +3,6 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 
-QString GetNextChargeSlip() {
-  return sqlConnection()
-      .query(QStringLiteral("SELECT Chargeslip FROM STATION..tbNURChargeSlip"))
-      .firstValue(QStringLiteral("Chargeslip"))
-      .toString();
-}
-
 db::Recordset GetPatientClaimSlips(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {stationId});
 }

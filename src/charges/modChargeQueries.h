@@ -7,10 +7,6 @@
 // The charge windows' statements, on the shared connection. Values are
 // bound as given; a database error reaches the caller.
 
-// The next preprinted charge-slip number, as the slip counter
-// STATION..tbNURChargeSlip holds it (Chargeslip).
-QString GetNextChargeSlip();
-
 // The station's bill claim slips waiting to be printed, one row per
 // admission (STATION..sp_Nurse_Get_Patient_ClaimSlip).
 db::Recordset GetPatientClaimSlips(const QString& stationId);

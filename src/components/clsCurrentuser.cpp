@@ -28,7 +28,7 @@ bool clsCurrentuser::checkAccess(db::Connection& conn, const QString& userId, co
 
 void clsCurrentuser::loadEmployee(db::Connection& conn, const QString& userId) {
   const db::Recordset rs =
-      conn.query(QStringLiteral("SELECT EmployeeCode, LastName, FirstName, MiddleName, Initial, IsUserAdmin "
+      conn.query(QStringLiteral("SELECT EmployeeCode, LastName, FirstName, MiddleName, Initial, StationID, IsUserAdmin "
                                 "FROM BUILD_FILE..tbEmployee WHERE EmployeeCode = ?"),
                  {userId.trimmed()});
   const db::Row r = rs.first();
@@ -37,6 +37,7 @@ void clsCurrentuser::loadEmployee(db::Connection& conn, const QString& userId) {
                       .arg(r["LastName"].toString(), r["FirstName"].toString(), r["MiddleName"].toString())
                       .trimmed();
   initial_ = r["Initial"].toString();
+  station_ = r["StationID"].toString().trimmed();
   userAdmin_ = r["IsUserAdmin"].toBool();
 }
 

@@ -43,6 +43,8 @@ class clsCurrentuser {
   QString EmployeeCode() const { return employeeCode_; }
   QString EmployeeName() const { return employeeName_; }
   QString Initial() const { return initial_; }
+  // The signed-in user's station; "ALL" for a user of every station.
+  QString Station() const { return station_; }
   // The machine that holds the hospital database: the server's host, this
   // workstation's name for local files or a local server, or "(local)" for
   // an in-memory hospital. Status bar and report log-on; empty until signed
@@ -78,6 +80,7 @@ class clsCurrentuser {
   bool connected_ = false;
   QString folder_;
   QString employeeCode_;
+  QString station_;
   QString employeeName_;
   QString initial_;
   QString serverName_;

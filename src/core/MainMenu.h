@@ -16,6 +16,8 @@ class MainMenu {
   virtual QAction* Command(const QString& name) const = 0;
   // Hides the progress shown while the patient list loads.
   virtual void HideProgress() = 0;
+  // Shows the next charge-slip counter (a save has drawn one).
+  virtual void ShowNextChargeSlip(const QString& counter) { (void)counter; }
 };
 
 void setMainMenu(MainMenu* menu);

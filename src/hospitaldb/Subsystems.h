@@ -173,4 +173,7 @@ void addPharmacyRequests(db::Connection& conn);                    // pharmacy/S
 void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
 void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
 
+// Charge-slip numbers: where a drawn number is looked for before use.
+void addSlipNumberChecks(db::Connection& conn);  // charges/SlipSchema.cpp
+
 }  // namespace hospitaldb

@@ -3,6 +3,7 @@
 // sticks in a grid, Esc closes each window, the claim slips show their
 // columns whole, and a list that cannot be read is reported.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -51,16 +52,15 @@ class ChargeWindows : public HospitalTest {
   }
 };
 
-TEST_F(ChargeWindows, TheNextChargeSlipNumberClosesOnEnterOrEsc) {
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    SCOPED_TRACE(key);
-    open<frmChargeSlipVerification>([key](QWidget& w) {
-      EXPECT_EQ(child<QLabel>(w, "lblChargeSlip")->text(), "1001");
-      makeActive(w);
-      press(w, key);
-      EXPECT_TRUE(w.isHidden());
-    });
-  }
+TEST_F(ChargeWindows, TheChargeSlipSettingShowsTheCounterAndClosesOnEsc) {
+  open<frmChargeSlipVerification>([](QWidget& w) {
+    EXPECT_EQ(child<QLineEdit>(w, "txtChargeSlip")->text(), "1001");
+    makeActive(w);
+    EXPECT_EQ(tabRound(w), QStringList({"txtChargeSlip", "lblExit_1", "lblExit_0"}))
+        << "the station search is for users of every station";
+    press(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isHidden());
+  });
 }
 
 TEST_F(ChargeWindows, TheClaimSlipsShowTheirColumnsWholeAndCloseOnEsc) {

@@ -62,7 +62,7 @@ TEST_F(MainMenu, ChargeSlipSettingNeedsTheRightOfTheRevalidatedUser) {
   queueRevalidationAs("SUPER");
   QString shown;
   ui::Modal::onNext("frmChargeSlipVerification",
-                    [&](QWidget& win) { shown = child<QLabel>(win, "lblChargeSlip")->text(); });
+                    [&](QWidget& win) { shown = child<QLineEdit>(win, "txtChargeSlip")->text(); });
   choose("mnuChargeSlip");
   EXPECT_EQ(shown, "1001");
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "charges/modChargeQueries.h"
 #include "charges/modLookupQueries.h"
+#include "charges/modSlipNumbers.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "chart/modFluid.h"
@@ -283,6 +284,10 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        [](db::Connection& conn) {
          return rows(conn.call(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {"M0001"}));
        }},
+      // Each slip number drawn is looked for among the numbers in use (the
+      // demo's first issue has one).
+      {"used slip number check", true,
+       [](db::Connection& conn) { return IsRefNumUsed(conn, QStringLiteral("C1001"), true) ? 1 : 0; }},
       {"patient lookup by hospital number", true,
        [=](db::Connection& conn) { return Search(conn).component.ValidatePatient(f.hospNum) ? 1 : 0; }},
       {"patient lookup by name", true,

@@ -345,6 +345,9 @@ void seedCoreDemo(db::Connection& conn) {
     conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)"),
                  {u.code, u.rights});
   }
+  // The administrator serves every station (the charge-slip setting lets
+  // such a user look at another station's).
+  conn.execute(QStringLiteral("UPDATE BUILD_FILE..tbEmployee SET StationID = 'ALL' WHERE EmployeeCode = 'ADMIN'"));
 
   for (const Pair& r : kWardRemarks)
     conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseCMRemarks (CMRemarksID, CMRemarks, ModuleID, Status) "
