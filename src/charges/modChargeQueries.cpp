@@ -7,6 +7,11 @@ db::Recordset GetPatientClaimSlips(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {stationId});
 }
 
+void MarkClaimSlipPrinted(db::Connection& conn, const QString& idNum, const QString& userId) {
+  conn.execute(QStringLiteral("UPDATE BILLING..tbBillClaimSlip SET NurseID = ?, status = 'P' WHERE IDNum = ?"),
+               {userId, idNum});
+}
+
 db::Recordset GetAdmissionPackages(int packageType) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Get_AdmPackages"), {packageType});
 }

@@ -4,12 +4,20 @@
 
 #include "db/Recordset.h"
 
+namespace db {
+class Connection;
+}
+
 // The charge windows' statements, on the shared connection. Values are
 // bound as given; a database error reaches the caller.
 
 // The station's bill claim slips waiting to be printed, one row per
 // admission (STATION..sp_Nurse_Get_Patient_ClaimSlip).
 db::Recordset GetPatientClaimSlips(const QString& stationId);
+
+// Marks every claim slip of the admission printed by the user, in the
+// caller's transaction (BILLING..tbBillClaimSlip: NurseID, status 'P').
+void MarkClaimSlipPrinted(db::Connection& conn, const QString& idNum, const QString& userId);
 
 // The admission packages of one kind (STATION..sp_Get_AdmPackages), and the
 // items of one of them (STATION..sp_Get_ADMPackage_Items).

@@ -69,8 +69,8 @@ TEST_F(ChargeWindows, TheClaimSlipsShowTheirColumnsWholeAndCloseOnEsc) {
       "WHERE HospNum = '26-0004'");
   open<frmClaimBillSLip>([](QWidget& w) {
     auto* grid = child<ui::FlexGrid>(w, "mshflexClaimBillSlip");
-    ASSERT_EQ(grid->Rows(), 2);
-    EXPECT_EQ(grid->TextMatrix(1, 1), "2612004");
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(2, 1), "2612004");
     EXPECT_EQ(cutColumns(*grid), QStringList());
     EXPECT_LE(grid->columnViewportPosition(grid->Cols() - 1) + grid->columnWidth(grid->Cols() - 1),
               grid->viewport()->width())

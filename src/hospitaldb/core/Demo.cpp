@@ -283,6 +283,9 @@ const char* const kWaiting[] = {
     "INSERT INTO BILLING..tbBillClaimSlip (IDNum, TransDate, NurseID, status) "
     "SELECT '2612004', '2026-12-12 08:00:00', NULL, NULL "
     "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillClaimSlip)",
+    "INSERT INTO BILLING..tbBillClaimSlip (IDNum, TransDate, NurseID, status) "
+    "SELECT '2612002', '2026-12-12 09:15:00', NULL, NULL "
+    "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillClaimSlip WHERE IDNum = '2612002')",
     "INSERT INTO STATION..tbDischargeNotice (IdNum, RoomID, DischargeNurse, Noticedate, OrderedDate, Remarks) "
     "SELECT '2612003', 'NICU-1', 'GOMEZ, LIZA', '2026-12-12 07:50:00', '2026-12-12 07:30:00', "
     "'For discharge after the noon feeding' WHERE NOT EXISTS (SELECT 1 FROM STATION..tbDischargeNotice)",
