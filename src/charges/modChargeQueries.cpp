@@ -20,6 +20,11 @@ db::Recordset GetAdmissionPackageItems(const QString& packageId, int packageType
   return sqlConnection().call(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), {packageId, packageType});
 }
 
+qint64 GetOnHand(const QString& locationId, const QString& itemId) {
+  const db::Recordset rs = sqlConnection().call(QStringLiteral("INVENTORY..Drug_Invent"), {locationId, itemId});
+  return rs.empty() ? 0 : qint64(rs.at(0, QStringLiteral("OnHand")).toDouble());
+}
+
 db::Recordset GetAdmissionTypeRow(const QString& idNum) {
   return sqlConnection().query(QStringLiteral("SELECT AdmissiontypeID FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?"),
                                {idNum});

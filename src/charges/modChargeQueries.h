@@ -24,6 +24,10 @@ void MarkClaimSlipPrinted(db::Connection& conn, const QString& idNum, const QStr
 db::Recordset GetAdmissionPackages(int packageType);
 db::Recordset GetAdmissionPackageItems(const QString& packageId, int packageType);
 
+// The stock on hand of an item at an inventory location, whole
+// (INVENTORY..Drug_Invent); 0 when the location does not keep it.
+qint64 GetOnHand(const QString& locationId, const QString& itemId);
+
 // The admission's AdmissiontypeID (PATIENT_DATA..tbPatient2); no row for
 // an admission not on file.
 db::Recordset GetAdmissionTypeRow(const QString& idNum);

@@ -18,7 +18,7 @@ const Step kSchemaSteps[] = {
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
-    addPharmacyRequests,       addSlipNumberChecks};
+    addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -33,7 +33,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerHemodialysisProcedures, registerVerifiedResultProcedures,
                                  registerLabTabularProcedures,   registerDepartmentResultProcedures,
                                  registerHeartStationProcedures, registerChargeProcedures,
-                                 registerDischargeProcedures,    registerPharmacyProcedures};
+                                 registerDischargeProcedures,    registerPharmacyProcedures,
+                                 registerPackageProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -53,7 +54,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedHeartStationDemo,
                       seedChargeDemo,
                       seedDischargeDemo,
-                      seedPharmacyDemo};
+                      seedPharmacyDemo,
+                      seedPackageDemo};
 
 }  // namespace
 

@@ -175,5 +175,9 @@ void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/D
 
 // Charge-slip numbers: where a drawn number is looked for before use.
 void addSlipNumberChecks(db::Connection& conn);  // charges/SlipSchema.cpp
+// Admission packages: an item's dosage, the stock test, a second package.
+void addPackageItemDosage(db::Connection& conn);                  // charges/PackageSchema.cpp
+void registerPackageProcedures(db::ProcedureRegistry& registry);  // charges/PackageProcedures.cpp
+void seedPackageDemo(db::Connection& conn);                       // charges/PackageProcedures.cpp
 
 }  // namespace hospitaldb

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -131,8 +132,8 @@ TEST_F(MainMenu, ViewPackagesShowsThePackagesWithoutAccept) {
       if (packages->TextMatrix(row, 2) == "NORMAL NEWBORN PACKAGE") normal = row;
     ASSERT_GT(normal, 0);
     EXPECT_EQ(packages->TextMatrix(normal, 3), "6500");
-    packages->setRow(normal);
-    packages->setCol(1);
+    packages->setCurrentCell(normal, 1);
+    QTest::keyClick(packages, Qt::Key_Return);  // chosen as a click chooses it
     auto* items = child<ui::FlexGrid>(win, "mshflexPackageItems");
     EXPECT_EQ(items->Rows(), 4) << "the package's three items";
     clickButton(win, "cmdOption_0");

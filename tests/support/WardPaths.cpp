@@ -288,6 +288,11 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       // demo's first issue has one).
       {"used slip number check", true,
        [](db::Connection& conn) { return IsRefNumUsed(conn, QStringLiteral("C1001"), true) ? 1 : 0; }},
+      // The package picker's stock test, for each item of a package.
+      {"package item stock", true,
+       [](db::Connection& conn) {
+         return rows(conn.call(QStringLiteral("INVENTORY..Drug_Invent"), {"21", "S0001"}));
+       }},
       {"patient lookup by hospital number", true,
        [=](db::Connection& conn) { return Search(conn).component.ValidatePatient(f.hospNum) ? 1 : 0; }},
       {"patient lookup by name", true,

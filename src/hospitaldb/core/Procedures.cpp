@@ -258,8 +258,11 @@ db::Recordset admPackages(db::Connection& conn, const db::Params&) {
 }
 
 db::Recordset admPackageItems(db::Connection& conn, const db::Params& a) {
+  // Every item starts included ("1"); the picker's stock test and the
+  // nurse leave items out.
   return conn.query(QStringLiteral("SELECT PackageID, ItemID AS Code, RevenueID AS Revenue, Description, "
-                                   "Quantity, Amount, LocationID AS Location "
+                                   "Quantity, Amount, LocationID AS Location, '1' AS Included, "
+                                   "'' AS Spare, DosageID AS Dosage "
                                    "FROM BUILD_FILE..tbCoADmPackageItems WHERE PackageID = ? "
                                    "ORDER BY RevenueID, Description"),
                     {serverKey(a[0])});
