@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "charges/ChargeEntryForm.h"
 #include "charges/ChargeEntryGrid.h"
 
+struct clsOtherRevenueRecord;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +57,24 @@ class frmCharge : public ChargeEntryForm {
 
   // Lists the admission's posted charges (the posted list fills it).
   void ListPostedCharges();
+
+  // Oxygen tanks. Whether the admission has an open tank; whether the tank
+  // of a slip is closed (not silent: "Sorry, this tank is already
+  // closed."); whether a tank record of the slip exists. A failed query is
+  // told (HasTankRecord: silently) and answers false.
+  bool IsTankOpen(const QString& idNum);
+  bool IsTankClosed(const QString& slip, const QString& idNum, bool silent);
+  bool HasTankRecord(const QString& slip, const QString& idNum);
+  // The save's steps for one posted row, inside its transaction: the
+  // oxygen tank of a tank row is opened (true when it was; the save says
+  // ReportTankOpened once it has committed), and a pressure-read oxygen row
+  // gets its monitoring row (true when written). Errors reach the save.
+  bool OpenTank(const QString& slip, int row);
+  static void ReportTankOpened();
+  bool SaveOxygenMonitoring(const QString& slip, int row);
+  // Adds the doctors' meal amount of a meal row to its amount, where the
+  // station shows doctors' meals.
+  void AddDoctorMealAmount(int row);
   // Whether the item or service is restricted for cash-basis patients;
   // then the nurse has been told. A missing row is reported and lets it
   // through; a check that cannot be made is reported and refuses it.
@@ -105,6 +125,17 @@ class frmCharge : public ChargeEntryForm {
   bool DosageRefused(const FoundItem& item, const QString& dept);
   void RefuseNoStock(const FoundItem& item);
   void ZeroPriceCheck();
+  void EnterDoctorFee(const QString& text, const QString& dept);
+  void EnterOtherRevenue(const QString& text, const QString& dept);
+  std::optional<double> ServicePrice(const clsOtherRevenueRecord& service);
+  void EnterQuantity(const QString& text);
+  void EnterPSIOxygen();
+  void RefuseQuantity(const QString& message);
+  double RowStock(int row);
+  void StatHolidayStep();
+  void MealStep();
+  void EnterUnitPrice(const QString& text);
+  void EnterAmount(const QString& text);
   void DecideMarkUp();
   bool SearchItem(const QString& code);
 
@@ -115,6 +146,7 @@ class frmCharge : public ChargeEntryForm {
   void RefreshEnteredFor();
 
   double mealAmount_ = 0;
+  double doctorFee_ = 0;  // the fee last chosen in the fee picker
   QString mealRemarks_;
   bool drugSearchMode_ = false;  // inventory switch 89 as the window loaded
   bool markUp_ = false;

@@ -12,13 +12,17 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
-const Step kSchemaSteps[] = {
-    createCoreTables,          createPatientTables,       addNewbornNumbering,      addWardIndexes,
-    createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
-    createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
-    addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
-    addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
-    addPharmacyRequests};
+const Step kSchemaSteps[] = {createCoreTables,          createPatientTables,
+                             addNewbornNumbering,       addWardIndexes,
+                             createChartTables,         createNursingRecordTables,
+                             addWardRecordTables,       createOrderTables,
+                             createRequestSaveTables,   createExamPickerTables,
+                             createHemodialysisTables,  addOtherRevenueRates,
+                             addVerifiedResultPrinting, addLabTabularTables,
+                             addMedicationDosage,       addRadiologyResultLists,
+                             addDepartmentResultTables, addHeartStationResults,
+                             addChargeLookups,          addDischargeTables,
+                             addPharmacyRequests,       addOxygenTanks};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps

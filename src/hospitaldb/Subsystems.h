@@ -173,4 +173,7 @@ void addPharmacyRequests(db::Connection& conn);                    // pharmacy/S
 void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
 void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
 
+// Oxygen tanks, pressure histories and monitoring, the ward's log book.
+void addOxygenTanks(db::Connection& conn);  // charges/TankSchema.cpp
+
 }  // namespace hospitaldb

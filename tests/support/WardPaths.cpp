@@ -2,6 +2,7 @@
 
 #include "charges/modChargeQueries.h"
 #include "charges/modLookupQueries.h"
+#include "charges/modTankQueries.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "chart/modFluid.h"
@@ -289,6 +290,15 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        [=](db::Connection& conn) {
          return Search(conn).component.ValidatePatient(f.uniqueLastName, QString(), QString()) ? 1 : 0;
        }},
+      // The charge window's oxygen: a second tank refused while one is
+      // open, a tank number's latest reading (by item, and by number alone
+      // at the site that keeps one history per number), a doctor's fees.
+      {"open oxygen tank of an admission", true, [=](db::Connection&) { return rows(GetOpenTankRow(f.idNum)); }},
+      {"latest reading of an oxygen tank", false,
+       [](db::Connection&) { return rows(GetTankHistoryRow(QStringLiteral("OX-TANK"), QStringLiteral("1002"))); }},
+      {"latest reading of a tank number", false,
+       [](db::Connection&) { return rows(GetTankHistoryAnyItemRow(QStringLiteral("1002"))); }},
+      {"fees of a doctor", true, [](db::Connection&) { return rows(GetDoctorFeesRows(QStringLiteral("D002"))); }},
   };
 
   // The nurses' patient list (frmSearch): the station's patients (C) or the
