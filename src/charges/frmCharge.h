@@ -28,8 +28,13 @@ class FlexGrid;
 // letters of its name (the item picker opens); a medicine or supply is
 // searched in the inventory of its department, checked (inactive, no
 // stock, posted today, duplicate, formulary) and priced, and its dosage is
-// asked where the setting says. A failed key is reported and the window
-// keeps its rows; only a failed load closes it.
+// asked where the setting says. A service, meal or oxygen is priced by the
+// patient's rate letter; a doctor's fee by the fee picker or the doctor's
+// standard rate. The quantity is checked (oxygen may be read by tank
+// pressure), the Stat/Holiday surcharge and the doctors' meals are added,
+// and a typed unit price is floored at the price found and, where the
+// station says, approved by a supervisor. A failed key is reported and the
+// window keeps its rows; only a failed load closes it.
 class frmCharge : public ChargeEntryForm {
   Q_OBJECT
 

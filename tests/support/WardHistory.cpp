@@ -275,6 +275,7 @@ class WardBuilder {
       labsNow(s, c % 5 == 0, c % 8 == 1);
 
       if (c % 50 == 3) claim_.add({s.idNum, now_.addSecs(-4 * kHour), db::Value(), db::Value()});
+      if (c == kFactBaby) oxygenTankNow(s);
       if (goneToday) {
         claim_.add({s.idNum, now_.addSecs(-4 * kHour), "NURSE", "P"});
         dischargeOrder(s, "P", now_.addSecs(-6 * kHour), now_.addSecs(-2 * kHour));
@@ -563,6 +564,14 @@ class WardBuilder {
     for (int k = 0; k < 3; ++k)
       oxygen_.add(
           {k == 2 ? "OX001" : "OX-TANK", tankNo, 2000 - 500 * k, 1500 - 500 * k, during(s, 0.3 + 0.2 * k), s.idNum});
+  }
+
+  // The fact baby's tank, open since this morning, read twice.
+  void oxygenTankNow(const Stay& s) {
+    tank_.add(
+        {s.station, s.hospNum, s.idNum, "OX-TANK", "C9001", 1, now_.addSecs(-5 * kHour), db::Value(), "1", "1500"});
+    for (int k = 0; k < 2; ++k)
+      oxygen_.add({"OX-TANK", "2001", 2000 - 500 * k, 1500 - 500 * k, now_.addSecs(-(4 - 2 * k) * kHour), s.idNum});
   }
 
   db::Connection& conn_;

@@ -294,10 +294,10 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       // open, a tank number's latest reading (by item, and by number alone
       // at the site that keeps one history per number), a doctor's fees.
       {"open oxygen tank of an admission", true, [=](db::Connection&) { return rows(GetOpenTankRow(f.idNum)); }},
-      {"latest reading of an oxygen tank", false,
-       [](db::Connection&) { return rows(GetTankHistoryRow(QStringLiteral("OX-TANK"), QStringLiteral("1002"))); }},
-      {"latest reading of a tank number", false,
-       [](db::Connection&) { return rows(GetTankHistoryAnyItemRow(QStringLiteral("1002"))); }},
+      {"latest reading of an oxygen tank", true,
+       [](db::Connection&) { return rows(GetTankHistoryRow(QStringLiteral("OX-TANK"), QStringLiteral("2001"))); }},
+      {"latest reading of a tank number", true,
+       [](db::Connection&) { return rows(GetTankHistoryAnyItemRow(QStringLiteral("2001"))); }},
       {"fees of a doctor", true, [](db::Connection&) { return rows(GetDoctorFeesRows(QStringLiteral("D002"))); }},
   };
 
