@@ -47,4 +47,3 @@ class frmDoctorsFee : public ui::Form {
 
   bool loaded_ = false;
 };
-

@@ -17,7 +17,8 @@
 frmMeals::frmMeals(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmMeals"));
   setCaption(QStringLiteral("Additional Amount (Doctors' Meals)"));
-  auto* heading = ui::make<QLabel>(this, QStringLiteral("lblHeading"), QStringLiteral("Additional Amount (Doctors' Meals)"));
+  auto* heading =
+      ui::make<QLabel>(this, QStringLiteral("lblHeading"), QStringLiteral("Additional Amount (Doctors' Meals)"));
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);

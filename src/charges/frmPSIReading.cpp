@@ -148,8 +148,7 @@ void frmPSIReading::Form_KeyPress(QWidget*, int& keyAscii) {
   if (keyAscii == '\'') keyAscii = 0;
 }
 
-void frmPSIReading::writeRow(const QString& psiFlag, const QString& initial, const QString& last,
-                             const QString& tank) {
+void frmPSIReading::writeRow(const QString& psiFlag, const QString& initial, const QString& last, const QString& tank) {
   if (!Grid || SelectedRow < 1 || SelectedRow >= Grid->Rows()) return;
   if (!psiFlag.isNull()) Grid->setTextMatrix(SelectedRow, C::PSIFlagOrApprover, psiFlag);
   Grid->setTextMatrix(SelectedRow, C::PSIInitialReading, initial);

@@ -183,8 +183,9 @@ TEST_F(ChargeRow, ADoctorsFeeComesFromThePickerOrTheStandardRate) {
   frmCharge& w = openCharges();
   type(w, "PF");
   type(w, "D001");
-  EXPECT_EQ(lastText(), "No Record(s) found in the Doctor's Fee table! \r\nPlease contact IT Department for further "
-                        "assistance.");
+  EXPECT_EQ(lastText(),
+            "No Record(s) found in the Doctor's Fee table! \r\nPlease contact IT Department for further "
+            "assistance.");
   EXPECT_EQ(cell(w, 1, C::DeptCode), "");
   EXPECT_EQ(cell(w, 1, C::ItemCode), "");
   EXPECT_EQ(at(w), QPoint(C::DeptCode, 1));
@@ -291,14 +292,14 @@ TEST_F(ChargeRow, TheQuantityColumnComputesTheAmountByDepartmentAndAnswer) {
   struct Case {
     const char* what;
     const char* dept;
-    const char* item;    // a code; a medicine is picked
-    const char* typed;   // the quantity typed
-    const char* psi;     // "" no question; "Y"/"N" the answer
-    const char* tank;    // the dialog: tank, initial, last ("" Close)
+    const char* item;   // a code; a medicine is picked
+    const char* typed;  // the quantity typed
+    const char* psi;    // "" no question; "Y"/"N" the answer
+    const char* tank;   // the dialog: tank, initial, last ("" Close)
     const char* initial;
     const char* last;
-    int computation;     // gPSIOxygenComputationType
-    int stat;            // -1: not asked; 0 No; 1 Yes (25 percent)
+    int computation;      // gPSIOxygenComputationType
+    int stat;             // -1: not asked; 0 No; 1 Yes (25 percent)
     const char* patient;  // "markup": the mark-up admission
     const char* site;
     const char* quantity;  // expected in column 4
@@ -326,7 +327,8 @@ TEST_F(ChargeRow, TheQuantityColumnComputesTheAmountByDepartmentAndAnswer) {
       {"a service, 3, Stat No", "SV", "SV001", "3", "", "", "", "", 0, 0, "", "KEV", "3", 3, "", ""},
       {"2.5 is no whole number", "SV", "SV001", "2.5", "", "", "", "", 0, -1, "", "KEV", "1", 1, "",
        "You are only allowed to enter whole number for quantity."},
-      {"zero", "SV", "SV001", "0", "", "", "", "", 0, -1, "", "KEV", "1", 1, "", "Quantity should be greater than zero(0)."},
+      {"zero", "SV", "SV001", "0", "", "", "", "", 0, -1, "", "KEV", "1", 1, "",
+       "Quantity should be greater than zero(0)."},
       {"nothing", "SV", "SV001", "", "", "", "", "", 0, -1, "", "KEV", "1", 1, "",
        "Quantity should be greater than zero(0)."},
       {"a medicine above its stock", "PH", "M0001", "60", "", "", "", "", 0, -1, "", "KEV", "", 1, "",

@@ -217,7 +217,8 @@ class Tanks : public ChargeWindow {
 
 TEST_F(Tanks, TheQueriesTellOpenClosedAndRecordedTanks) {
   conn().execute(
-      "INSERT INTO STATION..tbOpenCloseTank (IDNum, ItemID, RefNum, Status) VALUES ('2612010', 'OX002', 'C0000800', 0)");
+      "INSERT INTO STATION..tbOpenCloseTank (IDNum, ItemID, RefNum, Status) VALUES ('2612010', 'OX002', 'C0000800', "
+      "0)");
   frmCharge& w = openCharges(kTankHospNum, kTankPatient);
   EXPECT_TRUE(w.IsTankOpen(kTankPatient));
   EXPECT_FALSE(w.IsTankOpen(kOtherAdmission));
@@ -252,8 +253,9 @@ TEST_F(Tanks, OpeningATankCompletesItsOwnRecordInsideTheSave) {
   frmCharge& w = tankRow("1", "1,500");
   const auto prepare = [&] {
     conn().execute("DELETE FROM STATION..tbNurseLogBook");
-    conn().execute("INSERT INTO STATION..tbNurseLogBook (IDNum, ReferenceNum, RevenueID, ItemID, Amount) VALUES "
-                   "('2612001', 'C0000950', 'OX', 'OX002', 1500)");
+    conn().execute(
+        "INSERT INTO STATION..tbNurseLogBook (IDNum, ReferenceNum, RevenueID, ItemID, Amount) VALUES "
+        "('2612001', 'C0000950', 'OX', 'OX002', 1500)");
   };
   const FaultSweepResult sweep = sweepFaults(
       conn(), prepare,
@@ -374,8 +376,8 @@ TEST(TanksAtOnce, TwoWorkstationsOpeningTanksEachCompleteTheirOwnRecord) {
   EXPECT_EQ(errors[0], "");
   EXPECT_EQ(errors[1], "");
   auto c = hospital.open();
-  const db::Recordset rows = c->query(
-      "SELECT RefNum, Amount FROM STATION..tbOpenCloseTank WHERE IDNum = '2612001' ORDER BY RefNum");
+  const db::Recordset rows =
+      c->query("SELECT RefNum, Amount FROM STATION..tbOpenCloseTank WHERE IDNum = '2612001' ORDER BY RefNum");
   ASSERT_EQ(rows.RecordCount(), 2);
   EXPECT_EQ(rows.at(0, 0).toString(), "C0000970");
   EXPECT_EQ(rows.at(0, 1).toString(), "1500");

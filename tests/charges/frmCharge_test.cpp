@@ -12,6 +12,7 @@
 #include "app/WindowList.h"
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/ChargeWindowTest.h"
 #include "charges/frmCharge.h"
 #include "chart/ChartTest.h"
 #include "components/clsCodeSearch.h"
@@ -29,8 +30,6 @@
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowRegistry.h"
-
-#include "charges/ChargeWindowTest.h"
 
 namespace {
 
