@@ -13,6 +13,8 @@
 #include "charges/frmPSIReading.h"
 #include "charges/modTankQueries.h"
 #include "support/FaultSweep.h"
+#include "support/KeyWalk.h"
+#include "support/RealBoxes.h"
 #include "support/TestDatabase.h"
 #include "ui/Forms.h"
 
@@ -195,6 +197,38 @@ TEST_F(PressureReading, LeftWithoutSaveTheRowIsNotPressureRead) {
     clickButton(d, "lblExit_0");
   });
   EXPECT_EQ(row(), QStringList({"0", "", "", ""}));
+}
+
+// By the keyboard alone, with real boxes: Enter or Esc on a refusal's box
+// leaves the dialog where it was; Enter walks the tank, the readings and
+// Save.
+TEST_F(PressureReading, TheDialogIsWorkedByTheKeyboardAlone) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Esc");
+    RealMessageBoxes boxes;
+    show([&](frmPSIReading& d) {
+      makeActive(d);
+      typeKeys(d, "101");
+      press(d, Qt::Key_Return);
+      ASSERT_EQ(d.focusWidget(), d.txtInitialReading);
+      typeKeys(d, "0");
+      boxes.pressOnNext(key);
+      press(d, Qt::Key_Return);
+      EXPECT_EQ(boxes.answered(), QStringList{"INVALID Initial Reading! It should be > 0"});
+      EXPECT_TRUE(d.isVisible());
+      ASSERT_EQ(d.focusWidget(), d.txtInitialReading);
+      press(d, Qt::Key_Backspace);
+      typeKeys(d, "1500");
+      press(d, Qt::Key_Return);
+      typeKeys(d, "500");
+      press(d, Qt::Key_Return);
+      EXPECT_EQ(d.lblConsumed->text(), "1000");
+      EXPECT_EQ(d.focusWidget(), d.lblExit[frmPSIReading::kSave]);
+      press(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(row(), QStringList({"1", "1500", "500", "101"}));
+    EXPECT_EQ(gPSIConsumed, 1000);
+  }
 }
 
 // ---- the tank records ---------------------------------------------------------------
