@@ -68,9 +68,12 @@ TEST_F(ChargeRow, AServiceIsPricedByTheRateLetterOfTheWindowsPatient) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.letter);
     frmCharge& w = openCharges();
-    roomClass(w, c.letter);
-    // Another service first, then the nebulization over it on the same row.
+    // Another service first, priced at A, then the nebulization over it on
+    // the same row once the patient is priced at the case's letter.
+    roomClass(w, "A");
     service(w, "SV", "SV002");
+    ASSERT_EQ(cell(w, 1, C::UnitPrice), "800");
+    roomClass(w, c.letter);
     w.mshflexEntry->setCurrentCell(1, C::ItemCode);
     w.entry->EnterCell();
     type(w, "SV001");
