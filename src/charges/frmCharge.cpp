@@ -35,6 +35,7 @@
 #include "hospitaldb/Codes.h"
 #include "patients/modPatientStatus.h"
 #include "requests/modRates.h"
+#include "requests/modRequestQueries.h"
 #include "ui/EntryGrid.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
@@ -572,16 +573,15 @@ bool frmCharge::CheckCashBasisRestriction(const QString& itemCode, const QString
       return false;
     }
     const bool stock = !location.firstValue(QStringLiteral("LocationID")).toString().isEmpty();
-    const db::Recordset flag =
-        stock ? GetItemUnrestrictedRow(itemCode.trimmed()) : GetOtherRevenueUnrestrictedRow(itemCode.trimmed());
-    // A doctor is no service: a doctor's fee without a service row is not
-    // restricted.
-    if (flag.empty() && !stock && IsRevenueDRCRP(revenueCode)) return false;
-    if (flag.empty()) {
+    // A service, or a doctor, who is no service: a code without a service
+    // row is not restricted.
+    if (!stock && !IsOtherRevenueRestricted(itemCode)) return false;
+    const db::Recordset flag = stock ? GetItemUnrestrictedRow(itemCode.trimmed()) : db::Recordset();
+    if (stock && flag.empty()) {
       ShowError(QStringLiteral("The item ") + itemCode.trimmed() + QStringLiteral(" is not on file."));
       return false;
     }
-    if (flag.firstValue(QStringLiteral("value")).toInt() != 0) return false;
+    if (stock && flag.firstValue(QStringLiteral("value")).toInt() != 0) return false;
   } catch (const db::Error& e) {
     // A check that could not be made never lets a restricted item through.
     ShowError(e);

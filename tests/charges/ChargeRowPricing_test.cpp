@@ -214,7 +214,7 @@ TEST_F(ChargeRow, TheFeePickerClosedWithoutAChoiceKeepsTheLastFee) {
 }
 
 // At ZUV a doctor is no service: a cash-basis patient's doctor's fee goes on
-// without any box.
+// without any box, and a restricted service is refused.
 TEST_F(ChargeRow, AtZUVADoctorsFeeIsNotLookedUpAmongTheServices) {
   site("ZUV");
   hospital("IsShowAmount", 1);
@@ -231,6 +231,13 @@ TEST_F(ChargeRow, AtZUVADoctorsFeeIsNotLookedUpAmongTheServices) {
   type(w, "D002");
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << lastText().toStdString();
   EXPECT_EQ(cell(w, 1, C::UnitPrice), "800");
+
+  // A restricted service is refused with the restriction's message.
+  type(w, "1");
+  type(w, "800");
+  service(w, "SV", "SV002");
+  EXPECT_EQ(lastText(), "This ITEM/SERVICE/EXAM is restricted for cash basis patients.");
+  EXPECT_EQ(cell(w, 2, C::ItemCode), "");
 }
 
 // ---- the meals --------------------------------------------------------------------

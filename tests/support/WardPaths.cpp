@@ -260,7 +260,7 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          return rows(GetAdmissionTypeRow(f.idNum)) + rows(GetMarkUpRow(QStringLiteral("9"))) +
                 rows(GetRevenueStockLocationRow(QStringLiteral("PH"))) +
                 rows(GetItemUnrestrictedRow(QStringLiteral("M0001"))) +
-                rows(GetOtherRevenueUnrestrictedRow(QStringLiteral("NR001")));
+                (IsOtherRevenueRestricted(QStringLiteral("NR001")) ? 0 : 1);
        }},
       {"item picker, two letters", true,
        [](db::Connection& conn) {
