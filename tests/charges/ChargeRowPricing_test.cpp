@@ -108,7 +108,7 @@ TEST_F(ChargeRow, AHealthPlansPatientIsPricedAtTheHMORate) {
 // leaves in the row.
 TEST_F(ChargeRow, TheServiceColumnRefusesDuplicatesAndASecondOxygenTank) {
   hospital("isallowopenclosetank", 1);
-  frmCharge& w = openCharges("26-0007", "2612010");  // a tank is open
+  frmCharge& w = openCharges("26-0007", demo::kOpenTankPatient);
   service(w, "SV", "SV001");
   type(w, "1");
   ASSERT_EQ(at(w), QPoint(C::DeptCode, 2));
@@ -148,8 +148,9 @@ TEST_F(ChargeRow, ADoctorsFeeComesFromThePickerOrTheStandardRate) {
     const char* price;
   } const cases[] = {
       {"listed fees", "D002", kOtherHospNum, kOtherAdmission, 1, "800"},
-      {"standard rate, in-patient (class A)", "D004", kOtherHospNum, kOtherAdmission, 1, "1000"},
-      {"standard rate, out-patient", "D004", "26-0009", demo::kOutPatientVisit, 1, "600"},
+      {"standard rate, in-patient (class A)", demo::kDoctorWithStandardRates, kOtherHospNum, kOtherAdmission, 1,
+       "1000"},
+      {"standard rate, out-patient", demo::kDoctorWithStandardRates, "26-0009", demo::kOutPatientVisit, 1, "600"},
       {"neither, amounts shown", "D001", kOtherHospNum, kOtherAdmission, 1, "0"},
   };
   for (const Case& c : cases) {
@@ -476,7 +477,7 @@ TEST_F(ChargeRow, ADoctorsFeeUnitPriceNeedsNoSupervisor) {
   frmCharge& w = openCharges();
   roomClass(w, "A");
   type(w, "PF");
-  type(w, "D004");
+  type(w, demo::kDoctorWithStandardRates);
   type(w, "1");
   type(w, "1500");
   EXPECT_EQ(cell(w, 1, C::UnitPrice), "1500");

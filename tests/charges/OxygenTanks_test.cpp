@@ -22,7 +22,7 @@ namespace {
 
 using namespace charges_test;
 
-const char* const kTankPatient = "2612010";  // has an open tank (slip C0000901)
+const char* const kTankPatient = demo::kOpenTankPatient;  // its tank's slip is C0000901
 const char* const kTankHospNum = "26-0007";
 
 class PressureReading : public ChargeWindow {
