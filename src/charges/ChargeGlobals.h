@@ -11,6 +11,11 @@
 //   object's items there.
 // - gSlipNumberTaken: a charge-slip number has been drawn for the save
 //   under way; the charge window clears it when it loads.
-#define NURSERY_CHARGE_GLOBALS(X) X(QString, gRevenueLocation) X(bool, gSlipNumberTaken)
+// - gPSIConsumed: the pressure the pressure-reading dialog measured as
+//   consumed, 0 when it was left without a reading. A full-width integer: a
+//   big tank's pressures pass 32767.
+// - gStatHoliday: "Y" or "N", the last answer to "Is it Stat/Holiday?".
+#define NURSERY_CHARGE_GLOBALS(X) \
+  X(QString, gRevenueLocation) X(bool, gSlipNumberTaken) X(qint64, gPSIConsumed) X(QString, gStatHoliday)
 
 NURSERY_CHARGE_GLOBALS(NURSERY_DECLARE_GLOBAL)

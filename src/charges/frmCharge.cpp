@@ -8,13 +8,19 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <stdexcept>
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/frmDoctorsFee.h"
+#include "charges/frmMeals.h"
+#include "charges/frmPSIReading.h"
 #include "charges/modChargeQueries.h"
 #include "charges/modPricingLookups.h"
+#include "charges/modTankQueries.h"
 #include "chart/frmFinal.h"
+#include "chart/modAdmissionLookups.h"
 #include "components/clsCodeSearch.h"
 #include "components/clsDrug.h"
 #include "components/clsListDrugs.h"
@@ -22,11 +28,14 @@
 #include "core/Globals.h"
 #include "core/LaterWindows.h"
 #include "core/clsParameters.h"
+#include "core/frmSupervisorAccessCode.h"
 #include "core/modSettings.h"
 #include "core/modShared.h"
 #include "db/Error.h"
 #include "hospitaldb/Codes.h"
 #include "patients/modPatientStatus.h"
+#include "requests/modRates.h"
+#include "requests/modRequestQueries.h"
 #include "ui/EntryGrid.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
@@ -40,6 +49,13 @@
 namespace {
 
 using C = ChargeEntry;
+
+const QString kOxygen = QStringLiteral("OX");
+const QString kMeals = QStringLiteral("NR");
+// The client site whose services are priced by the Tambrel tag.
+const char* const kTIRV = "TIRV";
+// The second button of a Yes/No question.
+constexpr int kNoByDefault = 2;
 
 const QString kCrLf = QStringLiteral("\r\n");
 // The admission type priced at cost plus the mark-up.
@@ -337,9 +353,16 @@ void frmCharge::txtEntry_KeyDown(int col, const QString& text) {
       case C::ItemCode:
         EnterItem(text);
         break;
+      case C::Quantity:
+        EnterQuantity(text);
+        break;
+      case C::UnitPrice:
+        EnterUnitPrice(text);
+        break;
+      case C::Amount:
+        EnterAmount(text);
+        break;
       default:
-        // The quantity and price columns are checked by their own part;
-        // until then Enter moves on with nothing written.
         entry->MoveOn();
         break;
     }
@@ -388,9 +411,11 @@ void frmCharge::EnterItem(const QString& text) {
     EnterStockItem(text, dept);
     return;
   }
-  // Doctors' fees and the other revenues are looked up by their own part;
-  // until then Enter moves on with nothing written.
-  entry->MoveOn();
+  if (IsRevenueDRCRP(cell(C::DeptCode))) {
+    EnterDoctorFee(text, dept);
+    return;
+  }
+  EnterOtherRevenue(text, dept);
 }
 
 // Admission type "9" is priced at cost plus the type's mark-up; another
@@ -548,18 +573,400 @@ bool frmCharge::CheckCashBasisRestriction(const QString& itemCode, const QString
       return false;
     }
     const bool stock = !location.firstValue(QStringLiteral("LocationID")).toString().isEmpty();
-    const db::Recordset flag =
-        stock ? GetItemUnrestrictedRow(itemCode.trimmed()) : GetOtherRevenueUnrestrictedRow(itemCode.trimmed());
-    if (flag.empty()) {
+    // A service, or a doctor, who is no service: a code without a service
+    // row is not restricted.
+    if (!stock && !IsOtherRevenueRestricted(itemCode)) return false;
+    const db::Recordset flag = stock ? GetItemUnrestrictedRow(itemCode.trimmed()) : db::Recordset();
+    if (stock && flag.empty()) {
       ShowError(QStringLiteral("The item ") + itemCode.trimmed() + QStringLiteral(" is not on file."));
       return false;
     }
-    if (flag.firstValue(QStringLiteral("value")).toInt() != 0) return false;
+    if (stock && flag.firstValue(QStringLiteral("value")).toInt() != 0) return false;
   } catch (const db::Error& e) {
     // A check that could not be made never lets a restricted item through.
     ShowError(e);
     return true;
   }
   notify(QStringLiteral("This ITEM/SERVICE/EXAM is restricted for cash basis patients."), ui::Icon::Exclamation);
+  return true;
+}
+
+// ---- doctors' fees and other revenue ------------------------------------------------
+
+// A doctor picked by code or name; priced at the doctor's standard rate
+// when no fee is on file and the amounts are shown, else by the fee
+// picker. The same doctor may be charged on several rows.
+void frmCharge::EnterDoctorFee(const QString& text, const QString& dept) {
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  if (!gCodeSearch->SearchListing(text, clsCodeSearch::kDoctors)) return;
+  const clsDoctorRecord& doctor = gCodeSearch->DoctorRecord();
+  txtEntry->setText(doctor.ResultCode);
+  setCell(C::ItemCode, doctor.ResultCode);
+  setCell(C::ItemDescription, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+  setCell(C::Quantity, QStringLiteral("1"));
+  if (isSite(codes::site::kZUV) && IsCashBasisAccount(txtId->text()) &&
+      CheckCashBasisRestriction(txtEntry->text(), dept))
+    return;
+
+  if (!HasDoctorBillRate(cell(C::ItemCode).trimmed()) && gIsShowAmount) {
+    const QString idNum = txtId->text().trimmed();
+    const QString rateType =
+        idNum.endsWith(QLatin1Char('B')) ? GetOPDRateType(idNum) : GetRoomClassification(txtRoom->text());
+    setCell(C::UnitPrice, ShortNumber(GetDoctorRate(cell(C::ItemCode), rateType)));
+  } else {
+    frmDoctorsFee& picker = ui::Forms::get<frmDoctorsFee>();
+    picker.DoctorCode = txtEntry->text();
+    if (!picker.SearchRecord()) {
+      picker.Unload();
+      notify(QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kCrLf +
+                 QStringLiteral("Please contact IT Department for further assistance."),
+             ui::Icon::Critical);
+      emptyCells(C::DeptCode, mshflexEntry->Cols() - 1);
+      txtEntry->clear();
+      setCurrentColumn(C::DeptCode);
+      entry->EnterCell();
+      return;
+    }
+    // Closed without a choice, the fee chosen last stands.
+    if (const std::optional<double> fee = frmDoctorsFee::ask(txtEntry->text(), cell(C::ItemDescription)))
+      doctorFee_ = *fee;
+    setCell(C::UnitPrice, ShortNumber(doctorFee_));
+  }
+  setCell(C::Amount, cell(C::UnitPrice));
+  setCell(C::MinUnitPrice, cell(C::UnitPrice));
+  ZeroPriceCheck();
+}
+
+// A service, meal or oxygen of the department, priced by the patient's
+// rate letter.
+void frmCharge::EnterOtherRevenue(const QString& text, const QString& dept) {
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  gCodeSearch->OtherSectionID = dept;
+  if (!gCodeSearch->SearchListing(text.trimmed(), clsCodeSearch::kOtherRevenues)) return;
+  const clsOtherRevenueRecord service = gCodeSearch->OtherRevenueRecord();
+  txtEntry->setText(service.ResultCode);
+  const QString idNum = txtId->text();
+  if (isSite(codes::site::kZUV) && IsCashBasisAccount(idNum) && CheckCashBasisRestriction(txtEntry->text(), dept))
+    return;
+  if (ConfirmItemPostedToday(idNum, txtEntry->text(), dept)) return;
+  if (entry->IsDuplicateItem(txtEntry->text())) {
+    notify(QStringLiteral("Can't charge the same service."), ui::Icon::Information);
+    return;
+  }
+  setCell(C::ItemCode, service.ResultCode);
+  setCell(C::ItemDescription, service.OtherRevenue);
+  if (cell(C::DeptCode) == kOxygen && gisallowopenclosetank && Parameters().OXTankItemCode() == cell(C::ItemCode) &&
+      IsTankOpen(idNum)) {
+    notify(QStringLiteral("Sorry, patient still has an open oxygen tank."), ui::Icon::Critical,
+           QStringLiteral("Warning"));
+    return;
+  }
+  const std::optional<double> price = ServicePrice(service);
+  // A letter without a rate leaves no earlier service's price behind: the
+  // price is empty and the zero-price check decides.
+  setCell(C::UnitPrice, price ? ShortNumber(*price) : QString());
+  setCell(C::ARCode, GetARCode(cell(C::DeptCode).trimmed(), kWardARCode, kPostingKind));
+  setCell(C::Quantity, QStringLiteral("1"));
+  setCell(C::MinUnitPrice, cell(C::UnitPrice));
+  setCell(C::Amount, ShortNumber(LeadingNumber(cell(C::Quantity)) * LeadingNumber(cell(C::UnitPrice))));
+  AddDoctorMealAmount(mshflexEntry->Row());
+  ZeroPriceCheck();
+}
+
+// The service's rate under the patient's rate letter, taken from the
+// window's own admission and room; nothing for a letter outside A to H.
+std::optional<double> frmCharge::ServicePrice(const clsOtherRevenueRecord& service) {
+  const QString idNum = txtId->text();
+  const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
+  gPatientType = outPatient ? QStringLiteral("O") : QStringLiteral("I");
+  QString letter = isSite(kTIRV) ? GetTambrelRateLetter(idNum, gPatientType, txtRoom->text())
+                                 : GetPatientPriceType(idNum, gPatientType, txtRoom->text());
+  if (Parameters().EnableHMORate() && IsHMOPatient(idNum)) letter = QStringLiteral("H");
+  if (letter == QLatin1String("H") && !outPatient && Parameters().HMORateByRoomClass())
+    return LookupHMORate(idNum, txtRoom->text(), cell(C::DeptCode), cell(C::ItemCode));
+  return service.Rate(letter);
+}
+
+// ---- quantity, unit price and amount ------------------------------------------------
+
+void frmCharge::EnterQuantity(const QString& text) {
+  const QString dept = cell(C::DeptCode).trimmed();
+  if (dept == kOxygen) {
+    if (ui::MessageBox::show(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
+                             QStringLiteral("Confirmation"), kNoByDefault) == ui::Answer::Yes) {
+      EnterPSIOxygen();
+    } else {
+      // Oxygen not read by pressure keeps its quantity as typed.
+      setCell(C::PSIFlagOrApprover, QStringLiteral("0"));
+      emptyCells(C::PSIInitialReading, C::PSITankNo);
+      setCell(C::Amount, ShortNumber(LeadingNumber(text) * LeadingNumber(cell(C::UnitPrice))));
+      setCell(C::Quantity, text);
+    }
+  } else {
+    const double quantity = LeadingNumber(text);
+    if (quantity <= 0) {
+      RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
+      return;
+    }
+    if (!IsAllDigits(text)) {
+      RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
+      return;
+    }
+    const bool stocked = GetRevenueLocation(dept);
+    if (stocked && gAllowZeroOnHand) {
+      const double stock = RowStock(mshflexEntry->Row());
+      if (quantity > stock) {
+        setCell(C::Quantity, QString());
+        RefuseQuantity(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
+                       ShortNumber(stock));
+        return;
+      }
+    }
+    const double price = LeadingNumber(cell(C::UnitPrice));
+    // Here the mark-up is taken on the whole line: q * p * (1 + m / 100).
+    const bool markUp = gislistcost && markUp_ && stocked && !isSite(codes::site::kVORB);
+    setCell(C::Amount, ShortNumber(markUp ? quantity * price + price * quantity * LeadingNumber(markUpPercent_) / 100
+                                          : quantity * price));
+    setCell(C::Quantity, text);
+  }
+  StatHolidayStep();
+  MealStep();
+  AddDoctorMealAmount(mshflexEntry->Row());
+  entry->MoveOn();
+}
+
+// The consumed pressure is the quantity: up to 99 it is charged as one
+// unit, from 100 on by the hundred, unless the hospital charges it as
+// quantity times unit price.
+void frmCharge::EnterPSIOxygen() {
+  const int row = mshflexEntry->Row();
+  gPSIConsumed = 0;
+  setCell(C::PSIFlagOrApprover, QStringLiteral("1"));
+  emptyCells(C::PSIInitialReading, C::PSITankNo);
+  frmPSIReading& dialog = ui::Forms::get<frmPSIReading>();
+  dialog.Code = cell(C::ItemCode);
+  dialog.Description = cell(C::ItemDescription);
+  dialog.Grid = mshflexEntry;
+  dialog.SelectedRow = row;
+  dialog.showModal();
+  mshflexEntry->setRow(row);
+
+  const qint64 consumed = gPSIConsumed;
+  setCell(C::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
+  const double quantity = LeadingNumber(cell(C::Quantity));
+  const double price = LeadingNumber(cell(C::UnitPrice));
+  double amount = quantity * price;
+  if (gPSIOxygenComputationType != 1) {
+    if (consumed < 1) {
+      setCell(C::PSIFlagOrApprover, QStringLiteral("0"));
+      emptyCells(C::PSIInitialReading, C::PSITankNo);
+    } else if (consumed < 100) {
+      amount = price;
+    } else {
+      amount = price * double(consumed) / 100;
+    }
+  }
+  setCell(C::Amount, ShortNumber(amount));
+}
+
+void frmCharge::RefuseQuantity(const QString& message) {
+  notify(message, ui::Icon::Information);
+  txtEntry->clear();
+  txtEntry->hide();
+  setCurrentColumn(C::Quantity);
+  entry->EnterCell();
+}
+
+// The stock of the row's own item, searched again: the drug object holds
+// whatever item was looked up last, which may be another row's.
+double frmCharge::RowStock(int row) {
+  if (!gDrug) throw std::logic_error("The drug object is not available.");
+  const QString code = mshflexEntry->TextMatrix(row, C::ItemCode).trimmed();
+  if (code.isEmpty() || !SearchItem(code)) return 0;
+  return gDrug->Drug.Invent.StockOnHand;
+}
+
+// The surcharge is added to the amount already computed (by pressure or
+// with the mark-up), once, on one unit price.
+void frmCharge::StatHolidayStep() {
+  GetServerDateTime();
+  if (!gisstat) return;
+  const bool stat = ui::MessageBox::show(QStringLiteral("Is it Stat/Holiday?"), ui::Buttons::YesNo, ui::Icon::Question,
+                                         QStringLiteral("Confirmation"), kNoByDefault) == ui::Answer::Yes;
+  gStatHoliday = stat ? QStringLiteral("Y") : QStringLiteral("N");
+  if (!stat) return;
+  const double amount = LeadingNumber(cell(C::Amount));
+  setCell(C::Amount, ShortNumber(amount + LeadingNumber(cell(C::UnitPrice)) * gCashStatRate / 100));
+}
+
+// Doctors' meals of a meal row; closed without OK, the row keeps its own.
+void frmCharge::MealStep() {
+  if (!Parameters().NRMealDoctors() || cell(C::DeptCode) != kMeals) return;
+  const std::optional<MealEntry> meal =
+      frmMeals::ask(cell(C::ItemDescription), cell(C::DoctorMealRemarks), LeadingNumber(cell(C::DoctorMealAmount)));
+  if (!meal) return;
+  setMealAmount(meal->amount);
+  setMealRemarks(meal->remarks);
+  setCell(C::DoctorMealAmount, ShortNumber(MealAmount()));
+  setCell(C::DoctorMealRemarks, MealRemarks());
+}
+
+void frmCharge::AddDoctorMealAmount(int row) {
+  try {
+    if (!Parameters().NRMealDoctors() || mshflexEntry->TextMatrix(row, C::DeptCode) != kMeals) return;
+    const double total = LeadingNumber(mshflexEntry->TextMatrix(row, C::DoctorMealAmount)) +
+                         LeadingNumber(mshflexEntry->TextMatrix(row, C::Amount));
+    mshflexEntry->setTextMatrix(row, C::Amount, ShortNumber(total));
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+// A price below the one found is refused; a changed one needs a
+// supervisor where the station says so.
+void frmCharge::EnterUnitPrice(const QString& text) {
+  const double typed = LeadingNumber(QString(text).remove(QLatin1Char(',')));
+  const double quantity = LeadingNumber(cell(C::Quantity));
+  const int row = mshflexEntry->Row();
+  if (cell(C::DeptCode).trimmed() != kOxygen) {
+    if (LeadingNumber(cell(C::MinUnitPrice)) > typed) {
+      notify(QStringLiteral("Unit Price should be greater >= ") + cell(C::MinUnitPrice), ui::Icon::Information);
+      setCell(C::UnitPrice, cell(C::MinUnitPrice));
+      txtEntry->setText(cell(C::MinUnitPrice));
+      return;
+    }
+    setCell(C::UnitPrice, ShortNumber(typed));
+    setCell(C::Amount, ShortNumber(quantity * typed));
+    AddDoctorMealAmount(row);
+  }
+  const bool needsSupervisor = Parameters().SupervisorEditAmountPostCharge() && gisAllowEditAmount &&
+                               !IsRevenueDRCRP(cell(C::DeptCode)) && cell(C::PSIFlagOrApprover).trimmed().isEmpty() &&
+                               typed != LeadingNumber(cell(C::MinUnitPrice));
+  if (needsSupervisor) {
+    frmSupervisorAccessCode::ask();
+    if (gSupervisorID.isEmpty()) {
+      const double listed = LeadingNumber(cell(C::MinUnitPrice));
+      setCell(C::UnitPrice, cell(C::MinUnitPrice));
+      txtEntry->setText(cell(C::MinUnitPrice));
+      setCell(C::Amount, ShortNumber(listed * quantity));
+      AddDoctorMealAmount(row);
+      return;
+    }
+    setCell(C::PSIFlagOrApprover, gSupervisorID);
+    setCell(C::UnitPrice, ShortNumber(typed));
+    setCell(C::Amount, ShortNumber(typed * quantity));
+    AddDoctorMealAmount(row);
+  }
+  entry->MoveOn();
+}
+
+namespace {
+
+// A number as "#####.##" shows it, read back.
+double toCentavos(double value) {
+  return std::round(value * 100) / 100;
+}
+
+}  // namespace
+
+void frmCharge::EnterAmount(const QString& text) {
+  if (cell(C::DeptCode).trimmed() == kOxygen) {
+    entry->MoveOn();
+    return;
+  }
+  const double typed = LeadingNumber(text);
+  if (typed <= 0) {
+    notify(QStringLiteral("Amount should be greater than zero(0)."), ui::Icon::Information);
+    return;
+  }
+  const double quantity = LeadingNumber(cell(C::Quantity));
+  const double price = LeadingNumber(cell(C::UnitPrice));
+  const double entered = toCentavos(typed);
+  const double least = price == 0 ? entered : toCentavos(quantity * price);
+  const int row = mshflexEntry->Row();
+  if (entered > 0 && entered >= least) {
+    setCell(C::Amount, ShortNumber(typed));
+    AddDoctorMealAmount(row);
+    if (price == 0 && quantity > 0) setCell(C::UnitPrice, ShortNumber(LeadingNumber(cell(C::Amount)) / quantity));
+    entry->MoveOn();
+    return;
+  }
+  notify(QStringLiteral("Total amount should be greater than or equal to QTY * Unit Price."), ui::Icon::Information);
+  setCell(C::Amount, ShortNumber(quantity * price));
+  txtEntry->setText(cell(C::Amount));
+  AddDoctorMealAmount(row);
+}
+
+// ---- oxygen tanks ------------------------------------------------------------------
+
+bool frmCharge::IsTankOpen(const QString& idNum) {
+  try {
+    return !GetOpenTankRow(idNum).empty();
+  } catch (const db::Error& e) {
+    ShowError(e);
+    return false;
+  }
+}
+
+bool frmCharge::IsTankClosed(const QString& slip, const QString& idNum, bool silent) {
+  try {
+    if (!GetOpenTankOfSlipRow(slip, idNum).empty()) return false;
+  } catch (const db::Error& e) {
+    ShowError(e);
+    return false;
+  }
+  if (!silent)
+    notify(QStringLiteral("Sorry, this tank is already closed."), ui::Icon::Critical, QStringLiteral("Warning"));
+  return true;
+}
+
+bool frmCharge::HasTankRecord(const QString& slip, const QString& idNum) {
+  try {
+    return !GetTankRecordRow(slip, idNum).empty();
+  } catch (const db::Error& e) {
+    ui::logErrorLine(e);
+    return false;
+  }
+}
+
+bool frmCharge::OpenTank(const QString& slip, int row) {
+  const QString dept = mshflexEntry->TextMatrix(row, C::DeptCode).trimmed();
+  const QString item = mshflexEntry->TextMatrix(row, C::ItemCode);
+  if (dept != kOxygen || !gisallowopenclosetank || Parameters().OXTankItemCode() != item.trimmed()) return false;
+  GetServerDateTime();
+  TankOpening tank;
+  tank.stationId = gStationID;
+  tank.hospNum = txtPno->text();
+  tank.idNum = txtId->text();
+  tank.itemCode = item;
+  tank.slip = slip;
+  tank.quantity = mshflexEntry->TextMatrix(row, C::Quantity);
+  tank.unitPrice = mshflexEntry->TextMatrix(row, C::UnitPrice);
+  tank.userId = gValidatedUserID;
+  tank.openedAt = gServerTime;
+  tank.noInitialCharge = Parameters().PipeOXNoInitialCharge();
+  ::OpenTank(sqlConnection(), tank);
+  return true;
+}
+
+void frmCharge::ReportTankOpened() {
+  notify(QStringLiteral("Oxygen tank successfully opened."), ui::Icon::Information);
+}
+
+bool frmCharge::SaveOxygenMonitoring(const QString& slip, int row) {
+  const auto at = [&](int col) { return mshflexEntry->TextMatrix(row, col); };
+  if (at(C::DeptCode).trimmed() != kOxygen || LeadingNumber(at(C::PSIFlagOrApprover).trimmed()) <= 0) return false;
+  OxygenReading reading;
+  reading.idNum = txtId->text();
+  reading.slip = slip;
+  reading.itemCode = at(C::ItemCode);
+  reading.initialReading = LeadingNumber(at(C::PSIInitialReading));
+  reading.lastReading = LeadingNumber(at(C::PSILastReading));
+  reading.quantity = at(C::Quantity);
+  reading.amount = at(C::Amount);
+  reading.tankNo = at(C::PSITankNo);
+  reading.userId = gValidatedUserID;
+  reading.stationId = gStationID;
+  ::SaveOxygenMonitoring(sqlConnection(), reading);
   return true;
 }

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "charges/ChargeEntryForm.h"
 #include "charges/ChargeEntryGrid.h"
 
+struct clsOtherRevenueRecord;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,8 +28,13 @@ class FlexGrid;
 // letters of its name (the item picker opens); a medicine or supply is
 // searched in the inventory of its department, checked (inactive, no
 // stock, posted today, duplicate, formulary) and priced, and its dosage is
-// asked where the setting says. A failed key is reported and the window
-// keeps its rows; only a failed load closes it.
+// asked where the setting says. A service, meal or oxygen is priced by the
+// patient's rate letter; a doctor's fee by the fee picker or the doctor's
+// standard rate. The quantity is checked (oxygen may be read by tank
+// pressure), the Stat/Holiday surcharge and the doctors' meals are added,
+// and a typed unit price is floored at the price found and, where the
+// station says, approved by a supervisor. A failed key is reported and the
+// window keeps its rows; only a failed load closes it.
 class frmCharge : public ChargeEntryForm {
   Q_OBJECT
 
@@ -55,6 +62,24 @@ class frmCharge : public ChargeEntryForm {
 
   // Lists the admission's posted charges (the posted list fills it).
   void ListPostedCharges();
+
+  // Oxygen tanks. Whether the admission has an open tank; whether the tank
+  // of a slip is closed (not silent: "Sorry, this tank is already
+  // closed."); whether a tank record of the slip exists. A failed query is
+  // told (HasTankRecord: silently) and answers false.
+  bool IsTankOpen(const QString& idNum);
+  bool IsTankClosed(const QString& slip, const QString& idNum, bool silent);
+  bool HasTankRecord(const QString& slip, const QString& idNum);
+  // The save's steps for one posted row, inside its transaction: the
+  // oxygen tank of a tank row is opened (true when it was; the save says
+  // ReportTankOpened once it has committed), and a pressure-read oxygen row
+  // gets its monitoring row (true when written). Errors reach the save.
+  bool OpenTank(const QString& slip, int row);
+  static void ReportTankOpened();
+  bool SaveOxygenMonitoring(const QString& slip, int row);
+  // Adds the doctors' meal amount of a meal row to its amount, where the
+  // station shows doctors' meals.
+  void AddDoctorMealAmount(int row);
   // Whether the item or service is restricted for cash-basis patients;
   // then the nurse has been told. A missing row is reported and lets it
   // through; a check that cannot be made is reported and refuses it.
@@ -105,6 +130,17 @@ class frmCharge : public ChargeEntryForm {
   bool DosageRefused(const FoundItem& item, const QString& dept);
   void RefuseNoStock(const FoundItem& item);
   void ZeroPriceCheck();
+  void EnterDoctorFee(const QString& text, const QString& dept);
+  void EnterOtherRevenue(const QString& text, const QString& dept);
+  std::optional<double> ServicePrice(const clsOtherRevenueRecord& service);
+  void EnterQuantity(const QString& text);
+  void EnterPSIOxygen();
+  void RefuseQuantity(const QString& message);
+  double RowStock(int row);
+  void StatHolidayStep();
+  void MealStep();
+  void EnterUnitPrice(const QString& text);
+  void EnterAmount(const QString& text);
   void DecideMarkUp();
   bool SearchItem(const QString& code);
 
@@ -115,6 +151,7 @@ class frmCharge : public ChargeEntryForm {
   void RefreshEnteredFor();
 
   double mealAmount_ = 0;
+  double doctorFee_ = 0;  // the fee last chosen in the fee picker
   QString mealRemarks_;
   bool drugSearchMode_ = false;  // inventory switch 89 as the window loaded
   bool markUp_ = false;

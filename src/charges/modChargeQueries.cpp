@@ -46,10 +46,3 @@ db::Recordset GetItemUnrestrictedRow(const QString& itemId) {
   return sqlConnection().query(
       QStringLiteral("SELECT IFNULL(Unrestricted, 0) AS value FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {itemId});
 }
-
-db::Recordset GetOtherRevenueUnrestrictedRow(const QString& otherRevenueId) {
-  return sqlConnection().query(
-      QStringLiteral("SELECT IFNULL(Unrestricted, 0) AS value FROM BUILD_FILE..tbCoOtherRevenue "
-                     "WHERE OtherRevenueID = ?"),
-      {otherRevenueId});
-}

@@ -43,7 +43,3 @@ db::Recordset GetRevenueStockLocationRow(const QString& revenueId);
 // An inventory item's Unrestricted flag as value, 0 when not set
 // (INVENTORY..tbInvMaster); no row for an item not on file.
 db::Recordset GetItemUnrestrictedRow(const QString& itemId);
-
-// A service's Unrestricted flag as value, 0 when not set
-// (BUILD_FILE..tbCoOtherRevenue); no row for a service not on file.
-db::Recordset GetOtherRevenueUnrestrictedRow(const QString& otherRevenueId);

@@ -31,6 +31,13 @@ db::Recordset GetDoctorBillRow(const QString& doctor) {
       {doctor});
 }
 
+db::Recordset GetDoctorFeesRows(const QString& doctor) {
+  return query(
+      "SELECT Description, Amount FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ? AND Status = 1 AND Amount > 0 "
+      "ORDER BY Description",
+      {doctor});
+}
+
 db::Recordset GetOPDClassificationRow(const QString& idNum) {
   return sqlConnection().call(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {idNum});
 }

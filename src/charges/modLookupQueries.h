@@ -25,6 +25,10 @@ db::Recordset GetDoctorRateRow(const QString& doctor, const QString& rateClass);
 // (BUILD_FILE..tbCoDoctorBill).
 db::Recordset GetDoctorBillRow(const QString& doctor);
 
+// The doctor's fees in use above zero, Description and Amount, by
+// description (BUILD_FILE..tbCoDoctorBill).
+db::Recordset GetDoctorFeesRows(const QString& doctor);
+
 // The out-patient visit's RateType (PATIENT_DATA..sp_Get_OPD_Classification).
 db::Recordset GetOPDClassificationRow(const QString& idNum);
 

@@ -298,6 +298,17 @@ inline constexpr double kMarkUp = 10;
 // A start of the CF4 rules that the tests set: the PhilHealth member
 // (2612003) was admitted late that day.
 inline constexpr const char* kCF4Start = "2026-12-10";
+// TAN (D004) has standard rates only: 1000 under class A, 900 under B and
+// 600 under the out-patient rate type. The ward's services ("SV") are
+// priced by letter: the nebulization (SV001) at 100 to 170 from A to H,
+// 95 for the health plan's class B; the phototherapy (SV002) is restricted
+// for cash-basis patients. The whole oxygen tank is OX002 (the station
+// setup's tank item); the vital-signs baby (2612010) has one open, on slip
+// C0000901. Tank histories of the oxygen per hour (OX001): 101 new, 102 in
+// use at 1500, 103 used up, 104 inconsistent; 105 is a tank of OX002.
+inline constexpr const char* kDoctorWithStandardRates = "D004";
+inline constexpr const char* kOpenTankPatient = "2612010";
+inline constexpr const char* kOxygenTankItem = "OX002";
 
 // The pharmacy request: the amikacin is tagged high alert and refrigerated,
 // the vitamin K ampule high alert, the hepatitis B vaccine refrigerated;

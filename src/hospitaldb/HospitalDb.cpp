@@ -18,7 +18,7 @@ const Step kSchemaSteps[] = {
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
-    addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage};
+    addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps

@@ -179,5 +179,7 @@ void addSlipNumberChecks(db::Connection& conn);  // charges/SlipSchema.cpp
 void addPackageItemDosage(db::Connection& conn);                  // charges/PackageSchema.cpp
 void registerPackageProcedures(db::ProcedureRegistry& registry);  // charges/PackageProcedures.cpp
 void seedPackageDemo(db::Connection& conn);                       // charges/PackageProcedures.cpp
+// Oxygen tanks, pressure histories and monitoring, the ward's log book.
+void addOxygenTanks(db::Connection& conn);  // charges/TankSchema.cpp
 
 }  // namespace hospitaldb

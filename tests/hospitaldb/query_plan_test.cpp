@@ -32,7 +32,9 @@ const QStringList kHistoryTables = {"tbPatient",
                                     "tbNurseNotes",
                                     "tbNurseVitalSigns",
                                     "tbORSchedule",
-                                    "tbORScheduleRequest"};
+                                    "tbORScheduleRequest",
+                                    "tbOpenCloseTank",
+                                    "tbCSROxygen"};
 
 bool isHistory(const QString& table) {
   return kHistoryTables.contains(table, Qt::CaseInsensitive);

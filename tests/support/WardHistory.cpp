@@ -228,7 +228,10 @@ class WardBuilder {
         orRequest_(conn, "SCHEDULE..tbORScheduleRequest",
                    "ScheduleDate, Description, StartTime, IDNum, UserID, OperationID, HospNum, StationID, "
                    "RequestDate, Status"),
-        orBooking_(conn, "SCHEDULE..tbORSchedule", "RoomID, StartTime, Length, Description, CategoryName, IDNum") {}
+        orBooking_(conn, "SCHEDULE..tbORSchedule", "RoomID, StartTime, Length, Description, CategoryName, IDNum"),
+        tank_(conn, "STATION..tbOpenCloseTank",
+              "StationID, HospNum, IDNum, ItemID, RefNum, Status, openingtime, ClosingTime, Quantity, Amount"),
+        oxygen_(conn, "INVENTORY..tbCSROxygen", "ItemID, TankNum, InitialR, LastR, TransDate, IDNum") {}
 
   void rooms() {
     conn_.execute(
@@ -272,6 +275,7 @@ class WardBuilder {
       labsNow(s, c % 5 == 0, c % 8 == 1);
 
       if (c % 50 == 3) claim_.add({s.idNum, now_.addSecs(-4 * kHour), db::Value(), db::Value()});
+      if (c == kFactBaby) oxygenTankNow(s);
       if (goneToday) {
         claim_.add({s.idNum, now_.addSecs(-4 * kHour), "NURSE", "P"});
         dischargeOrder(s, "P", now_.addSecs(-6 * kHour), now_.addSecs(-2 * kHour));
@@ -371,6 +375,7 @@ class WardBuilder {
       labsPast(s);
       claim_.add({s.idNum, s.discharged.addSecs(-2 * kHour), "NURSE", "P"});
       dischargeOrder(s, "P", s.discharged.addSecs(-6 * kHour), s.discharged.addSecs(-kHour));
+      if (p % 5 == 2) oxygenTank(s, p);
       if (p % 9 != 4) visit(s, s.discharged.date().addDays(7), 9 + p % 5);
       if (p % 6 == 1) visit(s, s.discharged.date().addDays(30), 10);
     }
@@ -378,7 +383,7 @@ class WardBuilder {
 
   void finish() {
     for (Rows* rows : {&master_, &patient_, &patient2_, &visit_, &lab_, &claim_, &order_, &notice_, &newborn_, &log_,
-                       &request_, &notes_, &vitals_, &orRequest_, &orBooking_})
+                       &request_, &notes_, &vitals_, &orRequest_, &orBooking_, &tank_, &oxygen_})
       rows->flush();
   }
 
@@ -549,10 +554,30 @@ class WardBuilder {
         {idNum, s.hospNum, at, at.addSecs(2 * kHour), at.addSecs(kHour), db::Value(), s.hospNum, "D002", "NURSE"});
   }
 
+  // A closed oxygen tank of the stay, and the pressure readings of a tank
+  // number that went round the wards for years.
+  void oxygenTank(const Stay& s, int p) {
+    const QDateTime opened = during(s, 0.2);
+    tank_.add({s.station, s.hospNum, s.idNum, "OX-TANK", QStringLiteral("C%1").arg(p), 0, opened, during(s, 0.8), "1",
+               "1500"});
+    const QString tankNo = QString::number(1000 + p % 400);
+    for (int k = 0; k < 3; ++k)
+      oxygen_.add(
+          {k == 2 ? "OX001" : "OX-TANK", tankNo, 2000 - 500 * k, 1500 - 500 * k, during(s, 0.3 + 0.2 * k), s.idNum});
+  }
+
+  // The fact baby's tank, open since this morning, read twice.
+  void oxygenTankNow(const Stay& s) {
+    tank_.add(
+        {s.station, s.hospNum, s.idNum, "OX-TANK", "C9001", 1, now_.addSecs(-5 * kHour), db::Value(), "1", "1500"});
+    for (int k = 0; k < 2; ++k)
+      oxygen_.add({"OX-TANK", "2001", 2000 - 500 * k, 1500 - 500 * k, now_.addSecs(-(4 - 2 * k) * kHour), s.idNum});
+  }
+
   db::Connection& conn_;
   const QDateTime now_;
   Rows master_, patient_, patient2_, visit_, lab_, claim_, order_, notice_, newborn_, log_, request_, notes_, vitals_,
-      orRequest_, orBooking_;
+      orRequest_, orBooking_, tank_, oxygen_;
   QHash<QString, int> admissionsIn_, patientsIn_, visitsIn_;
   qint64 labNumber_ = 100000;
   qint64 requestNumber_ = 100000;

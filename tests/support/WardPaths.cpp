@@ -3,6 +3,7 @@
 #include "charges/modChargeQueries.h"
 #include "charges/modLookupQueries.h"
 #include "charges/modSlipNumbers.h"
+#include "charges/modTankQueries.h"
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "chart/modFluid.h"
@@ -260,7 +261,7 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          return rows(GetAdmissionTypeRow(f.idNum)) + rows(GetMarkUpRow(QStringLiteral("9"))) +
                 rows(GetRevenueStockLocationRow(QStringLiteral("PH"))) +
                 rows(GetItemUnrestrictedRow(QStringLiteral("M0001"))) +
-                rows(GetOtherRevenueUnrestrictedRow(QStringLiteral("NR001")));
+                (IsOtherRevenueRestricted(QStringLiteral("NR001")) ? 0 : 1);
        }},
       {"item picker, two letters", true,
        [](db::Connection& conn) {
@@ -299,6 +300,15 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        [=](db::Connection& conn) {
          return Search(conn).component.ValidatePatient(f.uniqueLastName, QString(), QString()) ? 1 : 0;
        }},
+      // The charge window's oxygen: a second tank refused while one is
+      // open, a tank number's latest reading (by item, and by number alone
+      // at the site that keeps one history per number), a doctor's fees.
+      {"open oxygen tank of an admission", true, [=](db::Connection&) { return rows(GetOpenTankRow(f.idNum)); }},
+      {"latest reading of an oxygen tank", true,
+       [](db::Connection&) { return rows(GetTankHistoryRow(QStringLiteral("OX-TANK"), QStringLiteral("2001"))); }},
+      {"latest reading of a tank number", true,
+       [](db::Connection&) { return rows(GetTankHistoryAnyItemRow(QStringLiteral("2001"))); }},
+      {"fees of a doctor", true, [](db::Connection&) { return rows(GetDoctorFeesRows(QStringLiteral("D002"))); }},
   };
 
   // The nurses' patient list (frmSearch): the station's patients (C) or the

@@ -74,6 +74,36 @@ const char* const kChargeDemo[] = {
     "UPDATE PATIENT_DATA..tbPatient2 SET Tambrel = 'JC' WHERE IdNum = '2612003'",
     "UPDATE PATIENT_DATA..tbPatient2 SET Tambrel = '2' WHERE IdNum = '2612008'",
     "UPDATE PATIENT_DATA..tbOutPatient SET RateType = 'OPD' WHERE IdNum = '2612009B'",
+
+    // Doctors' fees are charged on the ward; TAN (D004) has standard rates
+    // only, in- and out-patient.
+    "UPDATE BUILD_FILE..tbCoRevenueCode SET NURActive = 'Y' WHERE RevenueID = 'PF'",
+    "INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES "
+    "('D004', 'A', 1000), ('D004', 'B', 900), ('D004', 'OPD', 600) ON CONFLICT DO NOTHING",
+    // The ward's services, priced by rate letter; the HMO patient's room
+    // class B has a health plan's rate for the nebulization.
+    "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, RecordStatus, NURActive) VALUES "
+    "('SV', 'NURSING SERVICES', 'A', 'Y') ON CONFLICT DO NOTHING",
+    "INSERT INTO BUILD_FILE..TBCOOTHERREVENUE (OtherRevenueID, OtherRevenue, RevenueID, DepartmentID, Unrestricted, "
+    "SectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES "
+    "('SV001', 'NEBULIZATION', 'SV', 'TAVO', 1, NULL, 100, 110, 120, 130, 140, 150, 160, 170), "
+    "('SV002', 'PHOTOTHERAPY PER DAY', 'SV', 'TAVO', 0, NULL, 800, 850, 900, 950, 1000, 1050, 1100, 1150), "
+    "('OX002', 'OXYGEN TANK (FULL)', 'OX', 'TAVO', 1, NULL, 1500, 1500, 1600, 1600, 1700, 1700, 1800, 1800) "
+    "ON CONFLICT DO NOTHING",
+    "INSERT INTO BUILD_FILE..tbCoHMORate (RevenueID, ItemID, RoomClassID, HMORate) VALUES "
+    "('SV', 'SV001', 'B', 95) ON CONFLICT DO NOTHING",
+    // Oxygen: the whole tank's item, the tank histories of the oxygen per
+    // hour (101 new; 102 in use at 1500 of 2000; 103 used up; 104
+    // inconsistent; 105 a tank of the whole-tank item), and an open tank
+    // of the vital-signs baby.
+    "UPDATE STATION..tbNurseSetup SET value = 'OX002' WHERE Field = 'TAVOOXTankItemCode'",
+    "INSERT INTO INVENTORY..tbCSROxygen (ItemID, TankNum, InitialR, LastR, TransDate) VALUES "
+    "('OX001', '102', 2200, 2000, '2026-12-10 08:00:00'), ('OX001', '102', 2000, 1500, '2026-12-11 08:00:00'), "
+    "('OX001', '103', 1500, 0, '2026-12-11 09:00:00'), ('OX001', '104', 500, 800, '2026-12-11 10:00:00'), "
+    "('OX002', '105', 2000, 1200, '2026-12-11 11:00:00')",
+    "INSERT INTO STATION..tbOpenCloseTank (StationID, HospNum, IDNum, ItemID, RefNum, Status, openingtime, OpenBy, "
+    "Quantity, Amount) VALUES ('TAVO', '26-0007', '2612010', 'OX002', 'C0000901', 1, '2026-12-12 07:30:00', "
+    "'NURSE', '1', '1500')",
 };
 
 }  // namespace
