@@ -694,14 +694,7 @@ void frmPHEntry::DeleteRow() {
                                ui::Buttons::YesNo, QStringLiteral("Confirmation")) != ui::Answer::Yes)
     return;
   const int counter = entry->RowCounter();
-  if (entry->LastRow() > 1) {
-    entry->RemoveRow(row);
-    txtEntry->setText(mshflexEntry->TextMatrix(mshflexEntry->Row(), mshflexEntry->Col()));
-  } else {
-    txtEntry->clear();
-    for (int c = 1; c < mshflexEntry->Cols(); ++c) mshflexEntry->setTextMatrix(row, c, QString());
-  }
-  txtEntry->hide();
+  entry->RemoveOrBlankRow(row);
   entry->RenumberRows();
   entry->setRowCounter(counter - 1);
 }

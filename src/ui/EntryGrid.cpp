@@ -189,6 +189,18 @@ void EntryGrid::RemoveRow(int row) {
   RemoveItemRow(row);
 }
 
+void EntryGrid::RemoveOrBlankRow(int row) {
+  if (row < 1 || row > LastRow()) return;
+  if (LastRow() > 1) {
+    RemoveRow(row);
+    editor_.setText(grid_.TextMatrix(grid_.Row(), grid_.Col()));
+  } else {
+    editor_.clear();
+    for (int c = 1; c < grid_.Cols(); ++c) grid_.setTextMatrix(row, c, QString());
+  }
+  editor_.hide();
+}
+
 void EntryGrid::DeleteRow(int row) {
   if (row < 1 || row > LastRow()) return;
   if (config_.rowDeleting) config_.rowDeleting(grid_, row);

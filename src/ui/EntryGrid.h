@@ -159,6 +159,10 @@ class EntryGrid : public QObject {
   // Removes a data row as the window's own change (no cell leave or entry
   // handling runs); with Counter numbering the counter falls.
   void RemoveRow(int row);
+  // The Delete button's removal: the row goes (as RemoveRow), or is blanked
+  // from column 1 when it is the only data row; the editor takes the text
+  // of the cell then current and goes out of sight.
+  void RemoveOrBlankRow(int row);
   // Another row than the current one, among all but the last, holds the
   // code (both trimmed) and shares the current row's key columns.
   bool IsDuplicateItem(const QString& code) const;

@@ -18,6 +18,7 @@
 #include "pharmacy/PharmacyEntryGrid.h"
 #include "pharmacy/frmPHEntry.h"
 #include "reports/ReportOutput.h"
+#include "support/EntryNurse.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
@@ -36,39 +37,20 @@ class StandInDrugPicker : public ItemPicker {
   QStringList asked;
 };
 
-// The nurse at the pharmacy request entry: keys typed into the editor,
-// buttons clicked, and what the window shows.
-struct PharmacyNurse {
+// The nurse at the pharmacy request entry, with its buttons.
+struct PharmacyNurse : EntryNurse {
+  explicit PharmacyNurse(frmPHEntry& window) : EntryNurse(*window.mshflexEntry, *window.txtEntry), w(window) {}
   frmPHEntry& w;
 
-  void type(const QString& text) const { QTest::keyClicks(w.txtEntry, text); }
-  void press(Qt::Key key) const { QTest::keyClick(w.txtEntry, key); }
-  void enter(const QString& text) const {
-    w.txtEntry->selectAll();
-    type(text);
-    press(Qt::Key_Return);
-  }
   void click(int button) const { w.cmdMedOption[size_t(button)]->click(); }
-  QString cell(int row, int col) const { return w.mshflexEntry->TextMatrix(row, col); }
-  QStringList cells(int row, std::initializer_list<int> cols) const {
-    QStringList texts;
-    for (int c : cols) texts << cell(row, c);
-    return texts;
-  }
-  int rows() const { return w.mshflexEntry->Rows() - 1; }
-  // The cell the editor is over, as (column, row); (-1, -1) while hidden.
-  QPoint editor() const {
-    if (!w.txtEntry->isVisible()) return {-1, -1};
-    return {w.mshflexEntry->Col(), w.mshflexEntry->Row()};
-  }
   // A whole row: the item, its dosage and quantity, Enter on remarks and
   // STAT as they come.
   void request(const QString& item, const QString& dosage, const QString& quantity) const {
-    enter(item);
-    enter(dosage);
-    enter(quantity);
-    enter(QString());  // remarks
-    if (w.mshflexEntry->Col() == PharmacyEntry::STAT) enter(QStringLiteral("N"));
+    retype(item);
+    retype(dosage);
+    retype(quantity);
+    retype(QString());  // remarks
+    if (w.mshflexEntry->Col() == PharmacyEntry::STAT) retype(QStringLiteral("N"));
   }
 };
 
@@ -114,13 +96,6 @@ class PharmacyEntryTest : public Chart {
     ShowLaterWindow(QStringLiteral("frmPHEntry"));
   }
   void entry(const std::function<void(PharmacyNurse&)>& nurse) { entry("2612001", nurse); }
-
-  static QStringList boxes() {
-    QStringList texts;
-    for (const ui::ShownMessage& m : ui::MessageBox::shown()) texts << m.text;
-    ui::MessageBox::clearShown();
-    return texts;
-  }
 
   // The notice of a high-alert or refrigerated item, answered with OK.
   static void answerNotice(QStringList& seen) {
