@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -22,6 +23,7 @@
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modSettings.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
@@ -48,6 +50,10 @@ using C = PharmacyEntry;
 
 const QString kPharmacy = QStringLiteral("PH");
 const QString kInventory = QStringLiteral("20");  // the pharmacy's
+
+// The high-alert notice's design (twips from the window's top).
+constexpr int kNoticePictureTop = 60;
+constexpr int kNoticeTextTop = 540;
 
 constexpr int kGridHeight = 3600;  // twips
 constexpr int kButtonWidth = 1035;
@@ -156,6 +162,8 @@ void frmPHEntry::Form_Load() {
   switch89_ = GetInventorySwitch89();
   companyPrice_ = 0;
   cmdMedOption[kSave]->setText(gPrintPHCSRequest ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
+  // The settings as they stand now, the amount's column among them.
+  LoadSettings();
 
   // The bypass cannot change while the window is open: the grid's rules
   // for STAT are chosen once.
@@ -298,12 +306,22 @@ void frmPHEntry::ShowHighAlertNotice() {
     text = QStringLiteral("ITEM IS TAGGED AS REFRIGERATED.");
   else
     return;
-  // The shared message window as a one-button notice.
+  // The shared message window as a one-button notice: the picture at the
+  // top, the text centred below its top, OK alone and centred (Enter
+  // presses it). The answer means nothing here.
   frmMessage& notice = ui::Forms::get<frmMessage>();
   notice.cmdOption[frmMessage::kYes]->hide();
   notice.cmdOption[frmMessage::kNo]->setText(QStringLiteral("OK"));
+  notice.setDefaultButton(notice.cmdOption[frmMessage::kNo]);
   notice.lblMessage->setText(text);
-  notice.lblMessage->setAlignment(Qt::AlignCenter);
+  if (QLayout* layout = notice.layout()) {
+    QMargins margins = layout->contentsMargins();
+    margins.setTop(ui::twipsToPixels(kNoticePictureTop));
+    layout->setContentsMargins(margins);
+  }
+  // The text's top edge is indented from the label's (beside the picture).
+  notice.lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  notice.lblMessage->setIndent(ui::twipsToPixels(kNoticeTextTop - kNoticePictureTop));
   frmMessage::ask();
 }
 

@@ -14,6 +14,8 @@
 #include "components/clsCodeSearch.h"
 #include "components/clsDrug.h"
 #include "core/Globals.h"
+#include "core/modSettings.h"
+#include "db/Connection.h"
 #include "hospitaldb/DemoHospital.h"
 #include "pharmacy/PharmacyEntryGrid.h"
 #include "pharmacy/frmPHEntry.h"
@@ -68,6 +70,8 @@ class PharmacyEntryTest : public Chart {
     gCodeSearch->SearchMode = true;  // an exact code is taken at once
     gCodeSearch->Connection = &conn();
     reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
+    // The request form is printed where a test asks for it.
+    ward("PrintPHCSRequest", 0);
   }
   void TearDown() override {
     reports::setProgramFolder(QString());
@@ -78,6 +82,16 @@ class PharmacyEntryTest : public Chart {
   }
 
   StandInDrugPicker& picker() { return *picker_; }
+
+  // A hospital's or ward's setting as the windows' load reads it.
+  void hospital(const char* field, const db::Value& value) {
+    conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET %1 = ?").arg(QLatin1String(field)), {value});
+    LoadSettings();
+  }
+  void ward(const char* field, const db::Value& value) {
+    conn().execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET %1 = ?").arg(QLatin1String(field)), {value});
+    LoadSettings();
+  }
 
   // The window for the admission as the chart's F6 opens it, shown while
   // `nurse` acts; it closes by its close box unless the nurse closed it.

@@ -14,6 +14,7 @@
 #include "reports/ReportDocument.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ TEST_F(PharmacyEntryWindow, TheSixItemPathsFillTheirRowsAndShowTheNoticeWhereThe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.byGeneric ? " by generic" : ""));
-    gBygeneric = c.byGeneric;
-    gHighAlert = true;
+    hospital("Bygeneric", int(c.byGeneric));
+    hospital("HighAlert", 1);
     QStringList notices;
     if (c.notice) answerNotice(notices);
     if (c.picked) picker().picks << QLatin1String(c.picked);
@@ -85,11 +86,55 @@ TEST_F(PharmacyEntryWindow, TheSixItemPathsFillTheirRowsAndShowTheNoticeWhereThe
   }
 }
 
+// The window reads the settings again when it opens: the amount's column
+// follows the hospital's setting as it stands then, not as an earlier load
+// left it.
+TEST_F(PharmacyEntryWindow, TheSettingsAreReadAgainWhenTheWindowOpens) {
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = ?", {shown});
+    gIsShowAmount = !shown;
+    entry([&](PharmacyNurse& n) { EXPECT_EQ(n.w.mshflexEntry->columnWidth(P::AMOUNT) > 0, shown); });
+  }
+}
+
+// A high-alert item's notice is the message window as a one-button notice:
+// its picture at the top, the text centred from further down, OK alone,
+// centred, pressed by Enter.
+TEST_F(PharmacyEntryWindow, TheHighAlertNoticeIsTheMessageWindowWithOneButton) {
+  hospital("HighAlert", 1);
+  bool shown = false;
+  ui::Modal::onNext("frmMessage", [&shown](QWidget& w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), "IMPORTANT MESSAGE");
+    auto* text = child<QLabel>(w, "lblMessage");
+    auto* picture = child<QLabel>(w, "Image1");
+    auto* ok = child<QPushButton>(w, "cmdOption_1");
+    EXPECT_EQ(text->text(), "ITEM IS TAGGED AS HIGH ALERT AND REFRIGERATED.");
+    EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(child<QPushButton>(w, "cmdOption_0")->isVisible());
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(picture->y(), ui::twipsToPixels(60));
+    EXPECT_EQ(text->y(), picture->y());
+    EXPECT_EQ(text->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+    EXPECT_EQ(text->indent(), ui::twipsToPixels(540 - 60)) << "the text's top";
+    EXPECT_NEAR(ok->geometry().center().x(), w.width() / 2, 2);
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  picker().picks << demo::kHighAlertRefrigeratedMedicine;
+  entry([](PharmacyNurse& n) {
+    n.retype("AMI");
+    EXPECT_EQ(n.cell(1, P::CODE), demo::kHighAlertRefrigeratedMedicine);
+  });
+  EXPECT_TRUE(shown);
+}
+
 // A company account pays the company price; an item picked with gBygeneric
 // off shows its selling price while the hidden unit price keeps the
 // company's, which the quantity then multiplies.
 TEST_F(PharmacyEntryWindow, ACompanyAccountIsPricedAtTheCompanyPrice) {
-  gisCompanyPrice = true;
+  hospital("isCompanyPrice", 1);
   picker().picks << "M0005";
   entry(demo::kCompanyAccountPatient, [](PharmacyNurse& n) {
     n.retype(demo::kTypedMedicine);
@@ -109,7 +154,7 @@ TEST_F(PharmacyEntryWindow, ACompanyAccountIsPricedAtTheCompanyPrice) {
 // With gAllowZeroOnHand on, an item out of stock is refused where its path
 // tests the stock (the row emptied), and taken where it does not.
 TEST_F(PharmacyEntryWindow, AnItemOutOfStockIsRefusedWhereItsPathTestsTheStock) {
-  gAllowZeroOnHand = true;
+  hospital("AllowZeroOnHand", 1);
   const struct {
     const char* typed;
     const char* picked;
@@ -122,7 +167,7 @@ TEST_F(PharmacyEntryWindow, AnItemOutOfStockIsRefusedWhereItsPathTestsTheStock) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    gBygeneric = c.byGeneric;
+    hospital("Bygeneric", int(c.byGeneric));
     if (c.picked) picker().picks << QLatin1String(c.picked);
     entry([&](PharmacyNurse& n) {
       n.retype(QLatin1String(c.typed));
@@ -150,10 +195,10 @@ TEST_F(PharmacyEntryWindow, TheDemoItemsMeetTheirRefusals) {
        "Please administer previously requested medicines before requesting again. \r\n"
        "Please check list of medicines for this patient."},
   };
-  gValidateUnusedMedClearance = true;
+  ward("ValidateUnusedMedClearance", 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gBygeneric = c.byGeneric;
+    hospital("Bygeneric", int(c.byGeneric));
     chart_ = nullptr;
     picker().picks << QLatin1String(c.picked);
     entry(c.idNum, [&](PharmacyNurse& n) {
@@ -180,7 +225,7 @@ TEST_F(PharmacyEntryWindow, TheDemoItemsMeetTheirRefusals) {
 
   // The same medicine twice: both wordings.
   for (const bool byGeneric : {false, true}) {
-    gBygeneric = byGeneric;
+    hospital("Bygeneric", int(byGeneric));
     chart_ = nullptr;
     picker().picks << "M0005"
                    << "M0005";
@@ -207,7 +252,7 @@ TEST_F(PharmacyEntryWindow, TheDemoItemsMeetTheirRefusals) {
 // At client site ZUV a cash-basis patient cannot have a restricted item by
 // its typed code.
 TEST_F(PharmacyEntryWindow, AtZuvARestrictedItemIsRefusedToACashBasisPatient) {
-  gClientName = QLatin1String(codes::site::kZUV);
+  hospital("ClientName", codes::site::kZUV);
   conn().execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyTAVO = 0 WHERE IdNum = '2612001'");
   entry([](PharmacyNurse& n) {
     n.retype(demo::kRestrictedMedicine);
@@ -235,7 +280,7 @@ TEST_F(PharmacyEntryWindow, AnItemIsRefusedWhenItsRestrictionOrItsUnusedQuantity
 
   // In the window the ledger cannot be read: the item is refused, with the
   // error's box and not the "administer first" one.
-  gValidateUnusedMedClearance = true;
+  ward("ValidateUnusedMedClearance", 1);
   conn().execute("DROP TABLE STATION..tbNurse_AdministeredMedicines");
   picker().picks << "M0005";
   entry("2612002", [](PharmacyNurse& n) {
@@ -278,7 +323,7 @@ TEST_F(PharmacyEntryWindow, TheEditorMovesByTheKeys) {
 // The quantity takes whole numbers above zero within the stock and makes
 // the amount; STAT takes Y or N.
 TEST_F(PharmacyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {
-  gAllowZeroOnHand = true;
+  hospital("AllowZeroOnHand", 1);
   entry([](PharmacyNurse& n) {
     n.retype(demo::kTypedMedicine);
     n.retype("OD");
@@ -313,7 +358,7 @@ TEST_F(PharmacyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {
 // The dosage presets the quantity from its frequency, tested against the
 // row's own item, not the one the drug object looked up last.
 TEST_F(PharmacyEntryWindow, TheDosageIsTestedAgainstTheRowsOwnItem) {
-  gAllowZeroOnHand = true;
+  hospital("AllowZeroOnHand", 1);
   conn().execute("UPDATE INVENTORY..tbInvStock SET OnHand = 2 WHERE ItemID = ?", {demo::kTypedMedicine});
   picker().picks << demo::kInStockDrug;  // 50 in stock
   entry([](PharmacyNurse& n) {
@@ -404,7 +449,7 @@ TEST_F(PharmacySave, EachCompleteRowIsOneRequestOfTheSave) {
 
 // The form printed after the save shows this save's rows and no others.
 TEST_F(PharmacySave, TheRequestFormPrintsThisSavesRows) {
-  gPrintPHCSRequest = true;
+  ward("PrintPHCSRequest", 1);
   QStringList values;
   QString text;
   entry([&](PharmacyNurse& n) {
@@ -558,7 +603,7 @@ TEST_F(PharmacySave, TheChecksBeforeTheSaveRefuseInOrder) {
 // Delete asks about a row with entries, renumbers and counts down; F3 is
 // Delete.
 TEST_F(PharmacyEntryWindow, DeleteAsksAndRenumbers) {
-  gBygeneric = true;
+  hospital("Bygeneric", 1);
   entry([](PharmacyNurse& n) {
     n.press(Qt::Key_F3);
     EXPECT_EQ(shownBoxes(), QStringList{"Row cannot be deleted because there are no entries yet."});
