@@ -292,6 +292,20 @@ TEST_F(PharmacyEntryWindow, AnItemIsRefusedWhenItsRestrictionOrItsUnusedQuantity
   EXPECT_FALSE(shown.first().contains("Please administer"));
 }
 
+// A lookup that fails on the way is told by the guarded handler; the
+// window and the rows entered stay, the failed row as it was.
+TEST_F(PharmacyEntryWindow, AFailedLookupIsToldAndTheRowsStay) {
+  entry([this](PharmacyNurse& n) {
+    n.request(demo::kTypedMedicine, "OD", "2");
+    conn().failStatement(1);
+    n.retype(demo::kRestrictedMedicine);
+    EXPECT_EQ(shownBoxes().size(), 1);
+    EXPECT_TRUE(n.w.isVisible());
+    EXPECT_EQ(n.cells(1, {P::CODE, P::QUANTITY}), (QStringList{demo::kTypedMedicine, "2"}));
+    EXPECT_EQ(n.cells(2, {P::CODE, P::DESCRIPTION}), (QStringList{"", ""}));
+  });
+}
+
 // Home and End move one typed column, Left and Right nothing; Up and Down
 // a row; End on REMARKS and STAT stays.
 TEST_F(PharmacyEntryWindow, TheEditorMovesByTheKeys) {
