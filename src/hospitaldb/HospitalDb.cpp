@@ -53,7 +53,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedHeartStationDemo,
                       seedChargeDemo,
                       seedDischargeDemo,
-                      seedPharmacyDemo};
+                      seedPharmacyDemo,
+                      seedSupplyRequestDemo};
 
 }  // namespace
 

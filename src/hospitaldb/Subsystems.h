@@ -172,5 +172,6 @@ void seedDischargeDemo(db::Connection& conn);                       // discharge
 void addPharmacyRequests(db::Connection& conn);                    // pharmacy/Schema.cpp
 void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
 void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
+void seedSupplyRequestDemo(db::Connection& conn);                  // pharmacy/SupplyDemo.cpp
 
 }  // namespace hospitaldb

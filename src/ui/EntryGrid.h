@@ -61,6 +61,10 @@ struct EntryGridConfig {
   // Refills the exempt slots for the row on every cell entry (optional).
   std::function<void(EntryGrid&, int row)> refillExempt;
   QList<EntryGuard> guards;
+  bool guardTrims = false;  // a guard's cell holding blanks alone counts as empty
+  // PutTextBox gives the editor the cell's text (off: the cell entry has
+  // put it there already, and a direct call keeps the editor's).
+  bool putTakesText = true;
   bool clearHintFirst = false;  // the hint is emptied before the column's is shown
   // A row may be entered at all (package rules); none: every row.
   std::function<bool(const FlexGrid&, int row)> rowEnterable;
