@@ -335,4 +335,23 @@ inline constexpr const char* kTypedGeneric = "501";
 inline constexpr const char* kTypedMedicine = "10021";
 inline constexpr const char* kRestrictedMedicine = "10022";
 
+// Central supply's request: typed codes of the gauze pad, 12.50, 100 in
+// stock, 10.00 to a company account; the gloves out of stock; the paper
+// tape inactive; the cannula restricted for cash-basis patients. The
+// second baby's cotton balls are still waiting for central supply and her
+// diapers were processed on the day the demo hospital was made. The
+// cash-basis baby in the NICU is held on cash basis for central supply too.
+inline constexpr const char* kTypedSupply = "30001";
+inline constexpr const char* kTypedSupplyName = "GAUZE PAD 4X4";
+inline constexpr double kTypedSupplyPrice = 12.5;
+inline constexpr double kTypedSupplyOnHand = 100;
+inline constexpr double kSupplyCompanyPrice = 10;
+inline constexpr const char* kOutOfStockSupply = "30002";
+inline constexpr const char* kInactiveSupply = "30003";
+inline constexpr const char* kRestrictedSupply = "30004";
+inline constexpr const char* kSupplyRequestsPatient = "2612002";
+inline constexpr const char* kPendingSupply = "S0002";
+inline constexpr const char* kProcessedTodaySupply = "S0001";
+inline constexpr const char* kSupplyCashBasisPatient = "2612011";
+
 }  // namespace hospitaldb::demo

@@ -55,7 +55,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedChargeDemo,
                       seedDischargeDemo,
                       seedPharmacyDemo,
-                      seedPackageDemo};
+                      seedPackageDemo,
+                      seedSupplyRequestDemo};
 
 }  // namespace
 

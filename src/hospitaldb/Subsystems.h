@@ -172,6 +172,7 @@ void seedDischargeDemo(db::Connection& conn);                       // discharge
 void addPharmacyRequests(db::Connection& conn);                    // pharmacy/Schema.cpp
 void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
 void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
+void seedSupplyRequestDemo(db::Connection& conn);                  // pharmacy/SupplyDemo.cpp
 
 // Charge-slip numbers: where a drawn number is looked for before use.
 void addSlipNumberChecks(db::Connection& conn);  // charges/SlipSchema.cpp

@@ -30,3 +30,20 @@ void SetPharmacyExemptSlots(ui::EntryGrid& entry, bool statBypass);
 // A computed number as the grid keeps it: plain decimal text, no grouping,
 // no trailing zeros ("37.5", "200").
 QString PlainNumber(double value);
+
+// The columns of central supply's request grid: no generic flag, DOSAGE
+// hidden and never typed; UNITPRICE, out of sight, is the lookup's.
+struct SupplyEntry {
+  enum Column { Number, CODE, DESCRIPTION, DOSAGE, QUANTITY, AMOUNT, REMARKS, UNITPRICE, STAT };
+  static constexpr int kColumns = 9;
+};
+
+// Central supply's request grid: the editor stops on CODE, then (once the
+// item is looked up) QUANTITY, REMARKS and STAT, which finishes the row;
+// under a STAT bypass never on STAT, and REMARKS finishes the row. Six
+// exempt slots and no free item; rows numbered 1, 2, … by the counter.
+ui::EntryGridConfig SupplyEntryGridConfig(bool showAmount, bool statBypass);
+
+// The exempt slots the window sets when it loads: DESCRIPTION, DOSAGE,
+// AMOUNT and UNITPRICE; STAT under the bypass.
+void SetSupplyExemptSlots(ui::EntryGrid& entry, bool statBypass);

@@ -6,12 +6,6 @@
 #include "hospitaldb/orders/RequestArguments.h"
 #include "orders/modOrderQueries.h"
 
-namespace {
-
-const QString kPharmacy = QStringLiteral("PH");
-
-}  // namespace
-
 db::Recordset GetPatientAccountRow(const QString& idNum) {
   return sqlConnection().query(QStringLiteral("SELECT IFNULL(HospNum, '') AS HospNum, IFNULL(AccountNum, '') AS "
                                               "AccountNum FROM PATIENT_DATA..tbPatient WHERE IdNum = ?"),
@@ -49,7 +43,7 @@ QStringList SendPharmacyRequests(db::Connection& conn, const PharmacyRequestBatc
     e.dosage = row.dosage;
     e.sectionId = QStringLiteral(" ");
     e.requestDate = requestDate;
-    e.revenueId = kPharmacy;
+    e.revenueId = b.revenue;
     e.doctorId = b.doctorCode;
     e.spare1 = QStringLiteral(" ");
     e.userId = b.userId;
@@ -68,7 +62,7 @@ QStringList SendPharmacyRequests(db::Connection& conn, const PharmacyRequestBatc
     if (b.bypassSupervisor.trimmed().isEmpty()) continue;
     hospitaldb::BillAdjustNote n;
     n.idNum = b.idNum.trimmed();
-    n.revenueId = kPharmacy;
+    n.revenueId = b.revenue;
     n.itemId = row.code.trimmed();
     n.amount = LeadingNumber(row.amount.trimmed());
     n.supervisorId = b.bypassSupervisor.trimmed();

@@ -45,12 +45,14 @@ struct PharmacyRequestRow {
   QString quantity;
   QString amount;
   QString remarks;
-  QString generic;  // "1" a generic name, "0" a drug
+  QString generic;  // "1" a generic name, "0" a drug or a supply
   QString stat;     // "Y" or "N", untrimmed
 };
 
-// Everything one save sends, as it stands at the moment of the save.
+// Everything one save of the pharmacy's or central supply's request
+// window sends, as it stands at the moment of the save.
 struct PharmacyRequestBatch {
+  QString revenue = QStringLiteral("PH");  // or "CS"
   QString hospNum;
   QString idNum;
   QString patientType;  // "I", or "O" for a number ending in "B"

@@ -330,14 +330,7 @@ void frmRequest::DeleteCurrentRow() {
              ui::MessageBox::question(QStringLiteral("Are you sure to delete the request?"), ui::Buttons::YesNo,
                                       QStringLiteral("Confirmation")) == ui::Answer::Yes) {
     ClearOrderRow(mshflexEntry->TextMatrix(row, C::CODE), *mshflexProfileList);
-    if (entry->LastRow() > 1) {
-      entry->RemoveRow(row);
-      txtEntry->setText(mshflexEntry->TextMatrix(mshflexEntry->Row(), mshflexEntry->Col()));
-    } else {
-      txtEntry->clear();
-      for (int c = 1; c < mshflexEntry->Cols(); ++c) mshflexEntry->setTextMatrix(row, c, QString());
-    }
-    txtEntry->hide();
+    entry->RemoveOrBlankRow(row);
   }
   entry->RenumberRows();
 }

@@ -136,14 +136,17 @@ void EntryGrid::PutTextBox(int col, int row) {
   const int width = twipsToPixels(grid_.ColWidth(col) - kEditorNarrowerTwips);
   if (!ExcemptCol(col) && width > 0) {
     for (const EntryGuard& guard : config_.guards)
-      if (col > guard.beyond && grid_.TextMatrix(row, guard.empty).isEmpty()) return;
+      if (col > guard.beyond) {
+        const QString held = grid_.TextMatrix(row, guard.empty);
+        if ((config_.guardTrims ? held.trimmed() : held).isEmpty()) return;
+      }
     if (config_.clearHintFirst) hint_.clear();
     if (col < config_.columns.size() && !config_.columns[col].hint.isEmpty()) hint_.setText(config_.columns[col].hint);
     editor_.setGeometry(QRect(editorPosition(row, col), QSize(width, grid_.rowHeight(row))));
     editor_.raise();
     editor_.show();
   }
-  if (editor_.text() != text) editor_.setText(text);
+  if (config_.putTakesText && editor_.text() != text) editor_.setText(text);
 }
 
 void EntryGrid::EnterCell() {
@@ -187,6 +190,18 @@ void EntryGrid::RemoveRow(int row) {
   if (row < 1 || row > LastRow()) return;
   QScopedValueRollback quiet(quiet_, true);
   RemoveItemRow(row);
+}
+
+void EntryGrid::RemoveOrBlankRow(int row) {
+  if (row < 1 || row > LastRow()) return;
+  if (LastRow() > 1) {
+    RemoveRow(row);
+    editor_.setText(grid_.TextMatrix(grid_.Row(), grid_.Col()));
+  } else {
+    editor_.clear();
+    for (int c = 1; c < grid_.Cols(); ++c) grid_.setTextMatrix(row, c, QString());
+  }
+  editor_.hide();
 }
 
 void EntryGrid::DeleteRow(int row) {

@@ -61,6 +61,10 @@ struct EntryGridConfig {
   // Refills the exempt slots for the row on every cell entry (optional).
   std::function<void(EntryGrid&, int row)> refillExempt;
   QList<EntryGuard> guards;
+  bool guardTrims = false;  // a guard's cell holding blanks alone counts as empty
+  // PutTextBox gives the editor the cell's text (off: the cell entry has
+  // put it there already, and a direct call keeps the editor's).
+  bool putTakesText = true;
   bool clearHintFirst = false;  // the hint is emptied before the column's is shown
   // A row may be entered at all (package rules); none: every row.
   std::function<bool(const FlexGrid&, int row)> rowEnterable;
@@ -159,6 +163,10 @@ class EntryGrid : public QObject {
   // Removes a data row as the window's own change (no cell leave or entry
   // handling runs); with Counter numbering the counter falls.
   void RemoveRow(int row);
+  // The Delete button's removal: the row goes (as RemoveRow), or is blanked
+  // from column 1 when it is the only data row; the editor takes the text
+  // of the cell then current and goes out of sight.
+  void RemoveOrBlankRow(int row);
   // Another row than the current one, among all but the last, holds the
   // code (both trimmed) and shares the current row's key columns.
   bool IsDuplicateItem(const QString& code) const;

@@ -108,7 +108,7 @@ TEST_F(RequestStatus, ListsShowEachStandingOfTheRequests) {
   const ui::FlexGrid& processed = list(chart, kProcessedList);
   EXPECT_TRUE(processed.isEnabled());
   ASSERT_EQ(processed.Cols(), 12);
-  EXPECT_EQ(column(processed, 1), QStringList({"BLOOD GLUCOSE", "PROBIOTIC DROPS 5ML"}));
+  EXPECT_EQ(column(processed, 1), QStringList({"BLOOD GLUCOSE", "PROBIOTIC DROPS 5ML", "DIAPER NEWBORN"}));
   EXPECT_EQ(processed.TextMatrix(1, 8), QLatin1String("MEDTECH A"));
   EXPECT_EQ(processed.TextMatrix(1, 10), QLatin1String("MEDTECH A"));
 

@@ -5,8 +5,15 @@
 #include <thread>
 #include <vector>
 
+#include "chart/frmFinal.h"
+#include "core/Globals.h"
 #include "db/Connection.h"
+#include "pharmacy/RequestForm.h"
 #include "pharmacy/modPharmacyQueries.h"
+#include "reports/Report.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -75,6 +82,22 @@ TEST(PharmacyRequestsAtOnce, EachWorkstationReadsBackItsOwnRequests) {
     }
   }
   EXPECT_EQ(all.size(), 4 * kSaves);
+
+  // Each workstation's request form prints its own save's rows.
+  reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
+  ChartHeader chart;
+  chart.idNum = QStringLiteral("2612001");
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    OpenReport(
+        reports::ProgramFolder() + QStringLiteral("\\Reports\\PHCSRequest.RPT"),
+        RequestFormValues(chart, {QStringLiteral("PH"), i == 0 ? "NURSE" : "CLERK", QString(), false, QString()}));
+    const QString text = gReport->document(*c).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("W%1").arg(i))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("W%1").arg(1 - i)));
+  }
+  gReport.reset();
+  reports::setProgramFolder(QString());
 }
 
 }  // namespace

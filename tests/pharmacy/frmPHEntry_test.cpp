@@ -14,6 +14,7 @@
 #include "reports/ReportDocument.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ namespace demo = hospitaldb::demo;
 using P = PharmacyEntry;
 
 const QString kStockLeft = QStringLiteral("There is no stock left for ");
-
-// The requesting doctor the nurse names by code.
-void queueDoctor() {
-  ui::Modal::onNext("frmRequestingDoctor", [](QWidget& w) {
-    auto* code = child<QLineEdit>(w, "txtRequestingDoctor_1");
-    code->selectAll();
-    QTest::keyClicks(code, "D002");
-    pressEnter(w, "txtRequestingDoctor_1");
-    clickButton(w, "cmdOption");
-  });
-}
 
 class PharmacyEntryWindow : public PharmacyEntryTest {
  protected:
@@ -74,13 +64,13 @@ TEST_F(PharmacyEntryWindow, TheSixItemPathsFillTheirRowsAndShowTheNoticeWhereThe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.byGeneric ? " by generic" : ""));
-    gBygeneric = c.byGeneric;
-    gHighAlert = true;
+    hospital("Bygeneric", int(c.byGeneric));
+    hospital("HighAlert", 1);
     QStringList notices;
     if (c.notice) answerNotice(notices);
     if (c.picked) picker().picks << QLatin1String(c.picked);
     entry([&](PharmacyNurse& n) {
-      n.enter(QLatin1String(c.typed));
+      n.retype(QLatin1String(c.typed));
       EXPECT_EQ(n.cells(1, {P::CODE, P::DESCRIPTION, P::QUANTITY, P::AMOUNT, P::GENERIC, P::UNITPRICE, P::STAT}),
                 c.row);
       EXPECT_EQ(n.editor(), QPoint(P::DOSAGE, 1));
@@ -96,23 +86,67 @@ TEST_F(PharmacyEntryWindow, TheSixItemPathsFillTheirRowsAndShowTheNoticeWhereThe
   }
 }
 
+// The window reads the settings again when it opens: the amount's column
+// follows the hospital's setting as it stands then, not as an earlier load
+// left it.
+TEST_F(PharmacyEntryWindow, TheSettingsAreReadAgainWhenTheWindowOpens) {
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = ?", {shown});
+    gIsShowAmount = !shown;
+    entry([&](PharmacyNurse& n) { EXPECT_EQ(n.w.mshflexEntry->columnWidth(P::AMOUNT) > 0, shown); });
+  }
+}
+
+// A high-alert item's notice is the message window as a one-button notice:
+// its picture at the top, the text centred from further down, OK alone,
+// centred, pressed by Enter.
+TEST_F(PharmacyEntryWindow, TheHighAlertNoticeIsTheMessageWindowWithOneButton) {
+  hospital("HighAlert", 1);
+  bool shown = false;
+  ui::Modal::onNext("frmMessage", [&shown](QWidget& w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), "IMPORTANT MESSAGE");
+    auto* text = child<QLabel>(w, "lblMessage");
+    auto* picture = child<QLabel>(w, "Image1");
+    auto* ok = child<QPushButton>(w, "cmdOption_1");
+    EXPECT_EQ(text->text(), "ITEM IS TAGGED AS HIGH ALERT AND REFRIGERATED.");
+    EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(child<QPushButton>(w, "cmdOption_0")->isVisible());
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(picture->y(), ui::twipsToPixels(60));
+    EXPECT_EQ(text->y(), picture->y());
+    EXPECT_EQ(text->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+    EXPECT_EQ(text->indent(), ui::twipsToPixels(540 - 60)) << "the text's top";
+    EXPECT_NEAR(ok->geometry().center().x(), w.width() / 2, 2);
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  picker().picks << demo::kHighAlertRefrigeratedMedicine;
+  entry([](PharmacyNurse& n) {
+    n.retype("AMI");
+    EXPECT_EQ(n.cell(1, P::CODE), demo::kHighAlertRefrigeratedMedicine);
+  });
+  EXPECT_TRUE(shown);
+}
+
 // A company account pays the company price; an item picked with gBygeneric
 // off shows its selling price while the hidden unit price keeps the
 // company's, which the quantity then multiplies.
 TEST_F(PharmacyEntryWindow, ACompanyAccountIsPricedAtTheCompanyPrice) {
-  gisCompanyPrice = true;
+  hospital("isCompanyPrice", 1);
   picker().picks << "M0005";
   entry(demo::kCompanyAccountPatient, [](PharmacyNurse& n) {
-    n.enter(demo::kTypedMedicine);
+    n.retype(demo::kTypedMedicine);
     EXPECT_EQ(n.cells(1, {P::AMOUNT, P::UNITPRICE}), QStringList({"70", "70"}));
-    n.enter("OD");
-    n.enter("");  // the dosage's 1
-    n.enter("");  // remarks
-    n.enter("N");
-    n.enter("AMI");
+    n.retype("OD");
+    n.retype("");  // the dosage's 1
+    n.retype("");  // remarks
+    n.retype("N");
+    n.retype("AMI");
     EXPECT_EQ(n.cells(2, {P::AMOUNT, P::UNITPRICE}), QStringList({"240", "200"}));
-    n.enter("OD");
-    n.enter("3");
+    n.retype("OD");
+    n.retype("3");
     EXPECT_EQ(n.cell(2, P::AMOUNT), "600");
   });
 }
@@ -120,7 +154,7 @@ TEST_F(PharmacyEntryWindow, ACompanyAccountIsPricedAtTheCompanyPrice) {
 // With gAllowZeroOnHand on, an item out of stock is refused where its path
 // tests the stock (the row emptied), and taken where it does not.
 TEST_F(PharmacyEntryWindow, AnItemOutOfStockIsRefusedWhereItsPathTestsTheStock) {
-  gAllowZeroOnHand = true;
+  hospital("AllowZeroOnHand", 1);
   const struct {
     const char* typed;
     const char* picked;
@@ -133,14 +167,14 @@ TEST_F(PharmacyEntryWindow, AnItemOutOfStockIsRefusedWhereItsPathTestsTheStock) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    gBygeneric = c.byGeneric;
+    hospital("Bygeneric", int(c.byGeneric));
     if (c.picked) picker().picks << QLatin1String(c.picked);
     entry([&](PharmacyNurse& n) {
-      n.enter(QLatin1String(c.typed));
+      n.retype(QLatin1String(c.typed));
       EXPECT_EQ(n.cell(1, P::CODE).isEmpty(), c.refused);
       EXPECT_EQ(n.editor(), c.refused ? QPoint(P::CODE, 1) : QPoint(P::DOSAGE, 1));
     });
-    const QStringList shown = boxes();
+    const QStringList shown = shownBoxes();
     EXPECT_EQ(!shown.isEmpty() && shown.first().startsWith(kStockLeft), c.refused) << shown.join("; ").toStdString();
   }
 }
@@ -161,14 +195,14 @@ TEST_F(PharmacyEntryWindow, TheDemoItemsMeetTheirRefusals) {
        "Please administer previously requested medicines before requesting again. \r\n"
        "Please check list of medicines for this patient."},
   };
-  gValidateUnusedMedClearance = true;
+  ward("ValidateUnusedMedClearance", 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gBygeneric = c.byGeneric;
+    hospital("Bygeneric", int(c.byGeneric));
     chart_ = nullptr;
     picker().picks << QLatin1String(c.picked);
     entry(c.idNum, [&](PharmacyNurse& n) {
-      n.enter("X");
+      n.retype("X");
       EXPECT_EQ(n.cell(1, P::CODE), "");
       EXPECT_EQ(n.cell(1, P::DESCRIPTION), "");
     });
@@ -185,46 +219,46 @@ TEST_F(PharmacyEntryWindow, TheDemoItemsMeetTheirRefusals) {
   picker().picks << demo::kProcessedTodayMedicine;
   entry(demo::kPharmacyRequestsPatient, [](PharmacyNurse& n) {
     ui::MessageBox::setNextAnswer(ui::Answer::No);
-    n.enter("PRO");
+    n.retype("PRO");
     EXPECT_EQ(n.cell(1, P::CODE), "");
   });
 
   // The same medicine twice: both wordings.
   for (const bool byGeneric : {false, true}) {
-    gBygeneric = byGeneric;
+    hospital("Bygeneric", int(byGeneric));
     chart_ = nullptr;
     picker().picks << "M0005"
                    << "M0005";
     entry([](PharmacyNurse& n) {
       n.request("AMI", "OD", "1");
-      n.enter("AMI");
+      n.retype("AMI");
       EXPECT_EQ(n.rows(), 2);
       EXPECT_EQ(n.cell(2, P::CODE), "");
     });
-    EXPECT_TRUE(boxes().contains(byGeneric ? "Can't request the same medicine. Please check previous requests."
-                                           : "Can't request the same medicine! Please check previous requests."));
+    EXPECT_TRUE(shownBoxes().contains(byGeneric ? "Can't request the same medicine. Please check previous requests."
+                                                : "Can't request the same medicine! Please check previous requests."));
   }
 
   // A code nobody has: the text stays to be corrected.
   chart_ = nullptr;
   entry([](PharmacyNurse& n) {
-    n.enter("99999");
+    n.retype("99999");
     EXPECT_EQ(n.w.txtEntry->text(), "99999");
     EXPECT_EQ(n.cell(1, P::CODE), "");
   });
-  EXPECT_EQ(boxes(), QStringList{"Code does not exist."});
+  EXPECT_EQ(shownBoxes(), QStringList{"Code does not exist."});
 }
 
 // At client site ZUV a cash-basis patient cannot have a restricted item by
 // its typed code.
 TEST_F(PharmacyEntryWindow, AtZuvARestrictedItemIsRefusedToACashBasisPatient) {
-  gClientName = QLatin1String(codes::site::kZUV);
+  hospital("ClientName", codes::site::kZUV);
   conn().execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyTAVO = 0 WHERE IdNum = '2612001'");
   entry([](PharmacyNurse& n) {
-    n.enter(demo::kRestrictedMedicine);
+    n.retype(demo::kRestrictedMedicine);
     EXPECT_EQ(n.cell(1, P::CODE), "");
   });
-  EXPECT_EQ(boxes(), QStringList{"This ITEM/SERVICE/EXAM is restricted for cash basis patients."});
+  EXPECT_EQ(shownBoxes(), QStringList{"This ITEM/SERVICE/EXAM is restricted for cash basis patients."});
 }
 
 // The two checks that guard an item refuse it when they cannot be made;
@@ -233,10 +267,10 @@ TEST_F(PharmacyEntryWindow, AnItemIsRefusedWhenItsRestrictionOrItsUnusedQuantity
   EXPECT_FALSE(frmPHEntry::IsItemRestricted("NO-SUCH-ITEM"));
   EXPECT_TRUE(frmPHEntry::IsItemRestricted(demo::kRestrictedMedicine));
   EXPECT_FALSE(frmPHEntry::IsItemRestricted(demo::kTypedMedicine));
-  EXPECT_TRUE(boxes().isEmpty());
+  EXPECT_TRUE(shownBoxes().isEmpty());
   conn().failStatement(1);
   EXPECT_TRUE(frmPHEntry::IsItemRestricted(demo::kTypedMedicine));
-  EXPECT_EQ(boxes().size(), 1);
+  EXPECT_EQ(shownBoxes().size(), 1);
 
   conn().failStatement(1);
   EXPECT_TRUE(frmPHEntry::WarnNotAdministeredMeds("2612002", "M0001", 2));
@@ -246,16 +280,30 @@ TEST_F(PharmacyEntryWindow, AnItemIsRefusedWhenItsRestrictionOrItsUnusedQuantity
 
   // In the window the ledger cannot be read: the item is refused, with the
   // error's box and not the "administer first" one.
-  gValidateUnusedMedClearance = true;
+  ward("ValidateUnusedMedClearance", 1);
   conn().execute("DROP TABLE STATION..tbNurse_AdministeredMedicines");
   picker().picks << "M0005";
   entry("2612002", [](PharmacyNurse& n) {
-    n.enter("AMI");
+    n.retype("AMI");
     EXPECT_EQ(n.cell(1, P::CODE), "");
   });
-  const QStringList shown = boxes();
+  const QStringList shown = shownBoxes();
   ASSERT_EQ(shown.size(), 1) << shown.join("|").toStdString();
   EXPECT_FALSE(shown.first().contains("Please administer"));
+}
+
+// A lookup that fails on the way is told by the guarded handler; the
+// window and the rows entered stay, the failed row as it was.
+TEST_F(PharmacyEntryWindow, AFailedLookupIsToldAndTheRowsStay) {
+  entry([this](PharmacyNurse& n) {
+    n.request(demo::kTypedMedicine, "OD", "2");
+    conn().failStatement(1);
+    n.retype(demo::kRestrictedMedicine);
+    EXPECT_EQ(shownBoxes().size(), 1);
+    EXPECT_TRUE(n.w.isVisible());
+    EXPECT_EQ(n.cells(1, {P::CODE, P::QUANTITY}), (QStringList{demo::kTypedMedicine, "2"}));
+    EXPECT_EQ(n.cells(2, {P::CODE, P::DESCRIPTION}), (QStringList{"", ""}));
+  });
 }
 
 // Home and End move one typed column, Left and Right nothing; Up and Down
@@ -289,10 +337,10 @@ TEST_F(PharmacyEntryWindow, TheEditorMovesByTheKeys) {
 // The quantity takes whole numbers above zero within the stock and makes
 // the amount; STAT takes Y or N.
 TEST_F(PharmacyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {
-  gAllowZeroOnHand = true;
+  hospital("AllowZeroOnHand", 1);
   entry([](PharmacyNurse& n) {
-    n.enter(demo::kTypedMedicine);
-    n.enter("OD");
+    n.retype(demo::kTypedMedicine);
+    n.retype("OD");
     const struct {
       const char* typed;
       const char* box;  // nullptr: taken
@@ -303,19 +351,19 @@ TEST_F(PharmacyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {
         {"41", "Stock is not enough for the quantity entered. Remaining stock is: 40", ""},
     };
     for (const auto& c : cases) {
-      n.enter(QLatin1String(c.typed));
-      EXPECT_EQ(boxes(), QStringList{QLatin1String(c.box)}) << c.typed;
+      n.retype(QLatin1String(c.typed));
+      EXPECT_EQ(shownBoxes(), QStringList{QLatin1String(c.box)}) << c.typed;
       EXPECT_EQ(n.cell(1, P::QUANTITY), c.quantity);
       EXPECT_EQ(n.editor(), QPoint(P::QUANTITY, 1));
     }
-    n.enter("3");
+    n.retype("3");
     EXPECT_EQ(n.cell(1, P::AMOUNT), "255");
-    n.enter("");
-    n.enter("X");
-    EXPECT_EQ(boxes(), QStringList{"Invalid entry. Please enter <Y> STAT and <N> Non STAT."});
+    n.retype("");
+    n.retype("X");
+    EXPECT_EQ(shownBoxes(), QStringList{"Invalid entry. Please enter <Y> STAT and <N> Non STAT."});
     EXPECT_EQ(n.cell(1, P::STAT), "N");
     EXPECT_EQ(n.editor(), QPoint(P::STAT, 1));
-    n.enter("y");
+    n.retype("y");
     EXPECT_EQ(n.cell(1, P::STAT), "Y");
     EXPECT_EQ(n.editor(), QPoint(P::CODE, 2));
   });
@@ -324,23 +372,24 @@ TEST_F(PharmacyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {
 // The dosage presets the quantity from its frequency, tested against the
 // row's own item, not the one the drug object looked up last.
 TEST_F(PharmacyEntryWindow, TheDosageIsTestedAgainstTheRowsOwnItem) {
-  gAllowZeroOnHand = true;
+  hospital("AllowZeroOnHand", 1);
   conn().execute("UPDATE INVENTORY..tbInvStock SET OnHand = 2 WHERE ItemID = ?", {demo::kTypedMedicine});
   picker().picks << demo::kInStockDrug;  // 50 in stock
   entry([](PharmacyNurse& n) {
     n.request("VIT", "OD", "1");
-    n.enter(demo::kTypedMedicine);
-    n.enter("TID");
-    EXPECT_EQ(boxes(), QStringList{"There is no enough stock left for PARACETAMOL 100MG/ML DROPS. Remaining stock is "
-                                   "2. The system can't process the specified item."});
+    n.retype(demo::kTypedMedicine);
+    n.retype("TID");
+    EXPECT_EQ(shownBoxes(),
+              QStringList{"There is no enough stock left for PARACETAMOL 100MG/ML DROPS. Remaining stock is "
+                          "2. The system can't process the specified item."});
     EXPECT_EQ(n.cells(2, {P::DOSAGE, P::QUANTITY}), QStringList({"", ""}));
     EXPECT_EQ(n.editor(), QPoint(P::DOSAGE, 2));
-    n.enter("BID");
+    n.retype("BID");
     EXPECT_EQ(n.cells(2, {P::DOSAGE, P::QUANTITY}), QStringList({"BID", "2"}));
     // Back on the vitamin K's row, with the drops held: its own 50 count.
     n.w.mshflexEntry->setCurrentCell(1, P::DOSAGE);
-    n.enter("TID");
-    EXPECT_EQ(boxes(), QStringList{});
+    n.retype("TID");
+    EXPECT_EQ(shownBoxes(), QStringList{});
     EXPECT_EQ(n.cells(1, {P::DOSAGE, P::QUANTITY}), QStringList({"TID", "3"}));
   });
 }
@@ -351,14 +400,14 @@ class PharmacySave : public PharmacyEntryWindow {
   void twoRows(PharmacyNurse& n) {
     picker().picks << "M0005";
     n.request(demo::kTypedMedicine, "OD", "2");
-    n.enter("AMI");
-    n.enter("BID");
-    n.enter("");  // the dosage's 2
-    n.enter("after feeding");
-    if (n.w.mshflexEntry->Col() == P::STAT) n.enter("Y");
+    n.retype("AMI");
+    n.retype("BID");
+    n.retype("");  // the dosage's 2
+    n.retype("after feeding");
+    if (n.w.mshflexEntry->Col() == P::STAT) n.retype("Y");
   }
   static void save(PharmacyNurse& n) {
-    queueDoctor();
+    queueRequestingDoctor(QStringLiteral("D002"));
     queueRevalidationAs("NURSE");
     n.click(frmPHEntry::kSave);
   }
@@ -414,7 +463,7 @@ TEST_F(PharmacySave, EachCompleteRowIsOneRequestOfTheSave) {
 
 // The form printed after the save shows this save's rows and no others.
 TEST_F(PharmacySave, TheRequestFormPrintsThisSavesRows) {
-  gPrintPHCSRequest = true;
+  ward("PrintPHCSRequest", 1);
   QStringList values;
   QString text;
   entry([&](PharmacyNurse& n) {
@@ -452,11 +501,11 @@ TEST_F(PharmacySave, AnIncompleteRowIsNamedAndKeptBothWays) {
       n.w.mshflexEntry->setTextMatrix(2, P::AMOUNT, QString());  // an amount that never came
       ui::MessageBox::setNextAnswer(answer);
       if (answer == ui::Answer::Yes) {
-        queueDoctor();
+        queueRequestingDoctor(QStringLiteral("D002"));
         queueRevalidationAs("NURSE");
       }
       n.click(frmPHEntry::kSave);
-      const QStringList shown = boxes();
+      const QStringList shown = shownBoxes();
       ASSERT_FALSE(shown.isEmpty());
       EXPECT_TRUE(shown.first().contains("PHYTOMENADIONE(VITAMINS)")) << shown.first().toStdString();
       EXPECT_TRUE(n.w.isVisible());
@@ -477,7 +526,7 @@ TEST_F(PharmacySave, AFailureAnywhereInTheSaveStoresNothingAndKeepsTheRows) {
         gSupervisorID = QStringLiteral("SUPER");  // each run's bypass sign-in
         entry([&](PharmacyNurse& n) {
           twoRows(n);
-          queueDoctor();
+          queueRequestingDoctor(QStringLiteral("D002"));
           // The checks before are reads; the sweep starts with the save's
           // own statements, once the nurse is re-validated.
           const demo::User& nurse = demo::user("NURSE");
@@ -496,7 +545,7 @@ TEST_F(PharmacySave, AFailureAnywhereInTheSaveStoresNothingAndKeepsTheRows) {
         });
       },
       [&](int n) {
-        const QStringList shown = boxes();
+        const QStringList shown = shownBoxes();
         ASSERT_FALSE(shown.isEmpty()) << n;
         EXPECT_TRUE(shown.last().startsWith("Error While Saving Pharmacy Requests  ")) << shown.last().toStdString();
       });
@@ -547,19 +596,19 @@ TEST_F(PharmacySave, BypassNotesOnlyUnderTheBypassAndTheSupervisorGoesWithTheWin
 TEST_F(PharmacySave, TheChecksBeforeTheSaveRefuseInOrder) {
   entry([](PharmacyNurse& n) {
     n.click(frmPHEntry::kSave);
-    EXPECT_EQ(boxes(), QStringList{"Please enter medicines to request."});
-    n.enter(demo::kTypedMedicine);
+    EXPECT_EQ(shownBoxes(), QStringList{"Please enter medicines to request."});
+    n.retype(demo::kTypedMedicine);
     n.click(frmPHEntry::kSave);
-    EXPECT_EQ(boxes(), QStringList{"Please provide dosage for PARACETAMOL 100MG/ML DROPS."});
+    EXPECT_EQ(shownBoxes(), QStringList{"Please provide dosage for PARACETAMOL 100MG/ML DROPS."});
     // Refused re-validation, then No: nothing saved.
-    n.enter("OD");
-    n.enter("1");
-    queueDoctor();
+    n.retype("OD");
+    n.retype("1");
+    queueRequestingDoctor(QStringLiteral("D002"));
     queueRevalidationCancel();
     ui::MessageBox::setNextAnswer(ui::Answer::No);
     n.click(frmPHEntry::kSave);
-    EXPECT_EQ(boxes(), QStringList{"Entered request(s) will not be saved! \r\nDo you want to save and send the "
-                                   "request(s)?"});
+    EXPECT_EQ(shownBoxes(), QStringList{"Entered request(s) will not be saved! \r\nDo you want to save and send the "
+                                        "request(s)?"});
     EXPECT_TRUE(n.w.isVisible());
   });
   EXPECT_EQ(requests().RecordCount(), 0);
@@ -568,10 +617,10 @@ TEST_F(PharmacySave, TheChecksBeforeTheSaveRefuseInOrder) {
 // Delete asks about a row with entries, renumbers and counts down; F3 is
 // Delete.
 TEST_F(PharmacyEntryWindow, DeleteAsksAndRenumbers) {
-  gBygeneric = true;
+  hospital("Bygeneric", 1);
   entry([](PharmacyNurse& n) {
     n.press(Qt::Key_F3);
-    EXPECT_EQ(boxes(), QStringList{"Row cannot be deleted because there are no entries yet."});
+    EXPECT_EQ(shownBoxes(), QStringList{"Row cannot be deleted because there are no entries yet."});
     n.request(demo::kTypedMedicine, "OD", "1");
     n.request(demo::kTypedGeneric, "OD", "1");
     EXPECT_EQ(n.rows(), 3);
@@ -579,7 +628,7 @@ TEST_F(PharmacyEntryWindow, DeleteAsksAndRenumbers) {
     n.press(Qt::Key_Up);
     ui::MessageBox::setNextAnswer(ui::Answer::Yes);
     n.press(Qt::Key_F3);
-    EXPECT_EQ(boxes(), QStringList{"Are you sure to delete PARACETAMOL 100MG/ML DROPS?"});
+    EXPECT_EQ(shownBoxes(), QStringList{"Are you sure to delete PARACETAMOL 100MG/ML DROPS?"});
     EXPECT_EQ(n.rows(), 2);
     EXPECT_EQ(n.cell(1, P::CODE), demo::kTypedGeneric);
     EXPECT_EQ(n.cell(1, P::Number), "1");

@@ -17,6 +17,7 @@
 #include "orders/OrdersTabTest.h"
 #include "requests/RequestEntryGrid.h"
 #include "requests/frmRequest.h"
+#include "support/EntryNurse.h"
 #include "support/Revalidate.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
@@ -29,35 +30,12 @@ using R = RequestEntry;
 using ui::Answer;
 using ui::Icon;
 
-// The nurse at the request entry: keys typed into the editor, the buttons
-// clicked, and what the window shows.
-struct Nurse {
+// The nurse at the request entry, with its buttons.
+struct Nurse : EntryNurse {
+  explicit Nurse(frmRequest& window) : EntryNurse(*window.mshflexEntry, *window.txtEntry), w(window) {}
   frmRequest& w;
 
-  void type(const QString& text) const { QTest::keyClicks(w.txtEntry, text); }
-  void press(Qt::Key key) const { QTest::keyClick(w.txtEntry, key); }
-  void enter(const QString& text) const {
-    type(text);
-    press(Qt::Key_Return);
-  }
-  // Replaces the editor's text, as typing over the selected text does.
-  void retype(const QString& text) const {
-    w.txtEntry->selectAll();
-    enter(text);
-  }
   void click(int button) const { w.cmdOption[size_t(button)]->click(); }
-  QString cell(int row, int col) const { return w.mshflexEntry->TextMatrix(row, col); }
-  QStringList cells(int row, std::initializer_list<int> cols) const {
-    QStringList texts;
-    for (int c : cols) texts << cell(row, c);
-    return texts;
-  }
-  int rows() const { return w.mshflexEntry->Rows() - 1; }
-  // The cell the editor is over, as (column, row); (-1, -1) while hidden.
-  QPoint editor() const {
-    if (!w.txtEntry->isVisible()) return {-1, -1};
-    return {w.mshflexEntry->Col(), w.mshflexEntry->Row()};
-  }
   // Enter on every column the editor stops at until it is back on a code.
   void finishRow() const {
     for (int i = 0; i < 6 && w.mshflexEntry->Col() != R::CODE; ++i) press(Qt::Key_Return);
@@ -112,12 +90,6 @@ class RequestEntryTest : public OrdersTab {
     ShowLaterWindow(QStringLiteral("frmRequest"));
   }
 
-  static QStringList boxes() {
-    QStringList texts;
-    for (const ui::ShownMessage& m : ui::MessageBox::shown()) texts << m.text;
-    ui::MessageBox::clearShown();
-    return texts;
-  }
   // "DEPT CODE" of each data row of the chart's orders grid.
   QStringList orders() const {
     QStringList rows;
@@ -191,7 +163,7 @@ TEST_F(RequestEntryTest, EachDepartmentsCodeIsLookedUpPricedAndGivenItsOrderDeta
       EXPECT_EQ(n.cell(2, 0), "2");
     });
     EXPECT_EQ(dialogs, QStringList{QString(c.department) + " " + c.code});
-    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(shownBoxes().isEmpty());
     EXPECT_TRUE(OrdersGrid(*OrdersPage::of(*chart).mshflexOrders).IsEmpty()) << "the close box hands nothing over";
   }
 }
@@ -241,7 +213,7 @@ TEST_F(RequestEntryTest, TheAmountIsTheRateOfTheLetterOrTheHealthPlansRate) {
     ui::Forms::reset();
     chart = nullptr;
   }
-  boxes();
+  shownBoxes();
 }
 
 // A code nothing matches changes nothing and says so; the editor keeps
@@ -278,7 +250,7 @@ TEST_F(RequestEntryTest, APickerClosedWithoutAPickSaysNothing) {
     EXPECT_EQ(n.editor(), QPoint(R::CODE, 1));
   });
   EXPECT_TRUE(listed) << "exams begin with C";
-  EXPECT_TRUE(boxes().isEmpty());
+  EXPECT_TRUE(shownBoxes().isEmpty());
 }
 
 // The refusals of a code, each with its box: the row is emptied and the
@@ -315,10 +287,10 @@ TEST_F(RequestEntryTest, RefusedCodesEmptyTheRowAndKeepTheEditorOnTheCode) {
         n.enter("12");
         n.finishRow();
       }
-      boxes();
+      shownBoxes();
       if (c.answer) ui::MessageBox::setNextAnswer(*c.answer);
       n.enter(c.code);
-      const QStringList shown = boxes();
+      const QStringList shown = shownBoxes();
       if (!c.message) {
         EXPECT_EQ(n.cell(row, R::CODE), c.code);
         EXPECT_EQ(shown.size(), 1);
@@ -359,7 +331,7 @@ TEST_F(RequestEntryTest, TheQuantityStaysWithinTheMaximumAndPricesFromTheUnitPri
       ASSERT_EQ(n.editor(), QPoint(R::QTY, 1));
       for (const char* wrong : {"0", "9", "/"}) {
         n.retype(wrong);
-        EXPECT_EQ(boxes(), QStringList{c.refusal}) << wrong;
+        EXPECT_EQ(shownBoxes(), QStringList{c.refusal}) << wrong;
         EXPECT_EQ(n.editor(), QPoint(R::QTY, 1));
         EXPECT_EQ(n.cell(1, R::QTY), "1");
       }
@@ -389,7 +361,7 @@ TEST_F(RequestEntryTest, TheQuantityStaysWithinTheMaximumAndPricesFromTheUnitPri
       n.retype("2");
       EXPECT_EQ(n.cell(1, R::QTY), "2");
       EXPECT_EQ(n.cell(1, R::AMOUNT), " " + QString::number(2 * unitPrice.trimmed().toInt()));
-      EXPECT_TRUE(boxes().isEmpty());
+      EXPECT_TRUE(shownBoxes().isEmpty());
     });
   }
   // An exam of one whose QTY the exam of another row left open.
@@ -407,7 +379,7 @@ TEST_F(RequestEntryTest, TheQuantityStaysWithinTheMaximumAndPricesFromTheUnitPri
       n.press(Qt::Key_Up);
       ASSERT_EQ(n.editor(), QPoint(R::QTY, 1));
       n.retype("2");
-      EXPECT_EQ(boxes(), QStringList{message});
+      EXPECT_EQ(shownBoxes(), QStringList{message});
       EXPECT_EQ(n.cell(1, R::QTY), "1");
     });
   }
@@ -424,7 +396,7 @@ TEST_F(RequestEntryTest, StatTakesYOrNAndRemarksFinishTheRow) {
     EXPECT_EQ(n.cell(1, R::STAT), "N");
     n.press(Qt::Key_Home);
     n.retype("x");
-    EXPECT_EQ(boxes(), QStringList{"Please enter Y (STAT) or N (Routine)."});
+    EXPECT_EQ(shownBoxes(), QStringList{"Please enter Y (STAT) or N (Routine)."});
     EXPECT_EQ(n.cell(1, R::STAT), "N");
     EXPECT_EQ(n.editor(), QPoint(R::REMARKS, 1));
     n.retype("portable 'please'");
@@ -491,14 +463,14 @@ TEST_F(RequestEntryTest, AProfileTakesItsMembersOutOnlyWhenItsRowIsConfirmed) {
       n.enter("22");
       n.finishRow();
       n.enter("40");
-      const QStringList shown = boxes();
+      const QStringList shown = shownBoxes();
       ASSERT_EQ(shown.size(), 1);
       EXPECT_TRUE(shown[0].startsWith("The Exam BILIRUBIN")) << shown[0].toStdString();
       EXPECT_EQ(n.cell(1, R::CODE), "40") << "the member's row went";
       EXPECT_EQ(n.cell(1, R::REASON), "Rule out sepsis") << "the profile has its details";
       n.finishRow();
       n.enter("22");
-      EXPECT_TRUE(boxes().value(0).startsWith("This Exam BILIRUBIN DIRECT is included in this Profile("));
+      EXPECT_TRUE(shownBoxes().value(0).startsWith("This Exam BILIRUBIN DIRECT is included in this Profile("));
       EXPECT_EQ(n.cell(2, R::CODE), "");
       n.click(accept ? frmRequest::kAccept : frmRequest::kExit);
     });
@@ -544,10 +516,11 @@ TEST_F(RequestEntryTest, DeletingARowTakesAProfilesMembersAlong) {
     n.click(frmRequest::kDelete);
     EXPECT_EQ(n.rows(), 2);
     EXPECT_EQ(n.editor(), QPoint(-1, -1));
-    EXPECT_EQ(boxes(), QStringList({"Are you sure to delete the request?", "Are you sure to delete the request?"}));
+    EXPECT_EQ(shownBoxes(),
+              QStringList({"Are you sure to delete the request?", "Are you sure to delete the request?"}));
     n.w.mshflexEntry->setCurrentCell(2, R::CODE);
     n.click(frmRequest::kDelete);
-    EXPECT_EQ(boxes(), QStringList{"Row cannot be deleted because there are no entries yet."});
+    EXPECT_EQ(shownBoxes(), QStringList{"Row cannot be deleted because there are no entries yet."});
     EXPECT_EQ(n.cell(2, 0), "2");
     // F3 on the first row empties all of it, its details included.
     n.w.mshflexEntry->setCurrentCell(1, R::CODE);
@@ -689,13 +662,7 @@ TEST_F(RequestEntryTest, AnExamEnteredAndAcceptedIsSentByTheChartsSave) {
   OrdersPage::of(*chart).cmdXrayMore->click();
   ASSERT_EQ(orders(), QStringList{"XR 124"});
   queueRevalidationAs("NURSE");
-  ui::Modal::onNext(QStringLiteral("frmRequestingDoctor"), [](QWidget& w) {
-    auto* box = child<QLineEdit>(w, "txtRequestingDoctor_1");
-    box->setText(QStringLiteral("D003"));
-    box->setFocus();
-    pressEnter(w, "txtRequestingDoctor_1");
-    clickButton(w, "cmdOption");
-  });
+  queueRequestingDoctor(QStringLiteral("D003"));
   clickButton(*chart, "cmdSave");
   const db::Recordset sent = conn().query(
       "SELECT ItemID, Quantity, Amount FROM STATION..tbNurseCommunicationFile WHERE IDNum = '2612001' "

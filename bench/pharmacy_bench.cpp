@@ -1,0 +1,92 @@
+// The pharmacy request window's save of 40 request rows once the nurse is
+// re-validated (the server's time, then the request log's rows in one
+// transaction, as Save runs them: BM_Pharmacy_Save40Rows) against the same
+// statements run bare in one transaction (BM_Pharmacy_BareInserts).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchApp.h"
+#include "BenchSignIn.h"
+#include "RatioReporter.h"
+#include "core/Globals.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "hospitaldb/HospitalDb.h"
+#include "pharmacy/modPharmacyQueries.h"
+
+namespace {
+
+constexpr int kRows = 40;
+
+struct Statement {
+  QString sql;
+  db::Params params;
+};
+
+db::Connection& signIn() {
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  return signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+}
+
+// 40 rows of the demo's drops, as the grid holds them after the lookup.
+PharmacyRequestBatch fortyRows() {
+  PharmacyRequestBatch b;
+  b.hospNum = QStringLiteral("26-0001");
+  b.idNum = QStringLiteral("2612001");
+  b.patientType = QStringLiteral("I");
+  b.stationId = QStringLiteral("TAV");
+  b.userId = QStringLiteral("NURSE");
+  b.doctorCode = QStringLiteral("D002");
+  b.doctorName = QStringLiteral("LIM, JOSE");
+  for (int i = 0; i < kRows; ++i)
+    b.rows.push_back({QStringLiteral("10021"), QStringLiteral("PARACETAMOL 100MG/ML DROPS"), QStringLiteral("OD"),
+                      QStringLiteral("2"), QStringLiteral("170"), QStringLiteral("ROW %1").arg(i), QStringLiteral("0"),
+                      QStringLiteral("N")});
+  return b;
+}
+
+// The save's part after the dialogs, as frmPHEntry runs it.
+void save(db::Connection& c, PharmacyRequestBatch& batch) {
+  GetServerDateTime();
+  batch.serverTime = gServerTime;
+  db::Transaction tx(c);
+  SendPharmacyRequests(c, batch);
+  tx.commit();
+}
+
+void BM_Pharmacy_Save40Rows(benchmark::State& state) {
+  db::Connection& c = signIn();
+  PharmacyRequestBatch batch = fortyRows();
+  for (auto _ : state) save(c, batch);
+}
+
+// The statements one save runs (the procedures' own included), replayed as
+// plain statements in one transaction.
+void BM_Pharmacy_BareInserts(benchmark::State& state) {
+  db::Connection& c = signIn();
+  PharmacyRequestBatch batch = fortyRows();
+  std::vector<Statement> seen;
+  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
+  save(c, batch);
+  c.setStatementObserver(nullptr);
+  for (auto _ : state) {
+    db::Transaction tx(c);
+    for (const Statement& s : seen) c.query(s.sql, s.params);
+    tx.commit();
+  }
+  state.counters["statements"] = double(seen.size());
+}
+
+BENCHMARK(BM_Pharmacy_Save40Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pharmacy_BareInserts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchApp app(argc, argv);
+  RatioReporter reporter("BM_Pharmacy_Save40Rows", "BM_Pharmacy_BareInserts",
+                         "saving 40 pharmacy request rows against its statements");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return 0;
+}

@@ -1,0 +1,47 @@
+#include <QDateTime>
+#include <algorithm>
+
+#include "hospitaldb/DemoHospital.h"
+#include "hospitaldb/Subsystems.h"
+
+namespace hospitaldb {
+
+// Central supply's request demo: supplies with typed codes in stock, out
+// of stock, inactive and restricted, a company price, a supply request
+// still waiting and one processed today, and a patient held on cash basis
+// for central supply.
+void seedSupplyRequestDemo(db::Connection& conn) {
+  conn.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, "
+                              "Unrestricted) VALUES (?1, ?5, 'CS', 'PC', ?6, 1), "
+                              "(?2, 'SURGICAL GLOVES 6.5', 'CS', 'PAIR', 30, 1), "
+                              "(?3, 'PAPER TAPE 1 INCH', 'CS', 'ROLL', 45, 1), "
+                              "(?4, 'IV CANNULA G24', 'CS', 'PC', 80, 0) ON CONFLICT DO NOTHING"),
+               {demo::kTypedSupply, demo::kOutOfStockSupply, demo::kInactiveSupply, demo::kRestrictedSupply,
+                demo::kTypedSupplyName, demo::kTypedSupplyPrice});
+  conn.execute(QStringLiteral("UPDATE INVENTORY..tbInvMaster SET Inactive = 1 WHERE ItemID = ?"),
+               {demo::kInactiveSupply});
+  conn.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES "
+                              "('21', ?, ?), ('21', ?, 0), ('21', ?, 10), ('21', ?, 20) ON CONFLICT DO NOTHING"),
+               {demo::kTypedSupply, demo::kTypedSupplyOnHand, demo::kOutOfStockSupply, demo::kInactiveSupply,
+                demo::kRestrictedSupply});
+  conn.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) "
+                              "VALUES (?, '21', ?) ON CONFLICT DO NOTHING"),
+               {demo::kTypedSupply, demo::kSupplyCompanyPrice});
+  conn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyCS = 0 WHERE IdNum = ?"),
+               {demo::kSupplyCashBasisPatient});
+
+  if (!conn.query(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile "
+                                 "WHERE IDNum = ? AND RevenueID = 'CS' AND ItemID IN (?, ?) LIMIT 1"),
+                  {demo::kSupplyRequestsPatient, demo::kPendingSupply, demo::kProcessedTodaySupply})
+           .empty())
+    return;
+  const QDateTime now = conn.clock().now();
+  const QDateTime requested = std::max(QDateTime(now.date(), QTime(0, 0)), now.addSecs(-3600));
+  conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, "
+                              "Description, Quantity, RequestDate, RecordStatus, UserID, ProcessDate, ProcessBy) "
+                              "VALUES (?1, 'CS', ?2, 'COTTON BALLS', 2, ?3, '', 'NURSE', NULL, NULL), "
+                              "(?1, 'CS', ?4, 'DIAPER NEWBORN', 10, ?3, 'X', 'NURSE', ?5, 'CSR')"),
+               {demo::kSupplyRequestsPatient, demo::kPendingSupply, requested, demo::kProcessedTodaySupply, now});
+}
+
+}  // namespace hospitaldb
