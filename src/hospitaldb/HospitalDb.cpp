@@ -18,7 +18,7 @@ const Step kSchemaSteps[] = {
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
-    addPharmacyRequests};
+    addPharmacyRequests,       addMedicationLedger};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -53,7 +53,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedHeartStationDemo,
                       seedChargeDemo,
                       seedDischargeDemo,
-                      seedPharmacyDemo};
+                      seedPharmacyDemo,
+                      seedMedicationLedgerDemo};
 
 }  // namespace
 

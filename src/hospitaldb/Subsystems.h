@@ -173,4 +173,9 @@ void addPharmacyRequests(db::Connection& conn);                    // pharmacy/S
 void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
 void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
 
+// The medication ledger: doses, hand-backs, order dates, advance doses.
+void addMedicationLedger(db::Connection& conn);                            // pharmacy/MedicationLedger.cpp
+void registerMedicationLedgerProcedures(db::ProcedureRegistry& registry);  // pharmacy/MedicationLedger.cpp
+void seedMedicationLedgerDemo(db::Connection& conn);                       // pharmacy/MedicationLedger.cpp
+
 }  // namespace hospitaldb
