@@ -414,10 +414,18 @@ void frmAdministeredMeds::LoadPatientMedicines() {
 }
 
 void frmAdministeredMeds::MarkRow(ui::FlexGrid& grid, int row) {
+  // Only the row marked before changes back: a long stay's list is not
+  // repainted cell by cell on every choice.
+  const QColor text = grid.palette().color(QPalette::Text);
+  const auto paint = [&grid](int r, const QColor& color) {
+    if (r < grid.FixedRows() || r >= grid.Rows()) return;
+    for (int c = 1; c < grid.Cols(); ++c) grid.setCellForeColor(r, c, color);
+  };
   grid.setUpdatesEnabled(false);
-  for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-    for (int c = 1; c < grid.Cols(); ++c)
-      grid.setCellForeColor(r, c, r == row ? kRed : grid.palette().color(QPalette::Text));
+  const int before = markedRows_.value(&grid, -1);
+  if (before != row) paint(before, text);
+  paint(row, kRed);
+  markedRows_.insert(&grid, row);
   grid.setUpdatesEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
@@ -118,7 +119,8 @@ class frmAdministeredMeds : public ui::Form {
   void ShowNoMoreAvailable();
   void ClearPending();
   void SetServerTime();
-  static void MarkRow(ui::FlexGrid& grid, int row);
+  // The row shown red, every other in the text colour.
+  void MarkRow(ui::FlexGrid& grid, int row);
 
   QString actingNurse_;
   QString idNum_;
@@ -128,4 +130,5 @@ class frmAdministeredMeds : public ui::Form {
   int chosenRow_ = -1;
   std::optional<AdvanceEntry> pending_;
   bool warning_ = false;
+  QHash<const ui::FlexGrid*, int> markedRows_;  // the row each list shows red
 };

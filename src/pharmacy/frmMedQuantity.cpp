@@ -50,7 +50,7 @@ frmMedQuantity::frmMedQuantity(QWidget* parent) : ui::Form(parent) {
   row(QStringLiteral("Qty. Posted:"), lblPosted);
   row(QStringLiteral("&Unit of Measure:"), txtUnit);
   row(QStringLiteral("&Posted Amount:"), txtAmtPosted);
-  row(QStringLiteral("C&urrent Amount.:"), txtCurrentAmt);
+  row(QStringLiteral("Cu&rrent Amount.:"), txtCurrentAmt);
   row(QStringLiteral("&Amount Administered:"), txtAmtAdministered);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

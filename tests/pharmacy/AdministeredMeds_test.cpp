@@ -5,6 +5,7 @@
 // and the doctor's order date after a re-validation, the going-home
 // quantity on the stock card, and the medication sheet of the chart's
 // own patient.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -187,6 +188,26 @@ TEST_F(AdministeredMeds, ChoosingAMedicineShowsItsAmountsIssuesAndDosesAndASaved
     EXPECT_EQ(n.w.MSHFlexList->TextMatrix(1, 5), "2");
   });
   EXPECT_EQ(doses("M0101"), QStringList({"0.6 NURSE/NURSE ", "0.9 NURSE/NURSE ", "0.5 NURSE/NURSE Given IV"}));
+}
+
+TEST_F(AdministeredMeds, ANurseRecordsADoseByTheKeyboardAlone) {
+  administer([&](MedsNurse& n) {
+    n.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&n.w, 2000));
+    const auto key = [](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
+    };
+    n.w.MSHFlexList->setFocus();
+    n.w.MSHFlexList->setCurrentCell(1, 2);
+    key(Qt::Key_Return);  // the first medicine chosen
+    ASSERT_EQ(n.w.lblMed[5]->text(), kAmpicillin + " ");
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), n.w.txtQuantity);
+    QTest::keyClicks(n.w.txtQuantity, "0.25");
+    key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(boxes(), QStringList({"Save administered medicine?", "Administered medicines successfully recorded."}));
+  });
+  EXPECT_EQ(doses("M0101").last(), "0.25 NURSE/NURSE ");
 }
 
 TEST_F(AdministeredMeds, ADoseIsSavedOnlyUpToWhatRemainsAndAsAPlainNumber) {
