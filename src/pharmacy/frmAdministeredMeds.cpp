@@ -556,18 +556,18 @@ void frmAdministeredMeds::SaveDose() {
   // now: a dose saved meanwhile at another workstation counts.
   db::Connection& conn = sqlConnection();
   db::Transaction tx(conn);
-  const std::optional<double> left = RemainingToAdminister(conn, idNum_, drugCode_);
-  if (!left || *q > *left + 1e-9) {
+  const RecordedDose recorded = RecordDose(conn,
+                                           {idNum_, drugCode_, *q, requestNum_, dtpADM->dateTime(), actingNurse_,
+                                            transRequestNum_, txtRemarks->toPlainText()},
+                                           pending_);
+  if (!recorded.stored) {
     tx.rollback();
-    ui::MessageBox::information(QStringLiteral("Only ") + ShortNumber(left.value_or(0)) + QLatin1Char(' ') +
+    ui::MessageBox::information(QStringLiteral("Only ") + ShortNumber(recorded.left) + QLatin1Char(' ') +
                                 lblMed[5]->text().trimmed() +
                                 QStringLiteral(" is left to administer: a dose was recorded meanwhile. "
                                                "Nothing was saved."));
     return;
   }
-  const qint64 transNum = SaveAdministeredDose(conn, {idNum_, drugCode_, *q, requestNum_, dtpADM->dateTime(),
-                                                      actingNurse_, transRequestNum_, txtRemarks->toPlainText()});
-  if (pending_) AppendAdvanceQuantity(conn, *pending_, actingNurse_, transNum);
   tx.commit();
   pending_.reset();
   ui::MessageBox::information(QStringLiteral("Administered medicines successfully recorded."));

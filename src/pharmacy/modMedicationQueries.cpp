@@ -46,6 +46,19 @@ void AppendAdvanceQuantity(db::Connection& conn, const AdvanceEntry& e, const QS
       {e.idNum, e.drugId, e.drugName, e.unit, e.postedAmount, e.currentAmount, e.amountAdministered, nurse, transNum});
 }
 
+RecordedDose RecordDose(db::Connection& conn, const AdministeredDose& dose,
+                        const std::optional<AdvanceEntry>& advance) {
+  RecordedDose recorded;
+  const std::optional<double> left = RemainingToAdminister(conn, dose.idNum, dose.drugId);
+  recorded.left = left.value_or(0);
+  // A hair of binary noise from sums of fractions does not refuse the last dose.
+  if (!left || dose.quantity > *left + 1e-9) return recorded;
+  recorded.transNum = SaveAdministeredDose(conn, dose);
+  if (advance) AppendAdvanceQuantity(conn, *advance, dose.nurse, recorded.transNum);
+  recorded.stored = true;
+  return recorded;
+}
+
 std::optional<LastAdvance> GetLastAdvanceQuantity(const QString& idNum, const QString& drugId) {
   const db::Recordset rs = sqlConnection().query(
       QStringLiteral("SELECT Unit, PostedAmount, CurrentAmount, AmountAdministered FROM STATION..tbAdvMedicineQty "

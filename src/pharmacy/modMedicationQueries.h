@@ -70,6 +70,15 @@ std::optional<double> RemainingToAdminister(db::Connection& conn, const QString&
 qint64 SaveAdministeredDose(db::Connection& conn, const AdministeredDose& dose);
 // Stores the advance entry of the dose numbered transNum, by the nurse.
 void AppendAdvanceQuantity(db::Connection& conn, const AdvanceEntry& entry, const QString& nurse, qint64 transNum);
+// A dose checked against what remains of the medicine now and, when it
+// fits, saved with its advance entry (naming that dose); inside the
+// caller's transaction, which must roll back when nothing was stored.
+struct RecordedDose {
+  bool stored = false;
+  double left = 0;      // what remained before the dose
+  qint64 transNum = 0;  // the dose's number, when stored
+};
+RecordedDose RecordDose(db::Connection& conn, const AdministeredDose& dose, const std::optional<AdvanceEntry>& advance);
 std::optional<LastAdvance> GetLastAdvanceQuantity(const QString& idNum, const QString& drugId);
 
 // The quantity the patient handed back and the doctor's order date (none

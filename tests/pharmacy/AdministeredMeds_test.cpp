@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "app/WindowList.h"
 #include "chart/ChartTest.h"
@@ -32,6 +34,7 @@
 #include "reports/ReportView.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
+#include "support/TestDatabase.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -635,6 +638,76 @@ TEST_F(AdministeredMeds, TheMedicationSheetIsOfTheChartsOwnPatient) {
     EXPECT_EQ(zoom, 100);
   });
   EXPECT_EQ(gReport, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations saving doses of the vial's medicine at the same moment,
+// each as the window saves (under the ward's write lock, one transaction
+// per dose with its advance entry): no more is given than remains, and
+// each advance entry names its own workstation's dose.
+TEST(AdministeredMedsAtOnce, TwoWorkstationsGiveNoMoreThanRemainsAndEachAdvanceNamesItsOwnDose) {
+  const testdb::Location hospital;
+  std::atomic<int> ready{0};
+  int stored[2] = {0, 0};
+  QString errors[2];
+  const char* nurses[2] = {"NURSE", "SUPER"};
+  const auto workstation = [&](int i) {
+    auto c = hospital.open();
+    c->clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    const QString request = c->query(
+                                 "SELECT RequestNum FROM STATION..tbNursePatientMedicines WHERE IDNum = ? AND "
+                                 "ItemID = ?",
+                                 {demo::kMedicationPatient, demo::kVialMedicine})
+                                .at(0, 0)
+                                .toString();
+    const AdministeredDose dose{demo::kMedicationPatient,
+                                demo::kVialMedicine,
+                                0.25,
+                                request,
+                                QDateTime(QDate(2026, 12, 12), QTime(9, 0)),
+                                nurses[i],
+                                request,
+                                QString()};
+    const AdvanceEntry advance{
+        demo::kMedicationPatient, demo::kVialMedicine, "AMPICILLIN 250MG VIAL", "ml", "10", "5", "0.5"};
+    ++ready;
+    while (ready < 2) std::this_thread::yield();
+    for (int n = 0; n < 10; ++n) {
+      try {
+        db::Transaction tx(*c);
+        if (RecordDose(*c, dose, advance).stored) {
+          tx.commit();
+          ++stored[i];
+        }
+      } catch (const db::Error& e) {
+        errors[i] = e.message();
+      }
+    }
+  };
+  std::thread first(workstation, 0);
+  std::thread second(workstation, 1);
+  first.join();
+  second.join();
+  // 1.5 remained: six doses of 0.25 of the twenty tried.
+  EXPECT_EQ(stored[0] + stored[1], 6) << errors[0].toStdString() << " / " << errors[1].toStdString();
+  auto c = hospital.open();
+  EXPECT_EQ(c->call("STATION..Check_NotAdministeredMeds", {demo::kMedicationPatient, demo::kVialMedicine, "2"})
+                .at(0, 1)
+                .toDouble(),
+            0);
+  const db::Recordset rows = c->query(
+      "SELECT a.NurseID, d.UserID, d.Quantity FROM STATION..tbAdvMedicineQty a "
+      "LEFT JOIN STATION..tbNurse_AdministeredMedicines d ON d.TransNum = a.TransNo "
+      "WHERE a.IDNum = ? AND a.AmountAdministered = '0.5'",
+      {demo::kMedicationPatient});
+  ASSERT_EQ(rows.RecordCount(), 6);
+  for (int r = 0; r < rows.RecordCount(); ++r) {
+    EXPECT_EQ(rows.at(r, 0).toString(), rows.at(r, 1).toString()) << "the advance names another's dose";
+    EXPECT_EQ(rows.at(r, 2).toDouble(), 0.25);
+  }
 }
 
 }  // namespace
