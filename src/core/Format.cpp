@@ -266,6 +266,38 @@ QString ShortNumber(double value) {
   return text;
 }
 
+QString BlankSignedNumber(double value) {
+  const QString text = ShortNumber(value);
+  return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+}
+
+double RoundHalfEven(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  // Cut the binary noise below the sixth decimal of the scaled value.
+  const double scaled = std::round(value * scale * 1e6) / 1e6;
+  const double floor = std::floor(scaled);
+  const double fraction = scaled - floor;
+  double whole = floor;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) whole = floor + 1;
+  return whole / scale;
+}
+
+std::optional<double> PlainDecimal(const QString& text) {
+  const QString t = text.trimmed();
+  int digits = 0;
+  int points = 0;
+  for (const QChar c : t) {
+    if (c.unicode() >= '0' && c.unicode() <= '9')
+      ++digits;
+    else if (c == QLatin1Char('.'))
+      ++points;
+    else
+      return std::nullopt;
+  }
+  if (digits == 0 || points > 1) return std::nullopt;
+  return QLocale::c().toDouble(t.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + t : t);
+}
+
 double LeadingNumber(QStringView text) {
   QString number;
   qsizetype i = 0;

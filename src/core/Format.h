@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "db/Value.h"
 
@@ -70,3 +71,17 @@ double LeadingNumber(QStringView text);
 // sixth decimal: "3200", "3.25", "3401.94"; no thousands separator, no
 // leading blank.
 QString ShortNumber(double value);
+// A number as the old programs printed one: its shortest plain text after
+// a blank when it is not negative ("<= 3" is written "<=" + " 3"), after
+// its minus sign otherwise.
+QString BlankSignedNumber(double value);
+// Rounds to the given number of decimals, a half going to the even digit
+// (2.345 -> 2.34, 2.355 -> 2.36). The binary noise of a typed or computed
+// number (7.245 held as 7.24499...) is cut first, so a value that reads
+// as a half rounds as one.
+double RoundHalfEven(double value, int decimals);
+// An amount typed into a box that takes a plain decimal number: digits
+// with at most one decimal point and at least one digit, blanks around
+// allowed ("2", "0.5", ".5", "3."). Nothing for an empty box, a fraction
+// such as "1/2", a lone point or any other text.
+std::optional<double> PlainDecimal(const QString& text);

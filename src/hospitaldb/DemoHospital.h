@@ -353,5 +353,16 @@ inline constexpr const char* kSupplyRequestsPatient = "2612002";
 inline constexpr const char* kPendingSupply = "S0002";
 inline constexpr const char* kProcessedTodaySupply = "S0001";
 inline constexpr const char* kSupplyCashBasisPatient = "2612011";
+// Medicines administered to the baby in the NICU (2612010, 26-0007):
+// ampicillin, 4 vials issued, 1 handed back, ordered on 12/06 5:30 PM,
+// 0.6 and 0.9 given as 2 ml and 3 ml drawn from a 10 ml vial (5 ml left);
+// gentamicin, 2 issued and both given; nystatin, 1 issued and going home
+// unused. The baby of the discharge fees (2612011) has no medicines.
+inline constexpr const char* kMedicationPatient = "2612010";
+inline constexpr const char* kMedicationHospNum = "26-0007";
+inline constexpr const char* kVialMedicine = "M0101";
+inline constexpr const char* kGivenWholeMedicine = "M0102";
+inline constexpr const char* kGoingHomeMedicine = "M0103";
+inline constexpr const char* kNoMedicinesPatient = "2612011";
 
 }  // namespace hospitaldb::demo

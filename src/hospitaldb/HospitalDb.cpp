@@ -18,7 +18,8 @@ const Step kSchemaSteps[] = {
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
-    addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks};
+    addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
+    addMedicationLedger};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -56,7 +57,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedDischargeDemo,
                       seedPharmacyDemo,
                       seedPackageDemo,
-                      seedSupplyRequestDemo};
+                      seedSupplyRequestDemo,
+                      seedMedicationLedgerDemo};
 
 }  // namespace
 

@@ -183,4 +183,9 @@ void seedPackageDemo(db::Connection& conn);                       // charges/Pac
 // Oxygen tanks, pressure histories and monitoring, the ward's log book.
 void addOxygenTanks(db::Connection& conn);  // charges/TankSchema.cpp
 
+// The medication ledger: doses, hand-backs, order dates, advance doses.
+void addMedicationLedger(db::Connection& conn);                            // pharmacy/MedicationLedger.cpp
+void registerMedicationLedgerProcedures(db::ProcedureRegistry& registry);  // pharmacy/MedicationLedger.cpp
+void seedMedicationLedgerDemo(db::Connection& conn);                       // pharmacy/MedicationLedger.cpp
+
 }  // namespace hospitaldb

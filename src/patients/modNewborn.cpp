@@ -21,17 +21,6 @@ double GramsPerWeightUnit(const QString& clientName) {
   return IsKilogramSite(clientName) ? 1000.0 : 453.5924;
 }
 
-double RoundHalfEven(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  // Cut the binary noise below the sixth decimal of the scaled value.
-  const double scaled = std::round(value * scale * 1e6) / 1e6;
-  const double floor = std::floor(scaled);
-  const double fraction = scaled - floor;
-  double whole = floor;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) whole = floor + 1;
-  return whole / scale;
-}
-
 double WeightNumber(const QString& text) {
   bool ok = false;
   const double value = QLocale::c().toDouble(text.trimmed(), &ok);

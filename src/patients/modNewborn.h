@@ -22,12 +22,6 @@
 // kilogram at ZUV.
 double GramsPerWeightUnit(const QString& clientName);
 
-// Rounds to the given number of decimals, a half going to the even digit
-// (2.345 -> 2.34, 2.355 -> 2.36). The binary noise of a typed or computed
-// number (7.245 held as 7.24499...) is cut first, so a value that reads
-// as a half rounds as one.
-double RoundHalfEven(double value, int decimals);
-
 // A weight box's text as a number; throws std::invalid_argument when it is
 // not one (the boxes let "/" and several dots through).
 double WeightNumber(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "pharmacy/frmAdministeredMeds.h"
 #include "pharmacy/frmCSREntry.h"
+#include "pharmacy/frmMedQuantity.h"
 #include "pharmacy/frmPHEntry.h"
 #include "pharmacy/frmPharmacyRequest.h"
 #include "reports/ReportOutput.h"
@@ -19,4 +20,5 @@ void registerPharmacyWindows() {
   ui::registerWindow<frmPHEntry>(QStringLiteral("frmPHEntry"));
   ui::registerWindow<frmCSREntry>(QStringLiteral("frmCSREntry"));
   ui::registerWindow<frmAdministeredMeds>(QStringLiteral("frmAdministeredMeds"));
+  ui::registerWindow<frmMedQuantity>(QStringLiteral("frmMedQuantity"));
 }

@@ -1,5 +1,710 @@
 #include "pharmacy/frmAdministeredMeds.h"
 
-frmAdministeredMeds::frmAdministeredMeds(QWidget* parent)
-    : PlaceholderForm(QStringLiteral("frmAdministeredMeds"), QStringLiteral("Medicines Administered"),
-                      QStringLiteral("The record of administered medicines"), parent) {}
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "chart/frmFinal.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "db/Value.h"
+#include "pharmacy/frmMedQuantity.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+#include "ui/MessageBox.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+
+namespace {
+
+constexpr auto kPickerFormat = u"mm/dd/yyyy hh:mm:ss AM/PM";
+const QColor kLocked(0xE0, 0xE0, 0xE0);  // &HE0E0E0
+const QColor kRed(0xFF, 0, 0);
+const QColor kBlue(0, 0, 0xFF);  // &HFF0000
+
+void setBackColor(QWidget* box, const QColor& color) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, color);
+  box->setPalette(palette);
+}
+
+void setCaptionColor(QCheckBox* tick, const QColor& color) {
+  QPalette palette = tick->palette();
+  palette.setColor(QPalette::WindowText, color);
+  tick->setPalette(palette);
+}
+
+// A grid cleared to its empty layout: a header row and one blank row.
+void layOut(ui::FlexGrid& grid, const QStringList& headers, const QList<int>& widths) {
+  grid.Clear();
+  grid.setCols(int(headers.size()));
+  grid.setRows(2);
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
+  for (int col = 0; col < headers.size(); ++col) grid.setTextMatrix(0, col, headers[col]);
+  for (int col = 0; col < widths.size() && col < grid.Cols(); ++col) grid.setColWidth(col, widths[col]);
+  ui::fitGridToColumns(grid);
+}
+
+// Binds a result to a grid laid out by layOut and gives its columns the
+// widths again (a bound result brings its own headers, which the layout's
+// replace); columns past the widths are hidden.
+void bindKeepingLayout(ui::FlexGrid& grid, const db::Recordset& rs, const QStringList& headers,
+                       const QList<int>& widths) {
+  grid.bindRecordset(rs);
+  for (int col = 0; col < grid.Cols(); ++col) {
+    grid.setTextMatrix(0, col, col < headers.size() ? headers[col] : QString());
+    grid.setColWidth(col, col < widths.size() ? widths[col] : 0);
+  }
+  ui::fitGridToColumns(grid);
+}
+
+bool hasRows(const ui::FlexGrid& grid) {
+  return grid.Rows() > 1 && !grid.TextMatrix(1, 1).isEmpty();
+}
+
+// The medicine list.
+const QStringList kListHeaders = {QString(),
+                                  QStringLiteral("Code"),
+                                  QStringLiteral("Description"),
+                                  QStringLiteral("Frequency"),
+                                  QStringLiteral("Qty"),
+                                  QStringLiteral("Administered"),
+                                  QStringLiteral("Requestnum"),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("Unused/GHM"),
+                                  QString(),
+                                  QString()};
+const QList<int> kListWidths = {0, 0, 4000, 1000, 500, 1400, 0, 0, 0, 1000, 0, 0};
+
+// The transaction list, its details and the administration details, as
+// filled and as laid out empty.
+const QStringList kMedsHeaders = {QString(),
+                                  QStringLiteral("Trans. Date"),
+                                  QStringLiteral("Drug Name"),
+                                  QStringLiteral("Drug Code"),
+                                  QStringLiteral("Qty"),
+                                  QStringLiteral("Administered"),
+                                  QStringLiteral("Requestnum")};
+const QList<int> kMedsWidths = {0, 1700, 4000, 0, 600, 0, 0};
+const QList<int> kMedsEmptyWidths = {0, 1000, 4000, 0, 600, 0, 0};
+QStringList transHeaders(const QString& quantity) {
+  QStringList headers(14);
+  headers[1] = QStringLiteral("Trans. Date");
+  headers[3] = QStringLiteral("Issued By");
+  headers[6] = QStringLiteral("Transaction");
+  headers[7] = quantity;
+  return headers;
+}
+const QList<int> kTransWidths = {0, 1800, 0, 2300, 0, 0, 1000, 700, 0, 0, 0, 0, 0, 0};
+const QList<int> kTransEmptyWidths = {0, 2100, 0, 2500, 0, 0, 1200, 900, 0, 0, 0, 0, 0, 0};
+const QStringList kDetailsHeaders = {QString(),
+                                     QStringLiteral("Date/Time Entered"),
+                                     QStringLiteral("Date/Time Administered"),
+                                     QStringLiteral("Administered By"),
+                                     QStringLiteral("Qty"),
+                                     QString()};
+const QList<int> kDetailsWidths = {0, 2000, 2000, 2000, 800, 2000};
+
+}  // namespace
+
+frmAdministeredMeds::frmAdministeredMeds(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmAdministeredMeds"));
+  setCaption(QStringLiteral("Entry for Administered Medicines"));
+  setKeyPreview(true);  // the apostrophe is swallowed in every box
+
+  const auto grid = [this](const char* name) {
+    auto* g = ui::make<ui::FlexGrid>(this, QLatin1String(name));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setTabKeyNavigation(false);  // Tab leaves a list for the next control
+    return g;
+  };
+  MSHFlexList = grid("MSHFlexList");
+  mshflexMeds = grid("mshflexMeds");
+  mshFlexTrans = grid("mshFlexTrans");
+  mshflexDetails = grid("mshflexDetails");
+  cmdOption[kSave] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kSave, QStringLiteral("&Save"));
+  cmdOption[kClose] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), kClose, QStringLiteral("&Close"));
+
+  for (int i = 1; i <= 7; ++i) lblMed[size_t(i)] = ui::makeElement<QLabel>(this, QStringLiteral("lblMed"), i);
+  lblMed[1]->setText(QStringLiteral("Drug Name:"));
+  lblMed[2]->setText(QStringLiteral("Qty. Posted"));
+  lblMed[3]->setText(QStringLiteral("Qty. Administered:"));
+
+  fraEntry = new QGroupBox(this);
+  fraEntry->setObjectName(QStringLiteral("fraEntry"));
+  txtQuantity = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtQuantity"));
+  dtpADM = ui::make<QDateTimeEdit>(fraEntry, QStringLiteral("dtpADM"));
+  dtpADM->setDisplayFormat(VbDateFormat(kPickerFormat));
+  txtRemarks = ui::make<QPlainTextEdit>(fraEntry, QStringLiteral("txtRemarks"));
+  txtRemarks->setTabChangesFocus(true);
+  lblEquivalent = ui::make<QLabel>(fraEntry, QStringLiteral("lblEquivalent"));
+  cmdAdvQty = ui::make<QPushButton>(fraEntry, QStringLiteral("cmdAdvQty"), QStringLiteral("Ad&vance Quantity Entry"));
+  cmdReset = ui::make<QPushButton>(fraEntry, QStringLiteral("cmdReset"), QStringLiteral("R&eset"));
+  auto* entry = new QGridLayout(fraEntry);
+  const auto caption = [](const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+  };
+  entry->addWidget(caption(QStringLiteral("&Qty Administered:"), txtQuantity), 0, 0);
+  entry->addWidget(txtQuantity, 0, 1);
+  entry->addWidget(lblEquivalent, 0, 2);
+  entry->addWidget(caption(QStringLiteral("Date/&Time Administered:"), dtpADM), 1, 0);
+  entry->addWidget(dtpADM, 1, 1, 1, 2);
+  entry->addWidget(caption(QStringLiteral("Re&marks:"), txtRemarks), 2, 0, Qt::AlignTop);
+  entry->addWidget(txtRemarks, 2, 1, 1, 2);
+  auto* advance = new QHBoxLayout;
+  advance->addWidget(cmdAdvQty);
+  advance->addWidget(cmdReset);
+  advance->addStretch();
+  entry->addLayout(advance, 3, 1, 1, 2);
+
+  chkFromPx = ui::make<QCheckBox>(this, QStringLiteral("chkFromPx"), QStringLiteral("Qty. &From Patient"));
+  txtRecievedFromPx = ui::make<QLineEdit>(this, QStringLiteral("txtRecievedFromPx"));
+  chkOrder = ui::make<QCheckBox>(this, QStringLiteral("chkOrder"), QStringLiteral("&Order Date"));
+  dtpOrder = ui::make<QDateTimeEdit>(this, QStringLiteral("dtpOrder"));
+  dtpOrder->setDisplayFormat(VbDateFormat(kPickerFormat));
+  cmdUpdate = ui::make<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
+  cmdPrintMedsSheet =
+      ui::make<QPushButton>(this, QStringLiteral("cmdPrintMedsSheet"), QStringLiteral("&Print/View Medication Sheet"));
+
+  fraUnusedMeds = new QGroupBox(this);
+  fraUnusedMeds->setObjectName(QStringLiteral("fraUnusedMeds"));
+  chkUnusedEntry = ui::make<QCheckBox>(fraUnusedMeds, QStringLiteral("chkUnusedEntry"),
+                                       QStringLiteral("Enter Qty of U&nused Medicine(s) / Going Home Medicine(s)"));
+  txtUnused = ui::make<QLineEdit>(fraUnusedMeds, QStringLiteral("txtUnused"));
+  cmdUpdateUnusedMeds =
+      ui::make<QPushButton>(fraUnusedMeds, QStringLiteral("cmdUpdateUnusedMeds"), QStringLiteral("Save/Up&date"));
+  auto* unused = new QHBoxLayout(fraUnusedMeds);
+  unused->addWidget(chkUnusedEntry);
+  unused->addWidget(txtUnused);
+  unused->addWidget(cmdUpdateUnusedMeds);
+
+  tabAdministered = ui::make<QTabWidget>(this, QStringLiteral("tabAdministered"));
+  auto* page = new QWidget;
+  auto* transactions = new QGroupBox(QStringLiteral("List of Transactions"), page);
+  (new QVBoxLayout(transactions))->addWidget(mshflexMeds);
+  auto* details = new QGroupBox(QStringLiteral("Details of Transaction"), page);
+  (new QVBoxLayout(details))->addWidget(mshFlexTrans);
+  auto* pageLayout = new QHBoxLayout(page);
+  pageLayout->addWidget(transactions, 3);
+  pageLayout->addWidget(details, 2);
+  tabAdministered->addTab(page, QStringLiteral("Details of Medicine"));
+
+  auto* medicines = new QGroupBox(QStringLiteral("List Of Medicines"), this);
+  (new QVBoxLayout(medicines))->addWidget(MSHFlexList);
+  auto* administered = new QGroupBox(QStringLiteral("Administered Medicine Details"), this);
+  auto* administeredLayout = new QVBoxLayout(administered);
+  administeredLayout->addWidget(mshflexDetails);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOption[kSave]);
+  buttons->addWidget(cmdOption[kClose]);
+  administeredLayout->addLayout(buttons);
+
+  auto* labels = new QGridLayout;
+  labels->addWidget(lblMed[1], 0, 0);
+  labels->addWidget(lblMed[4], 0, 1);
+  labels->addWidget(lblMed[5], 0, 2, 1, 3);
+  labels->addWidget(lblMed[2], 1, 0);
+  labels->addWidget(lblMed[6], 1, 1);
+  labels->addWidget(lblMed[3], 1, 2);
+  labels->addWidget(lblMed[7], 1, 3);
+  labels->setColumnStretch(4, 1);
+  auto* update = new QGridLayout;
+  update->addWidget(chkFromPx, 0, 0);
+  update->addWidget(txtRecievedFromPx, 0, 1);
+  update->addWidget(chkOrder, 1, 0);
+  update->addWidget(dtpOrder, 1, 1);
+  update->addWidget(cmdUpdate, 0, 2);
+  update->addWidget(cmdPrintMedsSheet, 1, 2);
+  update->setColumnStretch(3, 1);
+
+  auto* right = new QVBoxLayout;
+  right->addLayout(labels);
+  right->addWidget(fraEntry);
+  right->addLayout(update);
+  right->addWidget(fraUnusedMeds);
+  auto* top = new QHBoxLayout;
+  top->addWidget(medicines, 1);
+  top->addLayout(right);
+  // The issues and their stock-card lines need the whole width; the doses
+  // and the window's buttons below them.
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 2);
+  layout->addWidget(tabAdministered, 1);
+  layout->addWidget(administered, 1);
+  resize(1280, 680);
+
+  setCancelButton(cmdOption[kClose]);
+  setTabOrder(MSHFlexList, txtQuantity);
+  setTabOrder(txtQuantity, dtpADM);
+  setTabOrder(dtpADM, txtRemarks);
+  setTabOrder(txtRemarks, cmdAdvQty);
+  setTabOrder(cmdAdvQty, cmdReset);
+  setTabOrder(cmdReset, chkFromPx);
+  setTabOrder(chkFromPx, txtRecievedFromPx);
+  setTabOrder(txtRecievedFromPx, chkOrder);
+  setTabOrder(chkOrder, dtpOrder);
+  setTabOrder(dtpOrder, cmdUpdate);
+  setTabOrder(cmdUpdate, cmdPrintMedsSheet);
+  setTabOrder(cmdPrintMedsSheet, chkUnusedEntry);
+  setTabOrder(chkUnusedEntry, txtUnused);
+  setTabOrder(txtUnused, cmdUpdateUnusedMeds);
+  setTabOrder(cmdUpdateUnusedMeds, mshflexDetails);
+  setTabOrder(mshflexDetails, cmdOption[kSave]);
+  setTabOrder(cmdOption[kSave], cmdOption[kClose]);
+  setTabOrder(cmdOption[kClose], mshflexMeds);
+  setTabOrder(mshflexMeds, mshFlexTrans);
+
+  for (QLineEdit* box : {txtQuantity, txtUnused}) ui::setKeyPress(box, FilterDecimalKey);
+  txtQuantity->installEventFilter(this);
+
+  for (int i : {kSave, kClose})
+    ui::connectGuarded(cmdOption[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::Click, this, &frmAdministeredMeds::MSHFlexList_Click);
+  ui::connectGuarded(mshflexMeds, &ui::FlexGrid::Click, this, &frmAdministeredMeds::mshflexMeds_Click);
+  // Enter on a list row chooses it, as a click does.
+  for (ui::FlexGrid* list : {MSHFlexList, mshflexMeds})
+    connect(list, &ui::FlexGrid::KeyDown, this, [this, list](int& keyCode, Qt::KeyboardModifiers) {
+      if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+      keyCode = 0;
+      ui::guarded([this, list] {
+        if (list == MSHFlexList)
+          MSHFlexList_Click();
+        else
+          mshflexMeds_Click();
+      });
+    });
+  ui::connectGuarded(cmdAdvQty, &QPushButton::clicked, this, &frmAdministeredMeds::cmdAdvQty_Click);
+  ui::connectGuarded(cmdReset, &QPushButton::clicked, this, &frmAdministeredMeds::cmdReset_Click);
+  ui::connectGuarded(cmdPrintMedsSheet, &QPushButton::clicked, this, &frmAdministeredMeds::cmdPrintMedsSheet_Click);
+  ui::connectGuarded(chkFromPx, &QCheckBox::toggled, this, &frmAdministeredMeds::chkFromPx_Click);
+  ui::connectGuarded(chkOrder, &QCheckBox::toggled, this, &frmAdministeredMeds::chkOrder_Click);
+  ui::connectGuarded(cmdUpdate, &QPushButton::clicked, this, &frmAdministeredMeds::cmdUpdate_Click);
+  ui::connectGuarded(chkUnusedEntry, &QCheckBox::toggled, this, &frmAdministeredMeds::chkUnusedEntry_Click);
+  ui::connectGuarded(cmdUpdateUnusedMeds, &QPushButton::clicked, this, &frmAdministeredMeds::cmdUpdateUnusedMeds_Click);
+  ui::connectGuarded(tabAdministered->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index == 0) LoadWindow();
+  });
+}
+
+frmFinal& frmAdministeredMeds::chart() const {
+  frmFinal* chart = ui::Forms::find<frmFinal>();
+  if (!chart) throw std::runtime_error("The patient's chart is not open.");
+  return *chart;
+}
+
+void frmAdministeredMeds::Form_Load() {
+  // The nurse the chart re-validated before opening the window.
+  actingNurse_ = gValidatedUserID.trimmed();
+  fraEntry->setEnabled(false);
+  ui::guarded([this] { LoadWindow(); });
+}
+
+void frmAdministeredMeds::Form_KeyPress(QWidget*, int& keyAscii) {
+  ui::swallowApostrophe(keyAscii);
+}
+
+bool frmAdministeredMeds::eventFilter(QObject* watched, QEvent* event) {
+  // Entering the quantity box of a medicine with nothing left says so; the
+  // focus coming back from that very box does not ask again.
+  if (watched == txtQuantity && event->type() == QEvent::FocusIn && !warning_ &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason && medicineChosen() &&
+      RemainingQuantity() == 0) {
+    warning_ = true;
+    ui::guarded([this] { ShowNoMoreAvailable(); });
+    warning_ = false;
+  }
+  return ui::Form::eventFilter(watched, event);
+}
+
+void frmAdministeredMeds::ShowNoMoreAvailable() {
+  ui::MessageBox::information(QStringLiteral("No more available ") + lblMed[5]->text() +
+                              QStringLiteral(" to administer. Please request from Pharmacy department."));
+}
+
+double frmAdministeredMeds::RemainingQuantity() const {
+  return LeadingNumber(ShortNumber(LeadingNumber(lblMed[6]->text()) - LeadingNumber(lblMed[7]->text())));
+}
+
+void frmAdministeredMeds::ClearPending() {
+  pending_.reset();
+  lblEquivalent->clear();
+  txtQuantity->setReadOnly(false);
+  setBackColor(txtQuantity, Qt::white);
+}
+
+void frmAdministeredMeds::SetServerTime() {
+  GetServerDateTime();
+  dtpADM->setMaximumDateTime(gServerTime);
+  dtpADM->setDateTime(gServerTime);
+}
+
+void frmAdministeredMeds::LoadWindow() {
+  chkFromPx->setChecked(false);
+  chkOrder->setChecked(false);
+  chkFromPx_Click();
+  chkOrder_Click();
+  txtRecievedFromPx->setText(QStringLiteral("0"));
+  tabAdministered->setCurrentIndex(0);
+
+  cmdAdvQty->setVisible(gAdmMedsAdvQty);
+  cmdReset->setVisible(gAdmMedsAdvQty);
+  txtRemarks->setFixedHeight(ui::twipsToPixels(gAdmMedsAdvQty ? 360 : 870));
+
+  idNum_.clear();
+  drugCode_.clear();
+  requestNum_.clear();
+  transRequestNum_.clear();
+  chosenRow_ = -1;
+  for (int i = 4; i <= 7; ++i) lblMed[size_t(i)]->clear();
+  gPickedEmployeeCode.clear();
+  gPickedEmployeeName.clear();
+  txtQuantity->clear();
+  txtRemarks->clear();
+  fraEntry->setEnabled(false);
+
+  FormatMedicineGrids();
+  LoadPatientMedicines();
+  SetServerTime();
+
+  fraUnusedMeds->setEnabled(false);
+  chkUnusedEntry->setChecked(false);
+  txtUnused->clear();
+  txtUnused->setEnabled(false);
+  cmdUpdateUnusedMeds->setEnabled(false);
+  ClearPending();
+}
+
+void frmAdministeredMeds::FormatMedicineGrids() {
+  tabAdministered->setTabText(0, QString());
+  layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
+  layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")), kTransEmptyWidths);
+  layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
+}
+
+void frmAdministeredMeds::LoadPatientMedicines() {
+  layOut(*MSHFlexList, kListHeaders, kListWidths);
+  const db::Recordset rs = LoadPatientMedicineRows(chart().AdmissionNumber().trimmed());
+  if (!rs.empty()) bindKeepingLayout(*MSHFlexList, rs, kListHeaders, kListWidths);
+  for (int col : {kIssued, kAdministered, kUnused}) MSHFlexList->setColAlignment(col, Qt::AlignCenter);
+  const bool any = hasRows(*MSHFlexList);
+  for (QWidget* w : std::initializer_list<QWidget*>{MSHFlexList, cmdOption[kSave], mshflexMeds, mshFlexTrans,
+                                                    mshflexDetails, chkFromPx, chkOrder, cmdPrintMedsSheet})
+    w->setEnabled(any);
+}
+
+void frmAdministeredMeds::MarkRow(ui::FlexGrid& grid, int row) {
+  // Only the row marked before changes back: a long stay's list is not
+  // repainted cell by cell on every choice.
+  const QColor text = grid.palette().color(QPalette::Text);
+  const auto paint = [&grid](int r, const QColor& color) {
+    if (r < grid.FixedRows() || r >= grid.Rows()) return;
+    for (int c = 1; c < grid.Cols(); ++c) grid.setCellForeColor(r, c, color);
+  };
+  grid.setUpdatesEnabled(false);
+  const int before = markedRows_.value(&grid, -1);
+  if (before != row) paint(before, text);
+  paint(row, kRed);
+  markedRows_.insert(&grid, row);
+  grid.setUpdatesEnabled(true);
+}
+
+void frmAdministeredMeds::MSHFlexList_Click() {
+  const int row = MSHFlexList->Row();
+  if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows() ||
+      MSHFlexList->TextMatrix(row, kCode).trimmed().isEmpty())
+    return;
+  FormatMedicineGrids();
+  idNum_.clear();
+  drugCode_.clear();
+  requestNum_.clear();
+  transRequestNum_.clear();
+  txtQuantity->clear();
+  txtRemarks->clear();
+  for (int i = 4; i <= 7; ++i) lblMed[size_t(i)]->clear();
+  ClearPending();
+  txtRecievedFromPx->setText(QStringLiteral("0"));
+  fraUnusedMeds->setEnabled(true);
+
+  const auto cell = [this, row](int col) { return MSHFlexList->TextMatrix(row, col); };
+  requestNum_ = cell(kRequestNum).trimmed();
+  drugCode_ = cell(kCode).trimmed();
+  idNum_ = chart().AdmissionNumber().trimmed();
+  chosenRow_ = row;
+  const double posted = LeadingNumber(cell(kIssued)) - LeadingNumber(cell(kFromPatient));
+  lblMed[4]->setText(requestNum_ + QLatin1Char(' '));
+  lblMed[5]->setText(cell(kDescription).trimmed() + QLatin1Char(' '));
+  lblMed[6]->setText(QLatin1Char(' ') + BlankSignedNumber(posted));
+  lblMed[7]->setText(cell(kAdministered).trimmed() + QLatin1Char(' '));
+  txtRecievedFromPx->setText(cell(kFromPatient));
+  tabAdministered->setTabText(0,
+                              QStringLiteral("Detailed Transaction of ( ") + cell(kDescription) + QStringLiteral(" )"));
+
+  fraEntry->setEnabled(true);
+  LoadAdministeredPerItem();
+  LoadAdministrationDetails();
+
+  const QDateTime ordered = db::parseDateTime(cell(kOrderDate).trimmed());
+  if (!cell(kOrderDate).trimmed().isEmpty()) {
+    chkOrder->setChecked(true);
+    dtpOrder->setDateTime(ordered);
+    dtpOrder->setEnabled(true);
+  } else {
+    dtpOrder->setEnabled(false);
+    chkOrder->setChecked(false);
+  }
+
+  MarkRow(*MSHFlexList, row);
+  MSHFlexList->setCurrentCell(row, 1);
+  MSHFlexList->setFocus();
+
+  ClearPending();
+  txtQuantity->clear();
+  txtRemarks->clear();
+}
+
+void frmAdministeredMeds::LoadAdministeredPerItem() {
+  layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
+  const db::Recordset rs = GetAdministeredPerItemRows(idNum_, drugCode_);
+  if (!rs.empty()) bindKeepingLayout(*mshflexMeds, rs, kMedsHeaders, kMedsWidths);
+  const bool any = hasRows(*mshflexMeds);
+  mshflexMeds->setEnabled(any);
+  cmdOption[kSave]->setEnabled(any);
+  if (!any) return;
+  mshflexMeds->setCurrentCell(1, 1);
+  mshflexMeds_Click();
+  for (int row = 1; row < mshflexMeds->Rows(); ++row)
+    mshflexMeds->setTextMatrix(row, 1,
+                               FormatVb(db::parseDateTime(mshflexMeds->TextMatrix(row, 1).left(19)), kPickerFormat));
+}
+
+void frmAdministeredMeds::mshflexMeds_Click() {
+  const int row = mshflexMeds->Row();
+  if (!mshflexMeds->isEnabled() || row < 1 || row >= mshflexMeds->Rows()) return;
+  const QStringList headers = transHeaders(QStringLiteral("Qty"));
+  layOut(*mshFlexTrans, headers, kTransWidths);
+  transRequestNum_ = mshflexMeds->TextMatrix(row, 6).trimmed();
+  const db::Recordset rs = GetPostedDrugRows(idNum_, mshflexMeds->TextMatrix(row, 3), transRequestNum_);
+  bindKeepingLayout(*mshFlexTrans, rs, headers, kTransWidths);
+  for (int r = 1; r < mshFlexTrans->Rows(); ++r)
+    mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTime(mshFlexTrans->TextMatrix(r, 1)));
+  MarkRow(*mshflexMeds, row);
+  mshflexMeds->setCurrentCell(row, 0);
+  mshflexMeds->setFocus();
+}
+
+void frmAdministeredMeds::LoadAdministrationDetails() {
+  layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
+  const db::Recordset rs = GetAdministrationDetailRows(idNum_, drugCode_, requestNum_);
+  if (rs.empty()) return;
+  bindKeepingLayout(*mshflexDetails, rs, kDetailsHeaders, kDetailsWidths);
+  for (int row = 1; row < mshflexDetails->Rows(); ++row)
+    for (int col : {1, 2})
+      mshflexDetails->setTextMatrix(row, col, FormatStoredDateTime(mshflexDetails->TextMatrix(row, col)));
+}
+
+void frmAdministeredMeds::cmdOption_Click(int index) {
+  if (index == kClose) {
+    Unload();
+    return;
+  }
+  SaveDose();
+}
+
+void frmAdministeredMeds::SaveDose() {
+  if (!medicineChosen()) return;
+  const double remaining = RemainingQuantity();
+  const std::optional<double> q = PlainDecimal(txtQuantity->text());
+  if (!q) {
+    ui::MessageBox::information(QStringLiteral("Qty Administered must be a number such as 1 or 0.5."));
+  } else if (remaining >= *q && *q != 0) {
+    if (ui::MessageBox::question(QStringLiteral("Save administered medicine?"), ui::Buttons::YesNo,
+                                 QStringLiteral("Confirmation")) != ui::Answer::Yes)
+      return;
+  } else {
+    ui::MessageBox::information(QStringLiteral("You have entered an invalid quantity."));
+  }
+  if (!q || !(remaining >= *q && *q != 0)) {
+    if (txtQuantity->isEnabled()) {
+      txtQuantity->setFocus();
+      txtQuantity->selectAll();
+    }
+    return;
+  }
+
+  // The dose and its advance entry together, checked against what remains
+  // now: a dose saved meanwhile at another workstation counts.
+  db::Connection& conn = sqlConnection();
+  db::Transaction tx(conn);
+  const RecordedDose recorded = RecordDose(conn,
+                                           {idNum_, drugCode_, *q, requestNum_, dtpADM->dateTime(), actingNurse_,
+                                            transRequestNum_, txtRemarks->toPlainText()},
+                                           pending_);
+  if (!recorded.stored) {
+    tx.rollback();
+    ui::MessageBox::information(QStringLiteral("Only ") + ShortNumber(recorded.left) + QLatin1Char(' ') +
+                                lblMed[5]->text().trimmed() +
+                                QStringLiteral(" is left to administer: a dose was recorded meanwhile. "
+                                               "Nothing was saved."));
+    return;
+  }
+  tx.commit();
+  pending_.reset();
+  ui::MessageBox::information(QStringLiteral("Administered medicines successfully recorded."));
+  LoadWindow();
+}
+
+void frmAdministeredMeds::cmdAdvQty_Click() {
+  if (!medicineChosen()) return;
+  const double remaining = RemainingQuantity();
+  if (remaining == 0) {
+    ShowNoMoreAvailable();
+    return;
+  }
+  const std::optional<AdvanceDose> dose = frmMedQuantity::ask(
+      {idNum_, drugCode_, lblMed[5]->text(), int(RoundHalfEven(LeadingNumber(lblMed[6]->text()), 0)), remaining});
+  if (!dose) return;
+  pending_ = dose->entry;
+  txtQuantity->setReadOnly(true);
+  setBackColor(txtQuantity, kLocked);
+  txtQuantity->setText(ShortNumber(dose->quantity));
+  lblEquivalent->setText(dose->equivalent);
+}
+
+void frmAdministeredMeds::cmdReset_Click() {
+  ClearPending();
+  txtQuantity->clear();
+  txtRemarks->clear();
+  SetServerTime();
+}
+
+void frmAdministeredMeds::cmdPrintMedsSheet_Click() {
+  // The chart's own patient: the list may have moved the current one.
+  const ChartPatient& patient = chart().Patient();
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\Medication_Sheet.rpt"),
+             {chart().AdmissionNumber().trimmed(), patient.hospNum, gAddress1});
+  ShowReport(false, QStringLiteral("Medication Sheet"), false, true);
+}
+
+void frmAdministeredMeds::chkFromPx_Click() {
+  txtRecievedFromPx->setEnabled(chkFromPx->isChecked());
+  setCaptionColor(chkFromPx, chkFromPx->isChecked() ? kRed : kBlue);
+  cmdUpdate->setEnabled(chkFromPx->isChecked() || chkOrder->isChecked());
+}
+
+void frmAdministeredMeds::chkOrder_Click() {
+  const QDateTime admitted = ParseVb(chart().Patient().admissionDate, kPickerFormat);
+  if (admitted.isValid()) {
+    dtpOrder->setMinimumDateTime(admitted);
+    dtpOrder->setDateTime(admitted);
+  }
+  dtpOrder->setEnabled(chkOrder->isChecked());
+  setCaptionColor(chkOrder, chkOrder->isChecked() ? kRed : kBlue);
+  cmdUpdate->setEnabled(chkFromPx->isChecked() || chkOrder->isChecked());
+}
+
+void frmAdministeredMeds::cmdUpdate_Click() {
+  if (!medicineChosen()) return;
+  const std::optional<double> received = PlainDecimal(txtRecievedFromPx->text());
+  if (!received) {
+    ui::MessageBox::information(QStringLiteral("Qty. From Patient must be a number such as 1 or 0.5."));
+    if (txtRecievedFromPx->isEnabled()) txtRecievedFromPx->setFocus();
+    return;
+  }
+  if (chkOrder->isChecked() &&
+      ui::MessageBox::show(QStringLiteral("Are you sure you entered the correct Order Date of the Doctor?"),
+                           ui::Buttons::YesNo, ui::Icon::Critical, QStringLiteral("Confirmation")) != ui::Answer::Yes) {
+    dtpOrder->setFocus();
+    return;
+  }
+  for (;;) {
+    ui::Forms::get<frmTransaction_UserValidation>().showModal();
+    if (!gValidatedUserID.trimmed().isEmpty()) break;
+    if (ui::MessageBox::question(QStringLiteral("Transaction data will not be saved! ") + QStringLiteral("\r\n") +
+                                     QStringLiteral("Are you sure you want to save this transaction?"),
+                                 ui::Buttons::YesNo, QStringLiteral("Confirmation")) != ui::Answer::Yes)
+      return;
+  }
+  // The re-validated nurse acts from now on; one who backed out did not
+  // replace the one before.
+  actingNurse_ = gValidatedUserID.trimmed();
+  db::Connection& conn = sqlConnection();
+  db::Transaction tx(conn);
+  UpdatePatientMedicine(conn, requestNum_, *received > 0 ? *received : 0,
+                        chkOrder->isChecked() ? std::optional<QDateTime>(dtpOrder->dateTime()) : std::nullopt,
+                        actingNurse_);
+  tx.commit();
+  ui::MessageBox::information(QStringLiteral("Medicine : ") + lblMed[5]->text().trimmed() +
+                              QStringLiteral(" Successfully Updated."));
+  LoadWindow();
+  cmdUpdate->setEnabled(false);
+}
+
+void frmAdministeredMeds::chkUnusedEntry_Click() {
+  const bool on = chkUnusedEntry->isChecked();
+  txtUnused->setEnabled(on);
+  cmdUpdateUnusedMeds->setEnabled(on);
+  if (!on) {
+    txtUnused->clear();
+    return;
+  }
+  if (chosenRow_ > 0) txtUnused->setText(MSHFlexList->TextMatrix(chosenRow_, kUnused));
+  txtUnused->selectAll();
+  txtUnused->setFocus();
+}
+
+void frmAdministeredMeds::cmdUpdateUnusedMeds_Click() {
+  // The medicine the labels show, whichever row the list's cursor is on.
+  if (!medicineChosen() || chosenRow_ < 1) return;
+  const auto cell = [this](int col) { return MSHFlexList->TextMatrix(chosenRow_, col); };
+  const double ceiling = LeadingNumber(cell(kIssued)) - LeadingNumber(cell(kAdministered));
+  if (txtUnused->text().trimmed().isEmpty()) {
+    ui::MessageBox::critical(QStringLiteral("Please enter quantity of unused medicine(s)."));
+    txtUnused->setFocus();
+    return;
+  }
+  const std::optional<double> quantity = PlainDecimal(txtUnused->text());
+  if (!quantity) {
+    ui::MessageBox::information(QStringLiteral("Unused quantity must be a number such as 1 or 0.5."));
+    txtUnused->setFocus();
+    return;
+  }
+  if (*quantity > ceiling + 1e-9) {
+    ui::MessageBox::information(QStringLiteral("Invalid quantity entered! It should be <=") +
+                                BlankSignedNumber(ceiling));
+    txtUnused->setText(cell(kUnused));
+    txtUnused->setFocus();
+    return;
+  }
+  db::Connection& conn = sqlConnection();
+  db::Transaction tx(conn);
+  if (!SaveUnusedQuantity(conn, cell(kSequenceNumber), cell(kRefNum), *quantity)) {
+    tx.rollback();
+    ui::MessageBox::critical(QStringLiteral("The issue of ") + lblMed[5]->text().trimmed() +
+                             QStringLiteral(" is no longer on the stock card. Nothing was saved."));
+    return;
+  }
+  tx.commit();
+  ui::MessageBox::information(QStringLiteral("Unused medicine(s) successfully saved."));
+  LoadWindow();
+}

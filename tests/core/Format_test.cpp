@@ -184,4 +184,36 @@ TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+TEST(PlainDecimal, TakesDigitsWithOnePointAndNothingElse) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"2", 2},
+      {"0.5", 0.5},
+      {".5", 0.5},
+      {"3.", 3},
+      {" 1.25 ", 1.25},
+      {"0", 0},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {".", std::nullopt},
+      {"1/2", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"-1", std::nullopt},
+      {"1e2", std::nullopt},
+      {"1 2", std::nullopt},
+      {"\u0661", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainDecimal(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(BlankSignedNumber, PutsABlankWhereTheSignWouldBe) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{3, " 3"}, {2.5, " 2.5"}, {0, " 0"}, {-1.5, "-1.5"}, {0.1 + 0.2, " 0.3"}};
+  for (const auto& c : cases) EXPECT_EQ(BlankSignedNumber(c.value), c.text) << c.value;
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "patients/modNewborn.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
+#include "pharmacy/modMedicationQueries.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
@@ -327,5 +328,24 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                        [=](db::Connection&) {
                          return rows(GetNurPatientList(QLatin1String(mode), k.lastName, k.hospNum, k.idNum));
                        }});
+
+  // The administered-medicines window on the demo's baby with medicines:
+  // its medicine list (the ledger refreshed first), a medicine's issues,
+  // doses and stock-card lines, and the advance dialog's last entry.
+  const QString medicated = QString::fromLatin1(hospitaldb::demo::kMedicationPatient);
+  const QString vial = QString::fromLatin1(hospitaldb::demo::kVialMedicine);
+  paths.push_back(
+      {"administered medicines list", true, [=](db::Connection&) { return rows(LoadPatientMedicineRows(medicated)); }});
+  paths.push_back({"administered medicine issues, doses and stock-card lines", true, [=](db::Connection& conn) {
+                     const QString request =
+                         conn.call(QStringLiteral("STATION..sp_Nurse_GetPatientMedicines"), {medicated})
+                             .firstValue(QStringLiteral("Requestnum"))
+                             .toString();
+                     return rows(GetAdministeredPerItemRows(medicated, vial)) +
+                            rows(GetAdministrationDetailRows(medicated, vial, request)) +
+                            rows(GetPostedDrugRows(medicated, vial, request));
+                   }});
+  paths.push_back({"last advance quantity of a medicine", true,
+                   [=](db::Connection&) { return GetLastAdvanceQuantity(medicated, vial) ? 1 : 0; }});
   return paths;
 }
