@@ -115,6 +115,11 @@ RequestEntryWindow::RequestEntryWindow(RequestWindowKind kind, QWidget* parent)
   ui::connectGuarded(txtEntry, &QLineEdit::textChanged, this, [this] { txtEntry_Change(); });
 }
 
+// The nurse types at once, on opening and back from a picker or notice.
+void RequestEntryWindow::Form_Activate() {
+  if (txtEntry->isVisible()) txtEntry->setFocus();
+}
+
 void RequestEntryWindow::Form_Load() {
   switch89_ = GetInventorySwitch89();
   companyPrice_ = 0;

@@ -102,6 +102,7 @@ class RequestEntryWindow : public ui::Form {
   explicit RequestEntryWindow(RequestWindowKind kind, QWidget* parent = nullptr);
 
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_Unload(bool& cancel) override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;

@@ -9,6 +9,7 @@
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
 #include "support/Revalidate.h"
+#include "support/KeyWalk.h"
 #include "support/SaveSweep.h"
 
 namespace {
@@ -139,6 +140,8 @@ TEST_F(SupplyEntryWindow, DuplicatePendingAndProcessedSuppliesAreRefused) {
 // nothing; the editor stops only on CODE, QUANTITY, REMARKS and STAT.
 TEST_F(SupplyEntryWindow, TheEditorMovesByTheKeys) {
   supplyEntry([](SupplyNurse& n) {
+    makeActive(n.w);
+    EXPECT_EQ(focusName(n.w), "txtEntry") << "the nurse types at once";
     n.press(Qt::Key_Home);
     EXPECT_EQ(n.editor(), QPoint(S::CODE, 1));
     n.retype(demo::kTypedSupply);

@@ -13,6 +13,7 @@
 #include "reports/Report.h"
 #include "reports/ReportDocument.h"
 #include "support/Revalidate.h"
+#include "support/KeyWalk.h"
 #include "support/SaveSweep.h"
 #include "ui/Twips.h"
 
@@ -310,6 +311,8 @@ TEST_F(PharmacyEntryWindow, AFailedLookupIsToldAndTheRowsStay) {
 // a row; End on REMARKS and STAT stays.
 TEST_F(PharmacyEntryWindow, TheEditorMovesByTheKeys) {
   entry([](PharmacyNurse& n) {
+    makeActive(n.w);
+    EXPECT_EQ(focusName(n.w), "txtEntry") << "the nurse types at once";
     n.request(demo::kTypedMedicine, "OD", "2");
     EXPECT_EQ(n.rows(), 2);
     EXPECT_EQ(n.cells(1, {P::Number}), QStringList{" 1"});
