@@ -72,7 +72,7 @@ void seedDischargeDemo(db::Connection& conn) {
   const QDateTime now = conn.clock().now();
   const auto at = [&](int minutes) { return now.addSecs(-60 * minutes).toString(u"yyyy-MM-dd HH:mm:ss"); };
   conn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
-                              "BirthDate, CivilStatus, Address, ContactNumber) VALUES (?, 'MENDOZA', 'BABY GIRL', "
+                              "BirthDate, CivilStatus, Address, ContactNumber) VALUES (?, 'TOLENTINO', 'BABY GIRL', "
                               "'LOPEZ', 'F', ?, 'S', '3 Bonifacio St., Caloocan', '0917 777 8899') "
                               "ON CONFLICT DO NOTHING"),
                {demo::kUnderOneDayHospNum, at(5 * 60 + 20)});
