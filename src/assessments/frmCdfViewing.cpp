@@ -2,11 +2,13 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "assessments/modCDF.h"
 #include "core/Format.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/Guard.h"
 
 frmCdfViewing::frmCdfViewing(QWidget* parent)
     : PlaceholderForm(QStringLiteral("frmCdfViewing"), QStringLiteral("CDF"),
@@ -15,6 +17,10 @@ frmCdfViewing::frmCdfViewing(QWidget* parent)
   addField(QStringLiteral("CDF Details"), lstFund);
   txtTotalCDF = addBox("txtTotalCDF", QStringLiteral("Total CDF :"));
   txtTotalCDF->setAlignment(Qt::AlignRight);
+  // Closed, the window keeps its amounts for the next click of "CDF": they
+  // are filled as the charge window loads, not as this one opens.
+  QObject::disconnect(cmdClose, &QPushButton::clicked, this, nullptr);
+  ui::connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void frmCdfViewing::ShowFund(const QList<double>& amounts) {

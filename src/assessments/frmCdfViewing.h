@@ -9,7 +9,8 @@ class QListWidget;
 // The patient fund window ("CDF"), as this version has it: the amounts
 // given to the patient's fund and their total. The fund set against the
 // hospital bill comes with the assessments. Opened by name from the charge
-// window's "CDF" button; filled unseen by Load as that window loads.
+// window's "CDF" button; filled unseen by Load as that window loads, and
+// kept with its amounts when closed.
 class frmCdfViewing : public PlaceholderForm {
   Q_OBJECT
 

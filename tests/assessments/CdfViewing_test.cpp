@@ -78,15 +78,20 @@ TEST_F(FundWindow, TheChargeWindowOpensTheFundOfItsOwnPatientOnly) {
     if (!c.amounts.isEmpty()) {
       QStringList shown;
       QString total;
-      ui::Modal::onNext("frmCdfViewing", [&](QWidget& fund) {
+      const auto script = [&](QWidget& fund) {
         auto* list = child<QListWidget>(fund, "lstFund");
         for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
         total = child<QLineEdit>(fund, "txtTotalCDF")->text();
         child<QPushButton>(fund, "cmdClose")->click();
-      });
-      w.cmdCDF->click();
-      EXPECT_EQ(shown, c.amounts);
-      EXPECT_EQ(total, c.total);
+      };
+      for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        shown.clear();
+        ui::Modal::onNext("frmCdfViewing", script);
+        w.cmdCDF->click();
+        EXPECT_EQ(shown, c.amounts) << "closed and opened again, the window still holds them";
+        EXPECT_EQ(total, c.total);
+      }
     }
     w.Unload();
   }
