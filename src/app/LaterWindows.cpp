@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "assessments/frmCdfViewing.h"
 #include "charges/modPricingLookups.h"
 #include "chart/frmFinal.h"
 #include "core/ChartWindow.h"
@@ -27,6 +28,7 @@ void installLaterWindows() {
   setRequestingDoctorDialog(frmRequestingDoctor::ask);
   setSendOrdersQuestion(frmMessage::ask);
   setRoomClassificationLookup(GetRoomClassification);
+  setCdfDetailsLoader(frmCdfViewing::Load);
   setChartWindow([]() -> ChartWindow* { return ui::Forms::find<frmFinal>(); },
                  [](const QString& hospNum, const QString& idNum, int tab) { frmFinal::OpenFor(hospNum, idNum, tab); });
   setStandardRemarkPicker([] {

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Making the demo hospital on a server shows no window, so it needs no
-// display (it runs from a terminal or a setup script).
+// Making the demo hospital shows no window, so it needs no display (it
+// runs from a terminal or a setup script).
 bool windowless(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (qstrcmp(argv[i], "--create-demo") == 0) return true;
@@ -51,14 +51,24 @@ int main(int argc, char** argv) {
   parser.addOption(server);
   const QCommandLineOption createDemo(
       QStringLiteral("create-demo"),
-      QStringLiteral("With --server: make the schema and the demo hospital in an empty server database, then end."));
+      QStringLiteral("With --server or --database: make the schema and the demo hospital in an empty database, "
+                     "then end."));
   parser.addOption(createDemo);
+  const QCommandLineOption demoProfile(
+      QStringLiteral("demo-profile"),
+      QStringLiteral("With --create-demo: the demo hospital's profile, \"standard\" (the default) or \"riq\" (client "
+                     "site RIQ, the discharge's result and disposition chosen from lists)."),
+      QStringLiteral("NAME"), QStringLiteral("standard"));
+  parser.addOption(demoProfile);
   parser.process(app);
   const QString where = parser.isSet(server) ? parser.value(server) : parser.value(database);
   if (parser.isSet(createDemo)) {
-    if (!parser.isSet(server) || !hospitaldb::isServerAddress(where)) parser.showHelp(2);
+    const bool onServer = parser.isSet(server) && hospitaldb::isServerAddress(where);
+    const bool inFolder = !parser.isSet(server) && parser.isSet(database) && !where.trimmed().isEmpty();
+    const std::optional<hospitaldb::DemoProfile> profile = hospitaldb::demoProfileNamed(parser.value(demoProfile));
+    if ((!onServer && !inFolder) || !profile) parser.showHelp(2);
     try {
-      hospitaldb::openDatabase(where, true);
+      hospitaldb::openDatabase(where, true, *profile);
     } catch (const db::Error& e) {
       // Whoever makes the demo reads this terminal as the log: the
       // driver's own text follows the ward's words.
@@ -68,7 +78,8 @@ int main(int argc, char** argv) {
         qCritical("%s (%s)", qPrintable(e.message()), qPrintable(e.detail()));
       return 1;
     }
-    qInfo("The demo hospital is ready on the server.");
+    // A hospital already there is kept as it is, whatever the profile.
+    qInfo("The demo hospital is ready.");
     return 0;
   }
   registerAllWindows();

@@ -2,6 +2,7 @@
 
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
+#include "assessments/frmCdfViewing.h"
 #include "ui/WindowRegistry.h"
 
 void registerAssessmentWindows() {
@@ -10,4 +11,5 @@ void registerAssessmentWindows() {
   // Beside the chart, as its "CASH Assessment Entry" door opens it.
   registerWindow<frmCashAssessment>(QStringLiteral("frmCashAssessment"), Shown::Child);
   registerWindow<frmAssessmentClinical>(QStringLiteral("frmAssessmentClinical"));
+  registerWindow<frmCdfViewing>(QStringLiteral("frmCdfViewing"));
 }

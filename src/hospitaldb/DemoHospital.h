@@ -15,6 +15,8 @@ inline constexpr const char* kPhone = "(02) 8123-4567";
 // The demo hospital is a site that polls for verified results to print, so
 // the main window's results button blinks for the demo's waiting results.
 inline constexpr const char* kClientSite = "DUJ";
+// The second demo profile's site (nursery --create-demo --demo-profile riq).
+inline constexpr const char* kRiqClientSite = "RIQ";
 inline constexpr const char* kServerName = "NURSERY-DB";
 
 struct User {
@@ -364,5 +366,26 @@ inline constexpr const char* kVialMedicine = "M0101";
 inline constexpr const char* kGivenWholeMedicine = "M0102";
 inline constexpr const char* kGoingHomeMedicine = "M0103";
 inline constexpr const char* kNoMedicinesPatient = "2612011";
+// The ward discharge window's list (orders Billing processed): the first
+// baby (2612001), not a PhilHealth member, with a saved transfer to the
+// hospital H005, typed then as "QUIRINO LABOR HOSPITAL" and renamed since;
+// the PhilHealth member (2612003) with a saved discharge against advice;
+// and a PhilHealth baby admitted five hours before the demo hospital was
+// made (her order processed an hour before), for the 24-hour stay rule.
+// The first baby's discharge notice is cleared, the member's open.
+inline constexpr const char* kSavedTransferPatient = "2612001";
+inline constexpr const char* kSavedHamaPatient = "2612003";
+inline constexpr const char* kRenamedHospitalID = "H005";
+inline constexpr const char* kRenamedHospital = "QUIRINO MEMORIAL MEDICAL CENTER";
+inline constexpr const char* kRenamedHospitalFormerName = "QUIRINO LABOR HOSPITAL";
+inline constexpr const char* kUnderOneDayPatient = "2612014";
+inline constexpr const char* kUnderOneDayHospNum = "26-0009";
+inline constexpr const char* kClearedNoticePatient = "2612001";
+
+// The patient fund (CDF) of the second baby in the house (REYES, 2612002):
+// 5,000.00 and 2,500.00 given to it. No other patient has a fund.
+inline constexpr const char* kFundPatient = "2612002";
+inline constexpr const char* kFundHospNum = "26-0002";
+inline constexpr double kFundAmounts[] = {5000, 2500};
 
 }  // namespace hospitaldb::demo

@@ -12,14 +12,19 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
-const Step kSchemaSteps[] = {
-    createCoreTables,          createPatientTables,       addNewbornNumbering,      addWardIndexes,
-    createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
-    createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
-    addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
-    addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
-    addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
-    addMedicationLedger};
+const Step kSchemaSteps[] = {createCoreTables,          createPatientTables,
+                             addNewbornNumbering,       addWardIndexes,
+                             createChartTables,         createNursingRecordTables,
+                             addWardRecordTables,       createOrderTables,
+                             createRequestSaveTables,   createExamPickerTables,
+                             createHemodialysisTables,  addOtherRevenueRates,
+                             addVerifiedResultPrinting, addLabTabularTables,
+                             addMedicationDosage,       addRadiologyResultLists,
+                             addDepartmentResultTables, addHeartStationResults,
+                             addChargeLookups,          addDischargeTables,
+                             addPharmacyRequests,       addSlipNumberChecks,
+                             addPackageItemDosage,      addOxygenTanks,
+                             addMedicationLedger,       addPatientFunds};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -58,9 +63,20 @@ const Step kDemo[] = {seedCoreDemo,
                       seedPharmacyDemo,
                       seedPackageDemo,
                       seedSupplyRequestDemo,
-                      seedMedicationLedgerDemo};
+                      seedMedicationLedgerDemo,
+                      seedPatientFundDemo};
+
+// What a profile changes in the demo made by kDemo, in the same
+// transaction; later subsystems append their rows of the profile.
+const Step kRiqDemo[] = {seedCoreRiqProfile};
 
 }  // namespace
+
+std::optional<DemoProfile> demoProfileNamed(const QString& name) {
+  if (name.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0) return DemoProfile::Standard;
+  if (name.compare(QLatin1String("riq"), Qt::CaseInsensitive) == 0) return DemoProfile::RIQ;
+  return std::nullopt;
+}
 
 int schemaVersion() {
   return kFirstStepVersion - 1 + static_cast<int>(std::size(kSchemaSteps));
@@ -91,19 +107,21 @@ void prepare(db::Connection& conn) {
   for (Registrar r : kProcedures) r(conn.procedures());
 }
 
-void seedDemo(db::Connection& conn) {
+void seedDemo(db::Connection& conn, DemoProfile profile) {
   db::Transaction tx(conn);
   if (!conn.query(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbHospitalInfo LIMIT 1")).empty()) return;
   for (Step s : kDemo) s(conn);
+  if (profile == DemoProfile::RIQ)
+    for (Step s : kRiqDemo) s(conn);
   // The demo's rows carry their own numbers; the ward's next ones follow.
   conn.alignRowNumbers();
   tx.commit();
 }
 
-std::unique_ptr<db::Connection> openFolder(const QString& folder) {
+std::unique_ptr<db::Connection> openFolder(const QString& folder, DemoProfile profile) {
   auto conn = db::Connection::open(folder);
   prepare(*conn);
-  seedDemo(*conn);
+  seedDemo(*conn, profile);
   return conn;
 }
 
@@ -113,18 +131,18 @@ bool isServerAddress(const QString& where) {
          w.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive) || w.contains(QLatin1Char('='));
 }
 
-std::unique_ptr<db::Connection> openDatabase(const QString& where, bool createDemo) {
-  if (!isServerAddress(where)) return openFolder(where);
+std::unique_ptr<db::Connection> openDatabase(const QString& where, bool createDemo, DemoProfile profile) {
+  if (!isServerAddress(where)) return openFolder(where, profile);
   auto conn = db::Connection::openServer(where.trimmed());
   prepare(*conn);
-  if (createDemo) seedDemo(*conn);
+  if (createDemo) seedDemo(*conn, profile);
   return conn;
 }
 
-std::unique_ptr<db::Connection> openInMemory(bool withDemo) {
+std::unique_ptr<db::Connection> openInMemory(bool withDemo, DemoProfile profile) {
   auto conn = db::Connection::openInMemory();
   prepare(*conn);
-  if (withDemo) seedDemo(*conn);
+  if (withDemo) seedDemo(*conn, profile);
   return conn;
 }
 

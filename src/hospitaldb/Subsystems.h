@@ -15,6 +15,7 @@ void createReportTables(db::Connection& conn);                   // ReportSchema
 void registerCoreProcedures(db::ProcedureRegistry& registry);    // Procedures.cpp
 void registerReportProcedures(db::ProcedureRegistry& registry);  // ReportProcedures.cpp, run by the above
 void seedCoreDemo(db::Connection& conn);                         // Demo.cpp
+void seedCoreRiqProfile(db::Connection& conn);                   // Demo.cpp, the RIQ demo profile
 void addWardIndexes(db::Connection& conn);                       // Indexes.cpp
 
 // Subsystem 2, patients/: the patient list and checks, newborn
@@ -187,5 +188,10 @@ void addOxygenTanks(db::Connection& conn);  // charges/TankSchema.cpp
 void addMedicationLedger(db::Connection& conn);                            // pharmacy/MedicationLedger.cpp
 void registerMedicationLedgerProcedures(db::ProcedureRegistry& registry);  // pharmacy/MedicationLedger.cpp
 void seedMedicationLedgerDemo(db::Connection& conn);                       // pharmacy/MedicationLedger.cpp
+
+// Subsystem 10, assessments/: the patient fund (CDF) the charge window
+// reads at the site BRAQ. Its own schema step.
+void addPatientFunds(db::Connection& conn);      // assessments/Schema.cpp
+void seedPatientFundDemo(db::Connection& conn);  // assessments/Demo.cpp
 
 }  // namespace hospitaldb

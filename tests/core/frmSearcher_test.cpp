@@ -77,7 +77,7 @@ TEST_F(LookupDialog, TheFirstRunUsesTheStartingTextAndARowIsChosen) {
 
 TEST_F(LookupDialog, TypingSearchesAgainInCapitalsAndEnterOnTheListChooses) {
   ui::Modal::onNext("frmSearcher", [](QWidget& w) {
-    EXPECT_EQ(column(w, 2).size(), 4) << "an empty text lists every hospital";
+    EXPECT_EQ(column(w, 2).size(), 5) << "an empty text lists every hospital";
     auto* box = child<QLineEdit>(w, "txtSearchStr");
     box->clear();
     QTest::keyClicks(box, "st. luke's");
@@ -275,7 +275,7 @@ TEST_F(LookupDialog, SeveralMatchesOpenTheDialog) {
        [](clssearcher& s) { return s.SearchHospital("  "); },
        "Hospitals",
        "",
-       {"H004", "H002", "H001", "H003"}},
+       {"H004", "H002", "H001", "H005", "H003"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

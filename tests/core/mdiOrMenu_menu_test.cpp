@@ -195,7 +195,7 @@ TEST_F(MainMenu, TheFluidSheetTakesThePatientListsCurrentRow) {
 TEST_F(MainMenu, ClosingTheNoticeListWithoutAChoiceStillPollsTheNotices) {
   ui::Modal::onNext("frmDischargeNotice", [](QWidget& win) {
     auto* list = child<QTreeWidget>(win, "lvwRequest");
-    ASSERT_EQ(list->topLevelItemCount(), 1);
+    ASSERT_EQ(list->topLevelItemCount(), 2) << "the open notice, then the cleared one";
     EXPECT_EQ(list->topLevelItem(0)->text(2), "2612003");
     EXPECT_EQ(list->topLevelItem(0)->text(4), "12/12/2026 7:50:00 AM");
     clickButton(win, "cmdSelect");  // no line chosen: nothing happens

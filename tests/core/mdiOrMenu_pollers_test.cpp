@@ -525,6 +525,7 @@ class PollersForAClerk : public Pollers {
 };
 
 TEST_F(PollersForAClerk, AUserWithoutTheDischargeRightIsRefused) {
+  conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE");
   processedOrder("2612001", minutesBeforeNow(30));
   w().polls().tmrChkDischarge_Timer();
   clickButton(w(), "cmdDischarge");

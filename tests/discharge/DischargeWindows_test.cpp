@@ -71,7 +71,7 @@ TEST_F(DischargeWindows, EnterOnTheNoticeListChoosesTheLineTheKeyboardIsOn) {
   const struct {
     Qt::Key key;
     const char* idNum;
-  } cases[] = {{Qt::Key_Home, "2612010"}, {Qt::Key_End, "2612003"}};
+  } cases[] = {{Qt::Key_Home, "2612010"}, {Qt::Key_End, "2612001"}};  // the last: the demo's cleared notice
   for (const auto& c : cases) {
     SCOPED_TRACE(c.idNum);
     QPointer<frmDischargeNotice> list = open<frmDischargeNotice>([&](QWidget& w) {
@@ -117,8 +117,9 @@ TEST_F(DischargeWindows, TheNoticeListShowsEveryColumnWhole) {
   conn().execute("UPDATE PATIENT_DATA..tbMaster SET FirstName = 'BABY BOY WITH A LONG NAME' WHERE HospNum = '26-0003'");
   open<frmDischargeNotice>([](QWidget& w) {
     auto* list = child<QTreeWidget>(w, "lvwRequest");
-    ASSERT_EQ(list->topLevelItemCount(), 1);
+    ASSERT_EQ(list->topLevelItemCount(), 2) << "the open notice and the cleared one";
     const QTreeWidgetItem* line = list->topLevelItem(0);
+    ASSERT_EQ(line->text(2), "2612003");
     const QFontMetrics fm(list->font());
     for (int col = 0; col < list->columnCount(); ++col) {
       SCOPED_TRACE(line->text(col).toStdString());
@@ -237,8 +238,9 @@ TEST_F(DischargeWindows, TheDischargeListShowsItsColumnsWholeAndClosesOnEsc) {
       "OrderedDate = excluded.OrderedDate, BillUpTo = excluded.BillUpTo, ProcessedDate = excluded.ProcessedDate");
   open<frmDischargeComm>([](QWidget& w) {
     auto* grid = child<ui::FlexGrid>(w, "mshFlexDcrList");
-    ASSERT_EQ(grid->Rows(), 2);
-    EXPECT_EQ(grid->TextMatrix(1, 3), "RAMOS, BABY GIRL WITH A VERY LONG GIVEN NAME CHAN");
+    ASSERT_EQ(grid->Rows(), 5) << "the demo's three and this one";
+    ASSERT_EQ(grid->TextMatrix(2, 1), "2612010") << "by the time Billing processed the order";
+    EXPECT_EQ(grid->TextMatrix(2, 3), "RAMOS, BABY GIRL WITH A VERY LONG GIVEN NAME CHAN");
     EXPECT_EQ(cutColumns(*grid), QStringList());
     makeActive(w);
     EXPECT_EQ(tabRound(w), QStringList({"qt_tabwidget_tabbar", "mshFlexDcrList", "lblExit_0"}))

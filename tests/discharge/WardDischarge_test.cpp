@@ -14,7 +14,10 @@
 #include "components/clsPatientSearch.h"
 #include "core/clsParameters.h"
 #include "discharge/frmDischargeComm.h"
+#include "hospitaldb/DemoHospital.h"
+#include "hospitaldb/Subsystems.h"
 #include "support/HospitalTest.h"
+#include "support/RefusedCommit.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 #include "ui/FlexGrid.h"
@@ -96,11 +99,57 @@ class WardDischarge : public HospitalTest {
   qint64 firstLog_ = 0;
 };
 
+namespace demo = hospitaldb::demo;
+
+// The demo's patients going home as the nurse finds them: the saved
+// transfer of the first baby comes back with its hospital by the name the
+// master holds now; in the RIQ profile the same choices come back in the
+// combo layout; the PhilHealth baby admitted hours ago is held by the stay
+// rule.
+TEST_F(WardDischarge, TheDemoPatientsComeBackWithTheirSavedChoicesInEitherProfile) {
+  for (bool riq : {false, true}) {
+    SCOPED_TRACE(riq);
+    if (riq) hospitaldb::seedCoreRiqProfile(conn());
+    open([&](QWidget& w) {
+      EXPECT_EQ(listed(w), QStringList({"2612001", "2612003", demo::kUnderOneDayPatient}));
+      choose(w, demo::kSavedTransferPatient);
+      EXPECT_EQ(child<QWidget>(w, "frmNewDisposition")->isVisible(), riq);
+      if (riq) {
+        EXPECT_EQ(child<QComboBox>(w, "cboResult")->currentText(), "IMPROVED");
+        EXPECT_EQ(child<QComboBox>(w, "cboDisposition")->currentText(), "TRANSFERRED");
+      } else {
+        EXPECT_TRUE(child<QRadioButton>(w, "optResults_1")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "optDisposition_1")->isChecked());
+      }
+      EXPECT_EQ(child<QPlainTextEdit>(w, "txtReason")->toPlainText(), "For pediatric cardiology work-up");
+      EXPECT_EQ(child<QLineEdit>(w, "txtTransferTo")->text(), demo::kRenamedHospital);
+      clickButton(w, "lblExit_0");
+    });
+  }
+  EXPECT_EQ(value("SELECT ClientName FROM PATIENT_DATA..tbHospitalInfo"), demo::kRiqClientSite);
+
+  gPHICOneDay = true;
+  const QString admitted = value(QStringLiteral("SELECT AdmissionDate FROM PATIENT_DATA..tbPatient WHERE IdNum = '%1'")
+                                     .arg(demo::kUnderOneDayPatient));
+  conn().clock().set(db::parseDateTime(admitted).addSecs(5 * 60 * 60));
+  conn().execute("UPDATE STATION..tbNursing_Settings SET isAllowShowNewResult = 0");
+  ui::MessageBox::clearShown();
+  open([&](QWidget& w) {
+    choose(w, demo::kUnderOneDayPatient);
+    click(w, "optResults_0");
+    click(w, "optDisposition_0");
+    clickButton(w, "lblExit_1");
+    EXPECT_EQ(ui::MessageBox::last().text,
+              "PhilHealth requires a 24 hour hospital stay: you may not proceed until the time has expired.");
+    clickButton(w, "lblExit_0");
+  });
+}
+
 TEST_F(WardDischarge, ANurseDischargesATransferWithAHospitalFoundBySearchAndThePatientLeavesTheList) {
   conn().execute("UPDATE PATIENT_DATA..tbPatient SET ResultID = '2', DispositionID = '5' WHERE IdNum = '2612003'");
   conn().execute("UPDATE PATIENT_DATA..tbPatientHistory SET HAMAReason = 'Family decision' WHERE IdNum = '2612003'");
   open([&](QWidget& w) {
-    EXPECT_EQ(listed(w), QStringList({"2612001", "2612003"}));
+    EXPECT_EQ(listed(w), QStringList({"2612001", "2612003", "2612014"}));
     choose(w, "2612003");
     EXPECT_EQ(child<QTabWidget>(w, "tabDcr")->currentIndex(), 1);
     // The saved choices come back, the frame stays closed.
@@ -123,7 +172,7 @@ TEST_F(WardDischarge, ANurseDischargesATransferWithAHospitalFoundBySearchAndTheP
     queueRevalidationAs("NURSE");
     clickButton(w, "lblExit_1");
     EXPECT_EQ(ui::MessageBox::last().text, "Patient successfully discharged.");
-    EXPECT_EQ(listed(w), QStringList({"2612001"}));
+    EXPECT_EQ(listed(w), QStringList({"2612001", "2612014"}));
     EXPECT_EQ(child<QTabWidget>(w, "tabDcr")->currentIndex(), 0);
     clickButton(w, "lblExit_0");
   });
@@ -230,7 +279,7 @@ TEST_F(WardDischarge, ADischargeMadeMeanwhileElsewhereIsToldAndNothingMoreIsWrit
     queueRevalidationAs("NURSE");
     clickButton(w, "lblExit_1");
     EXPECT_TRUE(ui::MessageBox::last().text.startsWith("The patient was not discharged"));
-    EXPECT_EQ(listed(w), QStringList({"2612003"})) << "the list is read again";
+    EXPECT_EQ(listed(w), QStringList({"2612003", "2612014"})) << "the list is read again";
     clickButton(w, "lblExit_0");
   });
   EXPECT_EQ(value("SELECT FinalDiagnosis FROM PATIENT_DATA..tbPatientHistory WHERE IdNum = '2612001'"), "TERM NEWBORN");
@@ -279,6 +328,40 @@ TEST_F(WardDischarge, BothSavesAreWholeOrNothing) {
     conn().execute(
         "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = NULL, BillingDate = NULL, ResultID = NULL, "
         "DispositionID = NULL WHERE IdNum = '2612003'");
+  }
+}
+
+// The commit itself refused by the engine, in both saves: the database as
+// it was, the error box alone and never the success message, no transaction
+// left open, the window still on the patient.
+TEST_F(WardDischarge, ARefusedCommitStoresNothingAndReportsNoSuccess) {
+  for (bool resultOnly : {false, true}) {
+    SCOPED_TRACE(resultOnly);
+    gNurseResultDispositionOnly = resultOnly;
+    gAutoBillingDate = true;
+    open([&](QWidget& w) {
+      choose(w, "2612003");
+      click(w, "optResults_1");
+      click(w, "optDisposition_1");
+      QTest::keyClicks(child<QPlainTextEdit>(w, "txtReason"), "Needs a pediatric surgeon");
+      child<QLineEdit>(w, "txtTransferTo")->setText("PHILIPPINE GENERAL HOSPITAL");
+      const QStringList before = snapshotDatabase(conn());
+      ui::MessageBox::clearShown();
+      if (!resultOnly) ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+      queueRevalidationAs("NURSE");
+      {
+        RefusedCommit refused(conn(), "PATIENT_DATA.tbPatient");
+        clickButton(w, "lblExit_1");
+      }
+      EXPECT_FALSE(boxShown(resultOnly ? "Information successfully saved." : "Patient successfully discharged."));
+      ASSERT_FALSE(ui::MessageBox::shown().isEmpty());
+      EXPECT_TRUE(ui::MessageBox::last().text.endsWith("Please notify your IT department."))
+          << ui::MessageBox::last().text.toStdString();
+      EXPECT_EQ(conn().transactionDepth(), 0);
+      EXPECT_EQ(snapshotDatabase(conn()), before);
+      EXPECT_EQ(child<QTabWidget>(w, "tabDcr")->currentIndex(), 1);
+      clickButton(w, "lblExit_0");
+    });
   }
 }
 

@@ -75,4 +75,36 @@ TEST(HospitalDb, NewerDatabaseIsRefused) {
   EXPECT_THROW(hospitaldb::openFolder(dir.path()), db::Error);
 }
 
+// The demo's two profiles, chosen as it is made: the standard site, and RIQ
+// with the discharge's combo layout; a profile's name is taken in any case.
+TEST(HospitalDb, TheDemoIsMadeInTheProfileChosen) {
+  using hospitaldb::DemoProfile;
+  EXPECT_EQ(hospitaldb::demoProfileNamed("standard"), DemoProfile::Standard);
+  EXPECT_EQ(hospitaldb::demoProfileNamed("RIQ"), DemoProfile::RIQ);
+  EXPECT_EQ(hospitaldb::demoProfileNamed("duj"), std::nullopt);
+  EXPECT_EQ(hospitaldb::demoProfileNamed(""), std::nullopt);
+  const struct {
+    DemoProfile profile;
+    const char* site;
+  } cases[] = {{DemoProfile::Standard, hospitaldb::demo::kClientSite},
+               {DemoProfile::RIQ, hospitaldb::demo::kRiqClientSite}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.site);
+    auto conn = hospitaldb::openInMemory(true, c.profile);
+    EXPECT_EQ(conn->query("SELECT ClientName FROM PATIENT_DATA..tbHospitalInfo").at(0, 0).toString(), c.site);
+    EXPECT_EQ(conn->query("SELECT COUNT(*) FROM STATION..tbNursing_Settings").at(0, 0).toInt(), 1);
+    if (c.profile == DemoProfile::RIQ) {
+      EXPECT_EQ(conn->query("SELECT isAllowShowNewResult FROM STATION..tbNursing_Settings").at(0, 0).toInt(), 1);
+    }
+  }
+  QTemporaryDir dir;
+  hospitaldb::openDatabase(dir.path(), true, DemoProfile::RIQ);
+  EXPECT_EQ(hospitaldb::openFolder(dir.path())
+                ->query("SELECT ClientName FROM PATIENT_DATA..tbHospitalInfo")
+                .at(0, 0)
+                .toString(),
+            "RIQ")
+      << "a hospital already made keeps its profile";
+}
+
 }  // namespace

@@ -103,11 +103,7 @@ TEST_F(IndexedPaths, PollsReturnThePlainStatementsRows) {
   const QString inHouse = sql::inHouse(QStringLiteral("p"));
   const QString name = sql::patientName(QStringLiteral("m"));
   const db::Value station = QStringLiteral("TAV");
-  // A processed order of a baby still in the house: the demo's orders are
-  // not processed yet.
-  conn_->execute(
-      QStringLiteral("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, OrderedDate, "
-                     "ProcessedDate) VALUES ('2612001', 'P', '2026-12-12 07:00:00', '2026-12-12 08:00:00')"));
+  // The demo's processed orders are of babies still in the house.
   expectSameRows("discharge", conn_->call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {station}),
                  QStringLiteral("SELECT p.IdNum, p.HospNum, %1, n.OrderedDate, n.BillUpTo, p.AdmissionDate, p.RoomID, "
                                 "IFNULL(p.AttendingDr1, ''), n.ProcessedDate "

@@ -452,8 +452,10 @@ TEST_F(LabTick, TheGatesRefusalsUntickAndLeaveTheOrdersAlone) {
       {"final discharge order",
        [](db::Connection& c) {
          gNoRequestingAfterFinalNotice = true;
-         c.execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES (?, 'F')",
-                   {demo::kLabRequestsPatient});
+         c.execute(
+             "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES (?, 'F') ON CONFLICT (IDNUM) DO "
+             "UPDATE SET RecordStatus = excluded.RecordStatus",
+             {demo::kLabRequestsPatient});
        },
        "Final discharge order was already sent for DELA CRUZ, BABY BOY SANTOS."},
   };

@@ -333,7 +333,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, OtherDepartmentRefusals, ::testing::ValuesIn(ref
                          [](const ::testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
 
 TEST_F(OtherDepartments, AFinalDischargeOrderIsToldOnATickAndTheEntryKeepsIt) {
-  conn().execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'F')");
+  conn().execute(
+      "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'F') ON CONFLICT (IDNUM) "
+      "DO UPDATE SET RecordStatus = excluded.RecordStatus");
   openTab();
   watch("frmCTfile");
   click("CT");

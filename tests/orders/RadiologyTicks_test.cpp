@@ -298,8 +298,10 @@ std::vector<TickCase> tickCases() {
         {demo::kLabRequestsPatient, c.department});
   };
   const auto finalOrder = [](T& t, const Catalog&) {
-    t.conn().execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES (?, 'F')",
-                     {demo::kLabRequestsPatient});
+    t.conn().execute(
+        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES (?, 'F') ON CONFLICT (IDNUM) DO "
+        "UPDATE SET RecordStatus = excluded.RecordStatus",
+        {demo::kLabRequestsPatient});
     t.setting("UPDATE STATION..tbNursing_Settings SET NoRequestingAfterFinalNotice = 1");
   };
   const auto closed = [](T& t, const Catalog&) {

@@ -246,7 +246,9 @@ TEST_F(RequestGate, TheChargesDoorAsksTheClearanceBeforeTheClosedAccount) {
 }
 
 TEST_F(RequestGate, AFinalDischargeOrderStopsTheRequestDoorsWhereTheWardSaysSo) {
-  conn().execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'F')");
+  conn().execute(
+      "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'F') ON CONFLICT (IDNUM) "
+      "DO UPDATE SET RecordStatus = excluded.RecordStatus");
   for (const bool wardSaysSo : {false, true}) {
     gNoRequestingAfterFinalNotice = wardSaysSo;
     for (const DoorCase& c : doorTable()) {
@@ -270,7 +272,9 @@ TEST_F(RequestGate, AFinalDischargeOrderStopsTheRequestDoorsWhereTheWardSaysSo) 
 // The charges door has its own discharge-order check, after the cash basis
 // and under the station setup's switch.
 TEST_F(RequestGate, TheChargesDoorRefusesAfterADischargeOrderUnderTheStationSwitch) {
-  conn().execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'P')");
+  conn().execute(
+      "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'P') ON CONFLICT (IDNUM) "
+      "DO UPDATE SET RecordStatus = excluded.RecordStatus");
   setUp("NoChargesAfterDOrder", "1");
   EXPECT_EQ(RunGate(*chart, "Open_PostCharges", [this] { ++passes; }), GateOutcome::Refused);
   EXPECT_EQ(ui::MessageBox::shown().size(), 1);
@@ -369,7 +373,9 @@ TEST_F(RequestGate, AtZuvEachDoorGoesOnAfterTheCashBasisMessageAsItsRowSays) {
 TEST_F(RequestGate, AtZuvTheChargesDoorStillRefusesAfterAFinalDischargeOrder) {
   gClientName = codes::site::kZUV;
   conn().execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyTAVO = 0 WHERE IdNum = '2612001'");
-  conn().execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'F')");
+  conn().execute(
+      "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612001', 'F') ON CONFLICT (IDNUM) "
+      "DO UPDATE SET RecordStatus = excluded.RecordStatus");
   setUp("NoChargesAfterDOrder", "1");
   gNoRequestingAfterFinalNotice = false;  // the charges door heeds the station switch alone
   EXPECT_EQ(RunGate(*chart, "Open_PostCharges", [this] { ++passes; }), GateOutcome::Refused);

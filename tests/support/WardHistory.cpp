@@ -594,6 +594,9 @@ void addWardHistory(db::Connection& conn, int admissions) {
     ward.othersNow();
     ward.past(std::max(0, admissions - kBabiesNow));
     ward.finish();
+    // The fund (CDF) of the baby the paths look up.
+    conn.execute(QStringLiteral("INSERT INTO BILLING..tbParsCDFTransaction (HospNum, Amount) VALUES (?, 1000)"),
+                 {hospNumNow(wallClock(conn.clock().now()), kFactBaby)});
     tx.commit();
   }
   if (conn.dialect() == db::Dialect::Postgres) conn.execute(QStringLiteral("ANALYZE"));

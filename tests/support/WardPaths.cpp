@@ -1,5 +1,6 @@
 #include "support/WardPaths.h"
 
+#include "assessments/modCDF.h"
 #include "charges/modChargeQueries.h"
 #include "charges/modLookupQueries.h"
 #include "charges/modSlipNumbers.h"
@@ -310,6 +311,18 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       {"latest reading of a tank number", true,
        [](db::Connection&) { return rows(GetTankHistoryAnyItemRow(QStringLiteral("2001"))); }},
       {"fees of a doctor", true, [](db::Connection&) { return rows(GetDoctorFeesRows(QStringLiteral("D002"))); }},
+      // The ward discharge window choosing a patient: the saved choices and
+      // reasons, the 24-hour stay; the combo layout's lists.
+      {"discharge choices of an admission", true,
+       [=](db::Connection&) {
+         const QStringList saved = {GetResultID(f.idNum), GetDispositionID(f.idNum), GetHamaReason(f.idNum),
+                                    GetReasonReferredTo(f.idNum), GetTransferredTo(f.idNum)};
+         return rows(CheckIfStayedOneDayRow(f.idNum)) + int(saved.join(QString()).size());
+       }},
+      {"result and disposition lists", true,
+       [](db::Connection&) { return int(OfferedResults().size() + OfferedDispositions().size()); }},
+      // The charge window's fund at the site BRAQ.
+      {"patient fund of a patient", true, [=](db::Connection&) { return int(GetFundAmounts(f.hospNum).size()); }},
   };
 
   // The nurses' patient list (frmSearch): the station's patients (C) or the

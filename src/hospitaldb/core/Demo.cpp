@@ -382,4 +382,11 @@ void seedCoreDemo(db::Connection& conn) {
   for (const char* sql : kWaiting) conn.execute(QString::fromUtf8(sql));
 }
 
+// The RIQ profile of the demo hospital: its client site, and the ward's
+// switch of the combo layout for the discharge's result and disposition.
+void seedCoreRiqProfile(db::Connection& conn) {
+  conn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?"), {demo::kRiqClientSite});
+  conn.execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET isAllowShowNewResult = 1"));
+}
+
 }  // namespace hospitaldb

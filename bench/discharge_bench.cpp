@@ -1,0 +1,90 @@
+// The ward discharge window's list of 500 patients whom Billing has cleared
+// to go home, loaded into its grid (procedure, binding, the dates written
+// as the list shows them, the widths), against the bare call of the list
+// procedure for the same rows.
+#include <benchmark/benchmark.h>
+
+#include "BenchApp.h"
+#include "BenchSignIn.h"
+#include "core/Globals.h"
+#include "discharge/frmDischargeComm.h"
+#include "hospitaldb/HospitalDb.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+constexpr int kPatients = 500;
+
+// The demo hospital with 500 more babies in the station's rooms, each with
+// a discharge order Billing processed that morning.
+void signInToAWardGoingHome() {
+  // NURSERY_BENCH_SERVER: the same ward on a server database.
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  db::Connection& c =
+      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  gStationID = QStringLiteral("TAV");
+  db::Transaction tx(c);
+  c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
+  for (int i = 0; i < kPatients; ++i) {
+    const QString hospNum = QStringLiteral("26-%1").arg(20000 + i);
+    const QString idNum = QString::number(2620000 + i);
+    const QString day = QStringLiteral("2026-12-%1").arg(1 + i % 11, 2, 10, QLatin1Char('0'));
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+                             "BirthDate) VALUES (?, ?, ?, 'SANTOS', 'F', ?)"),
+              {hospNum, QStringLiteral("DELA CRUZ %1").arg(i % 300), "BABY GIRL", day + " 06:40:00"});
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmissionDate, RoomID, AccountNum, "
+                             "AttendingDr1) VALUES (?, ?, ?, ?, ?, 'D002')"),
+              {idNum, hospNum, day + " 07:05:00", i % 2 ? "NB-101" : "NB-102", hospNum});
+    c.execute(QStringLiteral("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, OrderedDate, BillUpTo, "
+                             "ProcessedDate) VALUES (?, 'P', '2026-12-12 06:00:00', '2026-12-12', ?)"),
+              {idNum, QStringLiteral("2026-12-12 08:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'))});
+  }
+  tx.commit();
+}
+
+bool listedEveryone(benchmark::State& state, int rows) {
+  if (rows == kPatients && ui::MessageBox::shown().isEmpty()) return true;
+  state.SkipWithError("the list did not load the ward's patients going home");
+  return false;
+}
+
+void BM_DischargeList_LoadIntoGrid(benchmark::State& state) {
+  signInToAWardGoingHome();
+  frmDischargeComm& window = ui::Forms::get<frmDischargeComm>();
+  for (auto _ : state) {
+    window.LoadDischargeList();
+    benchmark::DoNotOptimize(window.mshFlexDcrList->Rows());
+  }
+  if (!listedEveryone(state, window.mshFlexDcrList->Rows() - 1)) return;
+  state.SetItemsProcessed(state.iterations() * kPatients);
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+// The same rows from the list procedure alone.
+void BM_DischargeList_BareQuery(benchmark::State& state) {
+  signInToAWardGoingHome();
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  int rows = 0;
+  for (auto _ : state) {
+    const db::Recordset rs = c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"TAV"});
+    rows = rs.RecordCount();
+    benchmark::DoNotOptimize(rows);
+  }
+  if (!listedEveryone(state, rows)) return;
+  state.SetItemsProcessed(state.iterations() * kPatients);
+  resetGlobals();
+}
+
+BENCHMARK(BM_DischargeList_LoadIntoGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DischargeList_BareQuery)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchApp app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
