@@ -18,7 +18,7 @@ const Step kSchemaSteps[] = {
     createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
-    addPharmacyRequests};
+    addPharmacyRequests,       addDischargeOrderTables};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -27,13 +27,14 @@ const Step kSchemaSteps[] = {
 constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {registerCoreProcedures,         registerPatientProcedures,
-                                 registerChartProcedures,        registerOrderProcedures,
-                                 registerRequestSaveProcedures,  registerExamPickerProcedures,
-                                 registerHemodialysisProcedures, registerVerifiedResultProcedures,
-                                 registerLabTabularProcedures,   registerDepartmentResultProcedures,
-                                 registerHeartStationProcedures, registerChargeProcedures,
-                                 registerDischargeProcedures,    registerPharmacyProcedures};
+const Registrar kProcedures[] = {registerCoreProcedures,          registerPatientProcedures,
+                                 registerChartProcedures,         registerOrderProcedures,
+                                 registerRequestSaveProcedures,   registerExamPickerProcedures,
+                                 registerHemodialysisProcedures,  registerVerifiedResultProcedures,
+                                 registerLabTabularProcedures,    registerDepartmentResultProcedures,
+                                 registerHeartStationProcedures,  registerChargeProcedures,
+                                 registerDischargeProcedures,     registerPharmacyProcedures,
+                                 registerDischargeOrderProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -53,7 +54,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedHeartStationDemo,
                       seedChargeDemo,
                       seedDischargeDemo,
-                      seedPharmacyDemo};
+                      seedPharmacyDemo,
+                      seedDischargeOrderDemo};
 
 }  // namespace
 

@@ -173,4 +173,11 @@ void addPharmacyRequests(db::Connection& conn);                    // pharmacy/S
 void registerPharmacyProcedures(db::ProcedureRegistry& registry);  // pharmacy/Procedures.cpp
 void seedPharmacyDemo(db::Connection& conn);                       // pharmacy/Demo.cpp
 
+// Subsystem 12, dischargeorder/: the discharge order's own columns and its
+// three procedures, the PhilHealth case-rate master data and the saved
+// case-rate lines, the claim form 4 requirements. Its own schema step.
+void addDischargeOrderTables(db::Connection& conn);                      // dischargeorder/Schema.cpp
+void registerDischargeOrderProcedures(db::ProcedureRegistry& registry);  // dischargeorder/Procedures.cpp
+void seedDischargeOrderDemo(db::Connection& conn);                       // dischargeorder/Demo.cpp
+
 }  // namespace hospitaldb
