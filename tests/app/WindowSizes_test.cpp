@@ -45,7 +45,7 @@ std::vector<std::string> registeredWindows() {
 bool worksOnTheChart(const QString& name) {
   return name == QLatin1String("frmPrecautions") || name == QLatin1String("frmPostDiet") ||
          name == QLatin1String("frmCheckData") || name == QLatin1String("frmDoctors") ||
-         name == QLatin1String("frmPHEntry");
+         name == QLatin1String("frmPHEntry") || name == QLatin1String("frmHBPS");
 }
 
 // Lets layouts, one-shot loads and deferred resizes finish.
