@@ -292,8 +292,10 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
          return Search(conn).component.ValidatePatient(f.uniqueLastName, QString(), QString()) ? 1 : 0;
        }},
       // The discharge order of the chart's patient, as both order windows
-      // and the send's re-read find it.
-      {"discharge order of a patient", true, [=](db::Connection&) { return ReadDischargeOrder(f.idNum) ? 1 : 0; }},
+      // and the send's re-read find it; none found is a probe by its key
+      // all the same.
+      {"discharge order of a patient", true,
+       [=](db::Connection&) { return 1 + (ReadDischargeOrder(f.idNum) ? 1 : 0); }},
       // The case-rate lookups of a diagnosis grid's row: its code's case
       // rate, package and fees, the RVS code's, and what the admission saved.
       {"case-rate lookups of a row", true,
