@@ -36,7 +36,7 @@ struct Admission {
 const Admission kNoOrder{"26-0001", "2612001"};
 const Admission kPreliminary{"26-0002", "2612002"};
 const Admission kFinal{"26-0007", "2612010"};
-const Admission kProcessed{"26-0120", "2612013"};
+const Admission kProcessed{"26-0004", "2612004"};
 const Admission kRevoked{"26-0008", "2612009B"};
 const Admission kForwarded{"26-0106", "2612012"};
 const Admission kUnpaid{"26-0006", demo::kUnpaidAssessmentPatient};
@@ -475,6 +475,43 @@ TEST_F(DischargeOrderWindow, AnOrderProcessedAfterOpeningIsNeitherRevokedNorOver
   });
   EXPECT_EQ(ui::MessageBox::last().text, QString(kProcessedText) + "\r\n\r\nPlease notify your IT department.");
   EXPECT_EQ(status(kFinal.idNum), "P");
+}
+
+TEST_F(DischargeOrderWindow, AnOrderProcessedWhileTheNurseReValidatesIsNotOverwritten) {
+  openOrder(kFinal, [&](QWidget& w) {
+    box(w, "txtRemarks")->setPlainText("Late change");
+    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+    ui::Modal::onNext(QStringLiteral("frmTransaction_UserValidation"), [&](QWidget& dialog) {
+      setStatus(kFinal.idNum, "P");  // past the window's own re-read
+      typeInto(dialog, "txtUserID", demo::user("NURSE").code);
+      typeInto(dialog, "txtAccessCode", demo::user("NURSE").accessCode);
+      pressEnter(dialog, "txtAccessCode");
+    });
+    send(w);
+    EXPECT_TRUE(w.isVisible());
+    clickButton(w, "Command1_2");
+  });
+  EXPECT_EQ(ui::MessageBox::last(),
+            (ui::ShownMessage{QStringLiteral("Error While Saving Discharged Notice  ") + kProcessedText, "Warning",
+                              ui::Icon::None, ui::Buttons::OKOnly, 1}));
+  EXPECT_EQ(status(kFinal.idNum), "P");
+  EXPECT_NE(order(kFinal.idNum).first()["Remarks"].toString(), "Late change");
+}
+
+TEST_F(DischargeOrderWindow, WorkedByTheKeyboardAlone) {
+  bool open = true;
+  openOrder(kNoOrder, [&](QWidget& w) {
+    auto* first = child<QDateEdit>(w, "dtpOrder");
+    EXPECT_TRUE(w.focusWidget() == first || first->isAncestorOf(w.focusWidget())) << "the first field has the focus";
+    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    open = w.isVisible();
+  });
+  EXPECT_FALSE(open) << "Alt+C closes";
+  openOrder(kNoOrder, [&](QWidget& w) {
+    QTest::keyClick(box(w, "txtRemarks"), Qt::Key_Escape);
+    open = w.isVisible();
+  });
+  EXPECT_FALSE(open) << "Esc closes";
 }
 
 TEST_F(DischargeOrderWindow, AForwardedOrderIsAnnouncedAndTheWindowClosesByItself) {

@@ -41,17 +41,17 @@ const char* const kStatements[] = {
     "('54150', 'P004', 'Circumcision, newborn'), "
     "('54160', 'P004', 'CIRCUMCISION, SURGICAL EXCISION')",
     // The discharge orders the demo's windows open on, beyond those of
-    // the chart's doors: processed by Billing (the medical ward's patient,
-    // not the nursery's, so the ward's discharge list keeps its own),
-    // forwarded, revoked.
+    // the chart's doors: the baby discharged this morning, whose order
+    // Billing processed (a final order counts as sent as well, so her
+    // requests and charges stay as they were), one forwarded, one revoked.
+    "UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'P', ProcessedDate = '2026-12-12 07:45:00' "
+    "WHERE IDNUM = '2612004'",
     "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, OrderedDate, BillUpTo, OperationDate, "
-    "procedures, FinalDiagnosis, medicalfees, Remarks, Noticedate, UserID, ProcessedDate) VALUES "
-    "('2612013', 'P', '2026-12-11 15:00:00', '2026-12-12', NULL, '', 'COMMUNITY-ACQUIRED PNEUMONIA', "
-    "'MENDOZA, RAFAEL                 1,500', '', '2026-12-11 15:02:00', 'NURSE', '2026-12-12 07:45:00'), "
+    "procedures, FinalDiagnosis, medicalfees, Remarks, Noticedate, UserID) VALUES "
     "('2612012', 'Y', '2026-12-11 10:00:00', '2026-12-11', '2026-12-10 02:00:00', 'LOW SEGMENT CESAREAN SECTION', "
-    "'G1P1 POST CESAREAN', '', '', '2026-12-11 10:01:00', 'NURSE', NULL), "
+    "'G1P1 POST CESAREAN', '', '', '2026-12-11 10:01:00', 'NURSE'), "
     "('2612009B', 'R', '2026-12-12 06:00:00', '2026-12-12', NULL, '', 'WELL BABY', '', 'Sent by mistake', "
-    "'2026-12-12 06:01:00', 'NURSE', NULL) ON CONFLICT DO NOTHING",
+    "'2026-12-12 06:01:00', 'NURSE') ON CONFLICT DO NOTHING",
     // The PhilHealth member's claim form 4 still lacks a requirement.
     "INSERT INTO STATION..tbCF4MissingRequirement (IdNum, Requirement) VALUES "
     "('2612003', 'Course in the ward: no entry for the last day')",
