@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/MessageBox.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -44,4 +46,18 @@ void clsCF4::ShowEntry() {
   QPointer<frmCF4Entry> entry = new frmCF4Entry(*this);
   entry->showModal();
   delete entry.data();  // not in the window registry: the component owns its window
+}
+
+bool clsCF4::ValidateRequirements() {
+  if (!ActiveConnection) throw db::Error(QStringLiteral("The claim form 4 component has no connection."));
+  const db::Recordset rs = ActiveConnection->query(
+      QStringLiteral("SELECT Requirement FROM STATION..tbCF4MissingRequirement WHERE IdNum = ? ORDER BY RequirementID"),
+      {IdNum.trimmed()});
+  if (rs.empty()) return true;
+  QStringList missing;
+  for (int row = 0; row < rs.RecordCount(); ++row) missing << QStringLiteral("- ") + rs.at(row, 0).toString();
+  ui::MessageBox::show(QStringLiteral("The claim form 4 of this patient is not yet complete:\r\n") +
+                           missing.join(QStringLiteral("\r\n")),
+                       ui::Buttons::OKOnly, ui::Icon::Exclamation, QStringLiteral("Claim Form 4"));
+  return false;
 }

@@ -59,7 +59,11 @@ class clsCurrentuser {
   // is right and the user administers user settings.
   bool checkusersettings();
 
-  QORVANClassHolder& QORVANClasses() { return classes_; }
+  // The claim-form component works on the shared connection.
+  QORVANClassHolder& QORVANClasses() {
+    classes_.clsCF4().ActiveConnection = conn_.get();
+    return classes_;
+  }
 
   // Where the component connects: the folder of the database files.
   // Defaults to $XDG_DATA_HOME/nursery (~/.local/share/nursery).

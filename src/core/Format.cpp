@@ -343,3 +343,31 @@ double LeadingNumber(QStringView text) {
   const double value = number.toDouble(&ok);
   return ok && std::isfinite(value) ? value : 0;
 }
+
+QString ValueText(const db::Value& value) {
+  switch (value.type()) {
+    case db::Value::Type::Null:
+      return QString();
+    case db::Value::Type::Integer:
+      return QString::number(value.rawInt());
+    case db::Value::Type::Real:
+      return ShortNumber(value.rawReal());
+    case db::Value::Type::Text:
+      break;
+  }
+  return value.toString();
+}
+
+QString FormatThousands(double value) {
+  const double whole = std::round(value);
+  // 2^63: the first whole number a qint64 cannot hold.
+  if (!std::isfinite(whole) || std::fabs(whole) >= 9223372036854775808.0 || whole == 0) return QString();
+  const qint64 n = static_cast<qint64>(whole);
+  QString digits = QString::number(n < 0 ? -static_cast<quint64>(n) : static_cast<quint64>(n));
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+  return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+double AmountNumber(QStringView text) {
+  return LeadingNumber(text.toString().remove(QLatin1Char(',')));
+}

@@ -85,3 +85,17 @@ double RoundHalfEven(double value, int decimals);
 // allowed ("2", "0.5", ".5", "3."). Nothing for an empty box, a fraction
 // such as "1/2", a lone point or any other text.
 std::optional<double> PlainDecimal(const QString& text);
+
+// A stored value as text, as the case-rate lookups give it: NULL is empty,
+// a number its plain decimal text without grouping or trailing zeros
+// (ShortNumber: "2400", "2399.5"), a text as stored.
+QString ValueText(const db::Value& value);
+// "#,###": a whole number with thousands separators ("1,500",
+// "-3,000"); zero, and anything that rounds to zero, is empty. Decimals
+// round to the nearest whole number, a half away from zero (1,499.5 ->
+// "1,500"); a number too large for a whole number, or none, is empty.
+QString FormatThousands(double value);
+// The number an amount shown as "#,###" stands for: every "," removed,
+// then the number the text starts with (LeadingNumber; "2,000.00" ->
+// 2000, "ABC" -> 0).
+double AmountNumber(QStringView text);

@@ -12,19 +12,14 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
-const Step kSchemaSteps[] = {createCoreTables,          createPatientTables,
-                             addNewbornNumbering,       addWardIndexes,
-                             createChartTables,         createNursingRecordTables,
-                             addWardRecordTables,       createOrderTables,
-                             createRequestSaveTables,   createExamPickerTables,
-                             createHemodialysisTables,  addOtherRevenueRates,
-                             addVerifiedResultPrinting, addLabTabularTables,
-                             addMedicationDosage,       addRadiologyResultLists,
-                             addDepartmentResultTables, addHeartStationResults,
-                             addChargeLookups,          addDischargeTables,
-                             addPharmacyRequests,       addSlipNumberChecks,
-                             addPackageItemDosage,      addOxygenTanks,
-                             addMedicationLedger,       addPatientFunds};
+const Step kSchemaSteps[] = {
+    createCoreTables,          createPatientTables,       addNewbornNumbering,      addWardIndexes,
+    createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
+    createRequestSaveTables,   createExamPickerTables,    createHemodialysisTables, addOtherRevenueRates,
+    addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
+    addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
+    addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
+    addMedicationLedger,       addPatientFunds,           addDischargeOrderTables};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -40,7 +35,7 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerLabTabularProcedures,   registerDepartmentResultProcedures,
                                  registerHeartStationProcedures, registerChargeProcedures,
                                  registerDischargeProcedures,    registerPharmacyProcedures,
-                                 registerPackageProcedures};
+                                 registerPackageProcedures,      registerDischargeOrderProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -64,7 +59,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedPackageDemo,
                       seedSupplyRequestDemo,
                       seedMedicationLedgerDemo,
-                      seedPatientFundDemo};
+                      seedPatientFundDemo,
+                      seedDischargeOrderDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

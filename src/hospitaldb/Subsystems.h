@@ -194,4 +194,11 @@ void seedMedicationLedgerDemo(db::Connection& conn);                       // ph
 void addPatientFunds(db::Connection& conn);      // assessments/Schema.cpp
 void seedPatientFundDemo(db::Connection& conn);  // assessments/Demo.cpp
 
+// Subsystem 12, dischargeorder/: the discharge order's own columns and its
+// three procedures, the PhilHealth case-rate master data and the saved
+// case-rate lines, the claim form 4 requirements. Its own schema step.
+void addDischargeOrderTables(db::Connection& conn);                      // dischargeorder/Schema.cpp
+void registerDischargeOrderProcedures(db::ProcedureRegistry& registry);  // dischargeorder/Procedures.cpp
+void seedDischargeOrderDemo(db::Connection& conn);                       // dischargeorder/Demo.cpp
+
 }  // namespace hospitaldb

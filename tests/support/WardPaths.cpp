@@ -18,6 +18,8 @@
 #include "components/clsResults.h"
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
+#include "dischargeorder/modCaseRateLookups.h"
+#include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/RequestGate.h"
 #include "patients/modNewborn.h"
@@ -323,6 +325,28 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        [](db::Connection&) { return int(OfferedResults().size() + OfferedDispositions().size()); }},
       // The charge window's fund at the site BRAQ.
       {"patient fund of a patient", true, [=](db::Connection&) { return int(GetFundAmounts(f.hospNum).size()); }},
+      // The discharge order of the chart's patient, as both order windows
+      // and the send's re-read find it; none found is a probe by its key
+      // all the same.
+      {"discharge order of a patient", true,
+       [=](db::Connection&) { return 1 + (ReadDischargeOrder(f.idNum) ? 1 : 0); }},
+      // The case-rate lookups of a diagnosis grid's row: its code's case
+      // rate, package and fees, the RVS code's, and what the admission saved.
+      {"case-rate lookups of a row", true,
+       [=](db::Connection&) {
+         int found = 0;
+         for (const QString& text :
+              {GetCaseRatePackage(QStringLiteral("P59.9")), GetCaseRateDescription(QStringLiteral("P59.9")),
+               GetICDDescription(QStringLiteral("P59.9")), GetMedPackageName(QStringLiteral("P003")),
+               GetRVSPackageName(QStringLiteral("54150")), GetRVSDescription(QStringLiteral("54150")),
+               GetRVSUnit(QStringLiteral("54150")), GetPackageHCIAmounts(QStringLiteral("P003"), kSecondCaseRate),
+               GetPackagePFAmounts(QStringLiteral("P003"), kSecondCaseRate),
+               GetSavedICDDescription(QStringLiteral("P59.9"), f.idNum),
+               GetSavedRVSDescription(QStringLiteral("54150"), f.idNum)})
+           found += text.isEmpty() ? 0 : 1;
+         return found + (IsCaseRateICD(QStringLiteral("P05.9")) ? 1 : 0) +
+                (AllowsSecondCaseRate(QStringLiteral("P003")) ? 1 : 0) + (HasActualClaim(f.idNum) ? 1 : 0);
+       }},
   };
 
   // The nurses' patient list (frmSearch): the station's patients (C) or the
