@@ -18,6 +18,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/OptionPictures.h"
 
 namespace {
 
@@ -100,8 +101,13 @@ frmPSIReading::frmPSIReading(QWidget* parent) : ui::Form(parent) {
   fields->addWidget(lblConsumed, 4, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(lblExit[kSave]);
-  buttons->addWidget(lblExit[kClose]);
+  for (const int i : {kSave, kClose}) {
+    imgOption[size_t(i)] = ui::makeElement<QLabel>(this, QStringLiteral("imgOption"), i);
+    buttons->addWidget(imgOption[size_t(i)]);
+    buttons->addWidget(lblExit[size_t(i)]);
+  }
+  optionPictures =
+      new ui::OptionPictures(this, {{imgOption[kClose], lblExit[kClose]}, {imgOption[kSave], lblExit[kSave]}});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(heading);
   layout->addLayout(fields);

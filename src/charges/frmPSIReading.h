@@ -11,7 +11,8 @@ class QPushButton;
 class QToolButton;
 namespace ui {
 class FlexGrid;
-}
+class OptionPictures;
+}  // namespace ui
 
 // "OXYGEN PSI READING": oxygen charged by the pressure a tank lost. The
 // caller marks its row as pressure-read (column 11 "1", 12 to 14 empty),
@@ -48,6 +49,8 @@ class frmPSIReading : public ui::Form {
   QLineEdit* txtLastReading;
   QLabel* lblConsumed;
   std::array<QPushButton*, 2> lblExit{};
+  std::array<QLabel*, 2> imgOption{};
+  ui::OptionPictures* optionPictures;
   QToolButton* imgLegend;
 
   // Enter in the tank box.

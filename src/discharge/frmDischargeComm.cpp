@@ -33,6 +33,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/OptionPictures.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -52,11 +53,6 @@ constexpr auto kListDateTime = u"mm/dd/yyyy hh:mm:ss AM/PM";
 clsPatientSearch& patientSearch() {
   if (!gPatientSearch) throw db::Error(QStringLiteral("The patient search is not available."));
   return *gPatientSearch;
-}
-
-// The picture of a label button: 5 under the pointer, 4 otherwise.
-QPixmap optionPixmap(const QStyle& style, int picture) {
-  return style.standardIcon(picture == 5 ? QStyle::SP_MediaPlay : QStyle::SP_ArrowRight).pixmap(16, 16);
 }
 
 }  // namespace
@@ -123,11 +119,10 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::Form(parent) {
     imgOption[i] = ui::makeElement<QLabel>(this, QStringLiteral("imgOption"), i);
     lblExit[i] = ui::makeElement<QPushButton>(this, QStringLiteral("lblExit"), i,
                                               i == 0 ? QStringLiteral("Close") : QStringLiteral("Discharge"));
-    lblExit[i]->installEventFilter(this);
     buttons->addWidget(imgOption[i]);
     buttons->addWidget(lblExit[i]);
   }
-  setOptionPictures(-1);
+  optionPictures = new ui::OptionPictures(this, {{imgOption[0], lblExit[0]}, {imgOption[1], lblExit[1]}});
   setDefaultButton(lblExit[1]);
   setCancelButton(lblExit[0]);
   tabDcr->tabBar()->installEventFilter(this);
@@ -451,18 +446,7 @@ void frmDischargeComm::Form_KeyPress(QWidget*, int& keyAscii) {
 }
 
 bool frmDischargeComm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter || event->type() == QEvent::HoverMove) {
-    if (watched == lblExit[0]) setOptionPictures(0);
-    if (watched == lblExit[1]) setOptionPictures(1);
-  }
   if (watched == tabDcr->tabBar() && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress))
-    setOptionPictures(-1);
+    optionPictures->Reset();
   return ui::Form::eventFilter(watched, event);
-}
-
-void frmDischargeComm::setOptionPictures(int hovered) {
-  for (int i = 0; i < 2; ++i) {
-    optionPicture_[i] = i == hovered ? 5 : 4;
-    imgOption[i]->setPixmap(optionPixmap(*style(), optionPicture_[i]));
-  }
 }

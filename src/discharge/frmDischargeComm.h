@@ -15,7 +15,8 @@ class QTabWidget;
 class QToolButton;
 namespace ui {
 class FlexGrid;
-}
+class OptionPictures;
+}  // namespace ui
 
 // The ward's discharge window: the station's patients whom Billing has
 // cleared to go home (STATION..sp_Nurse_Get_Patient_ForDischarge, read by
@@ -54,8 +55,6 @@ class frmDischargeComm : public ui::Form {
   QLabel* imgOption[2];
 
   void LoadDischargeList();
-  // The picture each label button shows: 5 under the pointer, 4 otherwise.
-  int OptionPicture(int index) const { return optionPicture_[index]; }
 
  protected:
   void Form_Load() override;
@@ -74,7 +73,6 @@ class frmDischargeComm : public ui::Form {
   void SaveResultAndDisposition(const QString& resultCode, const QString& dispositionCode);
   void Discharge(const QString& resultCode, const QString& dispositionCode);
   void WriteLogRow(const QString& resultCode, const QString& dispositionCode);
-  void setOptionPictures(int hovered);
 
   QString room_;
   QString attendingDoctor_;
@@ -82,5 +80,5 @@ class frmDischargeComm : public ui::Form {
   QDateTime admissionDate_;
   bool overridden_ = false;
   bool loading_ = false;
-  int optionPicture_[2] = {4, 4};
+  ui::OptionPictures* optionPictures;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QMap>
 
 #include <functional>
 
@@ -147,14 +148,17 @@ class DemoStationSetup : public HospitalTest {};
 
 // The demo ward switches on what it shows (the pulmonary results' print,
 // the laboratory's historical print with the choice of one exam, the
-// dosage of a medicine charged); every other key is listed at its default.
+// dosage of a medicine charged) and names its oxygen tank's item; every
+// other key is listed at its default.
 TEST_F(DemoStationSetup, ListsEveryKeyAtItsDefaultButWhatTheWardShows) {
-  const QStringList on = {"EnablePulmoResultPrint", "LabTabularSelection", "HistoricalUseLabFormat",
-                          "TAVOShowDosagePostMedicines"};
+  const QMap<QString, QString> shown = {{"EnablePulmoResultPrint", "True"},
+                                        {"LabTabularSelection", "True"},
+                                        {"HistoricalUseLabFormat", "True"},
+                                        {"TAVOShowDosagePostMedicines", "True"},
+                                        {"TAVOOXTankItemCode", "OX002"}};
   Parameters().LoadParameters();
   for (const Property& prop : properties())
-    EXPECT_EQ(prop.get(*gParameters), on.contains(QLatin1String(prop.key)) ? prop.readBack : prop.byDefault)
-        << prop.key;
+    EXPECT_EQ(prop.get(*gParameters), shown.value(QLatin1String(prop.key), prop.byDefault)) << prop.key;
 }
 
 TEST_F(StationSetup, EveryKeySetsItsOwnProperty) {

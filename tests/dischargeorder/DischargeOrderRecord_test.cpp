@@ -20,7 +20,7 @@ namespace {
 using hospitaldb::kOrderProcessedMessage;
 
 // An admission of the demo without a discharge order.
-const char* const kNoOrder = "2612001";
+const char* const kNoOrder = "2612011";
 
 // The free-text window's fourteen values.
 db::Params freeTextSend(const QString& idNum, const QString& procedures = "CIRCUMCISION") {

@@ -50,6 +50,10 @@ class DischargeOrderWindow : public Chart {
     Chart::SetUp();
     registerAllWindows();
     gPatientType = QStringLiteral("I");
+    // The demo's processed orders of these two babies belong to the ward
+    // discharge list; here they start without an order.
+    conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM IN (?, ?)",
+                   {kNoOrder.idNum, kClaimForm4.idNum});
   }
   void setup(const char* key, const char* value) {
     conn().execute("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {key});

@@ -8,8 +8,8 @@
 #include "pharmacy/PharmacyEntryTest.h"
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
-#include "support/Revalidate.h"
 #include "support/KeyWalk.h"
+#include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "pharmacy/frmReportMedicationsheet.h"
 #include "reports/Report.h"
 #include "reports/ReportDocument.h"
-#include "support/Revalidate.h"
 #include "support/KeyWalk.h"
+#include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 #include "ui/Twips.h"
 

@@ -51,6 +51,10 @@ const char* const kWardDischarges[] = {
 // hospital was made (dated from the clock as it is made) whose order
 // Billing has processed, for the 24-hour stay rule.
 void seedDischargeDemo(db::Connection& conn) {
+  // The ward's nurses discharge the patients Billing has cleared, and a
+  // PhilHealth patient must have stayed a day first.
+  conn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowNurseToDischarge = 1"));
+  conn.execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET PHICOneDay = 1"));
   for (const Code& c : kResults)
     conn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbAdmResult (ResultID, Result, Status) VALUES (?, ?, 1)"),
                  {c.id, c.name});
