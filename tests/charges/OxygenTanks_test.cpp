@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <atomic>
-#include <thread>
 
 #include "charges/ChargeGlobals.h"
 #include "charges/ChargeWindowTest.h"
 #include "charges/frmPSIReading.h"
 #include "charges/modTankQueries.h"
+#include "support/AtOnce.h"
 #include "support/FaultSweep.h"
 #include "support/KeyWalk.h"
 #include "support/RealBoxes.h"
@@ -379,10 +378,7 @@ TEST_F(Tanks, APressureReadRowWritesItsMonitoringRowAndTheTanksReading) {
 // record, and the first tank keeps its slip.
 TEST(TanksAtOnce, TwoWorkstationsOpeningTanksEachCompleteTheirOwnRecord) {
   const testdb::Location hospital;
-  std::atomic<int> ready{0};
-  QString errors[2];
-  const auto workstation = [&](int i) {
-    auto c = hospital.open();
+  const auto errors = atOnce(hospital, 2, [&](int i, db::Connection& c) {
     TankOpening tank;
     tank.stationId = "TAVO";
     tank.hospNum = "26-0001";
@@ -393,22 +389,11 @@ TEST(TanksAtOnce, TwoWorkstationsOpeningTanksEachCompleteTheirOwnRecord) {
     tank.unitPrice = QString::number(1500 + i);
     tank.userId = "NURSE";
     tank.openedAt = QDateTime(QDate(2026, 12, 12), QTime(10, i));
-    ++ready;
-    while (ready < 2) std::this_thread::yield();
-    try {
-      db::Transaction tx(*c);
-      OpenTank(*c, tank);
-      tx.commit();
-    } catch (const db::Error& e) {
-      errors[i] = e.message();
-    }
-  };
-  std::thread first(workstation, 0);
-  std::thread second(workstation, 1);
-  first.join();
-  second.join();
-  EXPECT_EQ(errors[0], "");
-  EXPECT_EQ(errors[1], "");
+    db::Transaction tx(c);
+    OpenTank(c, tank);
+    tx.commit();
+  });
+  EXPECT_EQ(errors, (std::vector<QString>{"", ""}));
   auto c = hospital.open();
   const db::Recordset rows =
       c->query("SELECT RefNum, Amount FROM STATION..tbOpenCloseTank WHERE IDNum = '2612001' ORDER BY RefNum");

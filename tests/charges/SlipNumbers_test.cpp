@@ -7,14 +7,13 @@
 #include <QPushButton>
 #include <QSet>
 #include <QToolButton>
-#include <atomic>
-#include <thread>
 
 #include "charges/ChargeGlobals.h"
 #include "charges/frmChargeSlipVerification.h"
 #include "charges/modSlipNumbers.h"
 #include "components/clsCodeSearch.h"
 #include "core/clsParameters.h"
+#include "support/AtOnce.h"
 #include "support/FaultSweep.h"
 #include "support/HospitalTest.h"
 #include "support/KeyWalk.h"
@@ -170,28 +169,14 @@ TEST(SlipNumbersAtOnce, TwoWorkstationsNeverShareANumber) {
   form.passUsed = true;
   constexpr int kSaves = 20;
   QStringList numbers[2];
-  QString errors[2];
-  std::atomic<int> ready{0};
-  const auto workstation = [&](int i) {
-    auto c = hospital.open();
-    ++ready;
-    while (ready < 2) std::this_thread::yield();
-    try {
-      for (int n = 0; n < kSaves; ++n) {
-        db::Transaction tx(*c);
-        numbers[i] << DrawSlipNumber(*c, form);
-        tx.commit();
-      }
-    } catch (const db::Error& e) {
-      errors[i] = e.message();
+  const auto errors = atOnce(hospital, 2, [&](int i, db::Connection& c) {
+    for (int n = 0; n < kSaves; ++n) {
+      db::Transaction tx(c);
+      numbers[i] << DrawSlipNumber(c, form);
+      tx.commit();
     }
-  };
-  std::thread first(workstation, 0);
-  std::thread second(workstation, 1);
-  first.join();
-  second.join();
-  ASSERT_EQ(errors[0], "");
-  ASSERT_EQ(errors[1], "");
+  });
+  ASSERT_EQ(errors, (std::vector<QString>{"", ""}));
   QSet<QString> all(numbers[0].cbegin(), numbers[0].cend());
   all.unite(QSet<QString>(numbers[1].cbegin(), numbers[1].cend()));
   EXPECT_EQ(all.size(), 2 * kSaves) << "no number twice";

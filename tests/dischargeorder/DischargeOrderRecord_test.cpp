@@ -5,12 +5,10 @@
 // Billing has processed left alone, and every reader agreeing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include "db/Connection.h"
 #include "hospitaldb/dischargeorder/DischargeOrderArguments.h"
 #include "patients/modPatientStatus.h"
+#include "support/AtOnce.h"
 #include "support/HospitalTest.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -238,31 +236,17 @@ class DischargeOrdersAtOnce : public ::testing::Test {
 
 TEST_F(DischargeOrdersAtOnce, TwoWorkstationsSendingForOneAdmissionLeaveOneRecord) {
   constexpr int kRounds = 20;
-  std::atomic<int> ready{0};
-  QString errors[2];
-  const auto workstation = [&](int i) {
-    auto c = hospital.open();
-    c->clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
-    ++ready;
-    while (ready < 2) std::this_thread::yield();
-    try {
-      for (int round = 0; round < kRounds; ++round) {
-        db::Params v = freeTextSend(kNoOrder);
-        v[9] = QStringLiteral("workstation %1").arg(i);
-        db::Transaction tx(*c);
-        c->call("STATION..Nurse_SendDcrNotice", v);
-        tx.commit();
-      }
-    } catch (const db::Error& e) {
-      errors[i] = e.message();
+  const auto errors = atOnce(hospital, 2, [&](int i, db::Connection& c) {
+    c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    for (int round = 0; round < kRounds; ++round) {
+      db::Params v = freeTextSend(kNoOrder);
+      v[9] = QStringLiteral("workstation %1").arg(i);
+      db::Transaction tx(c);
+      c.call("STATION..Nurse_SendDcrNotice", v);
+      tx.commit();
     }
-  };
-  std::thread first(workstation, 0);
-  std::thread second(workstation, 1);
-  first.join();
-  second.join();
-  EXPECT_EQ(errors[0], "");
-  EXPECT_EQ(errors[1], "");
+  });
+  EXPECT_EQ(errors, (std::vector<QString>{"", ""}));
   auto c = hospital.open();
   const db::Recordset rs =
       c->query("SELECT Remarks FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?", {QString(kNoOrder)});

@@ -15,9 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 #include "app/WindowList.h"
 #include "chart/ChartTest.h"
@@ -32,6 +30,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportView.h"
+#include "support/AtOnce.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 #include "support/TestDatabase.h"
@@ -650,12 +649,11 @@ namespace {
 // each advance entry names its own workstation's dose.
 TEST(AdministeredMedsAtOnce, TwoWorkstationsGiveNoMoreThanRemainsAndEachAdvanceNamesItsOwnDose) {
   const testdb::Location hospital;
-  std::atomic<int> ready{0};
   int stored[2] = {0, 0};
   QString errors[2];
   const char* nurses[2] = {"NURSE", "SUPER"};
-  const auto workstation = [&](int i) {
-    auto c = hospital.open();
+  atOnce(hospital, 2, [&](int i, db::Connection& conn) {
+    db::Connection* c = &conn;
     c->clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
     const QString request = c->query(
                                  "SELECT RequestNum FROM STATION..tbNursePatientMedicines WHERE IDNum = ? AND "
@@ -673,8 +671,6 @@ TEST(AdministeredMedsAtOnce, TwoWorkstationsGiveNoMoreThanRemainsAndEachAdvanceN
                                 QString()};
     const AdvanceEntry advance{
         demo::kMedicationPatient, demo::kVialMedicine, "AMPICILLIN 250MG VIAL", "ml", "10", "5", "0.5"};
-    ++ready;
-    while (ready < 2) std::this_thread::yield();
     for (int n = 0; n < 10; ++n) {
       try {
         db::Transaction tx(*c);
@@ -686,11 +682,7 @@ TEST(AdministeredMedsAtOnce, TwoWorkstationsGiveNoMoreThanRemainsAndEachAdvanceN
         errors[i] = e.message();
       }
     }
-  };
-  std::thread first(workstation, 0);
-  std::thread second(workstation, 1);
-  first.join();
-  second.join();
+  });
   // 1.5 remained: six doses of 0.25 of the twenty tried.
   EXPECT_EQ(stored[0] + stored[1], 6) << errors[0].toStdString() << " / " << errors[1].toStdString();
   auto c = hospital.open();
