@@ -14,6 +14,7 @@
 
 #include "charges/modPricingLookups.h"
 #include "chart/frmFinal.h"
+#include "components/clsDrug.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
@@ -113,6 +114,11 @@ RequestEntryWindow::RequestEntryWindow(RequestWindowKind kind, QWidget* parent)
   entry = new ui::EntryGrid(*mshflexEntry, *txtEntry, *lblMessage, kind_.grid(true, false));
   entry->setEnterHandler([this](int col, const QString& text) { txtEntry_Enter(col, text); });
   ui::connectGuarded(txtEntry, &QLineEdit::textChanged, this, [this] { txtEntry_Change(); });
+}
+
+clsDrugItem& RequestDrug() {
+  if (!gDrug) throw std::runtime_error("The drug object is not available.");
+  return gDrug->Drug;
 }
 
 // The nurse types at once, on opening and back from a picker or notice.

@@ -56,6 +56,12 @@ struct RequestWindowKind {
   std::function<void(ui::EntryGrid&, bool statBypass)> exemptSlots;
 };
 
+class clsDrugItem;
+
+// The drug object both request windows look items up with (gDrug);
+// throws when the program has none.
+clsDrugItem& RequestDrug();
+
 // The request windows of the chart's patient: the rows a nurse enters in
 // the entry grid, checked and priced by the window's item lookup, sent to
 // the request log in one transaction by Save with the requesting doctor

@@ -24,6 +24,7 @@
 #include "pharmacy/frmMedQuantity.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
+#include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -37,12 +38,6 @@ constexpr auto kPickerFormat = u"mm/dd/yyyy hh:mm:ss AM/PM";
 const QColor kLocked(0xE0, 0xE0, 0xE0);  // &HE0E0E0
 const QColor kRed(0xFF, 0, 0);
 const QColor kBlue(0, 0, 0xFF);  // &HFF0000
-
-void setBackColor(QWidget* box, const QColor& color) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, color);
-  box->setPalette(palette);
-}
 
 void setCaptionColor(QCheckBox* tick, const QColor& color) {
   QPalette palette = tick->palette();
@@ -350,7 +345,7 @@ void frmAdministeredMeds::ClearPending() {
   pending_.reset();
   lblEquivalent->clear();
   txtQuantity->setReadOnly(false);
-  setBackColor(txtQuantity, Qt::white);
+  ui::setBoxColor(*txtQuantity, Qt::white);
 }
 
 void frmAdministeredMeds::SetServerTime() {
@@ -586,7 +581,7 @@ void frmAdministeredMeds::cmdAdvQty_Click() {
   if (!dose) return;
   pending_ = dose->entry;
   txtQuantity->setReadOnly(true);
-  setBackColor(txtQuantity, kLocked);
+  ui::setBoxColor(*txtQuantity, kLocked);
   txtQuantity->setText(ShortNumber(dose->quantity));
   lblEquivalent->setText(dose->equivalent);
 }

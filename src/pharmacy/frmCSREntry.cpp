@@ -27,17 +27,12 @@ namespace {
 using S = SupplyEntry;
 
 const QString kSupply = QStringLiteral("CS");
-const QString kInventory = QStringLiteral("21");  // central supply's
-
-clsDrugItem& drug() {
-  if (!gDrug) throw std::runtime_error("The drug object is not available.");
-  return gDrug->Drug;
-}
+const QString kSupplyInventory = QStringLiteral("21");  // central supply's
 
 RequestWindowKind supplyKind() {
   RequestWindowKind k;
   k.revenue = kSupply;
-  k.inventory = kInventory;
+  k.inventory = kSupplyInventory;
   k.objectName = QStringLiteral("frmCSREntry");
   k.caption = QStringLiteral("Central Supply Request Entry");
   k.note = QStringLiteral(
@@ -93,7 +88,7 @@ void frmCSREntry::ItemLookupFailed(const std::exception& error) {
 
 bool frmCSREntry::EnterItem(const QString& text) {
   const QString idNum = admission();
-  clsDrugItem& item = drug();
+  clsDrugItem& item = RequestDrug();
 
   // Typed letters land in a blank code cell first, even when no supply is
   // then found or picked: such a row has no description and is never sent.
@@ -101,7 +96,7 @@ bool frmCSREntry::EnterItem(const QString& text) {
   const bool typed = LeadingNumber(text) > 0;
   if (!typed) {
     if (!gSupplyList) throw std::runtime_error("The supply picker is not available.");
-    const QString picked = gSupplyList->ShowList(text, false, kInventory);
+    const QString picked = gSupplyList->ShowList(text, false, kSupplyInventory);
     txtEntry->setText(picked);
     if (picked.isEmpty()) return false;
   }
@@ -111,8 +106,8 @@ bool frmCSREntry::EnterItem(const QString& text) {
     return false;
   }
   const bool withAdmission = zuv ? switch89() : Parameters().InventoryRoomClassRate();
-  const bool found = withAdmission ? item.SearchDrug(txtEntry->text(), kInventory, idNum)
-                                   : item.SearchDrug(txtEntry->text(), kInventory);
+  const bool found = withAdmission ? item.SearchDrug(txtEntry->text(), kSupplyInventory, idNum)
+                                   : item.SearchDrug(txtEntry->text(), kSupplyInventory);
   if (!found) {
     notifyNurse(QStringLiteral("Code does not exist."), ui::Icon::Information);
     return false;
@@ -143,7 +138,7 @@ bool frmCSREntry::EnterItem(const QString& text) {
           gAppendDrugDescCharge ? item.DrugName() + QStringLiteral(" ") + item.Description() : item.DrugName());
   setCell(S::AMOUNT, PlainNumber(item.Invent.SellingPriceIn));
   if (gisCompanyPrice && IsCompanyAccount(idNum)) {
-    const db::Recordset rs = GetCompanyPriceRow(code, kInventory);
+    const db::Recordset rs = GetCompanyPriceRow(code, kSupplyInventory);
     if (!rs.empty()) {
       companyPrice_ = rs.firstValue(QStringLiteral("CompanyPrice")).toDouble();
       setCell(S::AMOUNT, PlainNumber(companyPrice_));
@@ -162,9 +157,9 @@ bool frmCSREntry::EnterItem(const QString& text) {
 }
 
 std::optional<double> frmCSREntry::RowStock(int row, QString& name) {
-  clsDrugItem& item = drug();
+  clsDrugItem& item = RequestDrug();
   const QString code = mshflexEntry->TextMatrix(row, S::CODE).trimmed();
-  if (!item.SearchDrug(code, kInventory)) return std::nullopt;
+  if (!item.SearchDrug(code, kSupplyInventory)) return std::nullopt;
   name = item.DrugName();
   return item.Invent.StockOnHand;
 }

@@ -11,6 +11,7 @@
 #include "core/Format.h"
 #include "core/modShared.h"
 #include "ui/AskModal.h"
+#include "ui/Controls.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -18,13 +19,7 @@
 namespace {
 
 const QColor kTyped(0xC0, 0xFF, 0xFF);   // &HFFFFC0
-const QColor kLocked(0xE0, 0xE0, 0xE0);  // &HE0E0E0
-
-void setBackColor(QLineEdit* box, const QColor& color) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, color);
-  box->setPalette(palette);
-}
+const QColor kLockedAmount(0xE0, 0xE0, 0xE0);  // &HE0E0E0
 
 }  // namespace
 
@@ -101,7 +96,7 @@ void frmMedQuantity::LoadLastAdvanceQuantity() {
   const std::optional<LastAdvance> last = GetLastAdvanceQuantity(IdNum, DrugID);
   for (QLineEdit* box : {txtUnit, txtCurrentAmt, txtAmtPosted}) {
     box->setReadOnly(last.has_value());
-    setBackColor(box, last ? kLocked : kTyped);
+    ui::setBoxColor(*box, last ? kLockedAmount : kTyped);
   }
   if (!last) {
     txtUnit->clear();

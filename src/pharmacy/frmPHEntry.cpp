@@ -44,11 +44,6 @@ void notify(const QString& text, ui::Icon icon) {
   notifyNurse(text, icon);
 }
 
-clsDrugItem& drug() {
-  if (!gDrug) throw std::runtime_error("The drug object is not available.");
-  return gDrug->Drug;
-}
-
 // Whether the admission still has some of the item to be given; nothing
 // after a failed check, whose box the nurse has seen.
 std::optional<bool> unusedLeft(const QString& idNum, const QString& itemCode, int mode) {
@@ -164,7 +159,7 @@ bool frmPHEntry::EnterItem(const QString& text) {
   }
   entry->setExemptSlot(1, C::DESCRIPTION);
   const QString idNum = admission();
-  clsDrugItem& item = drug();
+  clsDrugItem& item = RequestDrug();
 
   const bool typed = LeadingNumber(text) > 0;
   if (!typed) {
@@ -264,7 +259,7 @@ bool frmPHEntry::EnterItem(const QString& text) {
 }
 
 std::optional<double> frmPHEntry::RowStock(int row, QString& name) {
-  clsDrugItem& item = drug();
+  clsDrugItem& item = RequestDrug();
   const QString code = mshflexEntry->TextMatrix(row, C::CODE).trimmed();
   if (code == QLatin1String(C::kFreeItem)) return std::nullopt;  // no stock to test
   const bool generic = mshflexEntry->TextMatrix(row, C::GENERIC).trimmed() == QLatin1String("1");

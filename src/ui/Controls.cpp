@@ -1,5 +1,8 @@
 #include "ui/Controls.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace ui {
 
 QString arrayName(const QString& name, int i) {
@@ -8,6 +11,12 @@ QString arrayName(const QString& name, int i) {
 
 void swallowApostrophe(int& keyAscii) {
   if (keyAscii == '\'') keyAscii = 0;
+}
+
+void setBoxColor(QWidget& box, const QColor& color) {
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Base, color);
+  box.setPalette(palette);
 }
 
 }  // namespace ui

@@ -8,6 +8,8 @@
 // as the C++ member and as its objectName, so that tests find it by that
 // name. Element i of a control array is name[i] in code and "name_i" as
 // objectName.
+class QColor;
+
 namespace ui {
 
 // "cmdButton", 2 -> "cmdButton_2".
@@ -33,5 +35,8 @@ W* makeElement(QWidget* parent, const QString& name, int i, Args&&... args) {
 // The entry windows' key filter: the apostrophe (character code 39) is
 // swallowed. Call from Form_KeyPress.
 void swallowApostrophe(int& keyAscii);
+
+// The colour a box is filled with behind its text (a locked or typed box).
+void setBoxColor(QWidget& box, const QColor& color);
 
 }  // namespace ui

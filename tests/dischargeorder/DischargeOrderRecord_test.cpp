@@ -18,7 +18,7 @@ namespace {
 using hospitaldb::kOrderProcessedMessage;
 
 // An admission of the demo without a discharge order.
-const char* const kNoOrder = "2612011";
+const char* const kOrderless = "2612011";
 
 // The free-text window's fourteen values.
 db::Params freeTextSend(const QString& idNum, const QString& procedures = "CIRCUMCISION") {
@@ -75,8 +75,8 @@ class DischargeOrderRecord : public HospitalTest {
 };
 
 TEST_F(DischargeOrderRecord, AnAdmissionWithoutAnOrderHasNoRowAndCountsAsNotSent) {
-  EXPECT_TRUE(check(kNoOrder).empty());
-  EXPECT_FALSE(HasDischargeNotice(kNoOrder));
+  EXPECT_TRUE(check(kOrderless).empty());
+  EXPECT_FALSE(HasDischargeNotice(kOrderless));
 }
 
 TEST_F(DischargeOrderRecord, BothSendFormsKeepTheirValuesAndReadBackWithTheColumnsTheWindowsRead) {
@@ -88,16 +88,16 @@ TEST_F(DischargeOrderRecord, BothSendFormsKeepTheirValuesAndReadBackWithTheColum
     const char* wardCode;
   };
   const Case cases[] = {
-      {"the free-text window's fourteen values", freeTextSend(kNoOrder), "F", "2026-12-12 08:15:00", "TAV"},
-      {"the case-rate save, order time as typed", caseRateSend(kNoOrder, "S", 0), "S", "2026-12-12 08:15:00", ""},
-      {"the case-rate send, order time from the server", caseRateSend(kNoOrder, "F", 1), "F", "2026-12-12 09:30:00",
+      {"the free-text window's fourteen values", freeTextSend(kOrderless), "F", "2026-12-12 08:15:00", "TAV"},
+      {"the case-rate save, order time as typed", caseRateSend(kOrderless, "S", 0), "S", "2026-12-12 08:15:00", ""},
+      {"the case-rate send, order time from the server", caseRateSend(kOrderless, "F", 1), "F", "2026-12-12 09:30:00",
        ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?", {kNoOrder});
+    conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?", {kOrderless});
     conn().call("STATION..Nurse_SendDcrNotice", c.values);
-    const db::Recordset rs = check(kNoOrder);
+    const db::Recordset rs = check(kOrderless);
     ASSERT_EQ(rs.RecordCount(), 1);
     const db::Row r = rs.first();
     EXPECT_EQ(r["RecordStatus"].toString(), c.status);
@@ -109,53 +109,53 @@ TEST_F(DischargeOrderRecord, BothSendFormsKeepTheirValuesAndReadBackWithTheColum
     EXPECT_EQ(r["medicalfees"].toString(), "DELA CRUZ, JUAN                 1,500");
     EXPECT_EQ(r["Remarks"].toString(), "Home with mother");
     EXPECT_EQ(r["Noticedate"].toString(), "2026-12-12 09:30:00");
-    EXPECT_EQ(stored(kNoOrder, "UserID"), "NURSE");
-    EXPECT_EQ(stored(kNoOrder, "PatientName"), "SANTOS, BABY BOY");
-    EXPECT_EQ(stored(kNoOrder, "PatientType"), "I");
-    EXPECT_EQ(stored(kNoOrder, "StationID"), c.wardCode);
+    EXPECT_EQ(stored(kOrderless, "UserID"), "NURSE");
+    EXPECT_EQ(stored(kOrderless, "PatientName"), "SANTOS, BABY BOY");
+    EXPECT_EQ(stored(kOrderless, "PatientType"), "I");
+    EXPECT_EQ(stored(kOrderless, "StationID"), c.wardCode);
   }
 }
 
 TEST_F(DischargeOrderRecord, AnEmptyProcedureTextStoresNoOperationDate) {
   for (const char* procedures : {"", "   "}) {
-    conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kNoOrder, procedures));
-    EXPECT_TRUE(operationNull(kNoOrder)) << '"' << procedures << '"';
+    conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kOrderless, procedures));
+    EXPECT_TRUE(operationNull(kOrderless)) << '"' << procedures << '"';
   }
-  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kNoOrder, "CIRCUMCISION"));
-  EXPECT_FALSE(operationNull(kNoOrder));
+  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kOrderless, "CIRCUMCISION"));
+  EXPECT_FALSE(operationNull(kOrderless));
 }
 
 TEST_F(DischargeOrderRecord, ALaterSendRewritesTheOneRecordOfTheAdmission) {
-  conn().call("STATION..Nurse_SendDcrNotice", caseRateSend(kNoOrder, "S", 0));
-  db::Params later = freeTextSend(kNoOrder, "");
+  conn().call("STATION..Nurse_SendDcrNotice", caseRateSend(kOrderless, "S", 0));
+  db::Params later = freeTextSend(kOrderless, "");
   later[9] = "Second thoughts";
   later[2] = "12/12/2026 10:45:00 AM";
   conn().call("STATION..Nurse_SendDcrNotice", later);
-  EXPECT_EQ(records(kNoOrder), 1);
-  const db::Recordset saved = check(kNoOrder);
+  EXPECT_EQ(records(kOrderless), 1);
+  const db::Recordset saved = check(kOrderless);
   const db::Row r = saved.first();
   EXPECT_EQ(r["RecordStatus"].toString(), "F");
   EXPECT_EQ(r["Remarks"].toString(), "Second thoughts");
   EXPECT_EQ(r["Noticedate"].toString(), "2026-12-12 10:45:00");
-  EXPECT_TRUE(operationNull(kNoOrder));
+  EXPECT_TRUE(operationNull(kOrderless));
   // The key compares as the server compares keys.
-  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(QString(kNoOrder) + "  "));
-  EXPECT_EQ(records(kNoOrder), 1);
+  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(QString(kOrderless) + "  "));
+  EXPECT_EQ(records(kOrderless), 1);
 }
 
 TEST_F(DischargeOrderRecord, TextsWithApostrophesAreStoredExactly) {
-  db::Params v = freeTextSend(kNoOrder);
+  db::Params v = freeTextSend(kOrderless);
   v[6] = "O'NEIL'S SYNDROME";
   v[8] = "D'ANGELO, MARIA  2,000";
   v[9] = "Mother's consent";
   v[11] = "O'BRIEN, BABY";
   conn().call("STATION..Nurse_SendDcrNotice", v);
-  const db::Recordset saved = check(kNoOrder);
+  const db::Recordset saved = check(kOrderless);
   const db::Row r = saved.first();
   EXPECT_EQ(r["FinalDiagnosis"].toString(), "O'NEIL'S SYNDROME");
   EXPECT_EQ(r["medicalfees"].toString(), "D'ANGELO, MARIA  2,000");
   EXPECT_EQ(r["Remarks"].toString(), "Mother's consent");
-  EXPECT_EQ(stored(kNoOrder, "PatientName"), "O'BRIEN, BABY");
+  EXPECT_EQ(stored(kOrderless, "PatientName"), "O'BRIEN, BABY");
 }
 
 TEST_F(DischargeOrderRecord, ASendTheProcedureCannotReadIsRefusedAndNothingStored) {
@@ -171,17 +171,17 @@ TEST_F(DischargeOrderRecord, ASendTheProcedureCannotReadIsRefusedAndNothingStore
                         {"no admission", 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    db::Params v = freeTextSend(kNoOrder);
+    db::Params v = freeTextSend(kOrderless);
     v[c.value] = c.text;
     EXPECT_THROW(conn().call("STATION..Nurse_SendDcrNotice", v), db::Error);
-    EXPECT_EQ(records(kNoOrder), 0);
+    EXPECT_EQ(records(kOrderless), 0);
   }
 }
 
 TEST_F(DischargeOrderRecord, AnOrderBillingHasProcessedIsNeitherSentAgainNorRevoked) {
-  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kNoOrder));
-  setStatus(kNoOrder, "P");
-  for (const db::Params& send : {freeTextSend(kNoOrder, ""), caseRateSend(kNoOrder, "S", 1)}) {
+  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kOrderless));
+  setStatus(kOrderless, "P");
+  for (const db::Params& send : {freeTextSend(kOrderless, ""), caseRateSend(kOrderless, "S", 1)}) {
     try {
       conn().call("STATION..Nurse_SendDcrNotice", send);
       ADD_FAILURE() << "a send over a processed order went through";
@@ -190,27 +190,27 @@ TEST_F(DischargeOrderRecord, AnOrderBillingHasProcessedIsNeitherSentAgainNorRevo
     }
   }
   try {
-    conn().call("Billing..sp_Billing_RevokeHBPS", {kNoOrder, "NURSE", "Wrong patient"});
+    conn().call("Billing..sp_Billing_RevokeHBPS", {kOrderless, "NURSE", "Wrong patient"});
     ADD_FAILURE() << "a revocation of a processed order went through";
   } catch (const db::Error& e) {
     EXPECT_EQ(e.message(), kOrderProcessedMessage);
   }
-  const db::Recordset saved = check(kNoOrder);
+  const db::Recordset saved = check(kOrderless);
   const db::Row r = saved.first();
   EXPECT_EQ(r["RecordStatus"].toString(), "P");
   EXPECT_EQ(r["procedures"].toString(), "CIRCUMCISION");
-  EXPECT_TRUE(HasDischargeNotice(kNoOrder));
+  EXPECT_TRUE(HasDischargeNotice(kOrderless));
 }
 
 TEST_F(DischargeOrderRecord, ARevocationKeepsWhoAskedWhyAndWhen) {
-  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kNoOrder));
+  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kOrderless));
   conn().clock().set(QDateTime(QDate(2026, 12, 12), QTime(11, 0)));
-  conn().call("Billing..sp_Billing_RevokeHBPS", {kNoOrder, "SUPER", "Doctor's order withdrawn"});
-  EXPECT_EQ(check(kNoOrder).first()["RecordStatus"].toString(), "R");
-  EXPECT_EQ(stored(kNoOrder, "RevokedBy"), "SUPER");
-  EXPECT_EQ(stored(kNoOrder, "RevokeRemarks"), "Doctor's order withdrawn");
-  EXPECT_EQ(stored(kNoOrder, "RevokedDate"), "2026-12-12 11:00:00");
-  EXPECT_FALSE(HasDischargeNotice(kNoOrder));
+  conn().call("Billing..sp_Billing_RevokeHBPS", {kOrderless, "SUPER", "Doctor's order withdrawn"});
+  EXPECT_EQ(check(kOrderless).first()["RecordStatus"].toString(), "R");
+  EXPECT_EQ(stored(kOrderless, "RevokedBy"), "SUPER");
+  EXPECT_EQ(stored(kOrderless, "RevokeRemarks"), "Doctor's order withdrawn");
+  EXPECT_EQ(stored(kOrderless, "RevokedDate"), "2026-12-12 11:00:00");
+  EXPECT_FALSE(HasDischargeNotice(kOrderless));
   // Nothing to revoke is no success.
   EXPECT_THROW(conn().call("Billing..sp_Billing_RevokeHBPS", {"2612999", "SUPER", "x"}), db::Error);
 }
@@ -218,12 +218,12 @@ TEST_F(DischargeOrderRecord, ARevocationKeepsWhoAskedWhyAndWhen) {
 TEST_F(DischargeOrderRecord, TheStatusReadersAgree) {
   // HasDischargeNotice counts "F" and "P" as sent; the others, and none,
   // are not.
-  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kNoOrder));
+  conn().call("STATION..Nurse_SendDcrNotice", freeTextSend(kOrderless));
   for (const char* status : {"S", "F", "P", "Y", "R", "F "}) {
-    setStatus(kNoOrder, status);
+    setStatus(kOrderless, status);
     const QString trimmed = QString(status).trimmed();
-    EXPECT_EQ(check(kNoOrder).first()["RecordStatus"].toString().trimmed(), trimmed);
-    EXPECT_EQ(HasDischargeNotice(kNoOrder), trimmed == "F" || trimmed == "P") << status;
+    EXPECT_EQ(check(kOrderless).first()["RecordStatus"].toString().trimmed(), trimmed);
+    EXPECT_EQ(HasDischargeNotice(kOrderless), trimmed == "F" || trimmed == "P") << status;
   }
 }
 
@@ -239,7 +239,7 @@ TEST_F(DischargeOrdersAtOnce, TwoWorkstationsSendingForOneAdmissionLeaveOneRecor
   const auto errors = atOnce(hospital, 2, [&](int i, db::Connection& c) {
     c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
     for (int round = 0; round < kRounds; ++round) {
-      db::Params v = freeTextSend(kNoOrder);
+      db::Params v = freeTextSend(kOrderless);
       v[9] = QStringLiteral("workstation %1").arg(i);
       db::Transaction tx(c);
       c.call("STATION..Nurse_SendDcrNotice", v);
@@ -249,7 +249,7 @@ TEST_F(DischargeOrdersAtOnce, TwoWorkstationsSendingForOneAdmissionLeaveOneRecor
   EXPECT_EQ(errors, (std::vector<QString>{"", ""}));
   auto c = hospital.open();
   const db::Recordset rs =
-      c->query("SELECT Remarks FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?", {QString(kNoOrder)});
+      c->query("SELECT Remarks FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?", {QString(kOrderless)});
   ASSERT_EQ(rs.RecordCount(), 1);
   EXPECT_TRUE(rs.at(0, 0).toString().startsWith("workstation ")) << rs.at(0, 0).toString().toStdString();
 }
