@@ -491,6 +491,8 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
   for (int row = 1; row < mshflexMeds->Rows(); ++row)
     mshflexMeds->setTextMatrix(row, 1,
                                FormatVb(db::parseDateTime(mshflexMeds->TextMatrix(row, 1).left(19)), kPickerFormat));
+  // The dates as the ward reads them are longer than as stored.
+  ui::fitGridToColumns(*mshflexMeds);
 }
 
 void frmAdministeredMeds::mshflexMeds_Click() {
@@ -503,6 +505,7 @@ void frmAdministeredMeds::mshflexMeds_Click() {
   bindKeepingLayout(*mshFlexTrans, rs, headers, kTransWidths);
   for (int r = 1; r < mshFlexTrans->Rows(); ++r)
     mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTime(mshFlexTrans->TextMatrix(r, 1)));
+  ui::fitGridToColumns(*mshFlexTrans);
   MarkRow(*mshflexMeds, row);
   mshflexMeds->setCurrentCell(row, 0);
   mshflexMeds->setFocus();
@@ -516,6 +519,7 @@ void frmAdministeredMeds::LoadAdministrationDetails() {
   for (int row = 1; row < mshflexDetails->Rows(); ++row)
     for (int col : {1, 2})
       mshflexDetails->setTextMatrix(row, col, FormatStoredDateTime(mshflexDetails->TextMatrix(row, col)));
+  ui::fitGridToColumns(*mshflexDetails);
 }
 
 void frmAdministeredMeds::cmdOption_Click(int index) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QColor kTyped(0xC0, 0xFF, 0xFF);   // &HFFFFC0
+const QColor kTyped(0xC0, 0xFF, 0xFF);         // &HFFFFC0
 const QColor kLockedAmount(0xE0, 0xE0, 0xE0);  // &HE0E0E0
 
 }  // namespace

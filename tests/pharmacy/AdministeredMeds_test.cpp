@@ -31,6 +31,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/ReportView.h"
 #include "support/AtOnce.h"
+#include "support/GridColumns.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 #include "support/TestDatabase.h"
@@ -177,6 +178,8 @@ TEST_F(AdministeredMeds, ChoosingAMedicineShowsItsAmountsIssuesAndDosesAndASaved
     EXPECT_EQ(n.w.mshFlexTrans->TextMatrix(1, 7), "4");
     ASSERT_EQ(n.w.mshflexDetails->Rows(), 3);
     EXPECT_EQ(n.w.mshflexDetails->TextMatrix(2, 4), "0.9");
+    for (const ui::FlexGrid* grid : {n.w.mshflexMeds, n.w.mshFlexTrans, n.w.mshflexDetails})
+      EXPECT_EQ(cutColumns(*grid), QStringList()) << "dates shown whole in " << grid->objectName().toStdString();
 
     // Letters and the apostrophe never reach the quantity box.
     n.type(n.w.txtQuantity, "a0'.5");
