@@ -173,7 +173,7 @@ TEST_F(SupplyEntryWindow, TheEditorMovesByTheKeys) {
 TEST_F(SupplyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {
   hospital("AllowZeroOnHand", 1);
   supplies().picks << demo::kApostropheSupply;
-  supplyEntry([this](SupplyNurse& n) {
+  supplyEntry([](SupplyNurse& n) {
     n.request(demo::kTypedSupply, "3");
     // A later row's lookup leaves the breast pump kit (3 in stock) in the
     // drug object: the gauze's quantity is tested against its own 100.
@@ -371,7 +371,7 @@ TEST_F(SupplyEntryWindow, BypassNotesOnlyUnderTheBypassAndTheSupervisorGoesWithT
 
   gStatBypass = true;
   conn().execute("DELETE FROM STATION..tbNurseCommunicationFile WHERE IDNum = '2612001' AND RevenueID = 'CS'");
-  supplyEntry([this](SupplyNurse& n) {
+  supplyEntry([](SupplyNurse& n) {
     n.retype(demo::kTypedSupply);
     n.retype("3");
     n.retype("");
