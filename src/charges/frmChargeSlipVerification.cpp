@@ -144,8 +144,7 @@ void frmChargeSlipVerification::VerifyChargeSlip() {
     n = QString::number(qint64(std::nearbyint(LeadingNumber(n))) + 1);
     txtChargeSlip->setText(n);
   }
-  if (conn.execute(QStringLiteral("UPDATE STATION..tbNURChargeSlip SET Chargeslip = ?"),
-                   {qint64(std::nearbyint(LeadingNumber(n)))}) == 0)
+  if (!SetChargeSlipCounter(conn, qint64(std::nearbyint(LeadingNumber(n)))))
     throw db::Error(
         QStringLiteral("The charge-slip counter (STATION..tbNURChargeSlip) has no row: the number was "
                        "not set."));

@@ -137,6 +137,10 @@ bool IsRefNumUsed(db::Connection& conn, const QString& number) {
   return IsRefNumUsed(conn, number, Parameters().FifteenCSlipFormat());
 }
 
+bool SetChargeSlipCounter(db::Connection& conn, qint64 next) {
+  return conn.execute(QStringLiteral("UPDATE STATION..tbNURChargeSlip SET Chargeslip = ?"), {next}) > 0;
+}
+
 QString ChargeSlipCounter() {
   const db::Recordset rs = GetChargeSlipCounter();
   return rs.empty() ? QString() : rs.at(0, QStringLiteral("Chargeslip")).toString().trimmed();

@@ -52,5 +52,9 @@ bool IsRefNumUsed(db::Connection& conn, const QString& number);
 // The bare charge-slip counter, trimmed; empty without a counter row.
 QString ChargeSlipCounter();
 
+// Sets the next charge-slip number, in the caller's transaction; false
+// when the counter has no row.
+bool SetChargeSlipCounter(db::Connection& conn, qint64 next);
+
 // Shows the next charge-slip counter in the main window.
 void GetNextChargeSlip();

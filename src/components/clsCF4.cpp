@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "components/modCF4Queries.h"
 #include "db/Connection.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -50,9 +51,7 @@ void clsCF4::ShowEntry() {
 
 bool clsCF4::ValidateRequirements() {
   if (!ActiveConnection) throw db::Error(QStringLiteral("The claim form 4 component has no connection."));
-  const db::Recordset rs = ActiveConnection->query(
-      QStringLiteral("SELECT Requirement FROM STATION..tbCF4MissingRequirement WHERE IdNum = ? ORDER BY RequirementID"),
-      {IdNum.trimmed()});
+  const db::Recordset rs = GetMissingCF4Requirements(*ActiveConnection, IdNum.trimmed());
   if (rs.empty()) return true;
   QStringList missing;
   for (int row = 0; row < rs.RecordCount(); ++row) missing << QStringLiteral("- ") + rs.at(row, 0).toString();

@@ -8,20 +8,14 @@
 
 #include "core/Format.h"
 #include "core/clsParameters.h"
-#include "core/modShared.h"
-#include "db/Connection.h"
+#include "dischargeorder/modCaseRateQueries.h"
 #include "ui/FlexGrid.h"
 
 namespace {
 
 // The named column of the first row, as text; empty without a row.
-QString firstText(const QString& sql, const db::Params& params, const QString& column) {
-  const db::Recordset rs = sqlConnection().query(sql, params);
+QString firstText(const db::Recordset& rs, const QString& column) {
   return rs.empty() ? QString() : ValueText(rs.first()[column]);
-}
-
-bool anyRow(const QString& sql, const db::Params& params) {
-  return !sqlConnection().query(sql, params).empty();
 }
 
 // A description as the case-rate window shows it.
@@ -38,14 +32,8 @@ struct PackageFees {
 
 // The package's fees with the share asked for; nothing for a package that
 // is not on file.
-std::optional<PackageFees> packageFees(const QString& packageId, const char* shareColumn) {
-  const db::Recordset rs =
-      sqlConnection().query(QStringLiteral("SELECT IFNULL(Amount, 0) AS Amount, IFNULL(PF, 0) AS PF, "
-                                           "IFNULL(%1, 100) AS Share, "
-                                           "IFNULL(CaseRatePercentage, 100) AS CaseRatePercentage "
-                                           "FROM MEDICARE..tbMedPackage WHERE PackageID = ? LIMIT 1")
-                                .arg(QLatin1String(shareColumn)),
-                            {packageId});
+std::optional<PackageFees> packageFees(const QString& packageId, bool doctorsShare) {
+  const db::Recordset rs = GetPackageFeesRow(packageId, doctorsShare);
   if (rs.empty()) return std::nullopt;
   const db::Row row = rs.first();
   return PackageFees{row["Amount"].toDouble(), row["PF"].toDouble(), row["Share"].toDouble(),
@@ -61,42 +49,32 @@ bool splitsAsSecond(const PackageFees& fees, qint16 caseType) {
 }  // namespace
 
 QString GetCaseRatePackage(const QString& icdCode) {
-  return firstText(QStringLiteral("SELECT PackageID FROM MEDICARE..tbMed_MedicalCaseRates WHERE ICDCode = ? LIMIT 1"),
-                   {icdCode}, QStringLiteral("PackageID"));
+  return firstText(GetCaseRateRow(icdCode), QStringLiteral("PackageID"));
 }
 
 QString GetCaseRateDescription(const QString& icdCode) {
-  return described(
-      firstText(QStringLiteral("SELECT Description FROM MEDICARE..tbMed_MedicalCaseRates WHERE ICDCode = ? LIMIT 1"),
-                {icdCode}, QStringLiteral("Description")));
+  return described(firstText(GetCaseRateRow(icdCode), QStringLiteral("Description")));
 }
 
 QString GetICDDescription(const QString& icdCode) {
-  return described(firstText(QStringLiteral("SELECT Description FROM BUILD_FILE..tbICDDiagMain WHERE Code = ? LIMIT 1"),
-                             {icdCode}, QStringLiteral("Description")));
+  return described(firstText(GetICDDiagnosisRow(icdCode), QStringLiteral("Description")));
 }
 
 bool IsCaseRateICD(const QString& icdCode) {
-  return anyRow(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbICDDiagMain WHERE Code = ? LIMIT 1"), {icdCode}) ||
-         anyRow(QStringLiteral("SELECT 1 FROM MEDICARE..tbMed_MedicalCaseRates WHERE ICDCode = ? AND Status = '1' "
-                               "LIMIT 1"),
-                {icdCode});
+  return !GetICDDiagnosisRow(icdCode).empty() || !GetActiveCaseRateRow(icdCode).empty();
 }
 
 QString GetMedPackageName(const QString& packageId) {
-  return described(firstText(QStringLiteral("SELECT Package FROM MEDICARE..tbMedPackage WHERE PackageID = ? LIMIT 1"),
-                             {packageId}, QStringLiteral("Package")));
+  return described(firstText(GetMedPackageRow(packageId), QStringLiteral("Package")));
 }
 
 bool AllowsSecondCaseRate(const QString& packageId) {
-  return anyRow(
-      QStringLiteral("SELECT 1 FROM MEDICARE..tbMedPackage WHERE PackageID = ? AND isAllowSecondCR = 1 LIMIT 1"),
-      {packageId});
+  const db::Recordset rs = GetMedPackageRow(packageId);
+  return !rs.empty() && rs.first()["isAllowSecondCR"].toInt() == 1;
 }
 
 QString GetRVSPackage(const QString& rvsCode) {
-  return firstText(QStringLiteral("SELECT PackageID FROM MEDICARE..tbMed_Procedures WHERE RVSCode = ? LIMIT 1"),
-                   {rvsCode}, QStringLiteral("PackageID"));
+  return firstText(GetRVSPackageRow(rvsCode), QStringLiteral("PackageID"));
 }
 
 QString GetRVSPackageName(const QString& rvsCode) {
@@ -104,44 +82,35 @@ QString GetRVSPackageName(const QString& rvsCode) {
 }
 
 QString GetRVSDescription(const QString& rvsCode) {
-  return described(firstText(QStringLiteral("SELECT IFNULL(mp.Description, rvs.Description) AS Description "
-                                            "FROM MEDICARE..tbMedRVS rvs "
-                                            "LEFT JOIN MEDICARE..tbMed_Procedures mp ON mp.RVSCode = rvs.node_key "
-                                            "WHERE rvs.node_key = ? LIMIT 1"),
-                             {rvsCode}, QStringLiteral("Description")));
+  return described(firstText(GetRVSRow(rvsCode), QStringLiteral("Description")));
 }
 
 QString GetRVSUnit(const QString& rvsCode) {
-  return firstText(QStringLiteral("SELECT Unit FROM MEDICARE..tbMedRVS WHERE node_key = ? LIMIT 1"), {rvsCode},
-                   QStringLiteral("Unit"));
+  return firstText(GetRVSRow(rvsCode), QStringLiteral("Unit"));
 }
 
 QString GetPackageHCIAmounts(const QString& packageId, qint16 caseType) {
-  const std::optional<PackageFees> fees = packageFees(packageId, "HCIPercentage");
+  const std::optional<PackageFees> fees = packageFees(packageId, false);
   if (!fees) return QString();
   return ShortNumber(splitsAsSecond(*fees, caseType) ? fees->amount * (fees->share / 100) : fees->amount - fees->pf);
 }
 
 QString GetPackagePFAmounts(const QString& packageId, qint16 caseType) {
-  const std::optional<PackageFees> fees = packageFees(packageId, "PFPercentage");
+  const std::optional<PackageFees> fees = packageFees(packageId, true);
   if (!fees) return QString();
   return ShortNumber(splitsAsSecond(*fees, caseType) ? fees->amount * (fees->share / 100) : fees->pf);
 }
 
 QString GetSavedICDDescription(const QString& icdCode, const QString& idNum) {
-  return described(
-      firstText(QStringLiteral("SELECT ICDDESCRIPTION FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ICD = ? LIMIT 1"),
-                {idNum, icdCode}, QStringLiteral("ICDDESCRIPTION")));
+  return described(firstText(GetSavedICDRow(idNum, icdCode), QStringLiteral("ICDDESCRIPTION")));
 }
 
 QString GetSavedRVSDescription(const QString& rvsCode, const QString& idNum) {
-  return described(
-      firstText(QStringLiteral("SELECT RVSDESCRIPTION FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND RVS = ? LIMIT 1"),
-                {idNum, rvsCode}, QStringLiteral("RVSDESCRIPTION")));
+  return described(firstText(GetSavedRVSRow(idNum, rvsCode), QStringLiteral("RVSDESCRIPTION")));
 }
 
 bool HasActualClaim(const QString& idNum) {
-  return anyRow(QStringLiteral("SELECT 1 FROM MEDICARE..TBMEDACTUAL WHERE IDNUM = ? LIMIT 1"), {idNum});
+  return !GetActualClaimRow(idNum).empty();
 }
 
 qint64 SumFeeAmounts(const QStringList& amounts) {
