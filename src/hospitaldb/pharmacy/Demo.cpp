@@ -3,6 +3,7 @@
 
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/pharmacy/DemoRequests.h"
 
 namespace hospitaldb {
 
@@ -46,18 +47,28 @@ void seedPharmacyDemo(db::Connection& conn) {
                      "WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurse_AdministeredMedicines "
                      "WHERE IDNum = '2612002' AND ItemID = 'M0001')"));
 
+  seedPendingAndProcessedToday(conn, QStringLiteral("PH"), demo::kPharmacyRequestsPatient,
+                               {demo::kPendingMedicine, QStringLiteral("HEPATITIS B VACCINE 0.5ML"), 1},
+                               {demo::kProcessedTodayMedicine, QStringLiteral("PROBIOTIC DROPS 5ML"), 1},
+                               QStringLiteral("PHARMACIST"));
+}
+
+void seedPendingAndProcessedToday(db::Connection& conn, const QString& revenue, const QString& idNum,
+                                  const DemoRequestLine& pending, const DemoRequestLine& processed,
+                                  const QString& processedBy) {
   if (!conn.query(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile "
-                                 "WHERE IDNum = ? AND RevenueID = 'PH' AND ItemID IN (?, ?) LIMIT 1"),
-                  {demo::kPharmacyRequestsPatient, demo::kPendingMedicine, demo::kProcessedTodayMedicine})
+                                 "WHERE IDNum = ? AND RevenueID = ? AND ItemID IN (?, ?) LIMIT 1"),
+                  {idNum, revenue, pending.itemId, processed.itemId})
            .empty())
     return;
   const QDateTime now = conn.clock().now();
   const QDateTime requested = std::max(QDateTime(now.date(), QTime(0, 0)), now.addSecs(-3600));
   conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, "
                               "Description, Quantity, RequestDate, RecordStatus, UserID, ProcessDate, ProcessBy) "
-                              "VALUES (?1, 'PH', ?2, 'HEPATITIS B VACCINE 0.5ML', 1, ?3, '', 'NURSE', NULL, NULL), "
-                              "(?1, 'PH', ?4, 'PROBIOTIC DROPS 5ML', 1, ?3, 'X', 'NURSE', ?5, 'PHARMACIST')"),
-               {demo::kPharmacyRequestsPatient, demo::kPendingMedicine, requested, demo::kProcessedTodayMedicine, now});
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, '', 'NURSE', NULL, NULL), "
+                              "(?1, ?2, ?7, ?8, ?9, ?6, 'X', 'NURSE', ?10, ?11)"),
+               {idNum, revenue, pending.itemId, pending.description, pending.quantity, requested, processed.itemId,
+                processed.description, processed.quantity, now, processedBy});
 }
 
 }  // namespace hospitaldb

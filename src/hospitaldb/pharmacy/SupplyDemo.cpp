@@ -3,6 +3,7 @@
 
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/Subsystems.h"
+#include "hospitaldb/pharmacy/DemoRequests.h"
 
 namespace hospitaldb {
 
@@ -30,18 +31,10 @@ void seedSupplyRequestDemo(db::Connection& conn) {
   conn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyCS = 0 WHERE IdNum = ?"),
                {demo::kSupplyCashBasisPatient});
 
-  if (!conn.query(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile "
-                                 "WHERE IDNum = ? AND RevenueID = 'CS' AND ItemID IN (?, ?) LIMIT 1"),
-                  {demo::kSupplyRequestsPatient, demo::kPendingSupply, demo::kProcessedTodaySupply})
-           .empty())
-    return;
-  const QDateTime now = conn.clock().now();
-  const QDateTime requested = std::max(QDateTime(now.date(), QTime(0, 0)), now.addSecs(-3600));
-  conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, "
-                              "Description, Quantity, RequestDate, RecordStatus, UserID, ProcessDate, ProcessBy) "
-                              "VALUES (?1, 'CS', ?2, 'COTTON BALLS', 2, ?3, '', 'NURSE', NULL, NULL), "
-                              "(?1, 'CS', ?4, 'DIAPER NEWBORN', 10, ?3, 'X', 'NURSE', ?5, 'CSR')"),
-               {demo::kSupplyRequestsPatient, demo::kPendingSupply, requested, demo::kProcessedTodaySupply, now});
+  seedPendingAndProcessedToday(conn, QStringLiteral("CS"), demo::kSupplyRequestsPatient,
+                               {demo::kPendingSupply, QStringLiteral("COTTON BALLS"), 2},
+                               {demo::kProcessedTodaySupply, QStringLiteral("DIAPER NEWBORN"), 10},
+                               QStringLiteral("CSR"));
 }
 
 }  // namespace hospitaldb
