@@ -19,7 +19,7 @@ const Step kSchemaSteps[] = {
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
     addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
-    addMedicationLedger,       addPatientFunds,           addDischargeOrderTables};
+    addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps

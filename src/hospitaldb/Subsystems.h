@@ -201,4 +201,8 @@ void addDischargeOrderTables(db::Connection& conn);                      // disc
 void registerDischargeOrderProcedures(db::ProcedureRegistry& registry);  // dischargeorder/Procedures.cpp
 void seedDischargeOrderDemo(db::Connection& conn);                       // dischargeorder/Demo.cpp
 
+// Subsystem 7 again: the posted-charge ledger (the ward log and the bills
+// extended, the slip's print lines keyed by slip number).
+void addChargeLedger(db::Connection& conn);  // charges/LedgerSchema.cpp
+
 }  // namespace hospitaldb
