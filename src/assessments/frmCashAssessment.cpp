@@ -1,5 +1,408 @@
 #include "assessments/frmCashAssessment.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "assessments/modAssessmentQueries.h"
+#include "charges/ChargeGlobals.h"
+#include "charges/frmDoctorsFee.h"
+#include "charges/frmPSIReading.h"
+#include "charges/modPricingLookups.h"
+#include "components/clsCodeSearch.h"
+#include "components/clsDrug.h"
+#include "components/clsListDrugs.h"
+#include "components/clsPatientSearch.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/LaterWindows.h"
+#include "core/clsParameters.h"
+#include "core/modShared.h"
+#include "ui/EntryGrid.h"
+#include "ui/ErrorBox.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+
+namespace {
+
+using A = AssessmentEntry;
+
+const QString kCashOxygen = QStringLiteral("OX");
+const QString kCashCrLf = QStringLiteral("\r\n");
+// The client site whose pharmacy items are always sold at the
+// out-patients' price.
+const char* const kTOXAB = "TOXAB";
+// The second button of a Yes/No question.
+constexpr int kCashNoByDefault = 2;
+
+void tell(const QString& text, ui::Icon icon, const QString& title = QStringLiteral("Notification")) {
+  ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, title);
+}
+
+bool askedYes(const QString& text, int defaultButton = 1) {
+  return ui::MessageBox::show(text, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"),
+                              defaultButton) == ui::Answer::Yes;
+}
+
+}  // namespace
+
 frmCashAssessment::frmCashAssessment(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmCashAssessment"), QStringLiteral("Cash Assessment Entry"),
-                      QStringLiteral("The cash assessment entry"), parent) {}
+    : AssessmentEntryForm(Twin::Cash, QStringLiteral("frmCashAssessment"), QStringLiteral("Cash Assessment Entry"),
+                          parent) {
+  entry->setEnterHandler([this](int col, const QString& text) { txtEntry_KeyDown(col, text); });
+  // A click on the grid lays the editor on the current cell again.
+  connect(mshflexEntry, &ui::FlexGrid::Click, this, [this] {
+    try {
+      entry->EnterCell();
+    } catch (const std::exception& e) {
+      ui::logErrorLine(e);
+    }
+  });
+}
+
+// A load that fails is told and stops there; the window stays.
+void frmCashAssessment::Form_Load() {
+  psiEntryMode_ = false;
+  try {
+    AssessmentEntryForm::Form_Load();
+  } catch (const ui::UnscriptedModal&) {
+    throw;
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+// The fund of the patient the window was handed, never of whoever the
+// shared variables hold by now.
+void frmCashAssessment::FundTest() {
+  const bool hasFund = !Copies().idNum.isEmpty() && LoadCDFDetails(Copies().idNum, Copies().hospNum);
+  cmdCDF->setEnabled(hasFund);
+}
+
+// Enter in the editor, by the current column. Whatever fails reaches the
+// guarded editor (ShowError) and the row stays as it was left.
+void frmCashAssessment::txtEntry_KeyDown(int col, const QString& text) {
+  try {
+    switch (col) {
+      case A::DeptCode:
+        EnterDepartment(text);
+        break;
+      case A::ItemCode:
+        EnterItem(text);
+        break;
+      case A::Quantity:
+        EnterQuantity(text);
+        break;
+      case A::UnitPrice:
+        EnterUnitPrice(text);
+        break;
+      default:
+        entry->MoveOn();
+        break;
+    }
+  } catch (...) {
+    RefreshEnteredFor();
+    throw;
+  }
+  RefreshEnteredFor();
+}
+
+void frmCashAssessment::EnterDepartment(const QString& text) {
+  const QString old = cell(A::DeptCode);
+  setCell(A::DeptCode, text);
+  if (!entry->IsDepartmentCode(text.trimmed())) {
+    tell(QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
+         ui::Icon::Information, QStringLiteral("Notification."));
+    setCell(A::DeptCode, old);
+    return;
+  }
+  const QString description = cell(A::ItemDescription).trimmed();
+  if (!old.isEmpty() && old != text && !description.isEmpty()) {
+    if (!askedYes(QStringLiteral("This will remove ") + description + QStringLiteral(".") + kCashCrLf + kCashCrLf +
+                  QStringLiteral("Are you sure you want to continue?"))) {
+      setCell(A::DeptCode, old);
+      txtEntry->hide();
+      return;
+    }
+    emptyCells(A::ItemCode, A::CashFixRateFlag);
+  }
+  entry->MoveOn();
+}
+
+// The department decides what the code means: a stock item of its
+// location, a doctor, or a service of its section.
+void frmCashAssessment::EnterItem(const QString& text) {
+  if (!entry->IsDepartmentCode(cell(A::DeptCode))) {
+    entry->MoveOn();
+    return;
+  }
+  if (GetRevenueLocation(cell(A::DeptCode).trimmed())) {
+    EnterStockItem(text);
+  } else if (IsRevenueDRCRP(cell(A::DeptCode))) {
+    EnterDoctorFee(text);
+  } else {
+    EnterService(text);
+  }
+}
+
+bool frmCashAssessment::SearchDrug(const QString& code) {
+  clsDrugItem& drug = gDrug->Drug;
+  return Parameters().InventoryRoomClassRate() ? drug.SearchDrug(code, gRevenueLocation, txtId->text())
+                                               : drug.SearchDrug(code, gRevenueLocation);
+}
+
+void frmCashAssessment::EnterStockItem(const QString& text) {
+  if (!gDrug || !gSupplyList) throw std::logic_error("The drug object and the item list are not available.");
+  // A text that starts with a number above zero is a code; anything else
+  // opens the item list, whose pick is the code (none: nothing changes).
+  QString code = text;
+  const bool listed = LeadingNumber(text) <= 0;
+  if (listed) {
+    code = gSupplyList->ShowList(text, false, gRevenueLocation);
+    if (code.isEmpty()) return;
+    txtEntry->setText(code);
+  }
+  if (!SearchDrug(code)) {
+    tell(QStringLiteral("Code does not exist."), ui::Icon::Information);
+    return;
+  }
+  const clsDrugItem& drug = gDrug->Drug;
+  if (drug.Status()) {
+    tell(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
+    return;
+  }
+  if (gAllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
+    tell(drug.DrugName() + QStringLiteral(" has no stocks left. The system can't process the specified item."),
+         ui::Icon::Critical);
+    mshflexEntry->viewport()->update();
+    return;
+  }
+  txtEntry->setText(drug.DrugCode());
+  if (entry->IsDuplicateItem(drug.DrugCode())) {
+    tell(QStringLiteral("Can't charge the same Medicine/Supply."), ui::Icon::Information);
+    setCell(A::ItemDescription, QString());
+    return;
+  }
+  setCell(A::ItemCode, drug.DrugCode());
+  setCell(A::ItemDescription,
+          gAppendDrugDescCharge ? drug.DrugName() + QStringLiteral(" ") + drug.Description() : drug.DrugName());
+  // A package (its code ends in "P") is priced from the package table by
+  // the patient's rate letter.
+  if (drug.DrugCode().trimmed().endsWith(QLatin1Char('P')))
+    setCell(A::UnitPrice, GetPackageRate(drug.DrugCode(), Copies().roomClassID));
+  else
+    setCell(A::UnitPrice, ShortNumber(Copies().patientType == QLatin1String("I") ? drug.Invent.SellingPriceIn
+                                                                                 : drug.Invent.SellingPriceOut));
+  if (gClientName == QLatin1String(kTOXAB) && cell(A::DeptCode) == QLatin1String("PH"))
+    setCell(A::UnitPrice, ShortNumber(drug.Invent.SellingPriceOut));
+  setCell(A::Quantity, QStringLiteral("1"));
+  setCell(A::Amount, ShortNumber(LeadingNumber(cell(A::UnitPrice)) * LeadingNumber(cell(A::Quantity))));
+  // An item from the list carries a fixed price: its flag is the item's
+  // own, never another record's.
+  if (listed) setCell(A::CashFixRateFlag, QStringLiteral("Y"));
+  ZeroPriceRule();
+}
+
+// The same doctor may be charged on several rows.
+void frmCashAssessment::EnterDoctorFee(const QString& text) {
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  if (!gCodeSearch->SearchListing(text, clsCodeSearch::kDoctors)) return;
+  const clsDoctorRecord& doctor = gCodeSearch->DoctorRecord();
+  txtEntry->setText(doctor.ResultCode);
+  setCell(A::ItemCode, doctor.ResultCode);
+  setCell(A::ItemDescription, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+  setCell(A::Quantity, QStringLiteral("1"));
+  if (!HasDoctorBillRate(cell(A::ItemCode).trimmed()) && gIsShowAmount) {
+    const QString idNum = txtId->text().trimmed();
+    const QString rateType =
+        idNum.endsWith(QLatin1Char('B')) ? GetOPDRateType(idNum) : GetRoomClassification(txtRoom->text());
+    setCell(A::UnitPrice, ShortNumber(GetDoctorRate(cell(A::ItemCode), rateType)));
+  } else {
+    frmDoctorsFee& picker = ui::Forms::get<frmDoctorsFee>();
+    picker.DoctorCode = txtEntry->text();
+    if (!picker.SearchRecord()) {
+      picker.Unload();
+      tell(QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kCashCrLf +
+               QStringLiteral("Please contact EDP for further assistance."),
+           ui::Icon::Critical);
+      EmptyRow();
+      return;
+    }
+    // Closed without a pick, the fee picked last stands.
+    if (const std::optional<double> fee = frmDoctorsFee::ask(txtEntry->text(), cell(A::ItemDescription)))
+      doctorFee_ = *fee;
+    setCell(A::UnitPrice, ShortNumber(doctorFee_));
+  }
+  setCell(A::Amount, cell(A::UnitPrice));
+  ZeroPriceRule();
+}
+
+// A service of the department's section, oxygen among them, priced by the
+// patient's rate letter.
+void frmCashAssessment::EnterService(const QString& text) {
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  gCodeSearch->OtherSectionID = cell(A::DeptCode).trimmed();
+  if (!gCodeSearch->SearchListing(text.trimmed(), clsCodeSearch::kOtherRevenues)) return;
+  const clsOtherRevenueRecord service = gCodeSearch->OtherRevenueRecord();
+  txtEntry->setText(service.ResultCode);
+  if (entry->IsDuplicateItem(service.ResultCode)) {
+    tell(QStringLiteral("Can't charge the same Service."), ui::Icon::Information);
+    return;
+  }
+  setCell(A::ItemCode, service.ResultCode);
+  setCell(A::ItemDescription, service.OtherRevenue);
+  if (gPatientSearch) gPatientSearch->Admission().Refresh();
+  const QString letter =
+      txtRoom->text() == QLatin1String("ER/OPD") ? QStringLiteral("A") : GetRoomClassification(txtRoom->text());
+  // A letter without a rate leaves no earlier item's price on the row: the
+  // price is empty and the zero-price rule decides.
+  const std::optional<double> rate = service.Rate(letter);
+  setCell(A::UnitPrice, rate ? ShortNumber(*rate) : QString());
+  setCell(A::Quantity, QStringLiteral("1"));
+  setCell(A::Amount, ShortNumber(LeadingNumber(cell(A::UnitPrice)) * LeadingNumber(cell(A::Quantity))));
+  ZeroPriceRule();
+}
+
+// With the amounts hidden a zero price cannot be seen, so the row goes.
+void frmCashAssessment::ZeroPriceRule() {
+  if (!gIsShowAmount && LeadingNumber(cell(A::UnitPrice)) <= 0) {
+    tell(QStringLiteral("Record(s) indicate that the amount of the item is zero! ") + kCashCrLf +
+             QStringLiteral("Please contact EDP for further assistance."),
+         ui::Icon::Critical);
+    EmptyRow();
+    return;
+  }
+  entry->MoveOn();
+}
+
+// Every cell of the row, its number too; the editor starts the row again.
+void frmCashAssessment::EmptyRow() {
+  emptyCells(A::RowNo, A::CashFixRateFlag);
+  txtEntry->clear();
+  setCurrentColumn(A::DeptCode);
+  entry->EnterCell();
+}
+
+void frmCashAssessment::EnterQuantity(const QString& text) {
+  const double price = LeadingNumber(cell(A::UnitPrice));
+  if (cell(A::DeptCode).trimmed() == kCashOxygen) {
+    if (askedYes(QStringLiteral("Is this a PSI Oxygen?"), kCashNoByDefault)) {
+      EnterPSIOxygen();
+    } else {
+      // Oxygen not read by pressure keeps its quantity as typed.
+      setCell(A::PSIFlagOrApprover, QStringLiteral("0"));
+      emptyCells(A::PSIInitialReading, A::PSITankNo);
+      psiEntryMode_ = false;
+      setCell(A::Amount, ShortNumber(LeadingNumber(text) * price));
+      setCell(A::Quantity, text);
+      const bool ownFlag = Parameters().UseBFileFixRate() && gCodeSearch;
+      setCell(A::CashFixRateFlag, ownFlag ? gCodeSearch->OtherRevenueRecord().FixRate : QStringLiteral("Y"));
+    }
+  } else {
+    const double quantity = LeadingNumber(text);
+    if (quantity <= 0) {
+      RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
+      return;
+    }
+    if (!IsAllDigits(text)) {
+      RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
+      return;
+    }
+    if (gAllowZeroOnHand && GetRevenueLocation(cell(A::DeptCode).trimmed())) {
+      const double stock = RowStock(mshflexEntry->Row());
+      if (quantity > stock) {
+        setCell(A::Quantity, QString());
+        RefuseQuantity(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
+                       ShortNumber(stock));
+        return;
+      }
+    }
+    setCell(A::Amount, ShortNumber(quantity * price));
+    setCell(A::Quantity, text);
+  }
+  StatHolidayStep();
+  entry->MoveOn();
+}
+
+// The consumed pressure is the quantity: up to 99 it is charged as one
+// unit, from 100 on by the hundred, unless the hospital charges it as
+// quantity times unit price.
+void frmCashAssessment::EnterPSIOxygen() {
+  const int row = mshflexEntry->Row();
+  psiEntryMode_ = true;
+  gPSIConsumed = 0;
+  setCell(A::PSIFlagOrApprover, QStringLiteral("1"));
+  emptyCells(A::PSIInitialReading, A::PSITankNo);
+  frmPSIReading& dialog = ui::Forms::get<frmPSIReading>();
+  dialog.Code = cell(A::ItemCode);
+  dialog.Description = cell(A::ItemDescription);
+  dialog.Grid = mshflexEntry;
+  dialog.SelectedRow = row;
+  dialog.showModal();
+  mshflexEntry->setRow(row);
+
+  const qint64 consumed = gPSIConsumed;
+  setCell(A::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
+  const double quantity = LeadingNumber(cell(A::Quantity));
+  const double price = LeadingNumber(cell(A::UnitPrice));
+  double amount = quantity * price;
+  if (gPSIOxygenComputationType != 1) {
+    if (consumed < 1) {
+      setCell(A::PSIFlagOrApprover, QStringLiteral("0"));
+      emptyCells(A::PSIInitialReading, A::PSITankNo);
+    } else if (consumed < 100) {
+      amount = price;
+    } else {
+      amount = price * double(consumed) / 100;
+    }
+  }
+  setCell(A::Amount, ShortNumber(amount));
+}
+
+void frmCashAssessment::RefuseQuantity(const QString& message) {
+  tell(message, ui::Icon::Information);
+  txtEntry->clear();
+  txtEntry->hide();
+  setCurrentColumn(A::Quantity);
+  entry->EnterCell();
+}
+
+// The stock of the row's own item at the department's location, searched
+// again: the drug object holds whatever item was looked up last, which may
+// be another row's.
+double frmCashAssessment::RowStock(int row) {
+  if (!gDrug) throw std::logic_error("The drug object is not available.");
+  const QString code = mshflexEntry->TextMatrix(row, A::ItemCode).trimmed();
+  if (code.isEmpty() || !SearchDrug(code)) return 0;
+  return gDrug->Drug.Invent.StockOnHand;
+}
+
+// The surcharge of one unit is added to the amount already worked out (by
+// pressure on a PSI row); No leaves the amount as it is.
+void frmCashAssessment::StatHolidayStep() {
+  if (!gisstat) return;
+  const bool stat = askedYes(QStringLiteral("Is it Stat/Holiday?"), kCashNoByDefault);
+  gStatHoliday = stat ? QStringLiteral("Y") : QStringLiteral("N");
+  if (!stat) return;
+  const double price = LeadingNumber(cell(A::UnitPrice));
+  setCell(A::Amount, ShortNumber(LeadingNumber(cell(A::Amount)) + price * gCashStatRate / 100));
+}
+
+// Oxygen, and every row while the last oxygen was read by pressure, keeps
+// the price it was given.
+void frmCashAssessment::EnterUnitPrice(const QString& text) {
+  if (cell(A::DeptCode).trimmed() == kCashOxygen || psiEntryMode_) {
+    entry->MoveOn();
+    return;
+  }
+  const double typed = LeadingNumber(text);
+  if (typed <= 0) {
+    tell(QStringLiteral("Unit price should be greater than zero(0)."), ui::Icon::Information);
+    return;
+  }
+  setCell(A::Amount, ShortNumber(typed * LeadingNumber(cell(A::Quantity))));
+  setCell(A::UnitPrice, text);
+  entry->MoveOn();
+}

@@ -1,12 +1,51 @@
 #pragma once
 
-#include "charges/ChargeEntryForm.h"
+#include <QString>
+
+#include "assessments/AssessmentEntryForm.h"
 
 // The cash assessment of the chart's patient, opened beside the chart by
 // its "CASH Assessment Entry" door.
-class frmCashAssessment : public ChargeEntryForm {
+//
+// The nurse types a department, then an item: a department with an
+// inventory location sells stock items (typed by code, or picked from the
+// item list by the first letters of the name), a doctors' fee department
+// charges a doctor's fee (from the fee picker, or the doctor's standard
+// rate), every other department a service priced by the patient's rate
+// letter. The quantity is checked against the row's own item's stock;
+// oxygen may be read by tank pressure; the Stat/Holiday surcharge adds one
+// unit's percentage. A lookup that fails is told and the row stays.
+class frmCashAssessment : public AssessmentEntryForm {
   Q_OBJECT
 
  public:
   explicit frmCashAssessment(QWidget* parent = nullptr);
+
+  // The last answer to "Is this a PSI Oxygen?" in this window: while it
+  // was Yes, unit prices typed on any row are passed over.
+  bool PSIEntryMode() const { return psiEntryMode_; }
+
+ protected:
+  void Form_Load() override;
+  void FundTest() override;
+
+ private:
+  void txtEntry_KeyDown(int col, const QString& text);
+  void EnterDepartment(const QString& text);
+  void EnterItem(const QString& text);
+  void EnterStockItem(const QString& text);
+  void EnterDoctorFee(const QString& text);
+  void EnterService(const QString& text);
+  void ZeroPriceRule();
+  void EmptyRow();
+  void EnterQuantity(const QString& text);
+  void EnterPSIOxygen();
+  void RefuseQuantity(const QString& message);
+  double RowStock(int row);
+  void StatHolidayStep();
+  void EnterUnitPrice(const QString& text);
+  bool SearchDrug(const QString& code);
+
+  bool psiEntryMode_ = false;
+  double doctorFee_ = 0;  // the fee picked last in the fee picker
 };

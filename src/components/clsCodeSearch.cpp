@@ -69,7 +69,7 @@ const clsCodeSearch::Listing* clsCodeSearch::listing(int kind) {
       Listing{kOtherRevenues,
               QStringLiteral("Other Revenues"),
               QStringLiteral("SELECT OtherRevenueID AS Code, OtherRevenue, RateA, RateB, RateC, RateD, RateE, RateF, "
-                             "RateG, RateH FROM BUILD_FILE..TBCOOTHERREVENUE WHERE ") +
+                             "RateG, RateH, FixRate FROM BUILD_FILE..TBCOOTHERREVENUE WHERE ") +
                   hospitaldb::sql::sameKey(QStringLiteral("RevenueID"), QStringLiteral("?2")) +
                   QStringLiteral(" AND (") + startsWith(QStringLiteral("OtherRevenueID"), key) +
                   QStringLiteral(" OR ") + startsWith(QStringLiteral("OtherRevenue"), key) +
@@ -199,7 +199,8 @@ void clsCodeSearch::TakeDosage(clsCodeSearch& self, const db::Recordset& rs, int
 
 void clsCodeSearch::TakeOtherRevenue(clsCodeSearch& self, const db::Recordset& rs, int row) {
   self.otherRevenue_ = {ratesOf(rs, row), rs.at(row, QStringLiteral("Code")).toString(),
-                        rs.at(row, QStringLiteral("OtherRevenue")).toString()};
+                        rs.at(row, QStringLiteral("OtherRevenue")).toString(),
+                        rs.at(row, QStringLiteral("FixRate")).toString()};
 }
 
 void clsCodeSearch::Initialize_Classes() {

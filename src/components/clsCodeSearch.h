@@ -31,6 +31,7 @@ struct clsRates {
 struct clsOtherRevenueRecord : clsRates {
   QString ResultCode;    // the revenue code
   QString OtherRevenue;  // its name
+  QString FixRate;       // "N": its unit price may be typed on an assessment
 };
 
 // An exam of a department's catalog (X-ray, laboratory, ...).

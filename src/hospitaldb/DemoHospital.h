@@ -388,4 +388,14 @@ inline constexpr const char* kFundPatient = "2612002";
 inline constexpr const char* kFundHospNum = "26-0002";
 inline constexpr double kFundAmounts[] = {5000, 2500};
 
+// The cash assessment: central supply's newborn care package (a stock item
+// whose code ends in "P", 10 in stock) is priced from the package table,
+// 500 under rate letter A down to 300 under E, nothing under F to H; its
+// own selling price is never used. The oxygen per hour (OX001) has an open
+// unit price (fixed-rate flag "N"); every other service a fixed one.
+inline constexpr const char* kCashPackage = "30010P";
+inline constexpr const char* kCashPackageName = "NEWBORN CARE PACKAGE";
+inline constexpr double kCashPackageRates[] = {500, 450, 400, 350, 300};
+inline constexpr const char* kOpenPriceOxygen = "OX001";
+
 }  // namespace hospitaldb::demo

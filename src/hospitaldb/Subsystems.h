@@ -205,4 +205,9 @@ void seedDischargeOrderDemo(db::Connection& conn);                       // disc
 // extended, the slip's print lines keyed by slip number).
 void addChargeLedger(db::Connection& conn);  // charges/LedgerSchema.cpp
 
+// Subsystem 10 again: the cash assessment's package prices and the
+// services' fixed-rate flag.
+void addAssessmentEntry(db::Connection& conn);  // assessments/Schema.cpp
+void seedAssessmentDemo(db::Connection& conn);  // assessments/Demo.cpp
+
 }  // namespace hospitaldb

@@ -134,7 +134,8 @@ void EntryGrid::PutTextBox(int col, int row) {
   // A column too narrow to show the editor (hidden, or a sliver carrying
   // data) is passed over as an exempt one is.
   const int width = twipsToPixels(grid_.ColWidth(col) - kEditorNarrowerTwips);
-  if (!ExcemptCol(col) && width > 0) {
+  const bool editable = !ExcemptCol(col) || (config_.exemptEditable && config_.exemptEditable(grid_, col, row));
+  if (editable && width > 0) {
     for (const EntryGuard& guard : config_.guards)
       if (col > guard.beyond) {
         const QString held = grid_.TextMatrix(row, guard.empty);
@@ -166,7 +167,11 @@ void EntryGrid::cellLeft(int row, int col) {
   if (quiet_) return;
   editor_.hide();
   editor_.clear();
-  if (col < config_.leaveAddsRowBelow && row >= 1 && row < grid_.Rows() && CompleteRow(row)) AddRow(row);
+  if (col < config_.leaveAddsRowBelow && row >= 1 && row < grid_.Rows() && hasRoom() && CompleteRow(row)) AddRow(row);
+}
+
+bool EntryGrid::hasRoom() const {
+  return !config_.roomForRow || config_.roomForRow(grid_);
 }
 
 bool EntryGrid::CompleteRow(int row) const {
@@ -261,7 +266,7 @@ void EntryGrid::moveTo(int row, int col) {
 
 void EntryGrid::MoveOn() {
   const int row = grid_.Row(), col = grid_.Col();
-  if (col < config_.moveOnAddsRowBelow && CompleteRow(row)) AddRow(row);
+  if (col < config_.moveOnAddsRowBelow && hasRoom() && CompleteRow(row)) AddRow(row);
   int toRow = row, toCol = col;
   if (config_.finishedAt && col == config_.finishedAt(grid_, row)) {
     toCol = 1;

@@ -60,6 +60,9 @@ struct EntryGridConfig {
   std::function<bool(const FlexGrid&, int row)> exemptLifted;
   // Refills the exempt slots for the row on every cell entry (optional).
   std::function<void(EntryGrid&, int row)> refillExempt;
+  // An exempt column that still gets the editor in the row (optional):
+  // PutTextBox alone asks it, moving on still passes the column over.
+  std::function<bool(const FlexGrid&, int col, int row)> exemptEditable;
   QList<EntryGuard> guards;
   bool guardTrims = false;  // a guard's cell holding blanks alone counts as empty
   // PutTextBox gives the editor the cell's text (off: the cell entry has
@@ -74,6 +77,9 @@ struct EntryGridConfig {
   int leaveAddsRowBelow = 8;
   int moveOnAddsRowBelow = 8;
   std::function<bool(const FlexGrid&, int row)> completeRow;
+  // Whether the grid has room for another row when leaving or moving on
+  // would add one (optional; none: no limit). AddRow itself never asks.
+  std::function<bool(const FlexGrid&)> roomForRow;
   Numbering numbering = Numbering::RowIndex;
   QString numberPrefix;  // before the digits of a new row's number
   // DeleteRow on the first data row blanks these columns (-1: the last).
@@ -193,6 +199,7 @@ class EntryGrid : public QObject {
 
  private:
   void cellLeft(int row, int col);
+  bool hasRoom() const;
   void deleteKey();
   void detach();
   void moveTo(int row, int col);

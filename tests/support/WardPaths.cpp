@@ -1,5 +1,6 @@
 #include "support/WardPaths.h"
 
+#include "assessments/modAssessmentQueries.h"
 #include "assessments/modCDF.h"
 #include "charges/modChargeQueries.h"
 #include "charges/modLookupQueries.h"
@@ -384,5 +385,9 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"last advance quantity of a medicine", true,
                    [=](db::Connection&) { return GetLastAdvanceQuantity(medicated, vial) ? 1 : 0; }});
+  // The cash assessment's package price, by the package's code.
+  paths.push_back({"package price of the cash assessment", true, [](db::Connection&) {
+                     return rows(GetPackageRateRow(QString::fromLatin1(hospitaldb::demo::kCashPackage)));
+                   }});
   return paths;
 }

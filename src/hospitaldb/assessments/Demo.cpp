@@ -10,4 +10,22 @@ void seedPatientFundDemo(db::Connection& conn) {
                  {demo::kFundHospNum, amount});
 }
 
+// The package priced by rate letter and the services' fixed-rate flags.
+void seedAssessmentDemo(db::Connection& conn) {
+  const auto& rates = demo::kCashPackageRates;
+  conn.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, "
+                              "SellingPriceOut, Unrestricted) VALUES (?, ?, 'CS', 'SET', 999, 999, 1) "
+                              "ON CONFLICT DO NOTHING"),
+               {demo::kCashPackage, demo::kCashPackageName});
+  conn.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('21', ?, 10) "
+                              "ON CONFLICT DO NOTHING"),
+               {demo::kCashPackage});
+  conn.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvPackage (PackageID, PackageName, RateA, RateB, RateC, "
+                              "RateD, RateE) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+               {demo::kCashPackage, demo::kCashPackageName, rates[0], rates[1], rates[2], rates[3], rates[4]});
+  conn.execute(QStringLiteral("UPDATE BUILD_FILE..TBCOOTHERREVENUE SET FixRate = CASE WHEN OtherRevenueID = ? "
+                              "THEN 'N' ELSE 'Y' END"),
+               {demo::kOpenPriceOxygen});
+}
+
 }  // namespace hospitaldb

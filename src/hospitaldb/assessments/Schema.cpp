@@ -14,4 +14,22 @@ CREATE INDEX BILLING.ixParsCDFTransactionHospNum ON tbParsCDFTransaction(HospNum
 )sql"));
 }
 
+// The inventory's packages priced by rate letter (a package is a stock
+// item whose code ends in "P"), and the fixed-rate flag of a service: "N"
+// lets the nurse type its unit price on an assessment.
+void addAssessmentEntry(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE TABLE INVENTORY.tbInvPackage (
+  PackageID TEXT PRIMARY KEY COLLATE NOCASE,
+  PackageName TEXT,
+  RateA REAL,
+  RateB REAL,
+  RateC REAL,
+  RateD REAL,
+  RateE REAL
+);
+ALTER TABLE BUILD_FILE.TBCOOTHERREVENUE ADD COLUMN FixRate TEXT;
+)sql"));
+}
+
 }  // namespace hospitaldb

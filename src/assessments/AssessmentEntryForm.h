@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "assessments/AssessmentEntryGrid.h"
+#include "charges/ChargeEntryForm.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class EntryGrid;
+class FlexGrid;
+}  // namespace ui
+
+// The patient an assessment window works for, copied from the chart's
+// patient each time a chart door hands the window its header. Every later
+// step reads these copies, never the shared current-patient variables,
+// which the patient list rewrites while the window stays open.
+struct AssessmentPatient {
+  QString idNum;
+  QString hospNum;
+  QString membership;
+  QString accountCompany;
+  QString admType;
+  QString roomClassID;                        // the package rate letter
+  QString patientType = QStringLiteral("I");  // assessments price as in-patients
+};
+
+// The entry window the cash and the clinical assessments share: the
+// chart's patient in its header, the department codes that may be typed,
+// the entry grid with its floating editor and hint, the command buttons
+// and the list of assessments entered. The twins differ only in their
+// grid's configuration, their captions and what the subclass adds.
+class AssessmentEntryForm : public ChargeEntryForm {
+  Q_OBJECT
+
+ public:
+  enum class Twin { Cash, Clinical };
+
+  // Command1's buttons.
+  static constexpr int kSave = 0;
+  static constexpr int kIgnore = 1;
+  static constexpr int kExit = 2;
+  static constexpr int kRefresh = 3;
+  static constexpr int kDelete = 4;
+
+  Twin twin() const { return twin_; }
+  const AssessmentPatient& Copies() const { return copies_; }
+
+  // The hand-over of a chart door: the patient's values copied from the
+  // chart whose patient is the one in the header, and the fund test run
+  // again. A chart of another patient hands nothing.
+  void TakeHandOver();
+
+  QGroupBox* fraDepartments;  // "Department Codes"
+  QGroupBox* fraCharges;
+  ui::FlexGrid* mshflexEntry;
+  QLineEdit* txtEntry;
+  QGroupBox* fraMessage;  // "Message"
+  QLabel* lblMessage;
+  QGroupBox* fraList;
+  ui::FlexGrid* MSHFlexList;
+  QLineEdit* txtMessage;
+  QLabel* lblNote;
+  std::array<QPushButton*, 5> Command1{};   // Save, Ignore (All), Exit, Refresh, Delete
+  std::array<QPushButton*, 2> cmdOption{};  // (0) "Reprint", (1) "Revoke"
+  QPushButton* cmdCDF;
+  ui::EntryGrid* entry;
+
+ protected:
+  AssessmentEntryForm(Twin twin, const QString& name, const QString& caption, QWidget* parent);
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(bool& cancel) override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
+
+  // The grid's rules under the settings as they were last loaded.
+  AssessmentGridRules gridRules();
+  // The cash window's fund test: the CDF button is enabled when the
+  // patient of the copies has a fund.
+  virtual void FundTest() {}
+  // Filled by the save and the list of assessments entered.
+  virtual void Command1_Click(int index);
+  virtual void cmdOption_Click(int index) { Q_UNUSED(index); }
+  virtual void LoadAssessmentStatus() {}
+  // The current row's cell, and its change.
+  QString cell(int col) const;
+  void setCell(int col, const QString& text);
+  void emptyCells(int from, int to);
+  void setCurrentColumn(int col);
+  // EnteredFor follows whether any row holds an entry.
+  void RefreshEnteredFor();
+
+ private:
+  void cmdCDF_Click();
+
+  Twin twin_;
+  AssessmentPatient copies_;
+};
