@@ -55,7 +55,9 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
   for (QLineEdit* box : patientHeader->findChildren<QLineEdit*>()) box->setFocusPolicy(Qt::ClickFocus);
 
   fraDepartments = ui::make<QGroupBox>(this, QStringLiteral("fraDepartments"), QStringLiteral("Department Codes"));
-  (new QVBoxLayout(fraDepartments))->addWidget(lvwDepartments);
+  auto* departmentsLayout = new QVBoxLayout(fraDepartments);
+  departmentsLayout->addWidget(lvwDepartments);
+  departmentsLayout->addWidget(lblDeptCode);
   lvwDepartments->setFocusPolicy(Qt::NoFocus);  // display only
   lvwDepartments->setFixedHeight(patientHeader->sizeHint().height());
 
@@ -65,8 +67,9 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
   txtEntry = ui::make<QLineEdit>(fraCharges, QStringLiteral("txtEntry"));
   txtEntry->setFrame(false);
   txtEntry->hide();
+  fraCharges->setFlat(true);
   auto* chargesLayout = new QVBoxLayout(fraCharges);
-  chargesLayout->addWidget(lblDeptCode);
+  chargesLayout->setContentsMargins(0, 0, 0, 0);
   chargesLayout->addWidget(mshflexEntry);
 
   fraMessage = ui::make<QGroupBox>(this, QStringLiteral("fraMessage"), QStringLiteral("Message"));

@@ -79,7 +79,7 @@ TEST_F(ItemPickers, ThePickersListByTheTypedTextAndAnswerThePick) {
        "",
        "",
        "Supplies",
-       {"S0002", "S0001", "30001", "30004", "S0004", "30003", "30002", "S0003"},
+       {"S0002", "S0001", "30001", "30004", "S0004", "30010P", "30003", "30002", "S0003"},
        0,
        ""},
       {"an apostrophe typed", supplies_, "mother's", "", "Supplies", {"S0004"}, 1, "S0004"},
