@@ -595,6 +595,30 @@ TEST_F(CashAssessment, UpAndDownGoOnlyToACellThatCouldBeTyped) {
   EXPECT_EQ(at(w), QPoint(A::Quantity, 1)) << "row 2 has no description";
 }
 
+// From a doctor's fee's unit price, Down goes to another row's unit price
+// only where it may be typed: another doctor's fee, or every row when the
+// setting allows it.
+TEST_F(CashAssessment, FromAUnitPriceDownGoesOnlyToAPriceThatIsTyped) {
+  for (const int allowEdit : {0, 1}) {
+    SCOPED_TRACE(allowEdit);
+    hospital("isAllowEditAmount", allowEdit);
+    frmCashAssessment& w = openCash();
+    type(w, "PF");
+    type(w, demo::kDoctorWithStandardRates);
+    type(w, "1");
+    type(w, "");  // the doctor's rate stands
+    type(w, "SV");
+    type(w, "SV001");
+    type(w, "1");
+    if (allowEdit) type(w, "");
+    ASSERT_EQ(at(w), QPoint(A::DeptCode, 3));
+    w.mshflexEntry->setCurrentCell(1, A::UnitPrice);
+    key(w, Qt::Key_Down);
+    EXPECT_EQ(at(w), allowEdit ? QPoint(A::UnitPrice, 2) : QPoint(A::UnitPrice, 1));
+    w.Unload();
+  }
+}
+
 // ---- the row limit and F3 --------------------------------------------------------------
 
 // The limit counts the heading row: with 3, a fourth line is never added;
