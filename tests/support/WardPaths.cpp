@@ -2,6 +2,7 @@
 
 #include "assessments/modCDF.h"
 #include "charges/modChargeQueries.h"
+#include "charges/modChargeSaveQueries.h"
 #include "charges/modLookupQueries.h"
 #include "charges/modSlipNumbers.h"
 #include "charges/modTankQueries.h"
@@ -384,5 +385,16 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"last advance quantity of a medicine", true,
                    [=](db::Connection&) { return GetLastAdvanceQuantity(medicated, vial) ? 1 : 0; }});
+  // A slip reprinted (its lines staged again from what was posted under
+  // it: the demo's first issue), then its lines as the slip's template
+  // reads them.
+  paths.push_back({"charge slip restaged and its lines", true, [](db::Connection& conn) {
+                     const QString slip = QStringLiteral("C1001");
+                     ReprintChargeSlipLines(conn, slip);
+                     return rows(conn.query(QStringLiteral("SELECT PrintID, RevenueID, ItemID, Description, Quantity, "
+                                                           "Amount FROM STATION..tbNURChargePrint "
+                                                           "WHERE SlipNumber = ? ORDER BY PrintID"),
+                                            {slip}));
+                   }});
   return paths;
 }
