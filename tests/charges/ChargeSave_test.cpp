@@ -6,11 +6,14 @@
 // them again.
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "ChargeWindowTest.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/ChargeSave.h"
 #include "charges/DuplicateItems.h"
+#include "charges/modChargeSaveQueries.h"
+#include "core/MainMenu.h"
 #include "core/clsParameters.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
@@ -51,6 +54,14 @@ const Row kDoctorsFee{"PF", "D002", "NEWBORN EXAMINATION", "1", "1500", "1500"};
 const Row kTank{"OX", "OX001", "OXYGEN PER HOUR", "1", "80", "80", "", "0"};
 const Row kPressureOxygen{"OX", "OX001", "OXYGEN PER HOUR", "5", "80", "400", "", "1", "T-7"};
 const Row kMeal{"NR", "NR002", "WATCHER'S MEAL", "1", "150", "150"};
+
+// The main window's next-number label, as the save refreshes it.
+struct NextNumberShown : MainMenu {
+  QAction* Command(const QString&) const override { return nullptr; }
+  void HideProgress() override {}
+  void ShowNextChargeSlip(const QString& counter) override { shown = counter; }
+  QString shown;
+};
 
 class ChargeSave : public ChargeWindow, protected ReportSurroundings {
  protected:
@@ -186,9 +197,13 @@ TEST_F(ChargeSave, EachKindOfRowLeavesItsRecordsUnderTheSlip) {
 TEST_F(ChargeSave, OneSaveOfEveryKindPrintsOneSlipWithEveryLine) {
   hospital("IsPrintChargeSlip", 1);
   ward("TAVONoPreprinted", 1);
+  NextNumberShown mainWindow;
+  setMainMenu(&mainWindow);
   frmCharge& w = openCharges();
   rows(w, {kMedicine, kSupply, kService, kDoctorsFee, kPressureOxygen, kMeal});
   save(w);
+  setMainMenu(nullptr);
+  EXPECT_EQ(mainWindow.shown, "1004");
   EXPECT_EQ(ui::MessageBox::last().text, "Oxygen tank successfully opened.");
   EXPECT_EQ(printLines(kFirstSlip).size(), 6);
   EXPECT_EQ(counter(), 1004) << "the used numbers passed over for good";
@@ -376,6 +391,73 @@ TEST_F(ChargeSave, AFaultAnywhereStoresNothingAndTheWindowKeepsItsRows) {
   EXPECT_GT(sweep.result.statements, 10);
   EXPECT_EQ(count("INVENTORY..tbInvStockCard", "PackageID", "NBP2"), 1) << "the complete run: the stock issue tagged";
   EXPECT_EQ(count("STATION..tbNURSupervisorTransaction", "SupervisorID", "SUPER"), 1);
+}
+
+// The slip cannot be printed (its template is missing): the posting
+// stands, the grid is cleared, and the nurse is told.
+TEST_F(ChargeSave, AnErrorAfterTheCommitLeavesThePostingAndTheClearedGrid) {
+  hospital("IsPrintChargeSlip", 1);
+  ward("TAVONoPreprinted", 1);
+  QTemporaryDir noReports;
+  reports::setProgramFolder(noReports.path());
+  frmCharge& w = openCharges();
+  rows(w, {kService});
+  save(w);
+  EXPECT_TRUE(ui::MessageBox::last().text.contains("Charge_Slip_BlankForm.RPT")) << lastText().toStdString();
+  EXPECT_EQ(printLines(kFirstSlip), QStringList{"NC001 1 850 NURSERY CARE PER DAY"});
+  EXPECT_EQ(count("STATION..tbNurseLogBook", "ReferenceNum", kFirstSlip), 1);
+  EXPECT_EQ(codes(w), QStringList{""});
+  EXPECT_TRUE(w.Command1[frmCharge::kSave]->isEnabled());
+}
+
+// The posting procedure as the receivables call it too: their patient
+// type and department are stored as sent; a quantity that is no number is
+// refused with the server's message and leaves nothing.
+TEST_F(ChargeSave, ThePostingProcedureTakesTheReceivablesValuesAndRefusesNonNumbers) {
+  hospitaldb::PostedCharge charge;
+  charge.hospNum = "26-0001";
+  charge.idNum = kOtherAdmission;
+  charge.itemId = "NC001";
+  charge.amount = "850";
+  charge.quantity = "1";
+  charge.transDate = "12/14/2026 08:15:00 AM";
+  charge.revenueId = "NC";
+  charge.chargeType = "X";
+  charge.userId = "NURSE";
+  charge.description = "NURSERY CARE PER DAY";
+  charge.patientType = "O";
+  charge.debitCredit = "D";
+  charge.roomId = "NICU-1";
+  charge.stationId = "NC";
+  charge.supervisorId = " ";
+  charge.refNum = "C2000" + kN;
+  charge.arCode = "AR-NC";
+  charge.remarks = "";
+  charge.packageId = "";
+  {
+    db::Transaction tx(conn());
+    AppendCharging(conn(), charge);
+    tx.commit();
+  }
+  const db::Recordset log = conn().query(
+      "SELECT PatientType, StationID, TransDate, Quantity, PackageID FROM STATION..tbNurseLogBook "
+      "WHERE ReferenceNum = ?",
+      {charge.refNum});
+  ASSERT_EQ(log.RecordCount(), 1);
+  EXPECT_EQ(log.at(0, 0).toString(), "O");
+  EXPECT_EQ(log.at(0, 1).toString(), "NC");
+  EXPECT_EQ(log.at(0, 2).toString(), "2026-12-14 08:15:00");
+  EXPECT_EQ(log.at(0, 3).toDouble(), 1);
+  EXPECT_TRUE(log.at(0, 4).isNull());
+  EXPECT_EQ(printLines(charge.refNum.toString()), QStringList{"NC001 1 850 NURSERY CARE PER DAY"});
+
+  charge.refNum = "C2001" + kN;
+  charge.quantity = "ONE";
+  const QStringList before = snapshotDatabase(conn());
+  db::Transaction tx(conn());
+  EXPECT_THROW(AppendCharging(conn(), charge), db::Error);
+  tx.rollback();
+  EXPECT_EQ(snapshotDatabase(conn()), before);
 }
 
 // ---- what is logged and what is left out -----------------------------------------------
