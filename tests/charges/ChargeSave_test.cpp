@@ -12,6 +12,7 @@
 #include "charges/ChargeGlobals.h"
 #include "charges/ChargeSave.h"
 #include "charges/DuplicateItems.h"
+#include "charges/frmListPackage.h"
 #include "charges/modChargeSaveQueries.h"
 #include "core/MainMenu.h"
 #include "core/clsParameters.h"
@@ -698,6 +699,30 @@ TEST_F(ChargeSave, CloseAsksBeforeLeaving) {
   ui::MessageBox::setNextAnswer(ui::Answer::Yes);
   clickButton(w, "Command1_2");
   EXPECT_FALSE(ui::Forms::find<frmCharge>());
+}
+
+// The package picker is handed both grids; with packages only for tagged
+// patients, an untagged baby's window never opens it.
+TEST_F(ChargeSave, ThePackageButtonOpensThePickerOnTheWindowsGrids) {
+  {
+    frmCharge& w = openCharges();
+    bool opened = false;
+    ui::Modal::onNext("frmListPackage", [&](QWidget& picker) {
+      auto& list = static_cast<frmListPackage&>(picker);
+      opened = list.SourceGrid == w.mshflexEntry && list.PackageGrid == w.mshflexPackageItems;
+      clickButton(picker, "cmdOption_0");
+    });
+    clickButton(w, "Command1_1");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(w.txtEntry->isVisible());
+    w.Unload();
+  }
+  setup("DisablePackageIfNotTagged", "1");
+  frmCharge& w = openCharges();
+  clickButton(w, "Command1_1");
+  EXPECT_EQ(ui::MessageBox::last().text,
+            "Sorry, no package was tagged for this patient.\r\n\r\nPlease call the Admitting Department.");
+  EXPECT_FALSE(ui::Forms::find<frmListPackage>());
 }
 
 TEST_F(ChargeSave, DeleteRemovesTheRowAfterAskingUnlessItIsAPackagesOrEmpty) {
