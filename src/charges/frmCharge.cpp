@@ -190,7 +190,6 @@ frmCharge::frmCharge(QWidget* parent)
   cmdCDF->setEnabled(false);
   ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
   for (QPushButton* b : {cmdOption[0], cmdOption[1]}) b->setEnabled(false);
-  ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
 
   auto* top = new QHBoxLayout;
   top->addWidget(patientHeader, 1);

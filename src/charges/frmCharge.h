@@ -83,6 +83,9 @@ class frmCharge : public ChargeEntryForm {
   // list's Reprint button calls it with its row's values.
   void ReprintChargeSlip(const QString& slip, const QString& postedAt, const QString& postedUserId,
                          const QString& postedUserName);
+  // The same for a row of the posted list (its slip, time, user and the
+  // user's name in columns 6, 7, 8 and 10); nothing for a row outside it.
+  void ReprintPostedSlip(int listRow);
 
   // Oxygen tanks. Whether the admission has an open tank; whether the tank
   // of a slip is closed (not silent: "Sorry, this tank is already
@@ -141,7 +144,6 @@ class frmCharge : public ChargeEntryForm {
 
   ChargeGridRules gridRules();
   void Command1_Click(int index);
-  void cmdOption_Click(int index);
   // The save's parts.
   bool SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete);
   bool DosageMissing(int row);

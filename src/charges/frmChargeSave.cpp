@@ -258,6 +258,7 @@ void frmCharge::SaveCharges() {
     ListPostedCharges();
     GetNextChargeSlip();
   } catch (const std::exception& e) {
+    Command1[kSave]->setEnabled(true);
     ShowError(e);
   }
 }
@@ -294,6 +295,7 @@ void frmCharge::ResetAfterSave(const std::vector<int>& kept) {
   }
   mshflexEntry->setCurrentCell(entry->LastRow(), C::DeptCode);
   entry->EnterCell();
+  RefreshEnteredFor();
   Command1[kSave]->setEnabled(true);
 }
 
@@ -329,12 +331,11 @@ void frmCharge::ReprintChargeSlip(const QString& slip, const QString& postedAt, 
       QStringLiteral("Reprint ChargeSlip"));
 }
 
-// Reprint takes the posted list's current row: slip, time, user, name.
-void frmCharge::cmdOption_Click(int index) {
-  if (index != 0) return;
-  const int row = MSHFlexList->Row();
-  if (row < 1 || row >= MSHFlexList->Rows()) return;
-  const auto at = [&](int col) { return col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(row, col) : QString(); };
+void frmCharge::ReprintPostedSlip(int listRow) {
+  if (listRow < 1 || listRow >= MSHFlexList->Rows()) return;
+  const auto at = [&](int col) {
+    return col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(listRow, col) : QString();
+  };
   ReprintChargeSlip(at(6), at(7), at(8), at(10));
 }
 

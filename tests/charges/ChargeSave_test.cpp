@@ -587,6 +587,18 @@ TEST_F(ChargeSave, AReprintStagesTheSlipAgainAndAsksForTheForm) {
     EXPECT_EQ(gReport->valueText(15), "REPRINTED COPY");
     EXPECT_TRUE(gReport->document(conn()).text().contains("WATCHER'S MEAL"));
   }
+  // The posted list's row, as its Reprint button hands it over.
+  w.MSHFlexList->setCols(12);
+  w.MSHFlexList->setRows(2);
+  const std::pair<int, QString> listed[] = {
+      {6, kFirstSlip}, {7, "2026-12-14 10:00:00"}, {8, "NURSE"}, {10, "POSTING NURSE"}};
+  for (const auto& [col, text] : listed) w.MSHFlexList->setTextMatrix(1, col, text);
+  ui::MessageBox::setNextAnswer(ui::Answer::No);
+  w.ReprintPostedSlip(1);
+  ASSERT_TRUE(gReport);
+  EXPECT_EQ(gReport->valueText(0), kFirstSlip);
+  EXPECT_EQ(gReport->valueText(9), "12/14/2026 10:00:00 AM");
+  EXPECT_EQ(gReport->valueText(14), "POSTING NURSE");
 }
 
 // ---- workstations at once ------------------------------------------------------------
