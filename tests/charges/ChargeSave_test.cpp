@@ -197,15 +197,21 @@ TEST_F(ChargeSave, EachKindOfRowLeavesItsRecordsUnderTheSlip) {
 // the slip with every line, the tank open, the next number shown.
 TEST_F(ChargeSave, OneSaveOfEveryKindPrintsOneSlipWithEveryLine) {
   hospital("IsPrintChargeSlip", 1);
-  ward("TAVONoPreprinted", 1);
+  ward("TAVONoPreprinted", 0);
   NextNumberShown mainWindow;
   setMainMenu(&mainWindow);
   frmCharge& w = openCharges();
   rows(w, {kMedicine, kSupply, kService, kDoctorsFee, kPressureOxygen, kMeal});
-  save(w);
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  queueRevalidationAs("NURSE");
+  ui::MessageBox::setNextAnswer(ui::Answer::OK);   // the tank opened
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);  // the pre-printed form
+  clickButton(w, "Command1_0");
   setMainMenu(nullptr);
   EXPECT_EQ(mainWindow.shown, "1004");
-  EXPECT_EQ(ui::MessageBox::last().text, "Oxygen tank successfully opened.");
+  EXPECT_TRUE(boxShown("Oxygen tank successfully opened."));
+  EXPECT_EQ(ui::MessageBox::last(), (ui::ShownMessage{"Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper",
+                                                      "Confirmation", ui::Icon::Information, ui::Buttons::YesNo, 2}));
   EXPECT_EQ(printLines(kFirstSlip).size(), 6);
   EXPECT_EQ(counter(), 1004) << "the used numbers passed over for good";
   const db::Recordset times = conn().query(
@@ -224,6 +230,7 @@ TEST_F(ChargeSave, OneSaveOfEveryKindPrintsOneSlipWithEveryLine) {
   EXPECT_EQ(stock.at(1, 1).toString(), "CS");
 
   ASSERT_TRUE(gReport);
+  EXPECT_TRUE(gReport->fileName().contains("Charge_Slip_New"));
   EXPECT_EQ(gReport->valueText(0), kFirstSlip);
   EXPECT_EQ(gReport->valueText(13), "(NURSE) " + gValidatedUserName);
   EXPECT_EQ(gReport->valueText(15), "ORIGINAL COPY");
