@@ -29,7 +29,7 @@ namespace {
 
 using namespace charges_test;
 
-const QString kN = QString(QChar(0x00D1));
+const QString kSlipEnd = QString(QChar(0x00D1));
 // The demo's counter is 1001 and C1001Ñ and C1002Ñ are used already.
 const QString kFirstSlip = QStringLiteral("C1003") + QChar(0x00D1);
 
@@ -171,7 +171,7 @@ TEST_F(ChargeSave, EachKindOfRowLeavesItsRecordsUnderTheSlip) {
                              .query("SELECT SlipNumber FROM STATION..tbNURChargePrint ORDER BY PrintID DESC LIMIT 1")
                              .at(0, 0)
                              .toString();
-    ASSERT_TRUE(slip.startsWith("C") && slip.endsWith(kN)) << slip.toStdString();
+    ASSERT_TRUE(slip.startsWith("C") && slip.endsWith(kSlipEnd)) << slip.toStdString();
     const std::array<int, 7> records = {
         count("INVENTORY..tbInvStockCard", "RefNum", slip),
         count("STATION..tbNurseLogBook", "ReferenceNum", slip),
@@ -438,7 +438,7 @@ TEST_F(ChargeSave, ThePostingProcedureTakesTheReceivablesValuesAndRefusesNonNumb
   charge.roomId = "NICU-1";
   charge.stationId = "NC";
   charge.supervisorId = " ";
-  charge.refNum = "C2000" + kN;
+  charge.refNum = "C2000" + kSlipEnd;
   charge.arCode = "AR-NC";
   charge.remarks = "";
   charge.packageId = "";
@@ -459,7 +459,7 @@ TEST_F(ChargeSave, ThePostingProcedureTakesTheReceivablesValuesAndRefusesNonNumb
   EXPECT_TRUE(log.at(0, 4).isNull());
   EXPECT_EQ(printLines(charge.refNum.toString()), QStringList{"NC001 1 850 NURSERY CARE PER DAY"});
 
-  charge.refNum = "C2001" + kN;
+  charge.refNum = "C2001" + kSlipEnd;
   charge.quantity = "ONE";
   const QStringList before = snapshotDatabase(conn());
   db::Transaction tx(conn());
@@ -544,7 +544,7 @@ TEST_F(ChargeSave, PackagesPrintWholeOrItemisedAndOnlyTheSlipsOwnLinesAreTouched
       {"0",
        kFirstSlip,
        {"NR002 1 150 WATCHER'S MEAL", "NC001 1 850 NURSERY CARE PER DAY", "S0003 2 50 UMBILICAL CORD CLAMP"}},
-      {"1", QStringLiteral("C1004") + kN, {"NR002 1 150 WATCHER'S MEAL", "NC001 1 850 NURSERY CARE PER DAY"}},
+      {"1", QStringLiteral("C1004") + kSlipEnd, {"NR002 1 150 WATCHER'S MEAL", "NC001 1 850 NURSERY CARE PER DAY"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.onlyShowPackage);
@@ -635,7 +635,7 @@ TEST(ChargeSaveAtOnce, WorkstationsGetTheirOwnNumbersLinesAndOneTank) {
     b.department = b.stationId = QStringLiteral("TAVO");
     b.savedAt = QDateTime(QDate(2026, 12, 14), QTime(8, 0));
     b.numberForm.prefix = QStringLiteral("C");
-    b.numberForm.suffix = kN;
+    b.numberForm.suffix = kSlipEnd;
     b.numberForm.passUsed = true;
     b.rows = {rowOf(row), rowOf(kService)};
     b.openCloseTank = true;
@@ -672,7 +672,7 @@ TEST(ChargeSaveAtOnce, WorkstationsGetTheirOwnNumbersLinesAndOneTank) {
     EXPECT_EQ(lines.at(0, 0).toString(), i < 2 ? "OX001" : "NR002");
   }
   EXPECT_EQ(distinct.size(), 3);
-  EXPECT_FALSE(distinct.contains("C1001" + kN) || distinct.contains("C1002" + kN));
+  EXPECT_FALSE(distinct.contains("C1001" + kSlipEnd) || distinct.contains("C1002" + kSlipEnd));
   EXPECT_EQ(c->query("SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE ReferenceNum = ''").at(0, 0).toInt(), 0);
 }
 
