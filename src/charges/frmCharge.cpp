@@ -190,9 +190,6 @@ frmCharge::frmCharge(QWidget* parent)
   cmdCDF->setEnabled(false);
   ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
   for (QPushButton* b : {cmdOption[0], cmdOption[1]}) b->setEnabled(false);
-  // Posting, the posted list and the tanks are worked by their own parts
-  // of the window; until then their buttons stay off.
-  for (const int i : {kSave, kViewPackages, kRefresh, kDelete, kIgnoreAll}) Command1[size_t(i)]->setEnabled(false);
 
   auto* top = new QHBoxLayout;
   top->addWidget(patientHeader, 1);
@@ -259,6 +256,7 @@ void frmCharge::Form_Load() {
         this, [this] { RefreshEnteredFor(); }, Qt::QueuedConnection);
   };
   entry->FormatEntryGrid();
+  FormatPackageItemsGrid();
   // The designed widths are the font's of the old grid: the headings are
   // shown whole (the working columns stay out of sight).
   mshflexEntry->fitColumns(C::RowNo, C::Amount);
@@ -309,10 +307,6 @@ void frmCharge::Form_KeyPress(QWidget*, int& keyAscii) {
 }
 
 void frmCharge::ListPostedCharges() {}
-
-void frmCharge::Command1_Click(int index) {
-  if (index == kClose) Unload();
-}
 
 void frmCharge::cmdCDF_Click() {
   ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));

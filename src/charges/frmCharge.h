@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "charges/ChargeEntryForm.h"
 #include "charges/ChargeEntryGrid.h"
@@ -63,6 +66,27 @@ class frmCharge : public ChargeEntryForm {
   // Lists the admission's posted charges (the posted list fills it).
   void ListPostedCharges();
 
+  // Save: every check before anything is written, then the slip's number
+  // and every row's records in one transaction; the slip is printed and
+  // the lists refreshed once it has committed. A refusal or an error
+  // leaves nothing stored and the window as it was.
+  void SaveCharges();
+  // Two rows repeat a department, item and description (DuplicateItems.h).
+  bool HasDuplicateItems() const;
+  // A row of the entry grid belongs to a package.
+  bool HasPackageItems() const;
+  // The package-items grid's rows, for the save to record as left out of
+  // the slip (none when no row of the entry grid is a package's).
+  std::vector<QStringList> SaveUnusedPackageItems() const;
+  // Reprints a posted slip: its lines staged again from what was posted
+  // under it, then the slip with its posting's time and user. The posted
+  // list's Reprint button calls it with its row's values.
+  void ReprintChargeSlip(const QString& slip, const QString& postedAt, const QString& postedUserId,
+                         const QString& postedUserName);
+  // The same for a row of the posted list (its slip, time, user and the
+  // user's name in columns 6, 7, 8 and 10); nothing for a row outside it.
+  void ReprintPostedSlip(int listRow);
+
   // Oxygen tanks. Whether the admission has an open tank; whether the tank
   // of a slip is closed (not silent: "Sorry, this tank is already
   // closed."); whether a tank record of the slip exists. A failed query is
@@ -120,6 +144,17 @@ class frmCharge : public ChargeEntryForm {
 
   ChargeGridRules gridRules();
   void Command1_Click(int index);
+  // The save's parts.
+  bool SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete);
+  bool DosageMissing(int row);
+  void ResetAfterSave(const std::vector<int>& kept);
+  void PrintChargeSlip(const QVariantList& values, const QString& question, const QString& caption);
+  // The other buttons.
+  void ViewPackages();
+  void CloseWindow();
+  void DeleteEntryRow();
+  void IgnoreAll();
+  void FormatPackageItemsGrid();
   void cmdCDF_Click();
   void txtEntry_KeyDown(int col, const QString& text);
   void EnterDepartment(const QString& text);

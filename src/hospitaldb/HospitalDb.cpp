@@ -12,6 +12,7 @@ using Step = void (*)(db::Connection&);
 // released schema changes only by appended steps: a step a database may
 // have applied is never edited, and a later subsystem that must extend an
 // earlier table appends a step that alters it.
+// clang-format off
 const Step kSchemaSteps[] = {
     createCoreTables,          createPatientTables,       addNewbornNumbering,      addWardIndexes,
     createChartTables,         createNursingRecordTables, addWardRecordTables,      createOrderTables,
@@ -20,7 +21,9 @@ const Step kSchemaSteps[] = {
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
     addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
     addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger,
-    addAssessmentEntry};
+    addAssessmentEntry,
+    addChargeSave};
+// clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -36,7 +39,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerLabTabularProcedures,   registerDepartmentResultProcedures,
                                  registerHeartStationProcedures, registerChargeProcedures,
                                  registerDischargeProcedures,    registerPharmacyProcedures,
-                                 registerPackageProcedures,      registerDischargeOrderProcedures};
+                                 registerPackageProcedures,      registerDischargeOrderProcedures,
+                                 registerChargeSaveProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -62,7 +66,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedMedicationLedgerDemo,
                       seedPatientFundDemo,
                       seedDischargeOrderDemo,
-                      seedAssessmentDemo};
+                      seedAssessmentDemo,
+                      seedChargeSaveDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -210,4 +210,12 @@ void addChargeLedger(db::Connection& conn);  // charges/LedgerSchema.cpp
 void addAssessmentEntry(db::Connection& conn);  // assessments/Schema.cpp
 void seedAssessmentDemo(db::Connection& conn);  // assessments/Demo.cpp
 
+// Subsystem 7 again: the charge save's procedures (the posting, the slip's
+// print lines and their restaging, the package items left out, the price
+// edits a supervisor allowed) and its tables; numbers used ahead of the
+// counter in the demo.
+void addChargeSave(db::Connection& conn);                            // charges/SaveSchema.cpp
+void registerChargeSaveProcedures(db::ProcedureRegistry& registry);  // charges/SaveProcedures.cpp
+void seedChargeSaveDemo(db::Connection& conn);                       // charges/SaveProcedures.cpp
+
 }  // namespace hospitaldb

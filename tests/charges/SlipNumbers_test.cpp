@@ -182,7 +182,8 @@ TEST(SlipNumbersAtOnce, TwoWorkstationsNeverShareANumber) {
   EXPECT_EQ(all.size(), 2 * kSaves) << "no number twice";
   for (int n : {1003, 1010, 1011}) EXPECT_FALSE(all.contains(QStringLiteral("C%1").arg(n) + kN));
   EXPECT_EQ(hospital.open()->query("SELECT Chargeslip FROM STATION..tbNURChargeSlip").at(0, 0).toInt(),
-            1001 + 2 * kSaves + 3);
+            1001 + 2 * kSaves + 5)
+      << "the demo's C1001 and C1002 and the three above passed over";
 }
 
 // ---- the window that sets the next number ------------------------------------
@@ -275,8 +276,8 @@ class SlipSettingForEveryStation : public SlipSetting {
   QString signInCode() const override { return QStringLiteral("admin123"); }
 };
 
+// The demo's C1001Ñ and C1002Ñ are used already.
 TEST_F(SlipSettingForEveryStation, AnotherStationIsShownAndItsNumberVerified) {
-  used("BILLING..tbBillDailyBill", "C1001" + kN);
   ui::Modal::onNext("frmCodeSearch", [](QWidget& picker) {
     auto* list = child<ui::FlexGrid>(picker, "grdList");
     for (int r = 1; r < list->Rows(); ++r)
@@ -292,11 +293,11 @@ TEST_F(SlipSettingForEveryStation, AnotherStationIsShownAndItsNumberVerified) {
     w.txtChargeSlip->setText("77");
     clickButton(w, "imgSearch");
     EXPECT_EQ(w.lblStation[0]->text(), "TAV");
-    EXPECT_EQ(w.txtChargeSlip->text(), "1002") << "the counter read again, then verified";
+    EXPECT_EQ(w.txtChargeSlip->text(), "1003") << "the counter read again, then verified";
     press(w, Qt::Key_Escape);
   });
-  EXPECT_EQ(ui::MessageBox::last().text, available("1002"));
-  EXPECT_EQ(countersNow().at(0), 1002);
+  EXPECT_EQ(ui::MessageBox::last().text, available("1003"));
+  EXPECT_EQ(countersNow().at(0), 1003);
 }
 
 TEST_F(SlipSetting, AFailedStatementLeavesTheCounterAsItWas) {

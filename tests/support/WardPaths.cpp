@@ -3,6 +3,7 @@
 #include "assessments/modAssessmentQueries.h"
 #include "assessments/modCDF.h"
 #include "charges/modChargeQueries.h"
+#include "charges/modChargeSaveQueries.h"
 #include "charges/modLookupQueries.h"
 #include "charges/modSlipNumbers.h"
 #include "charges/modTankQueries.h"
@@ -388,6 +389,17 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   // The cash assessment's package price, by the package's code.
   paths.push_back({"package price of the cash assessment", true, [](db::Connection&) {
                      return rows(GetPackageRateRow(QString::fromLatin1(hospitaldb::demo::kCashPackage)));
+                   }});
+  // A slip reprinted (its lines staged again from what was posted under
+  // it: the demo's first issue), then its lines as the slip's template
+  // reads them.
+  paths.push_back({"charge slip restaged and its lines", true, [](db::Connection& conn) {
+                     const QString slip = QStringLiteral("C1001");
+                     ReprintChargeSlipLines(conn, slip);
+                     return rows(conn.query(QStringLiteral("SELECT PrintID, RevenueID, ItemID, Description, Quantity, "
+                                                           "Amount FROM STATION..tbNURChargePrint "
+                                                           "WHERE SlipNumber = ? ORDER BY PrintID"),
+                                            {slip}));
                    }});
   return paths;
 }

@@ -1,0 +1,406 @@
+// The charge window's button bar: Save with its slip, the package picker,
+// Close, Refresh, Delete and Ignore All, and the reprint of a posted slip.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "charges/ChargeEntryGrid.h"
+#include "charges/ChargeGlobals.h"
+#include "charges/ChargeSave.h"
+#include "charges/DuplicateItems.h"
+#include "charges/frmCharge.h"
+#include "charges/frmListPackage.h"
+#include "charges/modChargeSaveQueries.h"
+#include "charges/modLookupQueries.h"
+#include "charges/modPricingLookups.h"
+#include "charges/modSlipNumbers.h"
+#include "chart/ChartGlobals.h"
+#include "components/clsCurrentuser.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/clsParameters.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
+#include "ui/EntryGrid.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+using C = ChargeEntry;
+
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr int kSecondButton = 2;  // No, the default of the form question
+// The package-items grid as the picker fills it: code, revenue,
+// description, quantity, unit price, location, package code.
+enum PackageItemColumn { kItemCode = 1, kPackageItemColumns = 8 };
+
+void tellNurse(const QString& text, ui::Icon icon) {
+  ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
+}
+
+bool confirmed(const QString& text, ui::Icon icon) {
+  return ui::MessageBox::show(text, ui::Buttons::YesNo, icon, QStringLiteral("Confirmation")) == ui::Answer::Yes;
+}
+
+QString headerText(const frmCharge& w, const char* box) {
+  const auto* edit = w.patientHeader->findChild<QLineEdit*>(QLatin1String(box));
+  return edit ? edit->text() : QString();
+}
+
+// The slip's 16 values: the number, the patient as the header shows it,
+// the time twice, the doctor, the users and the copy marker.
+QVariantList slipValues(const frmCharge& w, const QString& slip, const QString& at, const QString& userName,
+                        const QString& postedBy, const QString& nurse, const QString& copy) {
+  return {slip,
+          headerText(w, "txtPatient"),
+          w.txtPno->text(),
+          headerText(w, "txtAge").trimmed() + QStringLiteral(" / ") + headerText(w, "txtSex").trimmed(),
+          gMembership,
+          gAccountCompany,
+          w.txtRoom->text(),
+          w.txtId->text(),
+          at,
+          at,
+          headerText(w, "txtDoctor2"),
+          gAdmType,
+          userName,
+          postedBy,
+          nurse,
+          copy};
+}
+
+const QString kBlankSave = QStringLiteral("Can't save a blank data. Please enter charges first.");
+
+}  // namespace
+
+void frmCharge::Command1_Click(int index) {
+  switch (index) {
+    case kSave:
+      SaveCharges();
+      return;
+    case kViewPackages:
+      ViewPackages();
+      return;
+    case kClose:
+      CloseWindow();
+      return;
+    case kRefresh:
+      ListPostedCharges();
+      return;
+    case kDelete:
+      DeleteEntryRow();
+      return;
+    case kIgnoreAll:
+      IgnoreAll();
+      return;
+  }
+}
+
+bool frmCharge::HasDuplicateItems() const {
+  return ::HasDuplicateItems(*mshflexEntry, entry->LastRow());
+}
+
+bool frmCharge::HasPackageItems() const {
+  for (int r = 1; r <= entry->LastRow(); ++r)
+    if (!mshflexEntry->TextMatrix(r, C::PackageCode).trimmed().isEmpty()) return true;
+  return false;
+}
+
+// The checks of the save, in their order, before the nurse is asked
+// anything: false when the save stops. A row is complete or passed over;
+// an incomplete row that holds an item is named and kept.
+bool frmCharge::SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete) {
+  const ui::FlexGrid& grid = *mshflexEntry;
+  if (entry->LastRow() == 1 && grid.TextMatrix(1, C::DeptCode).trimmed().isEmpty()) {
+    tellNurse(kBlankSave, ui::Icon::Exclamation);
+    mshflexEntry->setFocus();
+    return false;
+  }
+  QString descriptions;
+  for (int r = 1; r <= entry->LastRow(); ++r) {
+    const QString description = grid.TextMatrix(r, C::ItemDescription);
+    if (grid.TextMatrix(r, C::Quantity).isEmpty() && !description.isEmpty()) {
+      tellNurse(QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."),
+                ui::Icon::Information);
+      txtEntry->hide();
+      txtEntry->clear();
+      return false;
+    }
+    descriptions += description.trimmed();
+  }
+  if (descriptions.trimmed().isEmpty()) {
+    tellNurse(kBlankSave, ui::Icon::Exclamation);
+    mshflexEntry->setFocus();
+    return false;
+  }
+  if (HasDuplicateItems()) {
+    tellNurse(QStringLiteral("Please double-check list for duplicate items."), ui::Icon::Information);
+    return false;
+  }
+  QStringList named;
+  for (int r = 1; r <= entry->LastRow(); ++r) {
+    if (entry->CompleteRow(r)) {
+      complete.push_back(r);
+    } else if (!grid.TextMatrix(r, C::ItemDescription).trimmed().isEmpty()) {
+      incomplete.push_back(r);
+      named << grid.TextMatrix(r, C::ItemDescription).trimmed();
+    }
+  }
+  if (complete.empty()) {
+    tellNurse(QStringLiteral("No charge is complete. Please check the amount of ") + named.join(QStringLiteral(", ")) +
+                  QStringLiteral("."),
+              ui::Icon::Information);
+    return false;
+  }
+  if (!incomplete.empty() && !confirmed(QStringLiteral("These charges are incomplete and will not be posted: ") +
+                                            named.join(QStringLiteral(", ")) + QStringLiteral(".") + kLineBreak +
+                                            QStringLiteral("Do you want to post the complete charges?"),
+                                        ui::Icon::Question))
+    return false;
+  return true;
+}
+
+// A pharmacy row without its dosage cannot be issued; told by name.
+bool frmCharge::DosageMissing(int row) {
+  const QString dept = mshflexEntry->TextMatrix(row, C::DeptCode);
+  // A check that cannot be made stops the save (the lookup's own error
+  // box would let the row through).
+  if (dept.trimmed().isEmpty() || !mshflexEntry->TextMatrix(row, C::DosageID).isEmpty() ||
+      GetPharmacyRevenueRow(dept).empty())
+    return false;
+  tellNurse(QStringLiteral("DOSAGE ID for ") + mshflexEntry->TextMatrix(row, C::ItemDescription) +
+                QStringLiteral(" is empty. The system can't process the specified item."),
+            ui::Icon::Critical);
+  return true;
+}
+
+void frmCharge::SaveCharges() {
+  if (IsAccountClosed()) return;
+  std::vector<int> complete, incomplete;
+  if (!SaveChecks(complete, incomplete)) return;
+  if (!confirmed(QStringLiteral("Please verify that the items entered are true and correct. ") +
+                     QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving these charges?"),
+                 ui::Icon::Information))
+    return;
+  if (!frmTransaction_UserValidation::askUntilAccepted(
+          QStringLiteral("Selected charges will not be saved! ") + kLineBreak +
+              QStringLiteral("Are you sure you want to save these charges?"),
+          ui::Icon::Information))
+    return;
+  Command1[kSave]->setEnabled(false);
+  const bool slipTaken = gSlipNumberTaken;
+  PostedSlip posted;
+  ChargeSlipBatch batch;
+  try {
+    GetServerDateTime();
+    // Every row is checked before the first is written.
+    for (int r = 1; r <= entry->LastRow(); ++r)
+      if (DosageMissing(r)) {
+        Command1[kSave]->setEnabled(true);
+        return;
+      }
+    batch.hospNum = txtPno->text();
+    batch.idNum = txtId->text();
+    batch.room = txtRoom->text();
+    batch.department = lblDeptCode->text();
+    batch.stationId = gStationID;
+    batch.userId = gValidatedUserID;
+    batch.savedAt = gServerTime;
+    batch.numberForm = SlipNumberFormFor(SlipDrawer::ChargePosting, txtId->text());
+    for (const int r : complete) {
+      QStringList cells;
+      for (int c = 0; c < mshflexEntry->Cols(); ++c) cells << mshflexEntry->TextMatrix(r, c);
+      batch.rows.push_back(cells);
+    }
+    batch.unusedItems = SaveUnusedPackageItems();
+    batch.openCloseTank = gisallowopenclosetank;
+    batch.tankItemCode = Parameters().OXTankItemCode();
+    batch.pipeNoInitialCharge = Parameters().PipeOXNoInitialCharge();
+    batch.allowEditAmount = gisAllowEditAmount;
+    batch.onlyShowPackageCSlip = Parameters().OnlyShowPackageCSlip();
+    db::Connection& conn = sqlConnection();
+    db::Transaction tx(conn);
+    posted = PostChargeSlip(conn, batch);
+    gSlipNumberTaken = true;
+    tx.commit();
+  } catch (const TankStillOpen&) {
+    gSlipNumberTaken = slipTaken;
+    Command1[kSave]->setEnabled(true);
+    ui::MessageBox::show(QStringLiteral("Sorry, patient still has an open oxygen tank."), ui::Buttons::OKOnly,
+                         ui::Icon::Critical, QStringLiteral("Warning"));
+    return;
+  } catch (const std::exception& e) {
+    gSlipNumberTaken = slipTaken;
+    Command1[kSave]->setEnabled(true);
+    ShowError(e);
+    return;
+  }
+
+  // Stored: what fails from here on is told, and the posting stands.
+  for (int i = 0; i < posted.tanksOpened; ++i) ReportTankOpened();
+  const QString userName = gValidatedUserName;
+  const QString userId = gValidatedUserID;
+  try {
+    ResetAfterSave(incomplete);
+    if (gIsPrintChargeSlip) {
+      const QString at = FormatDateTime(batch.savedAt);
+      PrintChargeSlip(slipValues(*this, posted.slip, at, userName,
+                                 QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName, userName,
+                                 QStringLiteral("ORIGINAL COPY")),
+                      QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
+                      QStringLiteral("Print ChargeSlip"));
+    }
+    ListPostedCharges();
+    GetNextChargeSlip();
+  } catch (const std::exception& e) {
+    Command1[kSave]->setEnabled(true);
+    ShowError(e);
+  }
+}
+
+std::vector<QStringList> frmCharge::SaveUnusedPackageItems() const {
+  std::vector<QStringList> items;
+  const ui::FlexGrid& grid = *mshflexPackageItems;
+  if (!HasPackageItems() || grid.Rows() < 2 || grid.TextMatrix(1, kItemCode).trimmed().isEmpty()) return items;
+  for (int r = 1; r < grid.Rows(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < grid.Cols(); ++c) cells << grid.TextMatrix(r, c);
+    items.push_back(cells);
+  }
+  return items;
+}
+
+// The window loaded again (an empty grid, the flag down, the settings
+// read), then the rows not posted put back for the nurse.
+void frmCharge::ResetAfterSave(const std::vector<int>& kept) {
+  std::vector<QStringList> rows;
+  for (const int r : kept) {
+    QStringList cells;
+    for (int c = 0; c < mshflexEntry->Cols(); ++c) cells << mshflexEntry->TextMatrix(r, c);
+    rows.push_back(cells);
+  }
+  Form_Load();
+  if (!rows.empty()) {
+    mshflexEntry->setRows(1 + int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i)
+      for (int c = 0; c < int(rows[size_t(i)].size()) && c < mshflexEntry->Cols(); ++c)
+        mshflexEntry->setTextMatrix(i + 1, c, rows[size_t(i)].at(c));
+    entry->RenumberRows();
+    entry->setRowCounter(entry->LastRow());
+  }
+  mshflexEntry->setCurrentCell(entry->LastRow(), C::DeptCode);
+  entry->EnterCell();
+  RefreshEnteredFor();
+  Command1[kSave]->setEnabled(true);
+}
+
+// The slip on pre-printed or blank paper, as the station says or the
+// nurse answers; shown in the report viewer.
+void frmCharge::PrintChargeSlip(const QVariantList& values, const QString& question, const QString& caption) {
+  bool blankPaper = true;
+  if (!gTAVONoPreprinted)
+    blankPaper = ui::MessageBox::show(question, ui::Buttons::YesNo, ui::Icon::Information,
+                                      QStringLiteral("Confirmation"), kSecondButton) != ui::Answer::Yes;
+  const QString file = blankPaper ? QStringLiteral("Charge_Slip_BlankForm.RPT") : QStringLiteral("Charge_Slip_New.RPT");
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\") + file, values);
+  ShowReport(false, caption, false, false);
+}
+
+void frmCharge::ReprintChargeSlip(const QString& slip, const QString& postedAt, const QString& postedUserId,
+                                  const QString& postedUserName) {
+  if (!gIsPrintChargeSlip) return;
+  {
+    db::Connection& conn = sqlConnection();
+    db::Transaction tx(conn);
+    ReprintChargeSlipLines(conn, slip);
+    tx.commit();
+  }
+  QString at = FormatStoredDateTime(db::Value(postedAt.trimmed()));
+  if (at.isEmpty()) at = postedAt.trimmed();
+  const QString reprintedBy = gCurrentUser ? gCurrentUser->EmployeeName() : QString();
+  PrintChargeSlip(
+      slipValues(*this, slip.trimmed(), at, reprintedBy,
+                 QStringLiteral("(") + postedUserId.trimmed() + QStringLiteral(") ") + postedUserName.trimmed(),
+                 postedUserName.trimmed(), QStringLiteral("REPRINTED COPY")),
+      QStringLiteral("Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
+      QStringLiteral("Reprint ChargeSlip"));
+}
+
+void frmCharge::ReprintPostedSlip(int listRow) {
+  if (listRow < 1 || listRow >= MSHFlexList->Rows()) return;
+  const auto at = [&](int col) {
+    return col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(listRow, col) : QString();
+  };
+  ReprintChargeSlip(at(6), at(7), at(8), at(10));
+}
+
+void frmCharge::ViewPackages() {
+  if (Parameters().DisablePackageIfNotTagged() && !HasPatientPackage(txtId->text().trimmed())) {
+    tellNurse(QStringLiteral("Sorry, no package was tagged for this patient.") + kLineBreak + kLineBreak +
+                  QStringLiteral("Please call the Admitting Department."),
+              ui::Icon::Information);
+    txtEntry->hide();
+    return;
+  }
+  frmListPackage& picker = ui::Forms::get<frmListPackage>();
+  picker.SourceGrid = mshflexEntry;
+  picker.PackageGrid = mshflexPackageItems;
+  picker.showModal();
+  mshflexEntry->setCurrentCell(entry->LastRow(), C::DeptCode);
+  entry->EnterCell();
+  RefreshEnteredFor();
+  txtEntry->hide();
+}
+
+void frmCharge::CloseWindow() {
+  if (ui::MessageBox::question(QStringLiteral("Are you sure you want to leave Post Charges?"), ui::Buttons::YesNo,
+                               QStringLiteral("Confirmation")) == ui::Answer::Yes)
+    Unload();
+}
+
+void frmCharge::DeleteEntryRow() {
+  const int row = mshflexEntry->Row();
+  if (row < 1) return;
+  if (Parameters().NoPackageItemExclude() && !mshflexEntry->TextMatrix(row, C::PackageCode).trimmed().isEmpty()) {
+    tellNurse(QStringLiteral("Sorry, you are not allowed to exclude package items.") + kLineBreak + kLineBreak +
+                  QStringLiteral("If you want to clear the grid, please use Ignore All button."),
+              ui::Icon::Information);
+    return;
+  }
+  if (!entry->RowHasEntries(row)) {
+    tellNurse(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Icon::Information);
+    return;
+  }
+  if (ui::MessageBox::question(QStringLiteral("Are you sure to delete ") +
+                                   mshflexEntry->TextMatrix(row, C::ItemDescription) + QStringLiteral("?"),
+                               ui::Buttons::YesNo, QStringLiteral("Confirmation")) != ui::Answer::Yes)
+    return;
+  // The rows renumber by position; the grid keeps no last-entry counter.
+  entry->RemoveOrBlankRow(row);
+  entry->RenumberRows();
+  RefreshEnteredFor();
+}
+
+void frmCharge::IgnoreAll() {
+  if (ui::MessageBox::question(QStringLiteral("Entered data will be cleared. Do you want to continue?"),
+                               ui::Buttons::YesNo, QStringLiteral("Confirmation")) != ui::Answer::Yes)
+    return;
+  entry->FormatEntryGrid();
+  FormatPackageItemsGrid();
+  RefreshEnteredFor();
+}
+
+// Empty, with the picker's columns: what one save left out is never
+// recorded again by the next.
+void frmCharge::FormatPackageItemsGrid() {
+  mshflexPackageItems->Clear();
+  mshflexPackageItems->setCols(kPackageItemColumns);
+  mshflexPackageItems->setRows(2);
+  mshflexPackageItems->setFixedRows(1);
+  for (int c = 0; c < kPackageItemColumns; ++c) mshflexPackageItems->setTextMatrix(1, c, QString());
+}
