@@ -388,4 +388,15 @@ inline constexpr const char* kFundPatient = "2612002";
 inline constexpr const char* kFundHospNum = "26-0002";
 inline constexpr double kFundAmounts[] = {5000, 2500};
 
+// The pharmacy and supplies menu: billing's next assessment number; the
+// PhilHealth member's request log holds two saves of medicines by the
+// ward's nurse thirty seconds apart (two items, then one), one of three by
+// the clerk and one of supplies, all processed; the second baby has a
+// transcription note taken up by the pharmacy ("ORDERED"), a revoked one
+// and a pending one; the mother in obstetrics is cleared by the pharmacy.
+inline constexpr int kFirstAssessmentNum = 1001;
+inline constexpr const char* kRequestLogPatient = "2612003";
+inline constexpr const char* kTranscriptionPatient = "2612002";
+inline constexpr const char* kPharmacyClearedPatient = "2612012";
+
 }  // namespace hospitaldb::demo

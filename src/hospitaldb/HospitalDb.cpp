@@ -19,7 +19,8 @@ const Step kSchemaSteps[] = {
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
     addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
-    addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger};
+    addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger,
+    addPharmacyTranscriptions};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -60,7 +61,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedSupplyRequestDemo,
                       seedMedicationLedgerDemo,
                       seedPatientFundDemo,
-                      seedDischargeOrderDemo};
+                      seedDischargeOrderDemo,
+                      seedPharmacyMenuDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -205,4 +205,10 @@ void seedDischargeOrderDemo(db::Connection& conn);                       // disc
 // extended, the slip's print lines keyed by slip number).
 void addChargeLedger(db::Connection& conn);  // charges/LedgerSchema.cpp
 
+// Subsystem 8 again: the pharmacy and supplies menu's request-form reprint
+// and the pharmacy transcription notes with billing's assessment counter.
+void addPharmacyTranscriptions(db::Connection& conn);                  // pharmacy/PharmacyMenu.cpp
+void registerPharmacyMenuProcedures(db::ProcedureRegistry& registry);  // pharmacy/PharmacyMenu.cpp
+void seedPharmacyMenuDemo(db::Connection& conn);                       // pharmacy/PharmacyMenu.cpp
+
 }  // namespace hospitaldb

@@ -26,6 +26,7 @@
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
 #include "pharmacy/modMedicationQueries.h"
+#include "pharmacy/modPharmacyQueries.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
@@ -384,5 +385,16 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"last advance quantity of a medicine", true,
                    [=](db::Connection&) { return GetLastAdvanceQuantity(medicated, vial) ? 1 : 0; }});
+  // The pharmacy and supplies menu's reprint: an admission's request
+  // transactions and the items of its first; its transcription notes.
+  paths.push_back({"request transactions of an admission", true,
+                   [=](db::Connection&) { return rows(GetRequestTransactions(QStringLiteral("PH"), f.idNum)); }});
+  paths.push_back({"items of a request transaction", true, [=](db::Connection&) {
+                     const db::Recordset list = GetRequestTransactions(QStringLiteral("PH"), f.idNum);
+                     const QString first = list.empty() ? QStringLiteral("0") : list.at(0, 3).toString();
+                     return rows(GetRequestItems(QStringLiteral("PH"), f.idNum, first));
+                   }});
+  paths.push_back({"transcription notes of an admission", true,
+                   [=](db::Connection&) { return rows(GetTranscriptionStatus(f.idNum)); }});
   return paths;
 }
