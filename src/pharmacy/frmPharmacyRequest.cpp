@@ -18,8 +18,8 @@
 namespace {
 
 // The buttons' designed size (twips).
-constexpr int kButtonWidth = 2475;
-constexpr int kButtonHeight = 435;
+constexpr int kMenuButtonWidth = 2475;
+constexpr int kMenuButtonHeight = 435;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::Form(parent) {
                                   "Post Returned Medicines", "Reprint Request Forms"};
   for (int i = 0; i < int(cmdRequest.size()); ++i) {
     QPushButton* b = ui::make<QPushButton>(this, ui::arrayName("cmdRequest", i), QString::fromLatin1(captions[i]));
-    b->setMinimumSize(ui::twipsToPixels(kButtonWidth), ui::twipsToPixels(kButtonHeight));
+    b->setMinimumSize(ui::twipsToPixels(kMenuButtonWidth), ui::twipsToPixels(kMenuButtonHeight));
     b->setAutoDefault(false);
     cmdRequest[size_t(i)] = b;
     ui::connectGuarded(b, &QPushButton::clicked, this, [this, i] { cmdRequest_Click(i); });
@@ -50,6 +50,7 @@ frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::Form(parent) {
   layout->addLayout(buttons_);
   layout->addStretch();
   setCancelButton(cmdRequest[kClose]);
+  setMinimumWidth(300);  // the caption whole in the title bar
 }
 
 void frmPharmacyRequest::setSetRevenue(const QString& revenue) {
@@ -70,6 +71,14 @@ void frmPharmacyRequest::Form_Load() {
     buttons_->addWidget(cmdRequest[kClose]);
     cmdRequest[kReprint]->hide();
   }
+  // Tab goes down the buttons as they stand; the nurse starts on the first.
+  QWidget* previous = cmdRequest[kChargeRequest];
+  for (int i = 1; i < buttons_->count(); ++i) {
+    QWidget* next = buttons_->itemAt(i)->widget();
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  cmdRequest[kChargeRequest]->setFocus();
 }
 
 void frmPharmacyRequest::Form_Activate() {

@@ -17,8 +17,16 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
+
+// Every shown column as wide as its heading and texts, the window grown to
+// show them.
+void fitList(ui::FlexGrid& grid) {
+  grid.fitColumns();
+  ui::fitGridToColumns(grid);
+}
 
 // The procedure's rows into the list from column 1, under the list's own
 // headers; the date and time as the ward reads them.
@@ -57,6 +65,7 @@ frmRequestReprint::frmRequestReprint(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(fraDetailed);
   layout->addLayout(buttons);
   setCancelButton(cmdClose);
+  setMinimumWidth(360);  // the caption whole in the title bar
   LayOutLists();
 
   // A transaction chosen by the pointer or the arrow keys shows its items.
@@ -75,11 +84,14 @@ void frmRequestReprint::LayOutLists() {
   mshDetailed->setRows(2);
   const int itemWidths[] = {0, 1000, 5000, 1300, 1500, 2000};
   for (int c = 0; c < 6; ++c) mshDetailed->setColWidth(c, itemWidths[c]);
+  fitList(*mshPerTransaction);
+  fitList(*mshDetailed);
 }
 
 void frmRequestReprint::setRevenueID(const QString& revenue) {
   revenue_ = revenue;
   mshDetailed->setColWidth(kFrequency, revenue == QLatin1String("CS") ? 0 : 1300);
+  fitList(*mshDetailed);
   LoadRequestTransactions();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlacement.h"
 
 frmTranscriptionStatus::frmTranscriptionStatus(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmTranscriptionStatus"));
@@ -61,6 +62,8 @@ void frmTranscriptionStatus::LoadList() {
       MSHFlexAssess->setTextMatrix(r + 1, f + 1, rs.at(r, f).toString());
   const int widths[] = {1, 1000, 3500, 600, 2650, 1000, 1, 2000};
   for (int c = 0; c < 8; ++c) MSHFlexAssess->setColWidth(c, widths[c]);
+  MSHFlexAssess->fitColumns();
+  ui::fitGridToColumns(*MSHFlexAssess);
   const bool any = MSHFlexAssess->Rows() >= 2;
   MSHFlexAssess->setEnabled(any);
   cmdOption[kRevoke]->setEnabled(any);

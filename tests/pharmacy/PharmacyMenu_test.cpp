@@ -18,6 +18,7 @@
 #include "receivables/frmReturn.h"
 #include "reports/Report.h"
 #include "reports/ReportDocument.h"
+#include "support/KeyWalk.h"
 #include "support/Revalidate.h"
 
 namespace {
@@ -96,6 +97,30 @@ TEST_F(PharmacyMenu, TitleCaptionAndLayoutFollowTheRevenueAndThePrintingSetting)
       EXPECT_GT(close, m.cmdRequest[Menu::kPostReturned]->y());
     });
   }
+}
+
+// By keyboard alone: the nurse starts on Charge Request Entry, Tab goes
+// down the buttons as they stand, Enter presses one and Esc closes.
+TEST_F(PharmacyMenu, WorksByKeyboardAlone) {
+  hospital("IsAllowPostReturnMedicinesInNursery", 1);
+  ward("PrintPHCSRequest", 1);
+  bool closed = false;
+  menu("2612001", "PH", [&](Menu& m) {
+    EXPECT_EQ(focused(m), m.cmdRequest[Menu::kChargeRequest]);
+    const Menu::Button order[] = {Menu::kPostReturned, Menu::kReprint, Menu::kClose};
+    for (const Menu::Button b : order) {
+      pressKey(m, Qt::Key_Tab);
+      EXPECT_EQ(focused(m), m.cmdRequest[b]) << b;
+    }
+    pressKey(m, Qt::Key_Tab);
+    pressKey(m, Qt::Key_Tab);
+    ui::Modal::onNext("frmReturn", [](QWidget& w) { dynamic_cast<ui::Form&>(w).Unload(); });
+    pressKey(m, Qt::Key_Return);
+    EXPECT_TRUE(ui::Modal::shownLog().contains("frmReturn"));
+    pressKey(m, Qt::Key_Escape);
+    closed = !m.isVisible();
+  });
+  EXPECT_TRUE(closed);
 }
 
 // Post Returned … is enabled by the hospital's setting, and for central

@@ -386,7 +386,8 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   paths.push_back({"last advance quantity of a medicine", true,
                    [=](db::Connection&) { return GetLastAdvanceQuantity(medicated, vial) ? 1 : 0; }});
   // The pharmacy and supplies menu's reprint: an admission's request
-  // transactions and the items of its first; its transcription notes.
+  // transactions and the items of its first; the transcription notes of
+  // the demo's baby who has them.
   paths.push_back({"request transactions of an admission", true,
                    [=](db::Connection&) { return rows(GetRequestTransactions(QStringLiteral("PH"), f.idNum)); }});
   paths.push_back({"items of a request transaction", true, [=](db::Connection&) {
@@ -394,7 +395,8 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                      const QString first = list.empty() ? QStringLiteral("0") : list.at(0, 3).toString();
                      return rows(GetRequestItems(QStringLiteral("PH"), f.idNum, first));
                    }});
-  paths.push_back({"transcription notes of an admission", true,
-                   [=](db::Connection&) { return rows(GetTranscriptionStatus(f.idNum)); }});
+  paths.push_back({"transcription notes of an admission", true, [](db::Connection&) {
+                     return rows(GetTranscriptionStatus(QString::fromLatin1(hospitaldb::demo::kTranscriptionPatient)));
+                   }});
   return paths;
 }
