@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,25 @@ using T = TranscriptionEntry;
 constexpr int kTranscriptionGridHeight = 3000;  // twips
 // The pharmacy's inventory, where the drugs and generics are looked up.
 const char* const kTranscriptionInventory = "20";
+
+// Left and Right lay the editor over its cell again: what was typed and not
+// confirmed goes, and the cell's stored text shows.
+class RelayOnArrow : public QObject {
+ public:
+  RelayOnArrow(ui::EntryGrid& entry, QObject* parent) : QObject(parent), entry_(entry) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    ui::guarded([this] { entry_.PutTextBox(entry_.grid().Col(), entry_.grid().Row()); });
+    return true;
+  }
+
+ private:
+  ui::EntryGrid& entry_;
+};
 
 void notifyTranscription(const QString& text, ui::Icon icon) {
   ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
@@ -167,6 +187,8 @@ frmTranscription::frmTranscription(QWidget* parent) : ui::Form(parent) {
 
   entry = new ui::EntryGrid(*mshflexEntry, *txtEntry, *lblMessage, TranscriptionGridConfig());
   entry->setEnterHandler([this](int col, const QString& text) { txtEntry_Enter(col, text); });
+  // Installed after the grid's own filter, so it sees the arrows first.
+  txtEntry->installEventFilter(new RelayOnArrow(*entry, this));
   ui::connectGuarded(txtEntry, &QLineEdit::textChanged, this, [this] { txtEntry_Change(); });
   ui::connectGuarded(cmdMedOption[kSave], &QPushButton::clicked, this, [this] { Save(); });
   ui::connectGuarded(cmdMedOption[kClose], &QPushButton::clicked, this, [this] { Unload(); });

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/modSettings.h"
+#include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/DemoHospital.h"
@@ -369,6 +370,56 @@ TEST_F(RequestReprint, ReprintsAsADuplicateAfterTheRevalidation) {
     EXPECT_TRUE(text.contains("CHLORAMPHENICOL") && text.contains("VITAMIN K 10MG")) << text.toStdString();
     EXPECT_FALSE(text.contains("PROBIOTIC")) << "the other save's line";
   });
+}
+
+// The lines of a printed form that name an item.
+QStringList itemLines(const QString& text) {
+  QStringList lines;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    if (line.contains(QLatin1String("PARACETAMOL")) || line.contains(QLatin1String("AMIKACIN"))) lines << line;
+  return lines;
+}
+
+// From the menu: a request sent and its form printed, then reprinted as a
+// duplicate carrying the same lines.
+TEST_F(RequestReprint, ASavedRequestReprintsWithTheSameLines) {
+  ward("PrintPHCSRequest", 1);
+  ward("NoRequestingAfterFinalNotice", 0);
+  const auto printed = [](QString& copy, QString& text) {
+    ui::Modal::onNext("frmReportMedicationsheet", [&copy, &text](QWidget& w) {
+      auto& sheet = static_cast<frmReportMedicationsheet&>(w);
+      copy = sheet.report()->valueText(0);
+      text = sheet.report()->document(sqlConnection()).text();
+    });
+  };
+  QString firstCopy, first, againCopy, again;
+  menu("2612001", "PH", [&](Menu& m) {
+    ui::Modal::onNext("frmPHEntry", [&](QWidget& w) {
+      PharmacyNurse n{dynamic_cast<frmPHEntry&>(w)};
+      picker().picks << "M0005";
+      n.request(demo::kTypedMedicine, "OD", "2");
+      n.request("AMI", "BID", "");
+      queueRequestingDoctor(QStringLiteral("D002"));
+      queueRevalidationAs("NURSE");
+      printed(firstCopy, first);
+      n.click(frmPHEntry::kSave);
+    });
+    m.cmdRequest[Menu::kChargeRequest]->click();
+    ui::Modal::onNext("frmRequestReprint", [&](QWidget& w) {
+      auto& r = dynamic_cast<frmRequestReprint&>(w);
+      r.mshPerTransaction->setCurrentCell(r.mshPerTransaction->Rows() - 1, frmRequestReprint::kRequested);
+      EXPECT_EQ(r.mshPerTransaction->TextMatrix(r.mshPerTransaction->Rows() - 1, frmRequestReprint::kItems), "2");
+      queueRevalidationAs("NURSE");
+      printed(againCopy, again);
+      r.cmdPrint->click();
+      r.cmdClose->click();
+    });
+    m.cmdRequest[Menu::kReprint]->click();
+  });
+  EXPECT_EQ(firstCopy, "ORIGINAL COPY");
+  EXPECT_EQ(againCopy, "DUPLICATE COPY");
+  EXPECT_EQ(itemLines(first).size(), 2) << first.toStdString();
+  EXPECT_EQ(itemLines(again), itemLines(first));
 }
 
 // The first print and the reprint come from one builder: the same values

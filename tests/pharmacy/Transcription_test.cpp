@@ -74,6 +74,9 @@ TEST_F(Transcription, KeysFillTheRowsAndSaveSendsThemUnderOneNumber) {
     EXPECT_EQ(n.cells(1, {T::CODE, T::DESCRIPTION, T::AMOUNT, T::GENERIC, T::UNITPRICE}),
               (QStringList{"10021", "PARACETAMOL 100MG/ML DROPS", "85", "0", "85"}));
     EXPECT_EQ(n.editor(), QPoint(T::DOSAGE, 1)) << "the description is skipped";
+    n.type("XY");
+    n.press(Qt::Key_Left);
+    EXPECT_EQ(n.w.txtEntry->text(), "") << "Left shows the stored cell again";
     n.retype("OD");
     n.retype("2");
     EXPECT_EQ(n.cell(1, T::AMOUNT), "170");
