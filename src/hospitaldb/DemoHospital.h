@@ -398,4 +398,15 @@ inline constexpr const char* kCashPackageName = "NEWBORN CARE PACKAGE";
 inline constexpr double kCashPackageRates[] = {500, 450, 400, 350, 300};
 inline constexpr const char* kOpenPriceOxygen = "OX001";
 
+// The pharmacy and supplies menu: billing's next assessment number; the
+// PhilHealth member's request log holds two saves of medicines by the
+// ward's nurse thirty seconds apart (two items, then one), one of three by
+// the clerk and one of supplies, all processed; the second baby has a
+// transcription note taken up by the pharmacy ("ORDERED"), a revoked one
+// and a pending one; the mother in obstetrics is cleared by the pharmacy.
+inline constexpr int kFirstAssessmentNum = 1001;
+inline constexpr const char* kRequestLogPatient = "2612003";
+inline constexpr const char* kTranscriptionPatient = "2612002";
+inline constexpr const char* kPharmacyClearedPatient = "2612012";
+
 }  // namespace hospitaldb::demo

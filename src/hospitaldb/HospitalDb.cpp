@@ -22,7 +22,8 @@ const Step kSchemaSteps[] = {
     addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
     addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger,
     addAssessmentEntry,
-    addChargeSave};
+    addChargeSave,
+    addPharmacyTranscriptions};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -67,7 +68,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedPatientFundDemo,
                       seedDischargeOrderDemo,
                       seedAssessmentDemo,
-                      seedChargeSaveDemo};
+                      seedChargeSaveDemo,
+                      seedPharmacyMenuDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -218,4 +218,10 @@ void addChargeSave(db::Connection& conn);                            // charges/
 void registerChargeSaveProcedures(db::ProcedureRegistry& registry);  // charges/SaveProcedures.cpp
 void seedChargeSaveDemo(db::Connection& conn);                       // charges/SaveProcedures.cpp
 
+// Subsystem 8 again: the pharmacy and supplies menu's request-form reprint
+// and the pharmacy transcription notes with billing's assessment counter.
+void addPharmacyTranscriptions(db::Connection& conn);                  // pharmacy/PharmacyMenu.cpp
+void registerPharmacyMenuProcedures(db::ProcedureRegistry& registry);  // pharmacy/PharmacyMenu.cpp
+void seedPharmacyMenuDemo(db::Connection& conn);                       // pharmacy/PharmacyMenu.cpp
+
 }  // namespace hospitaldb

@@ -5,6 +5,9 @@
 #include "pharmacy/frmMedQuantity.h"
 #include "pharmacy/frmPHEntry.h"
 #include "pharmacy/frmPharmacyRequest.h"
+#include "pharmacy/frmRequestReprint.h"
+#include "pharmacy/frmTranscription.h"
+#include "pharmacy/frmTranscriptionStatus.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/WindowRegistry.h"
@@ -21,4 +24,7 @@ void registerPharmacyWindows() {
   ui::registerWindow<frmCSREntry>(QStringLiteral("frmCSREntry"));
   ui::registerWindow<frmAdministeredMeds>(QStringLiteral("frmAdministeredMeds"));
   ui::registerWindow<frmMedQuantity>(QStringLiteral("frmMedQuantity"));
+  ui::registerWindow<frmRequestReprint>(QStringLiteral("frmRequestReprint"));
+  ui::registerWindow<frmTranscription>(QStringLiteral("frmTranscription"));
+  ui::registerWindow<frmTranscriptionStatus>(QStringLiteral("frmTranscriptionStatus"));
 }

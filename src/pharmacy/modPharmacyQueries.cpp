@@ -73,3 +73,54 @@ QStringList SendPharmacyRequests(db::Connection& conn, const PharmacyRequestBatc
   }
   return numbers;
 }
+
+db::Recordset GetRequestTransactions(const QString& revenue, const QString& idNum) {
+  return sqlConnection().call(QStringLiteral("STATION..GetRequestByRevenueID"), {revenue, idNum, QStringLiteral("1")});
+}
+
+db::Recordset GetRequestItems(const QString& revenue, const QString& idNum, const QString& requestNum) {
+  return sqlConnection().call(QStringLiteral("STATION..GetRequestByRevenueID"),
+                              {revenue, idNum, QStringLiteral("0"), requestNum});
+}
+
+QString TakeAssessmentNumber(db::Connection& conn) {
+  // One statement reads and advances the counter: two workstations saving
+  // at once never take the same number.
+  const db::Recordset rs =
+      conn.query(QStringLiteral("UPDATE BILLING..tbAssessmentNum SET AssessmentNum = "
+                                "AssessmentNum + 1 RETURNING AssessmentNum - 1 AS Taken"));
+  if (rs.empty()) return QString();
+  return QStringLiteral("AS") + rs.firstValue(QStringLiteral("Taken")).toString().trimmed();
+}
+
+void SaveTranscriptionNote(db::Connection& conn, const TranscriptionNoteRow& r) {
+  conn.call(QStringLiteral("STATION..sp_Nurse_SaveTranscriptionNote"), {r.hospNum,
+                                                                        r.idNum,
+                                                                        QStringLiteral("I"),
+                                                                        r.code,
+                                                                        r.amount,
+                                                                        r.quantity,
+                                                                        r.dosage,
+                                                                        QStringLiteral(" "),
+                                                                        r.requestDate,
+                                                                        QStringLiteral("PH"),
+                                                                        r.doctorCode,
+                                                                        QStringLiteral(" "),
+                                                                        r.userId,
+                                                                        r.remarks,
+                                                                        r.description,
+                                                                        r.stationId,
+                                                                        QStringLiteral("Y"),
+                                                                        r.generic.trimmed(),
+                                                                        r.assessNum,
+                                                                        r.room});
+}
+
+db::Recordset GetTranscriptionStatus(const QString& idNum) {
+  return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_TranscriptionStatus"), {idNum.trimmed()});
+}
+
+void RevokeTranscriptionNotes(const QString& idNum, const QString& code, const QString& assessNum) {
+  sqlConnection().call(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"),
+                       {idNum.trimmed(), code.trimmed(), assessNum.trimmed()});
+}

@@ -73,3 +73,46 @@ struct PharmacyRequestBatch {
 // that row (STATION..sp_Nurse_Append_tbBillAdjustInfo). Answers the
 // numbers, in the rows' order.
 QStringList SendPharmacyRequests(db::Connection& conn, const PharmacyRequestBatch& batch);
+
+// The admission's request transactions of the revenue ("PH", "CS"), one a
+// save, oldest first: date and time, requesting user, number of items and
+// the transaction's request number (STATION..GetRequestByRevenueID, 1).
+db::Recordset GetRequestTransactions(const QString& revenue, const QString& idNum);
+// The items of the transaction that holds the request number: code,
+// description, frequency, quantity, remarks (STATION..GetRequestByRevenueID,
+// 0).
+db::Recordset GetRequestItems(const QString& revenue, const QString& idNum, const QString& requestNum);
+
+// One row of a pharmacy transcription note as the save sends it
+// (STATION..sp_Nurse_SaveTranscriptionNote), in the procedure's order.
+struct TranscriptionNoteRow {
+  QString hospNum;
+  QString idNum;
+  QString code;
+  QString amount;
+  QString quantity;
+  QString dosage;
+  QString requestDate;  // "mm/dd/yyyy hh:mm:ss AM/PM"
+  QString doctorCode;
+  QString userId;
+  QString remarks;
+  QString description;
+  QString stationId;
+  QString generic;  // "1" a generic, "0" a drug, "" under gBygeneric
+  QString assessNum;
+  QString room;
+};
+
+// Takes billing's next assessment number and advances the counter, in
+// the caller's transaction: "AS" and the number taken, or "" when the
+// counter has no row (BILLING..tbAssessmentNum).
+QString TakeAssessmentNumber(db::Connection& conn);
+// Sends one row of a transcription note, pending for the pharmacy.
+void SaveTranscriptionNote(db::Connection& conn, const TranscriptionNoteRow& row);
+// The admission's transcription rows: number, patient name, code,
+// description, assessment number, amount, status
+// (STATION..sp_Nurse_TranscriptionStatus).
+db::Recordset GetTranscriptionStatus(const QString& idNum);
+// Revokes the admission's rows of the code under the assessment number
+// that are still pending (STATION..sp_Nurse_RevokeTranscriptionNotes).
+void RevokeTranscriptionNotes(const QString& idNum, const QString& code, const QString& assessNum);

@@ -2,6 +2,7 @@
 
 #include "receivables/frmCMRemarks.h"
 #include "receivables/frmRecievable.h"
+#include "receivables/frmReturn.h"
 #include "ui/WindowRegistry.h"
 
 void registerReceivableWindows() {
@@ -9,4 +10,5 @@ void registerReceivableWindows() {
   using ui::Shown;
   registerWindow<frmRecievable>(QStringLiteral("frmRecievable"), Shown::Child);
   registerWindow<frmCMRemarks>(QStringLiteral("frmCMRemarks"));
+  registerWindow<frmReturn>(QStringLiteral("frmReturn"));
 }

@@ -9,7 +9,8 @@ QStringList snapshotDatabase(db::Connection& c) {
     // engine's own catalogue.
     for (const QString& name : c.tableNames(database)) {
       const QString table = database + QLatin1Char('.') + name;
-      const db::Recordset rows = c.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table));
+      // Sorted below, so a table of one column (a counter) reads as any other.
+      const db::Recordset rows = c.query(QStringLiteral("SELECT * FROM %1").arg(table));
       QStringList lines;
       for (int r = 0; r < rows.RecordCount(); ++r) {
         QStringList cells;

@@ -28,6 +28,7 @@
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
 #include "pharmacy/modMedicationQueries.h"
+#include "pharmacy/modPharmacyQueries.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
@@ -400,6 +401,19 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                                                            "Amount FROM STATION..tbNURChargePrint "
                                                            "WHERE SlipNumber = ? ORDER BY PrintID"),
                                             {slip}));
+                   }});
+  // The pharmacy and supplies menu's reprint: an admission's request
+  // transactions and the items of its first; the transcription notes of
+  // the demo's baby who has them.
+  paths.push_back({"request transactions of an admission", true,
+                   [=](db::Connection&) { return rows(GetRequestTransactions(QStringLiteral("PH"), f.idNum)); }});
+  paths.push_back({"items of a request transaction", true, [=](db::Connection&) {
+                     const db::Recordset list = GetRequestTransactions(QStringLiteral("PH"), f.idNum);
+                     const QString first = list.empty() ? QStringLiteral("0") : list.at(0, 3).toString();
+                     return rows(GetRequestItems(QStringLiteral("PH"), f.idNum, first));
+                   }});
+  paths.push_back({"transcription notes of an admission", true, [](db::Connection&) {
+                     return rows(GetTranscriptionStatus(QString::fromLatin1(hospitaldb::demo::kTranscriptionPatient)));
                    }});
   return paths;
 }

@@ -25,6 +25,8 @@ void registerPharmacyProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {"@ItemID", "@LocationID"}, getCompanyPrice);
   // The medication ledger's, the two the request window asks included.
   registerMedicationLedgerProcedures(registry);
+  // The menu's reprint and the transcription notes.
+  registerPharmacyMenuProcedures(registry);
 }
 
 }  // namespace hospitaldb
