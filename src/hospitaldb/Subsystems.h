@@ -205,4 +205,12 @@ void seedDischargeOrderDemo(db::Connection& conn);                       // disc
 // extended, the slip's print lines keyed by slip number).
 void addChargeLedger(db::Connection& conn);  // charges/LedgerSchema.cpp
 
+// Subsystem 11 again: the chart's discharge and room transfer (the
+// transfers kept, the order status, the pending requests, the maintained
+// room's change and closing) and the discharge instruction sheet and home
+// care plan. Its own schema step.
+void addDischargeSheets(db::Connection& conn);                          // discharge/SheetSchema.cpp
+void registerDischargeRoomProcedures(db::ProcedureRegistry& registry);  // discharge/RoomProcedures.cpp
+void seedDischargeSheetDemo(db::Connection& conn);                      // discharge/SheetDemo.cpp
+
 }  // namespace hospitaldb
