@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -21,12 +22,12 @@
 
 namespace {
 
-QPlainTextEdit* planBox(QWidget* parent, const char* name, const char* frame, QVBoxLayout* into) {
+QPlainTextEdit* planBox(QWidget* parent, const char* name, const char* frame, QGridLayout* into, int row, int col) {
   auto* group = new QGroupBox(QString::fromLatin1(frame), parent);
   auto* box = ui::make<QPlainTextEdit>(group, QString::fromLatin1(name));
   box->setTabChangesFocus(true);
   (new QVBoxLayout(group))->addWidget(box);
-  into->addWidget(group);
+  into->addWidget(group, row, col);
   return box;
 }
 
@@ -62,15 +63,15 @@ HomeCarePlanPage::HomeCarePlanPage(QWidget* parent) : QWidget(parent) {
   search->addWidget(txtDescID);
   tabPlan = ui::make<QTabWidget>(plan, QStringLiteral("tabPlan"));
   auto* instructions = new QWidget;
-  auto* left = new QVBoxLayout(instructions);
-  txtActivityLevel = planBox(instructions, "txtActivityLevel", "Activity Level", left);
-  txtDietInstructions = planBox(instructions, "txtDietInstructions", "Diet Instructions", left);
-  txtObserve = planBox(instructions, "txtObserve", "What To Observe", left);
-  txtConsideration = planBox(instructions, "txtConsideration", "Other Considerations", left);
+  auto* left = new QGridLayout(instructions);
+  txtActivityLevel = planBox(instructions, "txtActivityLevel", "Activity Level", left, 0, 0);
+  txtDietInstructions = planBox(instructions, "txtDietInstructions", "Diet Instructions", left, 0, 1);
+  txtObserve = planBox(instructions, "txtObserve", "What To Observe", left, 1, 0);
+  txtConsideration = planBox(instructions, "txtConsideration", "Other Considerations", left, 1, 1);
   tabPlan->addTab(instructions, QStringLiteral("Instructions"));
   auto* others = new QWidget;
-  auto* right = new QVBoxLayout(others);
-  txtTreatments = planBox(others, "txtTreatments", "Treatments", right);
+  auto* right = new QGridLayout(others);
+  txtTreatments = planBox(others, "txtTreatments", "Treatments", right, 0, 0);
   auto* followUp = new QGroupBox(QStringLiteral("Follow-Up Information"), others);
   txtDoc = ui::make<QLineEdit>(followUp, QStringLiteral("txtDoc"));
   cmdShowdoctor = ui::make<QToolButton>(followUp, QStringLiteral("cmdShowdoctor"));
@@ -92,7 +93,7 @@ HomeCarePlanPage::HomeCarePlanPage(QWidget* parent) : QWidget(parent) {
   follow->addRow(QStringLiteral("Date"), dtReceivedDate);
   follow->addRow(QStringLiteral("Parent/Guardian:"), txtGuardian);
   follow->addRow(QStringLiteral("Discharge Nurse"), txtDiscNurse);
-  right->addWidget(followUp);
+  right->addWidget(followUp, 0, 1);
   tabPlan->addTab(others, QStringLiteral("Others"));
   auto* planLayout = new QVBoxLayout(plan);
   auto* searchForm = new QFormLayout;

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,17 +90,26 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   txtCS = lockedLine(information, "txtCS");
   txtDoctors = lockedLine(information, "txtDoctors");
   txtFinalDiagnosis = textBox(information, "txtFinalDiagnosis");
-  auto* info = new QFormLayout(information);
-  info->addRow(QStringLiteral("Admission Date"), txtADMDate);
-  info->addRow(QStringLiteral("Admission Time"), txtADMTime);
-  info->addRow(QStringLiteral("Discharge Date"), txtDcrDate);
-  info->addRow(QStringLiteral("Discharge Time"), txtDcrTime);
-  info->addRow(QStringLiteral("Admission No."), txtIDnum);
-  info->addRow(QStringLiteral("Sex"), txtSex);
-  info->addRow(QStringLiteral("Age"), txtAge);
-  info->addRow(QStringLiteral("Civil Status"), txtCS);
-  info->addRow(QStringLiteral("Attending Physician(s)"), txtDoctors);
-  info->addRow(QStringLiteral("Final Diagnosis"), txtFinalDiagnosis);
+  // Two columns of pairs, then the physician and the diagnosis across.
+  auto* info = new QGridLayout(information);
+  const std::pair<const char*, QWidget*> pairs[] = {{"Admission Date", txtADMDate},
+                                                    {"Admission Time", txtADMTime},
+                                                    {"Discharge Date", txtDcrDate},
+                                                    {"Discharge Time", txtDcrTime},
+                                                    {"Admission No.", txtIDnum},
+                                                    {"Sex", txtSex},
+                                                    {"Age", txtAge},
+                                                    {"Civil Status", txtCS}};
+  int at = 0;
+  for (const auto& [caption, box] : pairs) {
+    info->addWidget(new QLabel(QString::fromLatin1(caption), information), at / 2, (at % 2) * 2);
+    info->addWidget(box, at / 2, (at % 2) * 2 + 1);
+    ++at;
+  }
+  info->addWidget(new QLabel(QStringLiteral("Attending Physician(s)"), information), 4, 0);
+  info->addWidget(txtDoctors, 4, 1, 1, 3);
+  info->addWidget(new QLabel(QStringLiteral("Final Diagnosis"), information), 5, 0);
+  info->addWidget(txtFinalDiagnosis, 5, 1, 1, 3);
   auto* instructions = new QGroupBox(QStringLiteral("Discharge Instructions"), sheet);
   txtDCRInstructions = textBox(instructions, "txtDCRInstructions");
   (new QVBoxLayout(instructions))->addWidget(txtDCRInstructions);
@@ -148,7 +158,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   header->addWidget(lblPatient, 1);
   header->addWidget(imgLegend);
   static_cast<QVBoxLayout*>(layout())->insertLayout(0, header);
-  resize(1000, 640);
+  resize(1000, 600);
 
   ui::connectGuarded(cmdRefreshList, &QToolButton::clicked, this, [this] { LoadWindow(); });
   ui::connectGuarded(imgLegend, &QToolButton::clicked, this, [this] { Unload(); });

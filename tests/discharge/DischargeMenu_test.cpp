@@ -341,7 +341,7 @@ TEST_F(RoomTransfer, InRequestModeTheTransferIsFiledForAdmitting) {
 }
 
 // The refusals of the room check close the window; the later ones keep it.
-// None of them asks anything or stores anything.
+// None of them stores anything.
 TEST_F(RoomTransfer, RefusalsCloseOrKeepTheWindowAsTheyShould) {
   struct Case {
     const char* hospNum;
@@ -350,6 +350,7 @@ TEST_F(RoomTransfer, RefusalsCloseOrKeepTheWindowAsTheyShould) {
     std::function<void()> arrange;
     const char* message;
     bool closes;
+    bool confirmed = false;  // refused after the nurse confirmed and re-validated
   };
   const Case cases[] = {
       {"26-0001", kProcessed, "NB-101", [] {}, "Invalid entry. Old room is the same with the new room.", true},
@@ -364,7 +365,7 @@ TEST_F(RoomTransfer, RefusalsCloseOrKeepTheWindowAsTheyShould) {
       {"26-0003", "2612003", "NB-101", [] {},
        "Patient can't be transferred at this time. There are still pending requests.", false},
       {"26-0007", "2612010", "NB-101", [] { gisallowopenclosetank = true; },
-       "You can't transfer patient right now, please turn-off the tank first.", false},
+       "You can't transfer patient right now, please turn-off the tank first.", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room + std::string(" ") + c.idNum);
@@ -378,6 +379,10 @@ TEST_F(RoomTransfer, RefusalsCloseOrKeepTheWindowAsTheyShould) {
       chooseTransferTab(w);
       typeRoom(w, c.room);
       ui::MessageBox::clearShown();
+      if (c.confirmed) {
+        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+        queueRevalidationAs("NURSE");
+      }
       clickButton(w, "cmdTransfer_0");
       closed = window.isNull() || !window->isVisible();
       if (!closed) w.Unload();
