@@ -83,7 +83,9 @@ void BM_DischargeList_BareQuery(benchmark::State& state) {
 // The sheet's list also holds the demo's own patients going home.
 bool listedTheWard(benchmark::State& state, int rows) {
   if (rows >= kPatients && ui::MessageBox::shown().isEmpty()) return true;
-  state.SkipWithError("the sheet's list did not load the ward's patients going home");
+  const std::string error = "the sheet's list did not load the ward's patients going home: " + std::to_string(rows) +
+                            " rows, " + std::to_string(ui::MessageBox::shown().size()) + " boxes";
+  state.SkipWithError(error.c_str());
   return false;
 }
 
@@ -104,10 +106,11 @@ void BM_DischargeSheetList_LoadIntoGrid(benchmark::State& state) {
 void BM_DischargeSheetList_BareQuery(benchmark::State& state) {
   signInToAWardGoingHome();
   db::Connection& c = *gCurrentUser->sqlConnection();
+  const db::Params station = {gStationID};
   int rows = 0;
   for (auto _ : state) {
     const db::Recordset rs =
-        c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {"TAV"});
+        c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), station);
     rows = rs.RecordCount();
     benchmark::DoNotOptimize(rows);
   }
