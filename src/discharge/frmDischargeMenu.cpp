@@ -176,10 +176,7 @@ void frmDischargeMenu::LoadWindow() {
   GetServerDateTime();
   loadedAt_ = toSecond(gServerTime);
   dtpTimeTransfer->setTime(loadedAt_.time());
-  {
-    const QSignalBlocker quiet(SSTab1);  // choosing tab 0 here loads nothing
-    SSTab1->setCurrentIndex(kDischargeTab);
-  }
+  SSTab1->setCurrentIndex(kDischargeTab);
   transferFlag_ = false;
   dtpDCR[1]->setDateTime(loadedAt_);
 
@@ -204,8 +201,9 @@ void frmDischargeMenu::LoadWindow() {
   }
 }
 
+// Landing on the transfer tab runs its click as choosing it does: a kept
+// room is offered at once.
 void frmDischargeMenu::SetTabs() {
-  const QSignalBlocker quiet(SSTab1);
   const bool discharge = HasUserRight(QLatin1String(codes::right::kDischarge));
   const bool transfer = HasUserRight(QLatin1String(codes::right::kRoomTransfer));
   SSTab1->setTabEnabled(kDischargeTab, true);

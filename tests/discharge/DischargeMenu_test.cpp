@@ -397,6 +397,20 @@ TEST_F(RoomTransfer, RefusalsCloseOrKeepTheWindowAsTheyShould) {
   }
 }
 
+// A nurse who may only transfer opens on the transfer tab with the kept room
+// offered and locked at once.
+TEST_F(RoomTransfer, OpeningOnTheTransferTabOffersTheKeptRoom) {
+  keepRoom(kProcessed, "NICU-1");
+  setRights("|5");
+  open("26-0001", kProcessed, [&](frmDischargeMenu& w) {
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(w.txtNewRoom->text(), "NICU-1");
+    EXPECT_EQ(w.txtNewStation->text(), "TAV");
+    EXPECT_TRUE(w.txtNewRoom->isReadOnly());
+    w.Unload();
+  });
+}
+
 // Moved back into the kept room: choosing the tab offers it locked; the move
 // and the kept room's closing with "R" are one transaction, swept.
 TEST_F(RoomTransfer, MovingBackIntoTheKeptRoomIsWholeOrNothing) {
