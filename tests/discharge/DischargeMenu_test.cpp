@@ -177,6 +177,42 @@ TEST_F(DischargeMenu, SaveDischargeRefusesInItsOrder) {
   EXPECT_EQ(snapshotDatabase(conn()), before);
 }
 
+// The PhilHealth baby a few hours in: the stay rule stops Recovered and
+// Discharged; Transferred, or F2 with a re-validated Yes, goes past it to the
+// next check (her pending requests).
+TEST_F(DischargeMenu, ThePhilHealthStayRuleStopsTheSaveUnlessWaived) {
+  gPHICOneDay = true;
+  conn().clock().set(QDateTime(QDate(2026, 12, 11), QTime(12, 0, 0)));
+  const QString stay = "PhilHealth requires a 24 hour hospital stay: you may not proceed until the time has expired.";
+  const QString pending = "Patient has pending request(s)! Can't discharge this patient.";
+  open("26-0003", "2612003", [&](frmDischargeMenu& w) {
+    click(w, "optResults_0");
+    click(w, "optDisposition_0");
+    ui::MessageBox::clearShown();
+    clickButton(w, "cmdOptions_0");
+    EXPECT_EQ(ui::MessageBox::last().text, stay);
+
+    click(w, "optDisposition_1");
+    ui::MessageBox::clearShown();
+    clickButton(w, "cmdOptions_0");
+    EXPECT_EQ(ui::MessageBox::last().text, pending) << "a transfer is exempt";
+
+    click(w, "optDisposition_0");
+    ui::MessageBox::clearShown();
+    queueRevalidationAs("NURSE");
+    ui::MessageBox::setNextAnswer(ui::Answer::Yes);  // the warning
+    QTest::keyClick(w.dtpDCR[0], Qt::Key_F2);
+    ASSERT_EQ(ui::MessageBox::shown().size(), 2);
+    EXPECT_EQ(ui::MessageBox::shown().at(0).title, "Important Message");
+    EXPECT_EQ(ui::MessageBox::last().text, pending) << "the override served the save F2 ran";
+
+    ui::MessageBox::clearShown();
+    clickButton(w, "cmdOptions_0");
+    EXPECT_EQ(ui::MessageBox::last().text, stay) << "and that save only";
+    w.Unload();
+  });
+}
+
 // DAMA/HAMA: the admission discharged as chosen, the kept room released with
 // "D" by the re-validated user, the reason written; the message after the
 // commit, then the window and the chart closed.
