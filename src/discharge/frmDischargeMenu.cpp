@@ -56,7 +56,7 @@ QLineEdit* lockedBox(QWidget* parent, const char* name) {
 }
 
 // Both seconds bounds included, as the ward compares date-times.
-QDateTime toSecond(const QDateTime& t) {
+QDateTime wholeSecond(const QDateTime& t) {
   return t.addMSecs(-t.time().msec());
 }
 
@@ -174,7 +174,7 @@ void frmDischargeMenu::Form_Load() {
 
 void frmDischargeMenu::LoadWindow() {
   GetServerDateTime();
-  loadedAt_ = toSecond(gServerTime);
+  loadedAt_ = wholeSecond(gServerTime);
   dtpTimeTransfer->setTime(loadedAt_.time());
   SSTab1->setCurrentIndex(kDischargeTab);
   transferFlag_ = false;
@@ -182,7 +182,7 @@ void frmDischargeMenu::LoadWindow() {
 
   frmFinal& chart = Chart();
   const clsAdmission& admission = ChartAdmission(chart);
-  admissionDate_ = toSecond(admission.AdmissionDate());
+  admissionDate_ = wholeSecond(admission.AdmissionDate());
   txtADMDate->setText(FormatVb(admissionDate_, u"MM/DD/YYYY"));
   txtADMTime->setText(FormatVb(admissionDate_, u"hh:mm:ss AM/PM"));
   dtpDCR[0]->setDateTimeRange(admissionDate_.isValid() ? admissionDate_ : QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
@@ -396,9 +396,9 @@ bool frmDischargeMenu::ValidateNewRoom() {
 
 bool frmDischargeMenu::dtpTimeTransfer_Validate() {
   GetServerDateTime();
-  const QDateTime now = toSecond(gServerTime);
+  const QDateTime now = wholeSecond(gServerTime);
   const QDateTime at(now.date(), dtpTimeTransfer->time());
-  if (toSecond(at) >= admissionDate_ && toSecond(at) <= now) return true;
+  if (wholeSecond(at) >= admissionDate_ && wholeSecond(at) <= now) return true;
   ui::MessageBox::critical(QStringLiteral("Invalid Transfer Time ."));
   dtpTimeTransfer->setTime(now.time());
   dtpTimeTransfer->setFocus();
