@@ -1,12 +1,14 @@
 // The ward discharge window's list of 500 patients whom Billing has cleared
 // to go home, loaded into its grid (procedure, binding, the dates written
 // as the list shows them, the widths), against the bare call of the list
-// procedure for the same rows.
+// procedure for the same rows; and the same for the instruction sheet's
+// list of the same 500, each cell coloured by line and discharge.
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
 #include "BenchSignIn.h"
 #include "core/Globals.h"
+#include "discharge/frmDCRInstructionMedicationSheet.h"
 #include "discharge/frmDischargeComm.h"
 #include "hospitaldb/HospitalDb.h"
 #include "ui/FlexGrid.h"
@@ -78,8 +80,49 @@ void BM_DischargeList_BareQuery(benchmark::State& state) {
   resetGlobals();
 }
 
+// The sheet's list also holds the demo's own patients going home.
+bool listedTheWard(benchmark::State& state, int rows) {
+  if (rows >= kPatients && ui::MessageBox::shown().isEmpty()) return true;
+  const std::string error = "the sheet's list did not load the ward's patients going home: " + std::to_string(rows) +
+                            " rows, " + std::to_string(ui::MessageBox::shown().size()) + " boxes";
+  state.SkipWithError(error.c_str());
+  return false;
+}
+
+void BM_DischargeSheetList_LoadIntoGrid(benchmark::State& state) {
+  signInToAWardGoingHome();
+  gOpenDischargeSheetForPatient = false;
+  frmDCRInstructionMedicationSheet& window = ui::Forms::get<frmDCRInstructionMedicationSheet>();
+  for (auto _ : state) {
+    window.LoadInstructionList();
+    benchmark::DoNotOptimize(window.mshFlexDcrList->Rows());
+  }
+  if (!listedTheWard(state, window.mshFlexDcrList->Rows() - 1)) return;
+  state.SetItemsProcessed(state.iterations() * kPatients);
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+void BM_DischargeSheetList_BareQuery(benchmark::State& state) {
+  signInToAWardGoingHome();
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  const db::Params station = {gStationID};
+  int rows = 0;
+  for (auto _ : state) {
+    const db::Recordset rs =
+        c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), station);
+    rows = rs.RecordCount();
+    benchmark::DoNotOptimize(rows);
+  }
+  if (!listedTheWard(state, rows)) return;
+  state.SetItemsProcessed(state.iterations() * kPatients);
+  resetGlobals();
+}
+
 BENCHMARK(BM_DischargeList_LoadIntoGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DischargeList_BareQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DischargeSheetList_LoadIntoGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DischargeSheetList_BareQuery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -789,6 +789,11 @@ void frmFinal::Load_ReportList() {
 void frmFinal::Get_CanPenProc() {
   run(chartHooks().Get_CanPenProc, *this);
 }
+
+void frmFinal::ShowTransferredRoom(const QString& room) {
+  txtRoom->setText(room);
+  Timer1->start();
+}
 void frmFinal::Reload_PendingRequests() {
   run(chartHooks().Reload_PendingRequests, *this);
 }

@@ -147,6 +147,9 @@ class frmFinal : public ui::Form, public ChartWindow {
   void MouseWheelSetup();
   void MousewheelUnload();
   void Reload_PendingRequests();
+  // A direct room transfer: the header shows the new room until the one-shot
+  // timer reloads it.
+  void ShowTransferredRoom(const QString& room);
 
   // The header load; also run by the action bar and after a profile save.
   void Load_Patient();

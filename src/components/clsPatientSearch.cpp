@@ -2,8 +2,10 @@
 
 #include <QLocale>
 
+#include "components/frmCodeSearch.h"
 #include "db/Connection.h"
 #include "hospitaldb/AgeText.h"
+#include "hospitaldb/SqlFragments.h"
 
 namespace {
 
@@ -334,10 +336,36 @@ bool clsPatientSearch::ValidateAdmission(const QString& idNumber) {
   return !idNum.isEmpty() && admission_.read(idNum);
 }
 
+namespace {
+
+// The hospital's rooms by their code's start, for the picker a blank room
+// code opens.
+db::Recordset roomsStartingWith(db::Connection& conn, const QString& text) {
+  return conn.query(QStringLiteral("SELECT R.RoomID AS Code, R.RoomID, IFNULL(S.Station, R.StationID) AS Station, "
+                                   "R.RoomRate FROM BUILD_FILE..tbCoRoom R "
+                                   "LEFT JOIN BUILD_FILE..tbCoStation S ON S.StationID = R.StationID WHERE ") +
+                        hospitaldb::sql::startsWith(QStringLiteral("R.RoomID"), QStringLiteral("?")) +
+                        QStringLiteral(" ORDER BY R.RoomID"),
+                    {text.trimmed()});
+}
+
+}  // namespace
+
 bool clsPatientSearch::ValidateRoom(const QString& roomCode) {
   db::Connection& conn = connectionOrThrow(conn_);
-  const QString code = roomCode.trimmed();
-  if (code.isEmpty()) return false;
+  QString code = roomCode.trimmed();
+  if (code.isEmpty()) {
+    const auto search = [&conn](const QString& text) { return roomsStartingWith(conn, text); };
+    const std::optional<frmCodeSearch::Pick> pick =
+        frmCodeSearch::ask(QStringLiteral("Rooms"),
+                           {{QStringLiteral("RoomID"), QStringLiteral("Room"), 1200},
+                            {QStringLiteral("Station"), QStringLiteral("Station"), 2600},
+                            {QStringLiteral("RoomRate"), QStringLiteral("Rate"), 1200}},
+                           search, QString(), search(QString()));
+    if (!pick || pick->row < 0 || pick->row >= pick->records.RecordCount()) return false;
+    code = pick->records.at(pick->row, QStringLiteral("RoomID")).toString().trimmed();
+    if (code.isEmpty()) return false;
+  }
   const db::Recordset rs = conn.query(QLatin1String(kRoomSql), {code});
   if (rs.empty()) return false;
   room_ = roomOf(rs.first());

@@ -1,8 +1,13 @@
 #include "discharge/DischargeSheetForm.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -16,25 +21,66 @@
 
 namespace {
 
-// Columns 4 to 6 of the list are date-times; 7 and 8 are not shown.
-constexpr int kColumnWidths[] = {0, 1000, 0, 2800, 2000, 2000, 2000, 0, 0};
+// Columns 1 to 6 are the procedure's first six; 4 to 6 are date-times, 7 and
+// 8 are not shown.
+constexpr int kListColumns = 9;
+constexpr int kColumnWidths[kListColumns] = {0, 1000, 1000, 3000, 2150, 2150, 0, 0, 0};
+constexpr int kDischargeDate = 4;
+constexpr int kDateColumns[] = {4, 5, 6};
+constexpr auto kListDateTime = u"mm/dd/yyyy hh:mm:ss AM/PM";
+
+QLabel* legendBox(QWidget* parent, const QColor& colour) {
+  auto* box = new QLabel(parent);
+  box->setFixedSize(14, 14);
+  box->setAutoFillBackground(true);
+  QPalette p = box->palette();
+  p.setColor(QPalette::Window, colour);
+  box->setPalette(p);
+  return box;
+}
 
 }  // namespace
+
+const QColor DischargeSheetForm::kOddLine(255, 255, 255);
+const QColor DischargeSheetForm::kEvenLine(197, 226, 254);
+const QColor DischargeSheetForm::kDischarged(192, 64, 0);
+const QColor DischargeSheetForm::kForDischarge(0, 128, 0);
 
 DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* parent) : ui::Form(parent) {
   setObjectName(objectName);
   setCaption(QStringLiteral("Discharge Instructions and Medications Sheet"));
   tabDcr = ui::make<QTabWidget>(this, QStringLiteral("tabDcr"));
-  mshFlexDcrList = ui::make<ui::FlexGrid>(nullptr, QStringLiteral("mshFlexDcrList"));
+  listPage = new QWidget;
+  listPage->setObjectName(QStringLiteral("tabDcr_0"));
+  mshFlexDcrList = ui::make<ui::FlexGrid>(listPage, QStringLiteral("mshFlexDcrList"));
   mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
-  mshFlexDcrList->setTabKeyNavigation(false);  // Tab leaves the list for Close
-  tabDcr->addTab(mshFlexDcrList, QStringLiteral("List of Patients"));
+  mshFlexDcrList->setTabKeyNavigation(false);  // Tab leaves the list
+  cmdRefreshList = ui::make<QToolButton>(listPage, QStringLiteral("cmdRefreshList"));
+  cmdRefreshList->setText(QStringLiteral("Refresh &List"));
+  cmdRefreshList->setToolTip(QStringLiteral("Refresh List"));
+  cmdRefreshList->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  cmdRefreshList->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  lblLegend[0] = ui::makeElement<QLabel>(listPage, QStringLiteral("lblLegend"), 0, QStringLiteral("For Discharge"));
+  lblLegend[1] =
+      ui::makeElement<QLabel>(listPage, QStringLiteral("lblLegend"), 1, QStringLiteral("Discharged Patient(s)"));
+  auto* legend = new QHBoxLayout;
+  legend->addWidget(cmdRefreshList);
+  legend->addStretch();
+  legend->addWidget(new QLabel(QStringLiteral("LEGEND:"), listPage));
+  legend->addWidget(legendBox(listPage, kForDischarge));
+  legend->addWidget(lblLegend[0]);
+  legend->addWidget(legendBox(listPage, kDischarged));
+  legend->addWidget(lblLegend[1]);
+  auto* page = new QVBoxLayout(listPage);
+  page->addWidget(mshFlexDcrList, 1);
+  page->addLayout(legend);
+  tabDcr->addTab(listPage, QStringLiteral("List of Patients for Discharge or Discharged Today"));
   cmdClose = MakeCloseButton(this);
   setCancelButton(cmdClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabDcr, 1);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
-  resize(720, 400);
+  resize(900, 560);
 }
 
 void DischargeSheetForm::Form_Load() {
@@ -44,21 +90,31 @@ void DischargeSheetForm::Form_Load() {
 }
 
 void DischargeSheetForm::LoadInstructionList() {
-  mshFlexDcrList->Clear();
-  mshFlexDcrList->setRows(2);
-  mshFlexDcrList->setCols(9);
+  ui::FlexGrid& grid = *mshFlexDcrList;
+  grid.setUpdatesEnabled(false);
+  grid.Clear();
+  grid.setRows(2);
+  grid.setCols(kListColumns);
   const db::Recordset rs = GetPatientsForDischargeSheet(gStationID.trimmed());
   if (rs.empty()) {
-    mshFlexDcrList->setEnabled(false);
+    grid.setEnabled(false);
   } else {
-    mshFlexDcrList->bindRecordset(rs);
-    for (int row = 1; row < mshFlexDcrList->Rows(); ++row)
-      for (int col = 4; col <= 6 && col < mshFlexDcrList->Cols(); ++col)
-        mshFlexDcrList->setTextMatrix(row, col,
-                                      FormatDateTime(db::parseDateTime(mshFlexDcrList->TextMatrix(row, col))));
-    mshFlexDcrList->setEnabled(true);
+    grid.bindRecordset(rs);
+    const int cols = std::min(grid.Cols(), kListColumns);
+    for (int row = 1; row < grid.Rows(); ++row) {
+      for (int col : kDateColumns)
+        if (col < cols)
+          grid.setTextMatrix(row, col, FormatVb(db::parseDateTime(grid.TextMatrix(row, col)), kListDateTime));
+      const QColor& back = row % 2 == 1 ? kOddLine : kEvenLine;
+      const QColor& fore = grid.TextMatrix(row, kDischargeDate).trimmed().isEmpty() ? kForDischarge : kDischarged;
+      for (int col = 1; col < cols; ++col) {
+        grid.setCellBackColor(row, col, back);
+        grid.setCellForeColor(row, col, fore);
+      }
+    }
+    grid.setEnabled(true);
   }
-  for (int col = 0; col < int(std::size(kColumnWidths)) && col < mshFlexDcrList->Cols(); ++col)
-    mshFlexDcrList->setColWidth(col, kColumnWidths[col]);
-  ui::fitGridToColumns(*mshFlexDcrList);
+  for (int col = 0; col < kListColumns && col < grid.Cols(); ++col) grid.setColWidth(col, kColumnWidths[col]);
+  grid.setUpdatesEnabled(true);
+  ui::fitGridToColumns(grid);
 }

@@ -23,7 +23,8 @@ const Step kSchemaSteps[] = {
     addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger,
     addAssessmentEntry,
     addChargeSave,
-    addPharmacyTranscriptions};
+    addPharmacyTranscriptions,
+    addDischargeSheets};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -41,7 +42,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerHeartStationProcedures, registerChargeProcedures,
                                  registerDischargeProcedures,    registerPharmacyProcedures,
                                  registerPackageProcedures,      registerDischargeOrderProcedures,
-                                 registerChargeSaveProcedures};
+                                 registerChargeSaveProcedures,
+                                 registerDischargeRoomProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -69,7 +71,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedDischargeOrderDemo,
                       seedAssessmentDemo,
                       seedChargeSaveDemo,
-                      seedPharmacyMenuDemo};
+                      seedPharmacyMenuDemo,
+                      seedDischargeSheetDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -224,4 +224,12 @@ void addPharmacyTranscriptions(db::Connection& conn);                  // pharma
 void registerPharmacyMenuProcedures(db::ProcedureRegistry& registry);  // pharmacy/PharmacyMenu.cpp
 void seedPharmacyMenuDemo(db::Connection& conn);                       // pharmacy/PharmacyMenu.cpp
 
+// Subsystem 11 again: the chart's discharge and room transfer (the
+// transfers kept, the order status, the pending requests, the maintained
+// room's change and closing) and the discharge instruction sheet and home
+// care plan. Its own schema step.
+void addDischargeSheets(db::Connection& conn);                          // discharge/SheetSchema.cpp
+void registerDischargeRoomProcedures(db::ProcedureRegistry& registry);  // discharge/RoomProcedures.cpp
+void seedDischargeSheetDemo(db::Connection& conn);                      // discharge/SheetDemo.cpp
+
 }  // namespace hospitaldb

@@ -47,7 +47,8 @@ bool worksOnTheChart(const QString& name) {
          name == QLatin1String("frmCheckData") || name == QLatin1String("frmDoctors") ||
          name == QLatin1String("frmPHEntry") || name == QLatin1String("frmCSREntry") ||
          name == QLatin1String("frmAdministeredMeds") || name == QLatin1String("frmHBPS") ||
-         name == QLatin1String("frmTranscription") || name == QLatin1String("frmTranscriptionStatus");
+         name == QLatin1String("frmTranscription") || name == QLatin1String("frmTranscriptionStatus") ||
+         name == QLatin1String("frmDischargeMenu");
 }
 
 // Lets layouts, one-shot loads and deferred resizes finish.

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "components/clsPatientSearch.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
+#include "ui/Forms.h"
+#include "ui/Modal.h"
 
 namespace {
 
@@ -186,9 +191,25 @@ TEST_F(PatientSearch, ARoomIsFoundByItsCode) {
   EXPECT_EQ(search_.Room().RoomRate, 5000);
   EXPECT_EQ(search_.Room().Station.Code, "TAVO");
   EXPECT_EQ(search_.Room().Station.Description, "NEONATAL ICU");
-  EXPECT_FALSE(search_.ValidateRoom(""));
   EXPECT_FALSE(search_.ValidateRoom("NO-SUCH-ROOM"));
   EXPECT_EQ(search_.Room().RoomID, "NICU-2");
+}
+
+// A blank code opens the room picker: a room picked is the room, the picker
+// closed without one is none.
+TEST_F(PatientSearch, ABlankRoomCodeOpensThePicker) {
+  ui::Modal::onNext("frmCodeSearch", [](QWidget& w) {
+    auto* box = w.findChild<QLineEdit*>("txtSearch");
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "NB-2");
+    QTest::keyClick(box, Qt::Key_Return);  // narrowed to the one room
+    QTest::keyClick(box, Qt::Key_Return);  // and picked
+  });
+  EXPECT_TRUE(search_.ValidateRoom(""));
+  EXPECT_EQ(search_.Room().RoomID, "NB-201");
+  ui::Modal::onNext("frmCodeSearch", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+  EXPECT_FALSE(search_.ValidateRoom("  "));
+  EXPECT_EQ(search_.Room().RoomID, "NB-201");
 }
 
 TEST(PatientSearchWithoutConnection, EveryLookupFailsLoudly) {

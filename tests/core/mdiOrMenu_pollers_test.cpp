@@ -496,6 +496,7 @@ TEST_F(Pollers, TheResultsButtonPausesTheResultsPollWhileTheListIsOpen) {
 
 TEST_F(Pollers, TheInstructionButtonOpensTheSheetOfTheStationSetupAndPollsAfter) {
   conn().execute("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612002', 'F')");
+  gClientName = QStringLiteral("ZUV");  // where the older sheet opens on its list
   for (const char* setting : {"0", "1"}) {
     SCOPED_TRACE(setting);
     conn().execute("UPDATE STATION..tbNurseSetup SET value = ? WHERE Field = 'NewDischargeMedication'", {setting});

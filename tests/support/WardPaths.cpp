@@ -20,6 +20,7 @@
 #include "components/clsResults.h"
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
+#include "discharge/modRoomTransferQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
@@ -415,5 +416,19 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   paths.push_back({"transcription notes of an admission", true, [](db::Connection&) {
                      return rows(GetTranscriptionStatus(QString::fromLatin1(hospitaldb::demo::kTranscriptionPatient)));
                    }});
+                   }});
+
+  // The chart's discharge and room transfer on a baby in the house: the
+  // order's status, the pending requests, the maintained room and the open
+  // tank; the older instruction sheet's saved sheet and plan.
+  const QString inHouse = f.idNum;
+  paths.push_back({"discharge order status and pending requests of the chart's discharge", true, [=](db::Connection&) {
+                     return rows(CheckDischargeNotice(inHouse)) + rows(ListPendingRequest(inHouse));
+                   }});
+  paths.push_back({"maintained room and open tank of a room transfer", true, [=](db::Connection&) {
+                     return rows(CheckMaintainedRoom(inHouse)) + (HasOpenTankForTransfer(inHouse) ? 1 : 0);
+                   }});
+  paths.push_back({"saved instruction sheet and home care plan", true,
+                   [=](db::Connection&) { return rows(GetDischargeSheet(inHouse)) + rows(GetHomeCarePlan(inHouse)); }});
   return paths;
 }
