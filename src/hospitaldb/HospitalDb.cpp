@@ -19,7 +19,8 @@ const Step kSchemaSteps[] = {
     addVerifiedResultPrinting, addLabTabularTables,       addMedicationDosage,      addRadiologyResultLists,
     addDepartmentResultTables, addHeartStationResults,    addChargeLookups,         addDischargeTables,
     addPharmacyRequests,       addSlipNumberChecks,       addPackageItemDosage,     addOxygenTanks,
-    addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger};
+    addMedicationLedger,       addPatientFunds,           addDischargeOrderTables,  addChargeLedger,
+    addReturnsPrinting};
 
 // The first databases were made by eight smaller steps whose end result is
 // exactly what these two make; such a database records 8. So the steps
@@ -35,7 +36,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerLabTabularProcedures,   registerDepartmentResultProcedures,
                                  registerHeartStationProcedures, registerChargeProcedures,
                                  registerDischargeProcedures,    registerPharmacyProcedures,
-                                 registerPackageProcedures,      registerDischargeOrderProcedures};
+                                 registerPackageProcedures,      registerDischargeOrderProcedures,
+                                 registerReturnsProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -60,7 +62,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedSupplyRequestDemo,
                       seedMedicationLedgerDemo,
                       seedPatientFundDemo,
-                      seedDischargeOrderDemo};
+                      seedDischargeOrderDemo,
+                      seedReturnsDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -205,4 +205,11 @@ void seedDischargeOrderDemo(db::Connection& conn);                       // disc
 // extended, the slip's print lines keyed by slip number).
 void addChargeLedger(db::Connection& conn);  // charges/LedgerSchema.cpp
 
+// Subsystem 9, receivables/: the credit-memo slip's print lines and their
+// three procedures, the items' classifications, the pharmacy's senior
+// discount. Its own schema step.
+void addReturnsPrinting(db::Connection& conn);                    // receivables/Schema.cpp
+void registerReturnsProcedures(db::ProcedureRegistry& registry);  // receivables/Procedures.cpp
+void seedReturnsDemo(db::Connection& conn);                       // receivables/Demo.cpp
+
 }  // namespace hospitaldb

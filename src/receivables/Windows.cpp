@@ -1,6 +1,7 @@
 #include "receivables/Windows.h"
 
 #include "receivables/frmCMRemarks.h"
+#include "receivables/frmListPosted.h"
 #include "receivables/frmRecievable.h"
 #include "ui/WindowRegistry.h"
 
@@ -9,4 +10,5 @@ void registerReceivableWindows() {
   using ui::Shown;
   registerWindow<frmRecievable>(QStringLiteral("frmRecievable"), Shown::Child);
   registerWindow<frmCMRemarks>(QStringLiteral("frmCMRemarks"));
+  registerWindow<frmListPosted>(QStringLiteral("frmListPosted"));
 }
