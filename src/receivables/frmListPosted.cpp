@@ -32,6 +32,7 @@
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -135,7 +136,9 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::Form(parent) {
   layout->addWidget(fraPatInfo);
   layout->addLayout(side, 1);
   layout->addLayout(bottom);
-  resize(1200, 640);
+  // As wide as the screen allows: the list's columns are shares of its
+  // width and reach past it (scrolled sideways).
+  resize(ui::largestClientSize(this).width(), 640);
 
   setTabOrder(txtFind, cmdFind);
   setTabOrder(cmdFind, flexMSHList);

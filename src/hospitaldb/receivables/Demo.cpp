@@ -31,30 +31,32 @@ void seedReturnsDemo(db::Connection& conn) {
                {demo::kPostedItemsPatient});
 
   // Issues are negative quantities on the stock card, returns and
-  // revocations positive; a revocation's amount is negative.
+  // revocations positive; a revocation's amount is negative. Numbered as
+  // the other demo rows are, apart from them.
   conn.execute(
       QStringLiteral(
-          "INSERT INTO INVENTORY..tbInvStockCard (IDNum, HospNum, ItemId, RefNum, LocationID, RevenueID, TransDate, "
-          "Quantity, Amount, UserID, TransType, CreditMemo) VALUES "
-          "(?1, ?2, 'M0001', 'RX-0101', '20', 'PH', '2026-12-09 18:00:00', -2, 260, 'NURSE', NULL, NULL), "
-          "(?1, ?2, 'M0005', 'RX-0101', '20', 'PH', '2026-12-09 18:00:00', -3, 720, 'NURSE', NULL, NULL), "
-          "(?1, ?2, ?3, 'RX-0102', '20', 'PH', '2026-12-10 08:15:00', -1, 1250, 'SUPER', NULL, NULL), "
-          "(?1, ?2, 'M0003', 'RX-0102', '20', 'PH', '2026-12-10 08:15:00', -1, 460, 'SUPER', NULL, NULL), "
-          "(?1, ?2, 'S0001', 'RX-0201', '21', 'CS', '2026-12-10 09:00:00', -10, 120, 'NURSE', NULL, NULL), "
-          "(?1, ?2, 'S0004', 'RX-0201', '21', 'CS', '2026-12-10 09:00:00', -1, 950, 'NURSE', NULL, NULL), "
-          "(?1, ?2, 'M0005', 'RX-0101', '20', 'PC', '2026-12-11 10:00:00', 1, 240, 'NURSE', 'C', ?4), "
-          "(?1, ?2, 'M0001', 'RX-0101', '20', 'PC', '2026-12-11 10:00:00', 1, 130, 'NURSE', 'C', ?4), "
-          "(?1, ?2, 'M0003', 'RX-0102', '20', 'PH', '2026-12-11 11:30:00', 1, -460, 'SUPER', 'D', NULL), "
-          "(?1, ?2, 'S0001', 'RX-0201', '21', 'CC', '2026-12-11 12:00:00', 4, 48, 'NURSE', 'C', ?5)"),
+          "INSERT INTO INVENTORY..tbInvStockCard (SequenceNumber, IDNum, HospNum, ItemId, RefNum, LocationID, "
+          "RevenueID, TransDate, Quantity, Amount, UserID, TransType, CreditMemo) VALUES "
+          "(201, ?1, ?2, 'M0001', 'RX-0101', '20', 'PH', '2026-12-09 18:00:00', -2, 260, 'NURSE', NULL, NULL), "
+          "(202, ?1, ?2, 'M0005', 'RX-0101', '20', 'PH', '2026-12-09 18:00:00', -3, 720, 'NURSE', NULL, NULL), "
+          "(203, ?1, ?2, ?3, 'RX-0102', '20', 'PH', '2026-12-10 08:15:00', -1, 1250, 'SUPER', NULL, NULL), "
+          "(204, ?1, ?2, 'M0003', 'RX-0102', '20', 'PH', '2026-12-10 08:15:00', -1, 460, 'SUPER', NULL, NULL), "
+          "(205, ?1, ?2, 'S0001', 'RX-0201', '21', 'CS', '2026-12-10 09:00:00', -10, 120, 'NURSE', NULL, NULL), "
+          "(206, ?1, ?2, 'S0004', 'RX-0201', '21', 'CS', '2026-12-10 09:00:00', -1, 950, 'NURSE', NULL, NULL), "
+          "(207, ?1, ?2, 'M0005', 'RX-0101', '20', 'PC', '2026-12-11 10:00:00', 1, 240, 'NURSE', 'C', ?4), "
+          "(208, ?1, ?2, 'M0001', 'RX-0101', '20', 'PC', '2026-12-11 10:00:00', 1, 130, 'NURSE', 'C', ?4), "
+          "(209, ?1, ?2, 'M0003', 'RX-0102', '20', 'PH', '2026-12-11 11:30:00', 1, -460, 'SUPER', 'D', NULL), "
+          "(210, ?1, ?2, 'S0001', 'RX-0201', '21', 'CC', '2026-12-11 12:00:00', 4, 48, 'NURSE', 'C', ?5)"),
       {demo::kPostedItemsPatient, demo::kPostedItemsHospNum, demo::kLongDescriptionItem, demo::kMedicineCreditMemo,
        demo::kSupplyCreditMemo});
-  conn.execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IdNum, RevenueID, ItemID, Amount, Quantity, "
-                              "RefNum, Remarks, TransDate) VALUES "
-                              "(?1, 'PC', NULL, 370, 2, ?2, ?4, '2026-12-11 10:00:00'), "
-                              "(?1, 'CC', NULL, 48, 4, ?3, 'UNUSED, PATIENT IMPROVED', '2026-12-11 12:00:00'), "
-                              "(?1, 'PH', 'M0003', -460, -1, 'RX-0102', 'CHARGED TWICE', '2026-12-11 11:30:00')"),
-               {demo::kPostedItemsPatient, demo::kMedicineCreditMemo, demo::kSupplyCreditMemo,
-                demo::kMedicineCreditMemoRemarks});
+  conn.execute(
+      QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (AdjustID, IdNum, RevenueID, ItemID, Amount, Quantity, "
+                     "RefNum, Remarks, TransDate) VALUES "
+                     "(201, ?1, 'PC', NULL, 370, 2, ?2, ?4, '2026-12-11 10:00:00'), "
+                     "(202, ?1, 'CC', NULL, 48, 4, ?3, 'UNUSED, PATIENT IMPROVED', '2026-12-11 12:00:00'), "
+                     "(203, ?1, 'PH', 'M0003', -460, -1, 'RX-0102', 'CHARGED TWICE', '2026-12-11 11:30:00')"),
+      {demo::kPostedItemsPatient, demo::kMedicineCreditMemo, demo::kSupplyCreditMemo,
+       demo::kMedicineCreditMemoRemarks});
 }
 
 }  // namespace hospitaldb
