@@ -199,6 +199,19 @@ TEST_F(ListPosted, TotalsCountTransactionsInAnyLetterCaseAndAmountsWithCommas) {
       list.ComputePostedTotals();
       EXPECT_EQ(totals(w), c.totals);
     }
+    // The reprint takes exactly "Returned" (blanks aside), whatever the
+    // totals count as returned.
+    const struct {
+      const char* transaction;
+      bool reprint;
+    } reprints[] = {{"returned", false}, {"RETURNED", false}, {" Returned ", true}, {"ISSUED", false}};
+    grid(w).setRows(2);
+    for (const auto& r : reprints) {
+      SCOPED_TRACE(r.transaction);
+      grid(w).setTextMatrix(1, frmListPosted::kTransaction, r.transaction);
+      clickRow(w, 1);
+      EXPECT_EQ(child<QPushButton>(w, "cmdPrint")->isEnabled(), r.reprint);
+    }
     list.Unload();
   });
 }
