@@ -51,7 +51,8 @@ void signInToALongStay() {
 
 bool listedEvery(benchmark::State& state, int rows) {
   if (rows == kPostings && ui::MessageBox::shown().isEmpty()) return true;
-  state.SkipWithError("the list did not show every posting");
+  const std::string why = QStringLiteral("the list showed %1 of the postings").arg(rows).toStdString();
+  state.SkipWithError(why.c_str());
   return false;
 }
 
@@ -74,9 +75,8 @@ void BM_PostedList_Find(benchmark::State& state) {
 void BM_PostedList_BareStatement(benchmark::State& state) {
   signInToALongStay();
   db::Connection& c = *gCurrentUser->sqlConnection();
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs = c.query(
+  const auto bare = [&c] {
+    return c.query(
         QStringLiteral("SELECT s.SequenceNumber, s.TransDate, s.RefNum, s.CreditMemo, s.TransType, s.ItemId, "
                        "s.Quantity, s.Amount, s.UserID, s.LocationID, m.ItemName, m.Description, g.GenericName, "
                        "TRIM(IFNULL(e.LastName, '') || ', ' || IFNULL(e.FirstName, '')) AS UserName "
@@ -86,11 +86,13 @@ void BM_PostedList_BareStatement(benchmark::State& state) {
                        "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = s.UserID "
                        "WHERE s.IDNum = ? AND s.RevenueID IN (?, ?) "
                        "ORDER BY s.TransDate, s.SequenceNumber"),
-        {kPatient, "PH", "PC"});
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rows);
+        {kPatient, QStringLiteral("PH"), QStringLiteral("PC")});
+  };
+  for (auto _ : state) {
+    const db::Recordset rs = bare();
+    benchmark::DoNotOptimize(rs.RecordCount());
   }
-  if (!listedEvery(state, rows)) return;
+  if (!listedEvery(state, bare().RecordCount())) return;
   state.SetItemsProcessed(state.iterations() * kPostings);
   resetGlobals();
 }
