@@ -9,7 +9,8 @@ namespace demo = hospitaldb::demo;
 // The senior citizen of the medical ward, whom the pharmacy discounts, with
 // medicines and supplies issued on several slips: two medicines returned
 // under one credit memo and a supply under another, each with its remarks in
-// the bill-adjustment note, and one medicine revoked (adjusted). The items
+// the bill-adjustment note (a return's note is positive), and one medicine
+// revoked (adjusted). The items
 // cover the slip's description rules: with and without a generic name, an
 // injectable (classification "I") and a description longer than a slip
 // line holds.
@@ -53,8 +54,7 @@ void seedReturnsDemo(db::Connection& conn) {
       QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (AdjustID, IdNum, RevenueID, ItemID, Amount, Quantity, "
                      "RefNum, Remarks, TransDate) VALUES "
                      "(201, ?1, 'PC', NULL, 370, 2, ?2, ?4, '2026-12-11 10:00:00'), "
-                     "(202, ?1, 'CC', NULL, 48, 4, ?3, 'UNUSED, PATIENT IMPROVED', '2026-12-11 12:00:00'), "
-                     "(203, ?1, 'PH', 'M0003', -460, -1, 'RX-0102', 'CHARGED TWICE', '2026-12-11 11:30:00')"),
+                     "(202, ?1, 'CC', NULL, 48, 4, ?3, 'UNUSED, PATIENT IMPROVED', '2026-12-11 12:00:00')"),
       {demo::kPostedItemsPatient, demo::kMedicineCreditMemo, demo::kSupplyCreditMemo,
        demo::kMedicineCreditMemoRemarks});
 }
