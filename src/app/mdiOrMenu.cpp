@@ -637,6 +637,7 @@ void mdiOrMenu::HandOverConnection() {
   gCodeSearch->Connection = &conn;
   gCodeSearch->CompanyName = gCompany;
   gDrug->Connection = &conn;
+  gPatientInfo->Connection = &conn;
   gDrugList->Connection = &conn;
   gSupplyList->Connection = &conn;
 

@@ -1,5 +1,8 @@
 #include "components/clsDrug.h"
 
+#include <QLocale>
+#include <cmath>
+
 #include "db/Connection.h"
 
 db::Connection& clsDrugItem::connection() const {
@@ -10,9 +13,10 @@ db::Connection& clsDrugItem::connection() const {
 bool clsDrugItem::SearchDrug(const QString& code, const QString& inventory) {
   const db::Recordset rs = connection().query(
       QStringLiteral("SELECT m.ItemID, m.ItemName, m.Description, m.Inactive, m.SellingPrice, m.SellingPriceOut, "
-                     "m.AverageCost, g.GenericName, s.OnHand "
+                     "m.AverageCost, g.GenericName, s.OnHand, m.ClassificationCode, c.Classification "
                      "FROM INVENTORY..tbInvStock s JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
                      "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
+                     "LEFT JOIN INVENTORY..tbInvClassification c ON c.ClassificationCode = m.ClassificationCode "
                      "WHERE s.LocationID = ? AND s.ItemID = ?"),
       {inventory.trimmed(), code.trimmed()});
   if (rs.empty()) return false;
@@ -22,6 +26,7 @@ bool clsDrugItem::SearchDrug(const QString& code, const QString& inventory) {
   description_ = field("Description").toString();
   genericName_ = field("GenericName").toString();
   inactive_ = field("Inactive").toDouble() != 0;
+  classification_ = {field("ClassificationCode").toString(), field("Classification").toString()};
   inventory_ = inventory.trimmed();
   Invent = {field("OnHand").toDouble(), field("SellingPrice").toDouble(), field("SellingPriceOut").toDouble(),
             field("AverageCost").toDouble()};
@@ -49,6 +54,7 @@ bool clsGeneric::Search(const QString& code, const QString& inventory) {
   item_.description_.clear();
   item_.genericName_ = genericName_;
   item_.inactive_ = false;
+  item_.classification_ = {};
   item_.inventory_ = inventory.trimmed();
   item_.Invent = {field("OnHand").toDouble(), 0, 0, 0};
   return true;
@@ -72,4 +78,70 @@ void clsDrugItem::AppendStockCard(const StockCardLine& line) {
   c.execute(QStringLiteral("UPDATE INVENTORY..tbInvStock SET OnHand = OnHand + ? WHERE LocationID = ? AND ItemID = ?"),
             {movement, line.LocationID.trimmed(), line.ItemCode.trimmed()});
   tx.commit();
+}
+
+namespace {
+
+// The departments whose stock-card lines are medicines (issued, returned)
+// and supplies.
+const QStringList kMedicineRevenues = {QStringLiteral("PH"), QStringLiteral("PC")};
+const QStringList kSupplyRevenues = {QStringLiteral("CS"), QStringLiteral("CC")};
+
+QString postedTransaction(const QString& kind) {
+  if (kind == QLatin1String("C")) return QStringLiteral("Returned");
+  if (kind == QLatin1String("D")) return QStringLiteral("ADJUSTED");
+  return QStringLiteral("ISSUED");
+}
+
+}  // namespace
+
+db::Recordset clsDrugItem::ListPostedDrugs(const QString& idNum, int) {
+  return listPosted(idNum, false);
+}
+
+db::Recordset clsDrugItem::ListPostedCSR(const QString& idNum, int) {
+  return listPosted(idNum, true);
+}
+
+db::Recordset clsDrugItem::listPosted(const QString& idNum, bool supplies) {
+  const QStringList& revenues = supplies ? kSupplyRevenues : kMedicineRevenues;
+  const db::Recordset lines = connection().query(
+      QStringLiteral("SELECT s.SequenceNumber, s.TransDate, s.RefNum, s.CreditMemo, s.TransType, s.ItemId, s.Quantity, "
+                     "s.Amount, s.UserID, s.LocationID, m.ItemName, m.Description, g.GenericName, "
+                     "TRIM(IFNULL(e.LastName, '') || ', ' || IFNULL(e.FirstName, '')) AS UserName "
+                     "FROM INVENTORY..tbInvStockCard s "
+                     "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
+                     "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
+                     "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = s.UserID "
+                     "WHERE s.IDNum = ? AND s.RevenueID IN (?, ?) "
+                     "ORDER BY s.TransDate, s.SequenceNumber"),
+      {idNum.trimmed(), revenues.at(0), revenues.at(1)});
+  db::Recordset list({QStringLiteral("Trans. Date"), QStringLiteral("Ref. #"), QStringLiteral("Issued by"),
+                      supplies ? QStringLiteral("Supply Name") : QStringLiteral("Drug Name"),
+                      supplies ? QStringLiteral("Item Code") : QStringLiteral("Drug Code"),
+                      QStringLiteral("Transaction"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
+                      QStringLiteral("Encoder"), QStringLiteral("Generic Name"), QStringLiteral("Description"),
+                      QStringLiteral("Location"), QStringLiteral("Line"), QStringLiteral("Tooltip")});
+  list.reserveRows(lines.RecordCount());
+  const QLocale english(QLocale::English);
+  for (int i = 0; i < lines.RecordCount(); ++i) {
+    const db::Row r = lines.row(i);
+    const QString kind = r["TransType"].toString().trimmed().toUpper();
+    const QString transaction = postedTransaction(kind);
+    const QString slip = r["RefNum"].toString();
+    const QString reference = kind == QLatin1String("C") ? r["CreditMemo"].toString() : slip;
+    const QString name = r["ItemName"].toString();
+    // The stock card keeps issues negative and revocations' amounts
+    // negative; the list shows what moved.
+    const double quantity = std::abs(r["Quantity"].toDouble());
+    const double amount = std::abs(r["Amount"].toDouble());
+    const QString tooltip =
+        kind == QLatin1String("C")
+            ? QStringLiteral("%1, returned from charge slip %2").arg(name.trimmed(), slip.trimmed())
+            : QStringLiteral("%1, %2 on charge slip %3").arg(name.trimmed(), transaction.toLower(), slip.trimmed());
+    list.addRow({r["TransDate"], reference, r["UserName"], name, r["ItemId"], transaction, quantity,
+                 english.toString(amount, 'f', 2), r["UserID"], r["GenericName"], r["Description"], r["LocationID"],
+                 r["SequenceNumber"], tooltip});
+  }
+  return list;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "components/HelperObjects.h"
+#include "db/Recordset.h"
 
 namespace db {
 class Connection;
@@ -48,6 +49,12 @@ struct clsInvent {
 };
 
 class clsDrugItem;
+
+// The held item's class in the pharmacy ("I" the injectables).
+struct clsClassification {
+  QString ClassificationCode;
+  QString Classification;
+};
 
 // A generic name the medicines are ordered by.
 class clsGeneric {
@@ -95,6 +102,7 @@ class clsDrugItem {
   QString GenericName() const { return genericName_; }
   // True when the held item is inactive.
   bool Status() const { return inactive_; }
+  clsClassification Classification() const { return classification_; }
   // The inventory the held item was searched in.
   QString Inventory() const { return inventory_; }
 
@@ -107,14 +115,28 @@ class clsDrugItem {
   // holds. The line has no package. Database errors reach the caller.
   void AppendStockCard(const StockCardLine& line);
 
+  // The medicines (or supplies) the stock card holds for the admission,
+  // issues, returns and revocations in the order they were written, one row
+  // each: 0 the date, 1 the charge slip (on a return its credit memo), 2
+  // the name of the user who wrote it, 3 the item's name, 4 its code, 5
+  // "ISSUED", "Returned" or "ADJUSTED", 6 the quantity, 7 the amount with
+  // thousands commas, 8 the user's code, 9 the generic name, 10 the
+  // description, 11 the inventory, 12 the line's number, 13 the row's
+  // tooltip. The mode is the hospital's list form; 2 is the one the ward
+  // uses and the only one there is. Errors reach the caller.
+  db::Recordset ListPostedDrugs(const QString& idNum, int mode);
+  db::Recordset ListPostedCSR(const QString& idNum, int mode);
+
  private:
   friend class clsDrug;
   friend class clsGeneric;
   explicit clsDrugItem(db::Connection*& connection) : connection_(connection) {}
   db::Connection& connection() const;
+  db::Recordset listPosted(const QString& idNum, bool supplies);
 
   db::Connection*& connection_;
   QString code_, name_, description_, genericName_, inventory_;
+  clsClassification classification_;
   bool inactive_ = false;
 };
 

@@ -409,4 +409,19 @@ inline constexpr const char* kRequestLogPatient = "2612003";
 inline constexpr const char* kTranscriptionPatient = "2612002";
 inline constexpr const char* kPharmacyClearedPatient = "2612012";
 
+// Returns: the senior citizen of the medical ward (the pharmacy's senior
+// discount) with medicines and supplies issued, two medicines returned
+// under one credit memo, a supply under another and a medicine revoked
+// (adjusted) on its slip; an item whose description is longer than a
+// credit-memo line.
+inline constexpr const char* kPostedItemsPatient = "2612013";
+inline constexpr const char* kPostedItemsHospNum = "26-0120";
+inline constexpr const char* kMedicineCreditMemo = "CM-000101";
+inline constexpr const char* kMedicineCreditMemoRemarks = "WRONG DOSE ORDERED";
+inline constexpr const char* kSupplyCreditMemo = "CM-000102";
+inline constexpr const char* kAdjustedSlip = "RX-0102";
+inline constexpr const char* kLongDescriptionItem = "M0090";
+inline constexpr const char* kLongDescription =
+    "ORAL SUSPENSION 120ML BOTTLE WITH CALIBRATED DOSING CUP, SUGAR-FREE, FOR CHILDREN AND ADULTS, STORE BELOW 30C";
+
 }  // namespace hospitaldb::demo

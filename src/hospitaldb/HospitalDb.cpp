@@ -24,7 +24,8 @@ const Step kSchemaSteps[] = {
     addAssessmentEntry,
     addChargeSave,
     addPharmacyTranscriptions,
-    addDischargeSheets};
+    addDischargeSheets,
+    addReturnsPrinting};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -43,7 +44,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerDischargeProcedures,    registerPharmacyProcedures,
                                  registerPackageProcedures,      registerDischargeOrderProcedures,
                                  registerChargeSaveProcedures,
-                                 registerDischargeRoomProcedures};
+                                 registerDischargeRoomProcedures,
+                                 registerReturnsProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -72,7 +74,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedAssessmentDemo,
                       seedChargeSaveDemo,
                       seedPharmacyMenuDemo,
-                      seedDischargeSheetDemo};
+                      seedDischargeSheetDemo,
+                      seedReturnsDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -232,4 +232,11 @@ void addDischargeSheets(db::Connection& conn);                          // disch
 void registerDischargeRoomProcedures(db::ProcedureRegistry& registry);  // discharge/RoomProcedures.cpp
 void seedDischargeSheetDemo(db::Connection& conn);                      // discharge/SheetDemo.cpp
 
+// Subsystem 9, receivables/: the credit-memo slip's print lines and their
+// three procedures, the items' classifications, the pharmacy's senior
+// discount. Its own schema step.
+void addReturnsPrinting(db::Connection& conn);                    // receivables/Schema.cpp
+void registerReturnsProcedures(db::ProcedureRegistry& registry);  // receivables/Procedures.cpp
+void seedReturnsDemo(db::Connection& conn);                       // receivables/Demo.cpp
+
 }  // namespace hospitaldb

@@ -1,6 +1,7 @@
 #include "receivables/Windows.h"
 
 #include "receivables/frmCMRemarks.h"
+#include "receivables/frmListPosted.h"
 #include "receivables/frmRecievable.h"
 #include "receivables/frmReturn.h"
 #include "ui/WindowRegistry.h"
@@ -11,4 +12,5 @@ void registerReceivableWindows() {
   registerWindow<frmRecievable>(QStringLiteral("frmRecievable"), Shown::Child);
   registerWindow<frmCMRemarks>(QStringLiteral("frmCMRemarks"));
   registerWindow<frmReturn>(QStringLiteral("frmReturn"));
+  registerWindow<frmListPosted>(QStringLiteral("frmListPosted"));
 }

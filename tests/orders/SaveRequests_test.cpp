@@ -489,7 +489,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
   ASSERT_TRUE(save(chart));
   const db::Recordset notes = conn().query(
       "SELECT IdNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks FROM "
-      "BILLING..tbBillAdjustInfo");
+      "BILLING..tbBillAdjustInfo WHERE SupervisorID IS NOT NULL");
   ASSERT_EQ(notes.RecordCount(), 1);
   const QString babygram = savedRows("RequestNum, ItemID").at(1, 0).toString();
   QStringList note;
@@ -500,7 +500,7 @@ TEST_F(SaveRequests, BypassNotesAreWrittenOnceAndOnlyForTheRowsTheBypassAdmitted
   startOrders();
   add(order("XR", "104", "SKULL AP", " 300", "N"));
   ASSERT_TRUE(save(chart));
-  EXPECT_EQ(count("BILLING..tbBillAdjustInfo"), 1);
+  EXPECT_EQ(count("BILLING..tbBillAdjustInfo", "SupervisorID IS NOT NULL"), 1);
 }
 
 // The supervisor stays with the row the bypass admitted as rows above it
@@ -538,7 +538,8 @@ TEST_F(SaveRequests, ABypassNoteTakesTheNumberAtTheStartOfTheAmount) {
   for (const auto& [amount, expected] : cases) add(order("XR", "101", "CHEST AP", amount, "Y"));
   gStatBypass = false;
   ASSERT_TRUE(save(chart)) << ui::MessageBox::last().text.toStdString();
-  const db::Recordset rs = conn().query("SELECT Amount FROM BILLING..tbBillAdjustInfo ORDER BY AdjustID");
+  const db::Recordset rs =
+      conn().query("SELECT Amount FROM BILLING..tbBillAdjustInfo WHERE SupervisorID IS NOT NULL ORDER BY AdjustID");
   ASSERT_EQ(rs.RecordCount(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(rs.at(i, 0).toDouble(), cases[i].second) << cases[i].first;
 }

@@ -13,6 +13,7 @@
 #include "chart/modNurseNotes.h"
 #include "chart/modORSchedule.h"
 #include "chart/modStationReports.h"
+#include "components/clsDrug.h"
 #include "components/clsListDrugs.h"
 #include "components/clsListGeneric.h"
 #include "components/clsPatientSearch.h"
@@ -30,6 +31,7 @@
 #include "patients/modPatientStatus.h"
 #include "pharmacy/modMedicationQueries.h"
 #include "pharmacy/modPharmacyQueries.h"
+#include "receivables/modCreditMemo.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
@@ -430,5 +432,19 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"saved instruction sheet and home care plan", true,
                    [=](db::Connection&) { return rows(GetDischargeSheet(inHouse)) + rows(GetHomeCarePlan(inHouse)); }});
+  // The posted-items list of the demo's patient with returns: its
+  // medicines and supplies from the stock card, the senior flag, and a
+  // credit memo's lines and remarks as its reprint reads them.
+  const QString returned = QString::fromLatin1(hospitaldb::demo::kPostedItemsPatient);
+  const QString memo = QString::fromLatin1(hospitaldb::demo::kMedicineCreditMemo);
+  paths.push_back({"posted medicines and supplies of an admission", true, [=](db::Connection& conn) {
+                     clsDrug drug;
+                     drug.Connection = &conn;
+                     return rows(drug.Drug.ListPostedDrugs(returned, 2)) + rows(drug.Drug.ListPostedCSR(returned, 2)) +
+                            (PharmaSeniorDiscounted(returned) ? 1 : 0);
+                   }});
+  paths.push_back({"credit memo lines and remarks", true, [=](db::Connection&) {
+                     return rows(GetCMPrint(returned, memo)) + (CreditMemoRemarks(memo) ? 1 : 0);
+                   }});
   return paths;
 }
