@@ -190,6 +190,7 @@ frmCharge::frmCharge(QWidget* parent)
   cmdCDF->setEnabled(false);
   ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
   for (QPushButton* b : {cmdOption[0], cmdOption[1]}) b->setEnabled(false);
+  ConnectPostedList();
   // Posting, the posted list and the tanks are worked by their own parts
   // of the window; until then their buttons stay off.
   for (const int i : {kSave, kViewPackages, kRefresh, kDelete, kIgnoreAll}) Command1[size_t(i)]->setEnabled(false);
@@ -285,7 +286,7 @@ void frmCharge::Form_Load() {
 }
 
 void frmCharge::Form_Activate() {
-  ListPostedCharges();
+  if (!holdPostedList_) ListPostedCharges();
   if (txtEntry->isVisible()) txtEntry->setFocus();
 }
 
@@ -307,8 +308,6 @@ void frmCharge::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
 void frmCharge::Form_KeyPress(QWidget*, int& keyAscii) {
   if (keyAscii == '\'') keyAscii = 0;
 }
-
-void frmCharge::ListPostedCharges() {}
 
 void frmCharge::Command1_Click(int index) {
   if (index == kClose) Unload();

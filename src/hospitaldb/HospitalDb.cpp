@@ -35,7 +35,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerLabTabularProcedures,   registerDepartmentResultProcedures,
                                  registerHeartStationProcedures, registerChargeProcedures,
                                  registerDischargeProcedures,    registerPharmacyProcedures,
-                                 registerPackageProcedures,      registerDischargeOrderProcedures};
+                                 registerPackageProcedures,      registerDischargeOrderProcedures,
+                                 registerPostedChargeProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -60,7 +61,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedSupplyRequestDemo,
                       seedMedicationLedgerDemo,
                       seedPatientFundDemo,
-                      seedDischargeOrderDemo};
+                      seedDischargeOrderDemo,
+                      seedPostedChargeDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

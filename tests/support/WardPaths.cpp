@@ -3,6 +3,7 @@
 #include "assessments/modCDF.h"
 #include "charges/modChargeQueries.h"
 #include "charges/modLookupQueries.h"
+#include "charges/modPostedChargeQueries.h"
 #include "charges/modSlipNumbers.h"
 #include "charges/modTankQueries.h"
 #include "chart/modAdmissionLookups.h"
@@ -384,5 +385,14 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"last advance quantity of a medicine", true,
                    [=](db::Connection&) { return GetLastAdvanceQuantity(medicated, vial) ? 1 : 0; }});
+  // The charge window's posted list of the demo's patient with posted
+  // lines, and what is left of one of its lines (the revocation's check).
+  const QString charged = QString::fromLatin1(hospitaldb::demo::kPostedChargesPatient);
+  const QString chargedHospNum = QString::fromLatin1(hospitaldb::demo::kPostedChargesHospNum);
+  paths.push_back({"posted charges of an admission", true,
+                   [=](db::Connection&) { return rows(ListAllNURCharges(chargedHospNum, charged, "TAVO")); }});
+  paths.push_back({"remaining total of a posted line", true, [=](db::Connection& conn) {
+                     return RemainingTotal(conn, charged, "M0001", hospitaldb::demo::kPostedStockSlip, "PH") ? 1 : 0;
+                   }});
   return paths;
 }
