@@ -68,7 +68,8 @@ void signInToALongStay() {
 
 bool listedEverything(benchmark::State& state, int rows) {
   if (rows == kLines && ui::MessageBox::shown().isEmpty()) return true;
-  state.SkipWithError("the list did not show the admission's posted lines");
+  state.SkipWithError(
+      QStringLiteral("the list showed %1 of the admission's posted lines").arg(rows).toStdString().c_str());
   return false;
 }
 
@@ -92,13 +93,15 @@ void BM_PostedCharges_ListIntoGrid(benchmark::State& state) {
 void BM_PostedCharges_BareProcedure(benchmark::State& state) {
   signInToALongStay();
   db::Connection& c = *gCurrentUser->sqlConnection();
+  const QString hospNum = QString::fromLatin1(hospitaldb::demo::kPostedChargesHospNum);
+  const QString idNum = QString::fromLatin1(hospitaldb::demo::kPostedChargesPatient);
   int rows = 0;
   for (auto _ : state) {
-    const db::Recordset rs =
-        c.call(QStringLiteral("STATION..List_All_NURCharges"),
-               {hospitaldb::demo::kPostedChargesHospNum, hospitaldb::demo::kPostedChargesPatient, "TAVO"});
+    const db::Recordset rs = c.call(QStringLiteral("STATION..List_All_NURCharges"), {hospNum, idNum, gStationID});
+    // Kept through an input of its own: the in-place form of the library
+    // this machine has can lose an int it is given.
     rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rows);
+    benchmark::DoNotOptimize(rs.RecordCount());
   }
   if (!listedEverything(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kLines);

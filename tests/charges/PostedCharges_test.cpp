@@ -5,13 +5,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <atomic>
 
 #include "charges/ChargeWindowTest.h"
 #include "charges/modPostedChargeQueries.h"
 #include "core/Globals.h"
+#include "support/AtOnce.h"
 #include "support/FaultSweep.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -563,6 +566,41 @@ TEST_F(PostedCharges, PackageRowsAreLightRedAndTheirPricesCanBeHidden) {
     expectColour(grid.CellForeColor(2, C::Amount), QColor());
     w.Unload();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations revoke the same line at the same moment, each checking
+// what is left of it inside its own transaction as the window does: the
+// ward's write lock lets one reverse it, and the other finds nothing left.
+TEST(PostedChargesAtOnce, OfTwoWorkstationsRevokingOneLineOneIsRefused) {
+  const testdb::Location hospital;
+  std::atomic<int> revoked{0};
+  const auto errors = atOnce(hospital, 2, [&](int i, db::Connection& c) {
+    db::Transaction tx(c);
+    const std::optional<double> left =
+        RemainingTotal(c, demo::kPostedChargesPatient, "SV001", demo::kPostedServiceSlip, "SV");
+    if (!left || *left <= 0) return;
+    ChargeRevocation r;
+    r.hospNum = demo::kPostedChargesHospNum;
+    r.idNum = demo::kPostedChargesPatient;
+    r.itemId = "SV001";
+    r.amount = "100";
+    r.quantity = "1";
+    r.revokedAt = QStringLiteral("12/12/2026 09:3%1:00 AM").arg(i);
+    r.revenueId = "SV";
+    r.userId = "SUPER";
+    r.slip = demo::kPostedServiceSlip;
+    UpdateCharging(c, r);
+    tx.commit();
+    ++revoked;
+  });
+  EXPECT_EQ(errors, (std::vector<QString>{"", ""}));
+  EXPECT_EQ(revoked, 1);
+  auto c = hospital.open();
+  EXPECT_EQ(*RemainingTotal(*c, demo::kPostedChargesPatient, "SV001", demo::kPostedServiceSlip, "SV"), 0);
 }
 
 }  // namespace
