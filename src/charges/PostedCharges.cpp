@@ -25,6 +25,7 @@
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -130,6 +131,9 @@ void frmCharge::ListPostedCharges() {
       for (int col = 1; col < int(headings.size()); ++col)
         MSHFlexList->setTextMatrix(0, col, headings[col].mid(1).trimmed());
       MSHFlexList->setTextMatrix(0, kPostedDate, QString());
+      // Posted dates as the ward's lists show them.
+      for (int r = 0; r < rs.RecordCount(); ++r)
+        MSHFlexList->setTextMatrix(r + 1, kPostedDate, FormatStoredDateTime(rs.row(r)[QStringLiteral("TransDate")]));
       SetPostedListLayout();
       txtMessage->hide();
       MSHFlexList->setEnabled(true);
@@ -140,6 +144,9 @@ void frmCharge::ListPostedCharges() {
     return;
   }
   MSHFlexList->setUpdatesEnabled(true);
+  // The list is wider than the window: the window widens as far as it may,
+  // a text wider than its column widens the column, and the rest scrolls.
+  ui::fitGridToColumns(*MSHFlexList);
   ColourNegativeRows();
   if (gisallowopenclosetank && txtMessage->isHidden()) ColourTankRows();
 }
@@ -320,7 +327,7 @@ void frmCharge::MSHFlexList_DblClick() {
     r.itemId = item;
     r.amount = amount;
     r.quantity = quantity;
-    r.revokedAt = gServerTime.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    r.revokedAt = FormatDateTime(gServerTime);
     r.revenueId = dept;
     r.userId = gValidatedUserID;
     r.roomId = txtRoom->text();

@@ -125,6 +125,7 @@ TEST_F(PostedCharges, TheListShowsEveryPostedLineInItsColours) {
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedLocation), "20");
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedUserName), "SANTOS, MARIA");
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedDosage), "OD");
+  EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedDate), "12/11/2026 08:00:00 AM");
   EXPECT_EQ(list.TextMatrix(rowOf(w, demo::kPostedPackageSlip, "NC001"), frmCharge::kPostedPackage), "NBP1");
 
   // Reversing lines in red text; tank lines the nurse posted in their
@@ -174,7 +175,7 @@ TEST_F(PostedCharges, TheColumnsTakeTheirWidthsFromTheListsWidth) {
     EXPECT_NEAR(list.ColWidth(4), width / 20, kPixel);
     EXPECT_NEAR(list.ColWidth(5), showAmount ? dept * 2 + 60 : 0, showAmount ? kPixel : 0);
     EXPECT_NEAR(list.ColWidth(6), dept * 2 + 160, kPixel);
-    EXPECT_NEAR(list.ColWidth(7), 2000, kPixel);
+    EXPECT_GE(list.ColWidth(7), 2000 - kPixel) << "wider where the posting's date needs it";
     w.Unload();
   }
 }
