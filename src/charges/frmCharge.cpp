@@ -190,6 +190,7 @@ frmCharge::frmCharge(QWidget* parent)
   cmdCDF->setEnabled(false);
   ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
   for (QPushButton* b : {cmdOption[0], cmdOption[1]}) b->setEnabled(false);
+  ConnectPostedList();
 
   auto* top = new QHBoxLayout;
   top->addWidget(patientHeader, 1);
@@ -283,7 +284,7 @@ void frmCharge::Form_Load() {
 }
 
 void frmCharge::Form_Activate() {
-  ListPostedCharges();
+  if (!holdPostedList_) ListPostedCharges();
   if (txtEntry->isVisible()) txtEntry->setFocus();
 }
 
@@ -305,8 +306,6 @@ void frmCharge::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
 void frmCharge::Form_KeyPress(QWidget*, int& keyAscii) {
   if (keyAscii == '\'') keyAscii = 0;
 }
-
-void frmCharge::ListPostedCharges() {}
 
 void frmCharge::cmdCDF_Click() {
   ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));

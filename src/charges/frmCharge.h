@@ -63,8 +63,30 @@ class frmCharge : public ChargeEntryForm {
   bool MarkUpApplies() const { return markUp_; }
   QString MarkUpPercent() const { return markUpPercent_; }
 
-  // Lists the admission's posted charges (the posted list fills it).
+  // The posted list's columns, as List_All_NURCharges gives them.
+  enum PostedColumn {
+    kPostedDept = 1,
+    kPostedItem,
+    kPostedDescription,
+    kPostedQuantity,
+    kPostedAmount,
+    kPostedSlip,
+    kPostedDate,
+    kPostedUser,
+    kPostedLocation,
+    kPostedUserName,
+    kPostedPackage,
+    kPostedDosage,
+  };
+
+  // Lists the admission's posted charges, reversing lines in red and, with
+  // tank tracking on, each tank's line in its tank's colour. A failure is
+  // told; the list stays as far as it was filled.
   void ListPostedCharges();
+  // The entry grid's package rows in light red; with the station's
+  // setting, their prices in the same colour, so they cannot be read.
+  void ColourPackageRows();
+  void HidePackagePrices();
 
   // Save: every check before anything is written, then the slip's number
   // and every row's records in one transaction; the slip is printed and
@@ -143,6 +165,16 @@ class frmCharge : public ChargeEntryForm {
   };
 
   ChargeGridRules gridRules();
+  // The posted list (PostedCharges.cpp).
+  void ConnectPostedList();
+  void SetPostedListLayout();
+  void ColourNegativeRows();
+  void ColourTankRows();
+  void MSHFlexList_Click();
+  void MSHFlexList_DblClick();
+  void cmdCloseTank_Click();
+  bool PostedAccountClosed();
+  QString posted(int col) const;
   void Command1_Click(int index);
   // The save's parts.
   bool SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete);
@@ -191,4 +223,8 @@ class frmCharge : public ChargeEntryForm {
   bool drugSearchMode_ = false;  // inventory switch 89 as the window loaded
   bool markUp_ = false;
   QString markUpPercent_;
+  // While a revocation or Close Tank asks its questions, the dialogs that
+  // close give the window back its activation: the list is not rebuilt
+  // under them (they rebuild it once done).
+  bool holdPostedList_ = false;
 };

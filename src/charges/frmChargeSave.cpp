@@ -351,6 +351,7 @@ void frmCharge::ViewPackages() {
   picker.SourceGrid = mshflexEntry;
   picker.PackageGrid = mshflexPackageItems;
   picker.showModal();
+  ColourPackageRows();
   mshflexEntry->setCurrentCell(entry->LastRow(), C::DeptCode);
   entry->EnterCell();
   RefreshEnteredFor();

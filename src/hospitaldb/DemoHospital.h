@@ -424,4 +424,26 @@ inline constexpr const char* kLongDescriptionItem = "M0090";
 inline constexpr const char* kLongDescription =
     "ORAL SUSPENSION 120ML BOTTLE WITH CALIBRATED DOSING CUP, SUGAR-FREE, FOR CHILDREN AND ADULTS, STORE BELOW 30C";
 
+// Posted charges of the PhilHealth member in NICU-1 (2612003), on the ward
+// (TAVO) by NURSE unless told, besides the vaccine the core demo issued: a medicine and a supply issued from stock
+// (C0000801, the medicine with its dosage); a nebulization (C0000802); a
+// tank of oxygen still open (C0000803) and one closed (C0000804); a tank
+// line the oxygen billing posted itself ("AUTO", C0000805); a phototherapy
+// revoked by SUPER (C0000806, the posting and its red reversing line);
+// the newborn package's vitamin K from stock and its nursery care
+// (C0000807, package NBP1); a medicine issued and returned to stock
+// (C0000808).
+inline constexpr const char* kPostedChargesPatient = "2612003";
+inline constexpr const char* kPostedChargesHospNum = "26-0003";
+inline constexpr const char* kPostedStockSlip = "C0000801";
+inline constexpr const char* kPostedServiceSlip = "C0000802";
+inline constexpr const char* kPostedOpenTankSlip = "C0000803";
+inline constexpr const char* kPostedClosedTankSlip = "C0000804";
+inline constexpr const char* kPostedAutoTankSlip = "C0000805";
+inline constexpr const char* kPostedRevokedSlip = "C0000806";
+inline constexpr const char* kPostedPackageSlip = "C0000807";
+inline constexpr const char* kPostedReturnedSlip = "C0000808";
+inline constexpr const char* kPostedPackage = "NBP1";
+inline constexpr int kPostedLines = 13;
+
 }  // namespace hospitaldb::demo

@@ -43,9 +43,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerHeartStationProcedures, registerChargeProcedures,
                                  registerDischargeProcedures,    registerPharmacyProcedures,
                                  registerPackageProcedures,      registerDischargeOrderProcedures,
-                                 registerChargeSaveProcedures,
-                                 registerDischargeRoomProcedures,
-                                 registerReturnsProcedures};
+                                 registerChargeSaveProcedures,   registerDischargeRoomProcedures,
+                                 registerReturnsProcedures,      registerPostedChargeProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -75,7 +74,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedChargeSaveDemo,
                       seedPharmacyMenuDemo,
                       seedDischargeSheetDemo,
-                      seedReturnsDemo};
+                      seedReturnsDemo,
+                      seedPostedChargeDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

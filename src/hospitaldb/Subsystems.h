@@ -204,6 +204,11 @@ void seedDischargeOrderDemo(db::Connection& conn);                       // disc
 // Subsystem 7 again: the posted-charge ledger (the ward log and the bills
 // extended, the slip's print lines keyed by slip number).
 void addChargeLedger(db::Connection& conn);  // charges/LedgerSchema.cpp
+// The posted-charges list, the remaining total of a posted line and the
+// revocation of a ward-log line; the demo patient with posted lines of
+// every kind.
+void registerPostedChargeProcedures(db::ProcedureRegistry& registry);  // charges/PostedChargeProcedures.cpp
+void seedPostedChargeDemo(db::Connection& conn);                       // charges/PostedChargeDemo.cpp
 
 // Subsystem 10 again: the cash assessment's package prices and the
 // services' fixed-rate flag.

@@ -5,6 +5,7 @@
 #include "charges/modChargeQueries.h"
 #include "charges/modChargeSaveQueries.h"
 #include "charges/modLookupQueries.h"
+#include "charges/modPostedChargeQueries.h"
 #include "charges/modSlipNumbers.h"
 #include "charges/modTankQueries.h"
 #include "chart/modAdmissionLookups.h"
@@ -418,7 +419,6 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   paths.push_back({"transcription notes of an admission", true, [](db::Connection&) {
                      return rows(GetTranscriptionStatus(QString::fromLatin1(hospitaldb::demo::kTranscriptionPatient)));
                    }});
-                   }});
 
   // The chart's discharge and room transfer on a baby in the house: the
   // order's status, the pending requests, the maintained room and the open
@@ -445,6 +445,15 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"credit memo lines and remarks", true, [=](db::Connection&) {
                      return rows(GetCMPrint(returned, memo)) + (CreditMemoRemarks(memo) ? 1 : 0);
+                   }});
+  // The charge window's posted list of the demo's patient with posted
+  // lines, and what is left of one of its lines (the revocation's check).
+  const QString charged = QString::fromLatin1(hospitaldb::demo::kPostedChargesPatient);
+  const QString chargedHospNum = QString::fromLatin1(hospitaldb::demo::kPostedChargesHospNum);
+  paths.push_back({"posted charges of an admission", true,
+                   [=](db::Connection&) { return rows(ListAllNURCharges(chargedHospNum, charged, "TAVO")); }});
+  paths.push_back({"remaining total of a posted line", true, [=](db::Connection& conn) {
+                     return RemainingTotal(conn, charged, "M0001", hospitaldb::demo::kPostedStockSlip, "PH") ? 1 : 0;
                    }});
   return paths;
 }

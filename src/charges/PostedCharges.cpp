@@ -1,0 +1,395 @@
+// The charge window's lower half: the admission's posted charges, the
+// revocation of one posted line, Close Tank, and the colours of the
+// entry grid's package rows.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "charges/ChargeEntryGrid.h"
+#include "charges/frmCharge.h"
+#include "charges/modChargeSaveQueries.h"
+#include "charges/modPostedChargeQueries.h"
+#include "charges/modPricingLookups.h"
+#include "components/clsDrug.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/clsParameters.h"
+#include "core/frmSupervisorAccessCode.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/modShared.h"
+#include "db/Connection.h"
+#include "hospitaldb/Codes.h"
+#include "hospitaldb/orders/RequestArguments.h"
+#include "orders/modOrderQueries.h"
+#include "ui/FlexGrid.h"
+#include "ui/Guard.h"
+#include "ui/MessageBox.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+
+namespace {
+
+const QString kTankDept = QStringLiteral("OX");
+// Tank lines the oxygen billing posts itself: no colour, no Close Tank.
+const QString kAutoPosted = QStringLiteral("AUTO");
+const QString kRevokeWard = QStringLiteral("TAV");
+const QString kRevocationKind = QStringLiteral("2");
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr int kNoPreselected = 2;
+
+const QString kPostedListFormat =
+    QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
+
+// The colours of the legend and of the rows, as the old grid's BGR numbers
+// read: red 255, light green &H80FF80, light red &HC0C0FF.
+const QColor kReversingText(255, 0, 0);
+const QColor kOpenTank(0x80, 0xFF, 0x80);
+const QColor kClosedTank(255, 0, 0);
+const QColor kPackageRow(0xFF, 0xC0, 0xC0);
+
+void tell(const QString& text, ui::Icon icon, const QString& title = QStringLiteral("Notification")) {
+  ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, title);
+}
+
+bool askYesNo(const QString& text, ui::Icon icon, int defaultButton = 1) {
+  return ui::MessageBox::show(text, ui::Buttons::YesNo, icon, QStringLiteral("Confirmation"), defaultButton) ==
+         ui::Answer::Yes;
+}
+
+bool atSite(const char* site) {
+  return gClientName == QLatin1String(site);
+}
+
+// The old grid's widths: whole twips, a half rounded to the even twip.
+int halfToEven(double twips) {
+  return int(std::nearbyint(twips));
+}
+
+const QString kZeroTotal = QStringLiteral("Can't revoke this charge. The Total Amount is already zero.");
+
+// Holds a flag up for the scope.
+class HoldFlag {
+ public:
+  explicit HoldFlag(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~HoldFlag() { flag_ = was_; }
+  HoldFlag(const HoldFlag&) = delete;
+  HoldFlag& operator=(const HoldFlag&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+}  // namespace
+
+void frmCharge::ConnectPostedList() {
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::RowChosen, this, &frmCharge::MSHFlexList_Click);
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmCharge::MSHFlexList_DblClick);
+  // Enter on a line revokes it, as the note under the list says.
+  connect(MSHFlexList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+    keyCode = 0;
+    ui::guarded([this] { MSHFlexList_DblClick(); });
+  });
+  ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this, [this] { ReprintPostedSlip(MSHFlexList->Row()); });
+  ui::connectGuarded(cmdOption[1], &QPushButton::clicked, this, &frmCharge::MSHFlexList_DblClick);
+  ui::connectGuarded(cmdCloseTank, &QPushButton::clicked, this, &frmCharge::cmdCloseTank_Click);
+}
+
+QString frmCharge::posted(int col) const {
+  const int row = MSHFlexList->Row();
+  return col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(row, col) : QString();
+}
+
+// Column 3 is column 1 × 7.5; the amount shows only where the hospital
+// shows amounts.
+void frmCharge::SetPostedListLayout() {
+  const int width = MSHFlexList->width() * ui::kTwipsPerPixel;
+  const int dept = width / 15;
+  const int widths[] = {
+      1, dept, width / 13, halfToEven(dept * 7.5), width / 20, gIsShowAmount ? dept * 2 + 60 : 0, dept * 2 + 160, 2000};
+  for (int col = 0; col < int(std::size(widths)) && col < MSHFlexList->Cols(); ++col)
+    MSHFlexList->setColWidth(col, widths[col]);
+}
+
+void frmCharge::ListPostedCharges() {
+  MSHFlexList->setUpdatesEnabled(false);
+  try {
+    MSHFlexList->Clear();
+    MSHFlexList->setRows(2);
+    MSHFlexList->setFormatString(kPostedListFormat);
+    MSHFlexList->setCols(8);
+    SetPostedListLayout();
+    const db::Recordset rs = ListAllNURCharges(txtPno->text(), txtId->text(), gStationID);
+    if (rs.empty()) {
+      MSHFlexList->setEnabled(false);
+      txtMessage->show();
+      MSHFlexList->setRows(2);
+    } else {
+      MSHFlexList->bindRecordset(rs);
+      // Bound, the list keeps its own headings and widths.
+      const QStringList headings = kPostedListFormat.split(QLatin1Char('|'));
+      for (int col = 1; col < int(headings.size()); ++col)
+        MSHFlexList->setTextMatrix(0, col, headings[col].mid(1).trimmed());
+      MSHFlexList->setTextMatrix(0, kPostedDate, QString());
+      // Posted dates as the ward's lists show them.
+      for (int r = 0; r < rs.RecordCount(); ++r)
+        MSHFlexList->setTextMatrix(r + 1, kPostedDate, FormatStoredDateTime(rs.row(r)[QStringLiteral("TransDate")]));
+      SetPostedListLayout();
+      txtMessage->hide();
+      MSHFlexList->setEnabled(true);
+    }
+  } catch (const std::exception& e) {
+    MSHFlexList->setUpdatesEnabled(true);
+    ShowError(e);
+    return;
+  }
+  MSHFlexList->setUpdatesEnabled(true);
+  // The list is wider than the window: the window widens as far as it may,
+  // a text wider than its column widens the column, and the rest scrolls.
+  ui::fitGridToColumns(*MSHFlexList);
+  ColourNegativeRows();
+  if (gisallowopenclosetank && txtMessage->isHidden()) ColourTankRows();
+}
+
+void frmCharge::ColourNegativeRows() {
+  for (int row = 0; row < MSHFlexList->Rows(); ++row) {
+    if (!MSHFlexList->TextMatrix(row, kPostedQuantity).startsWith(QLatin1Char('-'))) continue;
+    for (int col = 0; col < MSHFlexList->Cols(); ++col) MSHFlexList->setCellForeColor(row, col, kReversingText);
+  }
+}
+
+// The tank is asked about once per line, not once per cell.
+void frmCharge::ColourTankRows() {
+  const QString tankItem = Parameters().OXTankItemCode();
+  for (int row = 1; row < MSHFlexList->Rows(); ++row) {
+    const auto at = [&](int col) { return MSHFlexList->TextMatrix(row, col).trimmed(); };
+    if (at(kPostedDept) != kTankDept || tankItem != at(kPostedItem) || at(kPostedUser) == kAutoPosted ||
+        LeadingNumber(MSHFlexList->TextMatrix(row, kPostedQuantity)) <= 0)
+      continue;
+    const QString slip = MSHFlexList->TextMatrix(row, kPostedSlip);
+    if (!HasTankRecord(slip, txtId->text())) continue;
+    const QColor colour = IsTankClosed(slip, txtId->text(), true) ? kClosedTank : kOpenTank;
+    for (int col = 0; col < MSHFlexList->Cols(); ++col) MSHFlexList->setCellBackColor(row, col, colour);
+  }
+}
+
+// Close Tank on a tank line the nurse posted (column 8 as it stands);
+// Reprint where slips are printed; Revoke always.
+void frmCharge::MSHFlexList_Click() {
+  const bool tankLine = posted(kPostedDept).trimmed() == kTankDept && gisallowopenclosetank &&
+                        Parameters().OXTankItemCode() == posted(kPostedItem).trimmed() &&
+                        posted(kPostedUser) != kAutoPosted;
+  cmdCloseTank->setEnabled(tankLine);
+  cmdOption[0]->setEnabled(gIsPrintChargeSlip);
+  cmdOption[1]->setEnabled(true);
+  cmdOption[1]->setVisible(true);
+}
+
+// The window's own admission, whatever patient the search component holds.
+bool frmCharge::PostedAccountClosed() {
+  if (!AccountBillingDate(txtId->text()).isValid()) return false;
+  tell(QStringLiteral("The patient's account has already been closed. ") + kLineBreak + kLineBreak +
+           QStringLiteral("If you have transactions to make, please notify the Billing staff") +
+           QStringLiteral(" immediately for further instructions."),
+       ui::Icon::Exclamation);
+  return true;
+}
+
+// The revocation of the list's current line. Every refusal writes
+// nothing. The writes (stock return, note and package tag, or the
+// reversal and the tank closed) run in one transaction that first checks
+// again what is left of the line under the ward's write lock, so of two
+// workstations revoking one line, the second is refused; a failure rolls
+// everything back, is told, and the window stays.
+void frmCharge::MSHFlexList_DblClick() {
+  const int row = MSHFlexList->Row();
+  if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows()) return;
+  const QString dept = posted(kPostedDept);
+  const QString item = posted(kPostedItem);
+  const QString description = posted(kPostedDescription);
+  const QString quantity = posted(kPostedQuantity);
+  const QString amount = posted(kPostedAmount);
+  const QString slip = posted(kPostedSlip);
+  const QString location = posted(kPostedLocation);
+  const QString package = posted(kPostedPackage).trimmed();
+  const bool hasDosage = MSHFlexList->Cols() > kPostedDosage;
+  const QString dosage = hasDosage ? posted(kPostedDosage) : QString();
+  const bool toxab = atSite(codes::site::kTOXAB);
+  const HoldFlag hold(holdPostedList_);
+
+  if (PostedAccountClosed()) return;
+  if (Parameters().NoPackageItemExclude() && !package.isEmpty()) {
+    tell(QStringLiteral("Sorry, you are not allowed to revoke package items."), ui::Icon::Information);
+    return;
+  }
+  if (toxab && LeadingNumber(amount) == 0 && !package.isEmpty()) {
+    tell(QStringLiteral("Sorry, this package is already revoked."), ui::Icon::Information);
+    return;
+  }
+  cmdOption[0]->setEnabled(false);
+  cmdOption[1]->setEnabled(true);
+
+  db::Connection& conn = sqlConnection();
+  const auto nothingLeft = [&] {
+    const std::optional<double> left = RemainingTotal(conn, txtId->text(), item, slip, dept);
+    return left && *left <= 0;
+  };
+  if (nothingLeft()) {
+    tell(kZeroTotal, ui::Icon::Critical);
+    return;
+  }
+  if (!askYesNo(QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),
+                ui::Icon::Question))
+    return;
+
+  std::optional<Validation> nurse;
+  while (!(nurse = frmTransaction_UserValidation::ask(1))) {
+    if (!askYesNo(QStringLiteral("Selected charges will not be revoked! ") + kLineBreak +
+                      QStringLiteral("Are you sure you want to revoke this charge?"),
+                  ui::Icon::Information))
+      return;
+  }
+  // The reason typed at re-validation goes with the revocation, whatever
+  // the supervisor dialog leaves behind.
+  const QString reason = nurse->remarks.trimmed();
+  if (!HasUserRight(QStringLiteral("22"), nurse->userId)) {
+    tell(QStringLiteral("Sorry, you don't have access right to revoke charges."), ui::Icon::Information);
+    return;
+  }
+  if (toxab && !package.isEmpty() && !HasUserRight(QStringLiteral("38"))) {
+    tell(QStringLiteral("Sorry, you are not allowed to revoke packages."), ui::Icon::Information);
+    return;
+  }
+  if (gIsAllowSupervisorCodeForCancellationOfCharges) {
+    frmSupervisorAccessCode::ask();
+    while (gSupervisorID.trimmed().isEmpty()) {
+      if (!askYesNo(QStringLiteral("Selected charge(s) will not be cancelled! ") + kLineBreak +
+                        QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),
+                    ui::Icon::Information))
+        return;
+      frmSupervisorAccessCode::ask();
+    }
+  } else {
+    gSupervisorID.clear();
+  }
+  const QString supervisor = gSupervisorID.trimmed();
+
+  db::Transaction tx(conn);
+  if (nothingLeft()) {
+    tx.rollback();
+    tell(kZeroTotal, ui::Icon::Critical);
+    ListPostedCharges();
+    return;
+  }
+  GetServerDateTime();
+  const QString arCode = GetARCode(dept, kRevokeWard, kRevocationKind);
+  if (!location.trimmed().isEmpty()) {
+    if (!gDrug) throw std::logic_error("The drug object is not available.");
+    const QString revenue =
+        GetLocationInventoryType(location) == QLatin1String("C") ? QStringLiteral("CS") : QStringLiteral("PH");
+    StockCardLine line;
+    line.HospNum = txtPno->text();
+    line.IdNum = txtId->text();
+    line.ItemCode = item;
+    line.TransDate = gServerTime;
+    line.RefNum = slip;
+    line.Quantity = LeadingNumber(quantity) * -1;
+    line.Amount = LeadingNumber(amount) * -1;
+    line.UserID = gValidatedUserID;
+    line.DosageID = dosage;
+    line.LocationID = location;
+    line.RoomID = txtRoom->text();
+    line.RevenueID = revenue;
+    line.StockCardRevenueID = revenue;
+    line.Kind = QStringLiteral("D");
+    line.PatientType = QStringLiteral("I");
+    gDrug->Drug.AppendStockCard(line);
+
+    hospitaldb::BillAdjustNote note;
+    note.idNum = txtId->text().trimmed();
+    note.revenueId = revenue;
+    note.itemId = item.trimmed();
+    note.amount = LeadingNumber(amount) * -1;
+    note.supervisorId = supervisor;
+    note.quantity = LeadingNumber(quantity) * -1;
+    note.refNum = slip;
+    note.remarks = reason;
+    AppendBillAdjustInfo(conn, note);
+
+    if (!package.isEmpty()) {
+      if (const auto returned = FindUntaggedStockCardLine(conn, txtId->text(), item, slip))
+        TagStockCardPackage(conn, *returned, package);
+    }
+  } else {
+    ChargeRevocation r;
+    r.hospNum = txtPno->text();
+    r.idNum = txtId->text();
+    r.itemId = item;
+    r.amount = amount;
+    r.quantity = quantity;
+    r.revokedAt = FormatDateTime(gServerTime);
+    r.revenueId = dept;
+    r.userId = gValidatedUserID;
+    r.roomId = txtRoom->text();
+    r.slip = slip;
+    r.arCode = arCode;
+    r.supervisorId = supervisor;
+    r.remarks = reason;
+    UpdateCharging(conn, r);
+    if (dept.trimmed() == kTankDept && gisallowopenclosetank && Parameters().OXTankItemCode() == item.trimmed())
+      CloseTankOfRevokedLine(conn, txtId->text(), slip, gValidatedUserID);
+  }
+  tx.commit();
+  ListPostedCharges();
+}
+
+// The piped oxygen is computed and the tank closed together: a failure
+// leaves the tank open and nothing computed, and a tank another
+// workstation closed meanwhile is neither computed again nor closed twice.
+void frmCharge::cmdCloseTank_Click() {
+  if (posted(kPostedDept).trimmed() != kTankDept || posted(kPostedItem).trimmed() != Parameters().OXTankItemCode()) {
+    tell(QStringLiteral("Please select oxygen tank to close."), ui::Icon::Information);
+    return;
+  }
+  const QString slip = posted(kPostedSlip);
+  const QString idNum = txtId->text();
+  const HoldFlag hold(holdPostedList_);
+  if (IsTankClosed(slip, idNum, false)) return;
+  if (!askYesNo(QStringLiteral("Are you sure you want to close this tank?"), ui::Icon::Information, kNoPreselected))
+    return;
+  const std::optional<Validation> nurse = frmTransaction_UserValidation::ask();
+  if (!nurse) return;
+
+  db::Connection& conn = sqlConnection();
+  db::Transaction tx(conn);
+  GetServerDateTime();
+  ComputePipeOxygen(conn, idNum);
+  if (!CloseTank(conn, idNum, slip, nurse->userId, gServerTime)) {
+    tx.rollback();
+    tell(QStringLiteral("Sorry, this tank is already closed."), ui::Icon::Critical, QStringLiteral("Warning"));
+    ListPostedCharges();
+    return;
+  }
+  tx.commit();
+  tell(QStringLiteral("Tank successfully closed."), ui::Icon::Information);
+  cmdCloseTank->setEnabled(false);
+  ListPostedCharges();
+}
+
+void frmCharge::ColourPackageRows() {
+  for (int row = 1; row < mshflexEntry->Rows(); ++row) {
+    if (mshflexEntry->TextMatrix(row, ChargeEntry::PackageCode).isEmpty()) continue;
+    for (int col = 1; col < mshflexEntry->Cols(); ++col) mshflexEntry->setCellBackColor(row, col, kPackageRow);
+  }
+  if (Parameters().HidePackageItemPrice()) HidePackagePrices();
+}
+
+void frmCharge::HidePackagePrices() {
+  for (int row = 1; row < mshflexEntry->Rows(); ++row) {
+    if (mshflexEntry->TextMatrix(row, ChargeEntry::PackageCode).isEmpty()) continue;
+    for (const int col : {int(ChargeEntry::UnitPrice), int(ChargeEntry::Amount)})
+      mshflexEntry->setCellForeColor(row, col, kPackageRow);
+  }
+}
