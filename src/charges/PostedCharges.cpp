@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <cmath>
 
 #include "charges/ChargeEntryGrid.h"
@@ -67,19 +68,6 @@ int halfToEven(double twips) {
 }
 
 const QString kZeroTotal = QStringLiteral("Can't revoke this charge. The Total Amount is already zero.");
-
-// Holds a flag up for the scope.
-class HoldFlag {
- public:
-  explicit HoldFlag(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~HoldFlag() { flag_ = was_; }
-  HoldFlag(const HoldFlag&) = delete;
-  HoldFlag& operator=(const HoldFlag&) = delete;
-
- private:
-  bool& flag_;
-  bool was_;
-};
 
 }  // namespace
 
@@ -217,7 +205,7 @@ void frmCharge::MSHFlexList_DblClick() {
   const bool hasDosage = MSHFlexList->Cols() > kPostedDosage;
   const QString dosage = hasDosage ? posted(kPostedDosage) : QString();
   const bool toxab = atSite(codes::site::kTOXAB);
-  const HoldFlag hold(holdPostedList_);
+  const QScopedValueRollback hold(holdPostedList_, true);
 
   if (PostedAccountClosed()) return;
   if (Parameters().NoPackageItemExclude() && !package.isEmpty()) {
@@ -355,7 +343,7 @@ void frmCharge::cmdCloseTank_Click() {
   }
   const QString slip = posted(kPostedSlip);
   const QString idNum = txtId->text();
-  const HoldFlag hold(holdPostedList_);
+  const QScopedValueRollback hold(holdPostedList_, true);
   if (IsTankClosed(slip, idNum, false)) return;
   if (!askYesNo(QStringLiteral("Are you sure you want to close this tank?"), ui::Icon::Information, kNoPreselected))
     return;

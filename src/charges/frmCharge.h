@@ -223,7 +223,7 @@ class frmCharge : public ChargeEntryForm {
   bool drugSearchMode_ = false;  // inventory switch 89 as the window loaded
   bool markUp_ = false;
   QString markUpPercent_;
-  // While a revocation or Close Tank asks its questions, the dialogs that
+  // While a save, a revocation or Close Tank asks its questions, the dialogs that
   // close give the window back its activation: the list is not rebuilt
   // under them (they rebuild it once done).
   bool holdPostedList_ = false;

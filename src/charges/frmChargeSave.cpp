@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
@@ -80,9 +81,13 @@ const QString kBlankSave = QStringLiteral("Can't save a blank data. Please enter
 
 void frmCharge::Command1_Click(int index) {
   switch (index) {
-    case kSave:
+    case kSave: {
+      // The save's questions and re-validation reactivate the window; the
+      // list is filled again once, after the save.
+      const QScopedValueRollback hold(holdPostedList_, true);
       SaveCharges();
       return;
+    }
     case kViewPackages:
       ViewPackages();
       return;

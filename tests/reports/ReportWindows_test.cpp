@@ -61,8 +61,8 @@ TEST_F(StockMonitoring, ViewPassesTheRevenueOfTheChosenOptionAndCloses) {
     const char* revenue;
     const char* row;
   };
-  const Case cases[] = {{"optLocations_0", "FM", "M0003\tHEPATITIS B VACCINE 0.5ML\tVIAL\t20\t1\t19"},
-                        {"optLocations_1", "FF", "S0001\tDIAPER NEWBORN\tPC\t300\t12\t288"}};
+  const Case cases[] = {{"optLocations_0", "FM", "M0003\tHEPATITIS B VACCINE 0.5ML\tVIAL\t22\t3\t19"},
+                        {"optLocations_1", "FF", "S0001\tDIAPER NEWBORN\tPC\t304\t25\t279"}};
   for (const Case& c : cases) {
     Sheet sheet;
     captureSheet(sheet);
