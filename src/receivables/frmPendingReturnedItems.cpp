@@ -22,6 +22,15 @@ namespace {
 const char* const kPendingCaptions[] = {"&Admission No.", "Hospital No.", "Room No.", "Station",
                                         "Name",           "Doctor",       "Age",      "Sex"};
 
+const int kPendingWidths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
+
+// The list's widths, each widened where its heading or a text needs more.
+void setPendingWidths(ui::FlexGrid& grid) {
+  for (int col = 0; col < 9; ++col) grid.setColWidth(col, kPendingWidths[col]);
+  for (int col = 1; col < 9; ++col)
+    if (grid.columnWidth(col) < grid.neededWidth(col)) grid.setColumnWidth(col, grid.neededWidth(col));
+}
+
 bool isPending(const QString& status) {
   return status.toUpper() == QLatin1String("PENDING");
 }
@@ -92,20 +101,18 @@ void frmPendingReturnedItems::Form_Activate() {
 
 void frmPendingReturnedItems::SetPendingGridLayout() {
   grdPending->Clear();
-  grdPending->setFormatString(QStringLiteral(
-      "  |<Date/Time Requested|<Ref. No. |<Code |<Description |<Qty |Net Amount|Status|Credit Memo"));
+  grdPending->setFormatString(
+      QStringLiteral("  |<Date/Time Requested|<Ref. No. |<Code |<Description |<Qty |Net Amount|Status|Credit Memo"));
   grdPending->setRows(2);
   grdPending->setCols(9);
-  const int widths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
-  for (int col = 0; col < 9; ++col) grdPending->setColWidth(col, widths[col]);
+  setPendingWidths(*grdPending);
 }
 
 void frmPendingReturnedItems::LoadPendingItems() {
   const db::Recordset rs = LoadPendingReturnedItems(sqlConnection(), IdNum());
   if (!rs.empty()) {
     grdPending->bindRecordset(rs);
-    const int widths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
-    for (int col = 0; col < 9; ++col) grdPending->setColWidth(col, widths[col]);
+    setPendingWidths(*grdPending);
   }
   for (int row = 1; row < grdPending->Rows(); ++row) {
     const QColor colour = isPending(grdPending->TextMatrix(row, kStatus)) ? QColor(Qt::black) : QColor(Qt::red);

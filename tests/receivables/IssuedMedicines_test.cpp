@@ -58,8 +58,7 @@ TEST_F(IssuedItemsTest, TheListHoldsWhatIsStillReturnableBySlip) {
   EXPECT_EQ(rows(IssuedItems(conn(), demo::kPostedItemsPatient, true)),
             (QStringList{"RX-0101 M0001 2/1", "RX-0101 M0005 3/2", QStringLiteral("RX-0102 %1 1/1").arg(longItem)}))
       << "M0003 of RX-0102 was revoked";
-  EXPECT_EQ(rows(IssuedItems(conn(), demo::kPostedItemsPatient, false)),
-            (QStringList{"RX-0201 S0001 10/6"}))
+  EXPECT_EQ(rows(IssuedItems(conn(), demo::kPostedItemsPatient, false)), (QStringList{"RX-0201 S0001 10/6"}))
       << "S0004's one piece waits in a return request";
   EXPECT_EQ(rows(IssuedItems(conn(), QStringLiteral(" %1 ").arg(demo::kPostedItemsPatient).trimmed(), true,
                              QStringLiteral("rx-0102 "))),

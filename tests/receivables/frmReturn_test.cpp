@@ -40,9 +40,8 @@ TEST(ReturnFormats, HashPatternsWriteAsTheOldProgramsDid) {
     double value;
     const char* decimals;
     const char* cents;
-  } cases[] = {{0, ".", ".00"},           {130, "130.", "130.00"}, {2.5, "2.5", "2.50"},
-               {0.25, ".25", ".25"},      {1.005, "1.01", "1.01"}, {1234.567, "1234.57", "1234.57"},
-               {-2.5, "-2.5", "-2.50"}};
+  } cases[] = {{0, ".", ".00"},         {130, "130.", "130.00"},          {2.5, "2.5", "2.50"},   {0.25, ".25", ".25"},
+               {1.005, "1.01", "1.01"}, {1234.567, "1234.57", "1234.57"}, {-2.5, "-2.5", "-2.50"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(FormatHashDecimals(c.value), c.decimals);
@@ -331,8 +330,11 @@ TEST_F(Returns, AFailedPostingStoresNothingAndKeepsTheLines) {
     line(w, 1, "RX-0101", "M0001", "1");
     line(w, 2, "RX-0102", demo::kLongDescriptionItem, "1");
     const QStringList kept = row(w, 1);
-    ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"),
-                      [](QWidget& v) { static_cast<ui::Form&>(v).Unload(); });
+    bool slipShown = false;
+    ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"), [&slipShown](QWidget& v) {
+      slipShown = true;
+      static_cast<ui::Form&>(v).Unload();
+    });
     const SaveSweep sweep = sweepSave(
         conn(), [] { ui::MessageBox::clearShown(); },
         [&](const ArmFault& arm) {
@@ -351,7 +353,10 @@ TEST_F(Returns, AFailedPostingStoresNothingAndKeepsTheLines) {
           EXPECT_EQ(row(w, 1), kept);
           EXPECT_EQ(patInfo(w, frmReturn::kCreditMemo), QStringLiteral(" ") + number);
           EXPECT_EQ(ui::MessageBox::last().text, injectedFailureBox().text);
-        });
+        },
+        // The slip is the posting's report: what fails after it (the window
+        // loading again) is no longer the posting.
+        [&] { return slipShown; });
     EXPECT_TRUE(sweep.result.failures.isEmpty()) << sweepFailures(sweep);
     leave(w);
   });
