@@ -47,5 +47,5 @@ void SetCreditMemoRemarks(db::Connection& conn, const QString& creditMemo, const
 db::Recordset LoadPendingReturnedItems(db::Connection& conn, const QString& idNum);
 // Marks the request revoked ('R') only while its stored status is still
 // pending; answers whether it was.
-bool RevokeReturnRequest(db::Connection& conn, const QString& idNum, const QString& chargeSlip,
-                         const QString& itemCode, const QString& creditMemo);
+bool RevokeReturnRequest(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode,
+                         const QString& creditMemo);
