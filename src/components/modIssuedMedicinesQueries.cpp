@@ -14,8 +14,7 @@ QString issueKey(const db::Value& slip, const db::Value& item) {
 
 QHash<QString, double> quantities(const db::Recordset& rs) {
   QHash<QString, double> byIssue;
-  for (int i = 0; i < rs.RecordCount(); ++i)
-    byIssue[issueKey(rs.at(i, 0), rs.at(i, 1))] += rs.at(i, 2).toDouble();
+  for (int i = 0; i < rs.RecordCount(); ++i) byIssue[issueKey(rs.at(i, 0), rs.at(i, 1))] += rs.at(i, 2).toDouble();
   return byIssue;
 }
 

@@ -146,13 +146,26 @@ bool ReturnEntry::boxKey(int key) {
     case Qt::Key_Enter:
       emit commitRequested();
       return true;
-    case Qt::Key_Home: request = kPreviousCell; break;
-    case Qt::Key_End: request = kNextCell; break;
-    case Qt::Key_Up: request = kRowUp; break;
-    case Qt::Key_Down: request = kRowDown; break;
-    case Qt::Key_PageUp: request = kPageUp; break;
-    case Qt::Key_PageDown: request = kPageDown; break;
-    default: return false;
+    case Qt::Key_Home:
+      request = kPreviousCell;
+      break;
+    case Qt::Key_End:
+      request = kNextCell;
+      break;
+    case Qt::Key_Up:
+      request = kRowUp;
+      break;
+    case Qt::Key_Down:
+      request = kRowDown;
+      break;
+    case Qt::Key_PageUp:
+      request = kPageUp;
+      break;
+    case Qt::Key_PageDown:
+      request = kPageDown;
+      break;
+    default:
+      return false;
   }
   requests_ |= request;
   hideEditor();

@@ -39,8 +39,15 @@ class ReturnEntry : public QObject {
 
   // The navigation requests, carried out once each when the grid takes the
   // focus.
-  enum Request { kFirstFocus = 1, kNextCell = 2, kPreviousCell = 4, kRowUp = 8, kRowDown = 16, kPageUp = 32,
-                 kPageDown = 64 };
+  enum Request {
+    kFirstFocus = 1,
+    kNextCell = 2,
+    kPreviousCell = 4,
+    kRowUp = 8,
+    kRowDown = 16,
+    kPageUp = 32,
+    kPageDown = 64
+  };
 
   ReturnEntry(ui::FlexGrid& grid, QLineEdit& box, QToolButton& button, QWidget& spinner);
 
@@ -66,11 +73,11 @@ class ReturnEntry : public QObject {
   void spin(int step);
 
  signals:
-  void commitRequested();   // Enter in the box, a double click on it
-  void pickRequested();     // the "..." button
-  void escapePressed();     // Escape in the grid, the box or the button
-  void cellEntered();       // the box holds the cell's text, the editor is open
-  void focusReturned();     // the requests carried out
+  void commitRequested();  // Enter in the box, a double click on it
+  void pickRequested();    // the "..." button
+  void escapePressed();    // Escape in the grid, the box or the button
+  void cellEntered();      // the box holds the cell's text, the editor is open
+  void focusReturned();    // the requests carried out
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

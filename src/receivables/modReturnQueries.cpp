@@ -34,9 +34,8 @@ void RestampLogBook(db::Connection& conn, const QString& stationId, const QStrin
 }
 
 void SaveCreditMemoCommunication(db::Connection& conn, const ReturnLine& line, bool withReason) {
-  db::Params args = {line.hospNum,   line.idNum,      line.revenue,     line.code,
-                     line.qtyIssued, line.qtyReturned, line.amount,     line.chargeSlip,
-                     line.creditMemo, QString(),       line.userId,     line.stationId};
+  db::Params args = {line.hospNum, line.idNum,      line.revenue,    line.code, line.qtyIssued, line.qtyReturned,
+                     line.amount,  line.chargeSlip, line.creditMemo, QString(), line.userId,    line.stationId};
   if (withReason) args.push_back(line.reason.trimmed());
   conn.call(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"), args);
 }
@@ -50,8 +49,8 @@ db::Recordset LoadPendingReturnedItems(db::Connection& conn, const QString& idNu
   return conn.call(QStringLiteral("STATION..LoadPendingReturnedItems"), {idNum});
 }
 
-bool RevokeReturnRequest(db::Connection& conn, const QString& idNum, const QString& chargeSlip,
-                         const QString& itemCode, const QString& creditMemo) {
+bool RevokeReturnRequest(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode,
+                         const QString& creditMemo) {
   return conn.execute(QStringLiteral("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = 'R' "
                                      "WHERE IDNUM = ? AND ChargeSlip = ? AND ItemID = ? AND CreditMemo = ? "
                                      "AND (RecordStatus IS NULL OR RecordStatus = '')"),
