@@ -638,6 +638,7 @@ void mdiOrMenu::HandOverConnection() {
   gCodeSearch->CompanyName = gCompany;
   gDrug->Connection = &conn;
   gPatientInfo->Connection = &conn;
+  gIssuedMedicines->Connection = &conn;
   gDrugList->Connection = &conn;
   gSupplyList->Connection = &conn;
 

@@ -80,6 +80,43 @@ void clsDrugItem::AppendStockCard(const StockCardLine& line) {
   tx.commit();
 }
 
+double clsDrugItem::QuantityIssued(const QString& idNum, const QString& code) {
+  // Issues are kept negative, revocations positive; returns do not count.
+  const db::Recordset rs =
+      connection().query(QStringLiteral("SELECT SUM(Quantity) AS Moved FROM INVENTORY..tbInvStockCard "
+                                        "WHERE IDNum = ? AND ItemId = ? AND RevenueID IN ('PH', 'CS') "
+                                        "AND (TransType IS NULL OR TransType = '' OR TransType = 'D')"),
+                         {idNum.trimmed(), code.trimmed()});
+  const double issued = -rs.firstValue(QStringLiteral("Moved")).toDouble();
+  return issued > 0 ? issued : 0;
+}
+
+QString clsCreditMemoCounter::CurrentCreditMemo() const {
+  const db::Recordset rs = item_.connection().query(
+      QStringLiteral("SELECT NextNumber FROM INVENTORY..tbInvCreditMemoCounter WHERE Counter = 'CM'"));
+  if (rs.empty()) throw db::Error(QStringLiteral("The credit-memo counter has no row."));
+  return rs.at(0, 0).toString();
+}
+
+void clsCreditMemoCounter::UpdateCreditMemo() {
+  item_.connection().execute(
+      QStringLiteral("UPDATE INVENTORY..tbInvCreditMemoCounter SET NextNumber = NextNumber + 1 WHERE Counter = 'CM'"));
+}
+
+QString clsCreditMemoCounter::TakeCreditMemo() {
+  db::Connection& c = item_.connection();
+  for (;;) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("UPDATE INVENTORY..tbInvCreditMemoCounter SET NextNumber = NextNumber + 1 "
+                               "WHERE Counter = 'CM' RETURNING NextNumber - 1 AS Taken"));
+    if (rs.empty()) throw db::Error(QStringLiteral("The credit-memo counter has no row."));
+    const QString number = rs.at(0, 0).toString();
+    const db::Recordset used =
+        c.query(QStringLiteral("SELECT IDNum FROM INVENTORY..tbInvStockCard WHERE CreditMemo = ? LIMIT 1"), {number});
+    if (used.empty()) return number;
+  }
+}
+
 namespace {
 
 // The departments whose stock-card lines are medicines (issued, returned)

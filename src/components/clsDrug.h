@@ -50,6 +50,28 @@ struct clsInvent {
 
 class clsDrugItem;
 
+// The credit-memo counter every workstation shares.
+class clsCreditMemoCounter {
+ public:
+  clsCreditMemoCounter(const clsCreditMemoCounter&) = delete;
+  clsCreditMemoCounter& operator=(const clsCreditMemoCounter&) = delete;
+
+  // The number the next credit memo gets, as it stands now.
+  QString CurrentCreditMemo() const;
+  // Moves the counter on by one.
+  void UpdateCreditMemo();
+  // Takes the counter's number and advances it in one statement, skipping
+  // numbers already on the stock card, so two workstations posting at once
+  // never share one. Run inside the posting's transaction, a rollback gives
+  // the number back.
+  QString TakeCreditMemo();
+
+ private:
+  friend class clsDrugItem;
+  explicit clsCreditMemoCounter(clsDrugItem& item) : item_(item) {}
+  clsDrugItem& item_;
+};
+
 // The held item's class in the pharmacy ("I" the injectables).
 struct clsClassification {
   QString ClassificationCode;
@@ -108,6 +130,12 @@ class clsDrugItem {
 
   clsInvent Invent;
   clsGeneric Generic{*this};
+  clsCreditMemoCounter Chargeslip{*this};
+
+  // What the admission still holds of the item (code trimmed): issued less
+  // revoked, over every slip; 0 when it was never issued. Errors reach the
+  // caller.
+  double QuantityIssued(const QString& idNum, const QString& code);
 
   // Writes the line on the item's stock card and moves the stock of its
   // location by it (an issue takes stock out, a revocation or return puts
@@ -130,6 +158,7 @@ class clsDrugItem {
  private:
   friend class clsDrug;
   friend class clsGeneric;
+  friend class clsCreditMemoCounter;
   explicit clsDrugItem(db::Connection*& connection) : connection_(connection) {}
   db::Connection& connection() const;
   db::Recordset listPosted(const QString& idNum, bool supplies);

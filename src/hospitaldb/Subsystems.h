@@ -244,4 +244,10 @@ void addReturnsPrinting(db::Connection& conn);                    // receivables
 void registerReturnsProcedures(db::ProcedureRegistry& registry);  // receivables/Procedures.cpp
 void seedReturnsDemo(db::Connection& conn);                       // receivables/Demo.cpp
 
+// Subsystem 9 again: the credit-memo counter and the return requests sent
+// to the pharmacy. Its own schema step.
+void addReturnsPosting(db::Connection& conn);                           // receivables/PostingSchema.cpp
+void registerReturnPostingProcedures(db::ProcedureRegistry& registry);  // receivables/PostingProcedures.cpp
+void seedReturnPostingDemo(db::Connection& conn);                       // receivables/PostingSchema.cpp
+
 }  // namespace hospitaldb

@@ -2,6 +2,7 @@
 
 #include "receivables/frmCMRemarks.h"
 #include "receivables/frmListPosted.h"
+#include "receivables/frmPendingReturnedItems.h"
 #include "receivables/frmRecievable.h"
 #include "receivables/frmReturn.h"
 #include "ui/WindowRegistry.h"
@@ -13,4 +14,5 @@ void registerReceivableWindows() {
   registerWindow<frmCMRemarks>(QStringLiteral("frmCMRemarks"));
   registerWindow<frmReturn>(QStringLiteral("frmReturn"));
   registerWindow<frmListPosted>(QStringLiteral("frmListPosted"));
+  registerWindow<frmPendingReturnedItems>(QStringLiteral("frmPendingReturnedItems"));
 }

@@ -20,6 +20,7 @@
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
 #include "components/clsResults.h"
+#include "components/modIssuedMedicinesQueries.h"
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
 #include "discharge/modRoomTransferQueries.h"
@@ -33,6 +34,7 @@
 #include "pharmacy/modMedicationQueries.h"
 #include "pharmacy/modPharmacyQueries.h"
 #include "receivables/modCreditMemo.h"
+#include "receivables/modReturnQueries.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
@@ -455,5 +457,13 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   paths.push_back({"remaining total of a posted line", true, [=](db::Connection& conn) {
                      return RemainingTotal(conn, charged, "M0001", hospitaldb::demo::kPostedStockSlip, "PH") ? 1 : 0;
                    }});
+  // The returns window's pick: what the admission may still give back, a
+  // pending return request of one issue, a credit memo already used.
+  paths.push_back(
+      {"returnable items, a pending return request and a used credit memo", true, [=](db::Connection& conn) {
+         return rows(IssuedItems(conn, returned, true)) +
+                (HasPendingReturnRequest(conn, returned, "RX-0101", "M0005") ? 1 : 0) +
+                (IsCreditMemoUsed(conn, memo) ? 1 : 0);
+       }});
   return paths;
 }
