@@ -1,8 +1,6 @@
 // The charge window's lower half: the admission's posted charges, the
 // revocation of one posted line, Close Tank, and the colours of the
 // entry grid's package rows.
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,8 +136,7 @@ void frmCharge::ListPostedCharges() {
   MSHFlexList->setUpdatesEnabled(true);
   // The list is wider than the window: the window widens as far as it may,
   // a text wider than its column widens the column, and the rest scrolls.
-  // The buttons and legend beside the list keep their room.
-  ui::fitGridToColumns(*MSHFlexList, listSide->sizeHint().width() + fraList->layout()->spacing());
+  ui::fitGridToColumns(*MSHFlexList);
   ColourNegativeRows();
   if (gisallowopenclosetank && txtMessage->isHidden()) ColourTankRows();
 }

@@ -166,7 +166,7 @@ frmCharge::frmCharge(QWidget* parent)
                                             "Arrow Keys to choose and then press the Enter Key or Double Click the "
                                             "Charges.."));
   lblNote->setWordWrap(true);
-  listSide = new QGridLayout;
+  auto* listSide = new QGridLayout;
   listSide->addWidget(txtMessage, 0, 0, 1, 2);
   listSide->addWidget(cmdOption[0], 1, 0);
   listSide->addWidget(cmdOption[1], 1, 1);

@@ -11,7 +11,6 @@
 #include "charges/ChargeEntryGrid.h"
 
 struct clsOtherRevenueRecord;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -228,5 +227,4 @@ class frmCharge : public ChargeEntryForm {
   // close give the window back its activation: the list is not rebuilt
   // under them (they rebuild it once done).
   bool holdPostedList_ = false;
-  QGridLayout* listSide = nullptr;  // the buttons and legend beside the list
 };

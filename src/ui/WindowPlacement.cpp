@@ -82,7 +82,7 @@ int titleBarWidth(const QWidget& window) {
   return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 4 * bar + 24;
 }
 
-void fitGridToColumns(FlexGrid& grid, int beside) {
+void fitGridToColumns(FlexGrid& grid) {
   grid.fitColumns();
   int columns = 0;
   for (int c = 0; c < grid.columnCount(); ++c)
@@ -93,7 +93,7 @@ void fitGridToColumns(FlexGrid& grid, int beside) {
   QWidget* window = grid.window();
   // Room for the window's margins and the frame the grid sits in.
   constexpr int kAround = 48;
-  grid.setMinimumWidth(qMin(needed, largestClientSize(window).width() - kAround - beside));
+  grid.setMinimumWidth(qMin(needed, largestClientSize(window).width() - kAround));
 
   if (window == &grid || !window->isVisible()) return;
   const QPoint centre = window->frameGeometry().center();

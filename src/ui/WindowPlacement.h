@@ -32,6 +32,6 @@ int titleBarWidth(const QWidget& window);
 // much width as its columns take, up to the largest client size, so the
 // window widens to show them. A shown window that widens stays centred
 // where it was and inside the work area.
-void fitGridToColumns(FlexGrid& grid, int beside = 0);
+void fitGridToColumns(FlexGrid& grid);
 
 }  // namespace ui
