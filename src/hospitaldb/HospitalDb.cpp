@@ -25,7 +25,8 @@ const Step kSchemaSteps[] = {
     addChargeSave,
     addPharmacyTranscriptions,
     addDischargeSheets,
-    addReturnsPrinting};
+    addReturnsPrinting,
+    addCaseRateFees};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -79,7 +80,7 @@ const Step kDemo[] = {seedCoreDemo,
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.
-const Step kRiqDemo[] = {seedCoreRiqProfile};
+const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile};
 
 }  // namespace
 

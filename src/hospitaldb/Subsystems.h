@@ -244,4 +244,9 @@ void addReturnsPrinting(db::Connection& conn);                    // receivables
 void registerReturnsProcedures(db::ProcedureRegistry& registry);  // receivables/Procedures.cpp
 void seedReturnsDemo(db::Connection& conn);                       // receivables/Demo.cpp
 
+// Subsystem 12, dischargeorder/: the case-rate order's professional fees
+// and the sub-descriptions of ICD-10 codes. Its own schema step.
+void addCaseRateFees(db::Connection& conn);         // dischargeorder/Schema.cpp
+void seedCaseRateRiqProfile(db::Connection& conn);  // dischargeorder/Demo.cpp
+
 }  // namespace hospitaldb

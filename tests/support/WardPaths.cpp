@@ -23,6 +23,7 @@
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
 #include "discharge/modRoomTransferQueries.h"
+#include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
@@ -455,5 +456,18 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   paths.push_back({"remaining total of a posted line", true, [=](db::Connection& conn) {
                      return RemainingTotal(conn, charged, "M0001", hospitaldb::demo::kPostedStockSlip, "PH") ? 1 : 0;
                    }});
+  // The case-rate order's professional fees of a baby in the house: saved
+  // fees by case type, else the admission's doctors and additional ones;
+  // the descriptions kept for a code.
+  paths.push_back({"saved professional fees of a case-rate order", true, [=](db::Connection&) {
+                     return (HasSavedProfessionalFees(inHouse) ? 1 : 0) +
+                            rows(GetSavedProfessionalFees(inHouse, QString())) +
+                            rows(GetSavedProfessionalFees(inHouse, QStringLiteral("1")));
+                   }});
+  paths.push_back({"doctors of an admission for the professional fees", true, [=](db::Connection&) {
+                     return rows(GetAdmissionFeeDoctors(inHouse)) + rows(GetFeeAdditionalDoctors(inHouse));
+                   }});
+  paths.push_back({"descriptions kept for an ICD-10 code", true,
+                   [](db::Connection&) { return rows(GetICDSubDescriptions(QStringLiteral("P36.9"))); }});
   return paths;
 }
