@@ -239,9 +239,9 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   right->addWidget(frmNewOR, 1);
   right->addWidget(Frame2);
   auto* upper = new QHBoxLayout;
-  upper->addWidget(Frame6, 3);
-  upper->addWidget(Frame3, 3);
-  upper->addLayout(right, 2);
+  upper->addWidget(Frame6, 1);
+  upper->addWidget(Frame3, 1);
+  upper->addLayout(right, 1);
   auto* middle = new QVBoxLayout;
   middle->addWidget(Frame1);
   middle->addWidget(Frame5, 1);
@@ -261,7 +261,13 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   layout->addLayout(lower, 1);
   layout->addLayout(buttons);
   layout->addWidget(StatusBar1);
-  resize(1300, 700);
+  // The whole order fits a 1366x768 screen: the lists and boxes scroll
+  // rather than push the window taller.
+  for (QAbstractScrollArea* area :
+       std::initializer_list<QAbstractScrollArea*>{mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF,
+                                                   mshFlexCheckList, txtMedDiagnosis, txtOperation, txtRemarks})
+    area->setMinimumHeight(44);
+  resize(1350, 640);
 
   optWithOperation[kNo]->setChecked(true);
   txtOperation->setEnabled(false);
@@ -352,6 +358,8 @@ void frmHBPSCaseRate::Form_Load() {
     flxRVS->setTextMatrix(0, c, rvsHeadings[c]);
     flxRVS->setColWidth(c, rvsWidths[c]);
   }
+  // The headings are shown whole whatever the screen's font.
+  flxRVS->fitColumns();
   for (ui::FlexGrid* grid : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr}) LayOutFeeGrid(grid);
   PositionEntryBox(0, 1, mshflxPF, txtEntry);
   PositionEntryBox(0, 1, flxCaseRate1Dr, txtCase1Dr);
@@ -381,6 +389,7 @@ void frmHBPSCaseRate::Form_Load() {
       mshflxICD->setTextMatrix(0, c, icdHeadings[c]);
       mshflxICD->setColWidth(c, icdWidths[c]);
     }
+    mshflxICD->fitColumns();
     mshflxICD->setCurrentCell(1, 1);
     LoadICDDiagnoses();
     PlaceICDSearchButtons();

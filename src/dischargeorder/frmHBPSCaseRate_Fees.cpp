@@ -86,6 +86,7 @@ void frmHBPSCaseRate::LayOutFeeGrid(ui::FlexGrid* grid) {
     grid->setTextMatrix(0, c, headings[c]);
     grid->setColWidth(c, widths[c]);
   }
+  grid->fitColumns();
 }
 
 void frmHBPSCaseRate::SetRowColor(ui::FlexGrid* grid, int row, bool attending) {
@@ -100,7 +101,10 @@ void frmHBPSCaseRate::LoadProfessionalFees() {
         {mshflxPF, QString()}, {flxCaseRate1Dr, QStringLiteral("1")}, {flxCaseRate2Dr, QStringLiteral("2")}};
     for (const auto& [grid, caseType] : grids) {
       const db::Recordset fees = GetSavedProfessionalFees(id, caseType);
-      if (!fees.empty()) grid->bindRecordset(fees, false);
+      if (!fees.empty()) {
+        grid->bindRecordset(fees, false);
+        grid->fitColumns();
+      }
       for (int r = 1; r < grid->Rows(); ++r) {
         if (grid->TextMatrix(r, 0) == gAttendingDoctor1 && !gAttendingDoctor1.isEmpty()) SetRowColor(grid, r, true);
         grid->setTextMatrix(r, 2, amountText(grid->TextMatrix(r, 2)));

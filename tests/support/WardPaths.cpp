@@ -456,13 +456,14 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   paths.push_back({"remaining total of a posted line", true, [=](db::Connection& conn) {
                      return RemainingTotal(conn, charged, "M0001", hospitaldb::demo::kPostedStockSlip, "PH") ? 1 : 0;
                    }});
-  // The case-rate order's professional fees of a baby in the house: saved
-  // fees by case type, else the admission's doctors and additional ones;
-  // the descriptions kept for a code.
+  // The case-rate order's professional fees: the demo's saved fees by case
+  // type; else a baby in the house's doctors and additional ones; the
+  // descriptions kept for a code.
+  const QString feesSaved = QString::fromLatin1(hospitaldb::demo::kCaseRateFeesPatient);
   paths.push_back({"saved professional fees of a case-rate order", true, [=](db::Connection&) {
-                     return (HasSavedProfessionalFees(inHouse) ? 1 : 0) +
-                            rows(GetSavedProfessionalFees(inHouse, QString())) +
-                            rows(GetSavedProfessionalFees(inHouse, QStringLiteral("1")));
+                     return (HasSavedProfessionalFees(feesSaved) ? 1 : 0) +
+                            rows(GetSavedProfessionalFees(feesSaved, QString())) +
+                            rows(GetSavedProfessionalFees(feesSaved, QStringLiteral("1")));
                    }});
   paths.push_back({"doctors of an admission for the professional fees", true, [=](db::Connection&) {
                      return rows(GetAdmissionFeeDoctors(inHouse)) + rows(GetFeeAdditionalDoctors(inHouse));
