@@ -1,5 +1,570 @@
 #include "dischargeorder/frmHBPSCaseRate.h"
 
-frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent)
-    : PlaceholderForm(QStringLiteral("frmHBPSCaseRate"), QStringLiteral("Discharge Order (Case Rate)"),
-                      QStringLiteral("The case-rate discharge order"), parent) {}
+#include <QColor>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "chart/ChartDoors.h"
+#include "chart/frmFinal.h"
+#include "components/KeyPress.h"
+#include "components/clsCurrentuser.h"
+#include "components/clsPatientSearch.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/clsParameters.h"
+#include "core/modShared.h"
+#include "dischargeorder/frmSpecificDiagnosis.h"
+#include "dischargeorder/frmSpecificProcedure.h"
+#include "dischargeorder/modDischargeOrder.h"
+#include "hospitaldb/Codes.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowRegistry.h"
+
+namespace {
+
+const QColor kPanelBlue(0, 0, 192);
+const QColor kCheckListRed(192, 0, 0);
+const QColor kRequiredRed(255, 0, 0);
+const QColor kLightGrey(224, 224, 224);
+
+QDateEdit* caseRateDatePicker(QWidget* parent, const char* name) {
+  auto* picker = ui::make<QDateEdit>(parent, QLatin1String(name));
+  picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+  picker->setCalendarPopup(true);
+  return picker;
+}
+
+QTimeEdit* caseRateTimePicker(QWidget* parent, const char* name) {
+  auto* picker = ui::make<QTimeEdit>(parent, QLatin1String(name));
+  picker->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+  return picker;
+}
+
+QPlainTextEdit* caseRateTextBox(QWidget* parent, const char* name) {
+  auto* box = ui::make<QPlainTextEdit>(parent, QLatin1String(name));
+  box->setTabChangesFocus(true);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return box;
+}
+
+QGroupBox* caseRatePanel(QWidget* parent, const char* name, const QString& caption, const QColor& color) {
+  auto* panel = ui::make<QGroupBox>(parent, QLatin1String(name), caption);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::WindowText, color);
+  panel->setPalette(palette);
+  return panel;
+}
+
+void setCaptionColor(QGroupBox* panel, const QColor& color) {
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::WindowText, color);
+  panel->setPalette(palette);
+}
+
+QLabel* buddyLabel(QWidget* parent, const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
+  setObjectName(QStringLiteral("frmHBPSCaseRate"));
+  setCaption(QStringLiteral("Discharge Order"));
+  setKeyPreview(true);
+
+  // Final diagnosis, coded.
+  Frame6 = caseRatePanel(this, "Frame6", QStringLiteral("Final Diagnosis (ICD)"), kPanelBlue);
+  mshflxICD = ui::make<ui::FlexGrid>(Frame6, QStringLiteral("mshflxICD"));
+  txtDiagEntry = ui::make<QLineEdit>(mshflxICD->viewport(), QStringLiteral("txtDiagEntry"));
+  txtDiagEntry->hide();
+  lblHF = ui::make<QLabel>(Frame6, QStringLiteral("lblHF"));
+  lblPF = ui::make<QLabel>(Frame6, QStringLiteral("lblPF"));
+  auto* first = new QLabel(QStringLiteral("           PHIC First Case Rate"), Frame6);
+  first->setAutoFillBackground(true);
+  first->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
+  auto* second = new QLabel(QStringLiteral("           PHIC Second Case Rate"), Frame6);
+  second->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255);"));
+  auto* icd = new QGridLayout(Frame6);
+  icd->addWidget(mshflxICD, 0, 0, 1, 6);
+  icd->addWidget(new QLabel(QStringLiteral("Total Hospital Fee      :"), Frame6), 1, 0);
+  icd->addWidget(lblHF, 1, 1);
+  icd->addWidget(new QLabel(QStringLiteral("LEGEND:"), Frame6), 1, 2);
+  icd->addWidget(first, 1, 3);
+  icd->addWidget(second, 1, 4);
+  icd->addWidget(new QLabel(QStringLiteral("Total Professional Fee :"), Frame6), 2, 0);
+  icd->addWidget(lblPF, 2, 1);
+  icd->addWidget(new QLabel(QStringLiteral("Total PhilHealth Benefit"), Frame6), 2, 2);
+  icd->addWidget(
+      new QLabel(QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."),
+                 Frame6),
+      3, 0, 1, 6);
+  icd->setColumnStretch(5, 1);
+
+  // Final diagnosis, typed.
+  Frame3 = caseRatePanel(this, "Frame3", QStringLiteral("Final Diagnosis"), kPanelBlue);
+  txtMedDiagnosis = caseRateTextBox(Frame3, "txtMedDiagnosis");
+  (new QVBoxLayout(Frame3))->addWidget(txtMedDiagnosis);
+  Frame3->hide();
+
+  // The posted procedures.
+  frmNewOR = caseRatePanel(this, "frmNewOR", QStringLiteral("Operation Information"), kPanelBlue);
+  flxRVS = ui::make<ui::FlexGrid>(frmNewOR, QStringLiteral("flxRVS"));
+  (new QVBoxLayout(frmNewOR))->addWidget(flxRVS);
+  frmNewOR->hide();
+
+  optWithOperation[kYes] =
+      ui::makeElement<QRadioButton>(this, QStringLiteral("optWithOperation"), kYes, QStringLiteral("&Yes"));
+  optWithOperation[kNo] =
+      ui::makeElement<QRadioButton>(this, QStringLiteral("optWithOperation"), kNo, QStringLiteral("&No"));
+  lblServerDateTime = ui::make<QLabel>(this, QStringLiteral("lblServerDateTime"));
+
+  Frame2 = caseRatePanel(this, "Frame2", QStringLiteral("Operation Information"), kPanelBlue);
+  txtOperation = caseRateTextBox(Frame2, "txtOperation");
+  dtpOperation = caseRateDatePicker(Frame2, "dtpOperation");
+  dtpOperTime = caseRateTimePicker(Frame2, "dtpOperTime");
+  auto* operation = new QGridLayout(Frame2);
+  operation->addWidget(buddyLabel(Frame2, QStringLiteral("Operation &Procedure "), txtOperation), 0, 0, Qt::AlignTop);
+  operation->addWidget(txtOperation, 0, 1, 1, 3);
+  operation->addWidget(buddyLabel(Frame2, QStringLiteral("Operation &Date"), dtpOperation), 1, 0);
+  operation->addWidget(dtpOperation, 1, 1);
+  operation->addWidget(buddyLabel(Frame2, QStringLiteral("Operation T&ime"), dtpOperTime), 1, 2);
+  operation->addWidget(dtpOperTime, 1, 3);
+
+  Frame1 = caseRatePanel(this, "Frame1", QStringLiteral("Discharge Information"), kPanelBlue);
+  dtpOrder = caseRateDatePicker(Frame1, "dtpOrder");
+  dtpOrderTime = caseRateTimePicker(Frame1, "dtpOrderTime");
+  lblAuto = ui::make<QLabel>(Frame1, QStringLiteral("lblAuto"), QStringLiteral(" Auto (Server Time)"));
+  lblAuto->setStyleSheet(QStringLiteral("background-color: white;"));
+  lblAuto->hide();
+  dtpBill = caseRateDatePicker(Frame1, "dtpBill");
+  auto* discharge = new QGridLayout(Frame1);
+  discharge->addWidget(buddyLabel(Frame1, QStringLiteral("Date &Ordered"), dtpOrder), 0, 0);
+  discharge->addWidget(dtpOrder, 0, 1);
+  discharge->addWidget(buddyLabel(Frame1, QStringLiteral("Time Ordered"), dtpOrderTime), 1, 0);
+  discharge->addWidget(dtpOrderTime, 1, 1);
+  discharge->addWidget(lblAuto, 1, 1);
+  discharge->addWidget(buddyLabel(Frame1, QStringLiteral("&Bill Up To"), dtpBill), 2, 0);
+  discharge->addWidget(dtpBill, 2, 1);
+
+  Frame5 = caseRatePanel(this, "Frame5", QStringLiteral("Remarks"), kPanelBlue);
+  txtRemarks = caseRateTextBox(Frame5, "txtRemarks");
+  (new QVBoxLayout(Frame5))->addWidget(txtRemarks);
+
+  frmGridPF = caseRatePanel(this, "frmGridPF", QStringLiteral("Professional Fees"), kPanelBlue);
+  lblCase1 = ui::make<QLabel>(frmGridPF, QStringLiteral("lblCase1"), QStringLiteral("Case Rate 1 Doctor:"));
+  flxCaseRate1Dr = ui::make<ui::FlexGrid>(frmGridPF, QStringLiteral("flxCaseRate1Dr"));
+  lblcase2 = ui::make<QLabel>(frmGridPF, QStringLiteral("lblcase2"), QStringLiteral("Case Rate 2 Doctor:"));
+  flxCaseRate2Dr = ui::make<ui::FlexGrid>(frmGridPF, QStringLiteral("flxCaseRate2Dr"));
+  mshflxPF = ui::make<ui::FlexGrid>(frmGridPF, QStringLiteral("mshflxPF"));
+  lblCase1->setBuddy(flxCaseRate1Dr);
+  txtCase1Dr = ui::make<QLineEdit>(flxCaseRate1Dr->viewport(), QStringLiteral("txtCase1Dr"));
+  txtCase2Dr = ui::make<QLineEdit>(flxCaseRate2Dr->viewport(), QStringLiteral("txtCase2Dr"));
+  txtEntry = ui::make<QLineEdit>(mshflxPF->viewport(), QStringLiteral("txtEntry"));
+  auto* fees = new QVBoxLayout(frmGridPF);
+  fees->addWidget(lblCase1);
+  fees->addWidget(flxCaseRate1Dr, 1);
+  fees->addWidget(lblcase2);
+  fees->addWidget(flxCaseRate2Dr, 1);
+  fees->addWidget(buddyLabel(frmGridPF, QStringLiteral("Other Doctors:"), mshflxPF));
+  fees->addWidget(mshflxPF, 1);
+  fees->addWidget(new QLabel(QStringLiteral("All amount must be VAT-inclusive."), frmGridPF));
+  frmGridPF->hide();
+  flxCaseRate2Dr->setEnabled(false);
+
+  fraCheckList = caseRatePanel(this, "fraCheckList", QStringLiteral("Billing Checklist"), kCheckListRed);
+  mshFlexCheckList = ui::make<ui::FlexGrid>(fraCheckList, QStringLiteral("mshFlexCheckList"));
+  mshFlexCheckList->setRows(11);
+  mshFlexCheckList->setCols(2);
+  auto* checkList = new QGridLayout(fraCheckList);
+  checkList->addWidget(mshFlexCheckList, 0, 0, 1, 3);
+  checkList->addWidget(new QLabel(QStringLiteral("LEGEND:"), fraCheckList), 1, 0);
+  checkList->addWidget(new QLabel(QStringLiteral("Checked/Done"), fraCheckList), 1, 1);
+  checkList->addWidget(new QLabel(QStringLiteral("Pending"), fraCheckList), 1, 2);
+  checkList->addWidget(new QLabel(QStringLiteral("Guideline: Click on the item to Select/Unselect"), fraCheckList), 2,
+                       0, 1, 3);
+
+  btnDischargeMedication =
+      ui::make<QPushButton>(this, QStringLiteral("btnDischargeMedication"),
+                            QStringLiteral("Discharge Instructions and &Medications Sheet/Home Care Plan"));
+  Command1[kSave] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kSave, QStringLiteral("&Save"));
+  Command1[kSave]->hide();
+  cmdRevoke = ui::make<QPushButton>(this, QStringLiteral("cmdRevoke"), QStringLiteral("&Revoke Discharge Order"));
+  cmdRevoke->setEnabled(false);
+  Command1[kSend] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kSend,
+                                                 QStringLiteral("S&end Final Discharge Order to Billing"));
+  Command1[kClose] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kClose, QStringLiteral("&Close"));
+
+  StatusBar1 = ui::make<QStatusBar>(this, QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  const QString captions[6] = {QStringLiteral("USERID"),      QString(), QStringLiteral("BILLING DATE"), QString(),
+                               QStringLiteral("NOTICE DATE"), QString()};
+  for (int i = 0; i < 6; ++i) {
+    Panels[i] = ui::makeElement<QLabel>(StatusBar1, QStringLiteral("StatusBar1"), i + 1, captions[i]);
+    StatusBar1->addWidget(Panels[i], i % 2 == 1 ? 1 : 0);
+  }
+
+  tmrServerDateTime = new QTimer(this);
+  tmrServerDateTime->setObjectName(QStringLiteral("tmrServerDateTime"));
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+
+  // Upper half: the diagnoses beside the operation; lower band: checklist,
+  // discharge information over the remarks, professional fees.
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(new QLabel(QStringLiteral("With Operation ?"), this));
+  choice->addWidget(optWithOperation[kYes]);
+  choice->addWidget(optWithOperation[kNo]);
+  choice->addStretch(1);
+  choice->addWidget(lblServerDateTime);
+  auto* right = new QVBoxLayout;
+  right->addLayout(choice);
+  right->addWidget(frmNewOR, 1);
+  right->addWidget(Frame2);
+  auto* upper = new QHBoxLayout;
+  upper->addWidget(Frame6, 1);
+  upper->addWidget(Frame3, 1);
+  upper->addLayout(right, 1);
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(Frame1);
+  middle->addWidget(Frame5, 1);
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(fraCheckList, 1);
+  lower->addLayout(middle, 1);
+  lower->addWidget(frmGridPF, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(btnDischargeMedication);
+  buttons->addStretch(1);
+  buttons->addWidget(Command1[kSave]);
+  buttons->addWidget(cmdRevoke);
+  buttons->addWidget(Command1[kSend]);
+  buttons->addWidget(Command1[kClose]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(upper, 1);
+  layout->addLayout(lower, 1);
+  layout->addLayout(buttons);
+  layout->addWidget(StatusBar1);
+  // The whole order fits a 1366x768 screen: the lists and boxes scroll
+  // rather than push the window taller.
+  for (QAbstractScrollArea* area :
+       std::initializer_list<QAbstractScrollArea*>{mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF,
+                                                   mshFlexCheckList, txtMedDiagnosis, txtOperation, txtRemarks})
+    area->setMinimumHeight(44);
+  resize(1350, 640);
+
+  optWithOperation[kNo]->setChecked(true);
+  txtOperation->setEnabled(false);
+  ui::setBoxColor(*txtOperation, kLightGrey);
+  setCancelButton(Command1[kClose]);
+
+  QWidget* order[] = {
+      mshflxICD,   optWithOperation[kYes], optWithOperation[kNo], flxRVS,   txtOperation,           dtpOperation,
+      dtpOperTime, txtMedDiagnosis,        mshFlexCheckList,      dtpOrder, dtpOrderTime,           dtpBill,
+      txtRemarks,  flxCaseRate1Dr,         flxCaseRate2Dr,        mshflxPF, btnDischargeMedication, Command1[kSave],
+      cmdRevoke,   Command1[kSend],        Command1[kClose]};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  for (int i : {kSave, kSend, kClose})
+    ui::connectGuarded(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  ui::connectGuarded(cmdRevoke, &QPushButton::clicked, this, &frmHBPSCaseRate::cmdRevoke_Click);
+  ui::connectGuarded(btnDischargeMedication, &QPushButton::clicked, this,
+                     &frmHBPSCaseRate::btnDischargeMedication_Click);
+  for (int i : {kYes, kNo})
+    ui::connectGuarded(optWithOperation[i], &QRadioButton::clicked, this, [this, i] { optWithOperation_Click(i); });
+  for (QDateEdit* picker : {dtpOrder, dtpBill, dtpOperation}) {
+    ui::connectGuarded(picker, &QDateEdit::dateChanged, this, [this, picker] {
+      if (!restoring_) ApplyDateRange(picker);
+    });
+    ui::connectGuarded(picker, &QDateEdit::editingFinished, this, [this, picker] { ApplyDateRange(picker); });
+  }
+  ui::connectGuarded(tmrServerDateTime, &QTimer::timeout, this, &frmHBPSCaseRate::tmrServerDateTime_Timer);
+  ui::connectGuarded(Timer1, &QTimer::timeout, this, &frmHBPSCaseRate::Timer1_Timer);
+  for (ui::FlexGrid* grid : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr}) {
+    const int number = GridNumber(grid);
+    ui::connectGuarded(grid, &ui::FlexGrid::Click, this, [this, number] { feeGrid_Click(number); });
+    QLineEdit* box = EntryBox(number);
+    ui::connectGuarded(box, &QLineEdit::textEdited, this, [this, grid, box] { FormatAmountEntry(grid, box); });
+    ui::setKeyPress(box, [this, grid](int& keyAscii) { keyAscii = FilterFeeGridKey(keyAscii, grid); });
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, box, &QWidget::hide);
+    // Enter or F2 on a cell edits it, as a click does.
+    connect(grid, &ui::FlexGrid::KeyDown, this, [this, number](int& keyCode, Qt::KeyboardModifiers) {
+      if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter && keyCode != Qt::Key_F2) return;
+      keyCode = 0;
+      ui::guarded([this, number] { feeGrid_Click(number); });
+    });
+  }
+}
+
+const frmFinal& frmHBPSCaseRate::Chart() const {
+  const frmFinal* chart = ui::Forms::find<frmFinal>();
+  if (!chart) throw db::Error(QStringLiteral("The discharge order opens from the patient's chart."));
+  return *chart;
+}
+
+QString frmHBPSCaseRate::IdNum() const {
+  return Chart().txtId->text();
+}
+
+void frmHBPSCaseRate::Form_Load() {
+  clsAdmission& admission = ChartAdmission(Chart());
+  admissionDate_ = admission.AdmissionDate().date();
+  // The pickers' latest dates are the server's today, also for an order
+  // restored as it was stored.
+  GetServerDateTime();
+  Panels[3]->clear();
+  Panels[5]->clear();
+  SetOperationEnabled(false);
+  gOpenDischargeSheetForPatient = true;
+  Command1[kSave]->setVisible(gEnableSaveButtonDischargeOrder);
+  if (gisClearFinalDiag) {
+    setCaptionColor(Frame6, kRequiredRed);
+    setCaptionColor(Frame3, kRequiredRed);
+  }
+  if (gRequireNurseMedicalFee) setCaptionColor(frmGridPF, kRequiredRed);
+  if (gMultipleDxNurseCaseRate) {
+    lblCase1->setText(QStringLiteral("Case Rate 1 Doctors:"));
+    lblcase2->setText(QStringLiteral("Case Rate 2 Doctors:"));
+  }
+  frmGridPF->show();
+  frmNewOR->show();
+
+  flxRVS->Clear();
+  flxRVS->setFixedCols(0);
+  flxRVS->setCols(7);
+  flxRVS->setRows(2);
+  const QString rvsHeadings[] = {QStringLiteral("RVS Code"),     QStringLiteral("Description"),
+                                 QStringLiteral("RUV Points"),   QStringLiteral("Operation Date"),
+                                 QStringLiteral("Hospital Fee"), QStringLiteral("Professional Fee"),
+                                 QStringLiteral("Case Rate")};
+  const int rvsWidths[] = {1000, 4000, 1000, 1300, 1200, 1500, 4000};
+  for (int c = 0; c < 7; ++c) {
+    flxRVS->setTextMatrix(0, c, rvsHeadings[c]);
+    flxRVS->setColWidth(c, rvsWidths[c]);
+  }
+  // The headings are shown whole whatever the screen's font.
+  flxRVS->fitColumns();
+  for (ui::FlexGrid* grid : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr}) LayOutFeeGrid(grid);
+  PositionEntryBox(0, 1, mshflxPF, txtEntry);
+  PositionEntryBox(0, 1, flxCaseRate1Dr, txtCase1Dr);
+  PositionEntryBox(0, 1, flxCaseRate2Dr, txtCase2Dr);
+  for (QLineEdit* box : {txtEntry, txtCase1Dr, txtCase2Dr}) box->hide();
+
+  LoadProfessionalFees();
+  LoadPostedProcedures();
+  if (gUseICDNurseDischarge) {
+    Frame6->show();
+    Frame3->hide();
+    mshflxICD->Clear();
+    mshflxICD->setFixedCols(0);
+    mshflxICD->setCols(9);
+    mshflxICD->setRows(3);
+    const QString icdHeadings[] = {QString(),
+                                   QStringLiteral("ICD"),
+                                   QStringLiteral("RVS Code"),
+                                   QStringLiteral("Description/Diagnosis"),
+                                   QStringLiteral("RUV Pts."),
+                                   QStringLiteral("Case Rate/Subgroup"),
+                                   QStringLiteral("Hosp. Fee"),
+                                   QStringLiteral("Prof. Fee"),
+                                   QStringLiteral("Operation Date")};
+    const int icdWidths[] = {0, 1000, 1000, 4300, 1000, 4000, 1000, 1000, 2000};
+    for (int c = 0; c < 9; ++c) {
+      mshflxICD->setTextMatrix(0, c, icdHeadings[c]);
+      mshflxICD->setColWidth(c, icdWidths[c]);
+    }
+    mshflxICD->fitColumns();
+    mshflxICD->setCurrentCell(1, 1);
+    LoadICDDiagnoses();
+    PlaceICDSearchButtons();
+    LoadProcedureRows();
+    ShowFeeTotals();
+  } else {
+    Frame6->hide();
+    Frame3->show();
+  }
+
+  if (Check_Notice()) {
+    admission.Refresh();
+    Panels[3]->setText(FormatDateTime(admission.BillingDate()));
+  } else {
+    restoring_ = true;
+    optWithOperation[kNo]->setChecked(true);
+    optWithOperation_Click(kNo);
+    admission.Refresh();
+    admissionDate_ = admission.AdmissionDate().date();
+    GetServerDateTime();
+    ApplyFreshDates();
+    restoring_ = false;
+  }
+  dtpOrder->setEnabled(!gIsAutoSavingOfDischargeOrderDateTime);
+  dtpOrderTime->setEnabled(!gIsAutoSavingOfDischargeOrderDateTime);
+  lblAuto->setVisible(!NoticeFound);
+  lblAuto->setEnabled(!NoticeFound);
+  dtpOrderTime->setVisible(NoticeFound);
+  Panels[1]->setText(gCurrentUser ? gCurrentUser->EmployeeCode() : QString());
+  Timer1->start(1000);
+  LoadBillingCheckList();
+  tmrServerDateTime->start(1000);
+}
+
+void frmHBPSCaseRate::Form_Activate() {
+  tmrServerDateTime_Timer();
+}
+
+void frmHBPSCaseRate::Form_Unload(bool& cancel) {
+  Q_UNUSED(cancel);
+  tmrServerDateTime->stop();
+  Timer1->stop();
+  if (auto* dialog = ui::Forms::find<frmSpecificDiagnosis>()) dialog->Unload();
+  if (auto* dialog = ui::Forms::find<frmSpecificProcedure>()) dialog->Unload();
+}
+
+// The dates of a new order: today by the clock as last read.
+void frmHBPSCaseRate::ApplyFreshDates() {
+  const bool wasRestoring = restoring_;
+  restoring_ = true;
+  const QDate today = gServerTime.date();
+  dtpOrder->setDateRange(today, QDate(9999, 12, 31));
+  dtpBill->setDateRange(today, QDate(9999, 12, 31));
+  dtpOperation->setDateRange(today, today);
+  for (QDateEdit* picker : {dtpOrder, dtpBill, dtpOperation}) picker->setDate(today);
+  dtpOrderTime->setTime(gServerTime.time());
+  dtpOperTime->setTime(gServerTime.time());
+  restoring_ = wasRestoring;
+}
+
+// Order and operation from the admission to the server's date as last
+// read; bill up to from the admission on, its latest date kept.
+void frmHBPSCaseRate::ApplyDateRange(QDateEdit* picker) {
+  const QDate today = gServerTime.date();
+  const QDate from = admissionDate_.isValid() ? admissionDate_ : today;
+  const bool wasRestoring = restoring_;
+  restoring_ = true;
+  if (picker == dtpBill)
+    dtpBill->setDateRange(from, dtpBill->maximumDate());
+  else
+    picker->setDateRange(from, std::max(from, today));
+  restoring_ = wasRestoring;
+}
+
+bool frmHBPSCaseRate::Check_Notice() {
+  const std::optional<DischargeOrderRecord> order = ReadDischargeOrder(IdNum().trimmed());
+  if (!order) {
+    NoticeStatus.clear();
+    NoticeFound = false;
+    return false;
+  }
+  const QString s = order->status();
+  const bool wasRestoring = restoring_;
+  restoring_ = true;
+  if (s == QLatin1String("S")) {
+    ApplyFreshDates();
+  } else {
+    const bool riq = gClientName == QLatin1String(codes::site::kRIQ);
+    const bool sent = s == QLatin1String("P") || s == QLatin1String("F");
+    Command1[kSave]->setEnabled(sent ? riq : true);
+    Command1[kSend]->setEnabled(!sent && s != QLatin1String("R"));
+    cmdRevoke->setEnabled(s == QLatin1String("F") || !(sent || s == QLatin1String("R")));
+
+    dtpBill->setDate(order->billUpTo);
+    if (!order->hasOperation()) {
+      optWithOperation[kNo]->setChecked(true);
+      optWithOperation_Click(kNo);
+    } else {
+      const bool none = order->procedures == QLatin1String("NONE") || order->procedures.isEmpty();
+      optWithOperation[none ? kNo : kYes]->setChecked(true);
+      optWithOperation_Click(none ? kNo : kYes);
+      ui::setBoxColor(*txtOperation, palette().color(none ? QPalette::Button : QPalette::Base));
+      dtpOperation->setDate(order->operationDate.date());
+      dtpOperTime->setTime(order->operationDate.time());
+      txtOperation->setPlainText(order->procedures);
+    }
+    dtpOrder->setDate(order->orderedDate.date());
+    dtpOrderTime->setTime(order->orderedDate.time());
+  }
+  restoring_ = wasRestoring;
+  txtRemarks->setPlainText(order->remarks);
+  txtMedDiagnosis->setPlainText(order->finalDiagnosis);
+  const bool sent = s == QLatin1String("P") || s == QLatin1String("F");
+  Panels[5]->setText(sent ? FormatDateTime(order->noticeDate) : QString());
+  NoticeStatus = order->recordStatus;
+  NoticeFound = true;
+  return true;
+}
+
+void frmHBPSCaseRate::optWithOperation_Click(int index) {
+  ApplyDateRange(dtpOperation);
+  SetOperationEnabled(index == kYes);
+  ui::setBoxColor(*txtOperation, index == kYes ? QColor(255, 255, 255) : kLightGrey);
+}
+
+void frmHBPSCaseRate::SetOperationEnabled(bool on) {
+  dtpOperation->setEnabled(on);
+  dtpOperTime->setEnabled(on);
+  txtOperation->setEnabled(on);
+}
+
+void frmHBPSCaseRate::tmrServerDateTime_Timer() {
+  GetServerDateTime();
+  lblServerDateTime->setText(QStringLiteral(" SERVER DATE/TIME: ") + FormatDateTime(gServerTime));
+}
+
+void frmHBPSCaseRate::Timer1_Timer() {
+  if (NoticeStatus != QLatin1String("Y")) return;
+  // Stopped before the box: a tick under it would announce it again.
+  Timer1->stop();
+  ui::MessageBox::show(QStringLiteral("The patient`s processing sheet has been forwarded to Billing."),
+                       ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
+  Unload();
+}
+
+void frmHBPSCaseRate::Command1_Click(int index) {
+  if (index == kClose) Unload();
+}
+
+void frmHBPSCaseRate::btnDischargeMedication_Click() {
+  const QString sheet = Parameters().NewDischargeMedication() ? QStringLiteral("frmDCRInstructionMedicationSheetNew")
+                                                              : QStringLiteral("frmDCRInstructionMedicationSheet");
+  if (Parameters().NewDischargeMedication()) {
+    QWidget* window = ui::WindowRegistry::load(sheet);
+    if (!window) throw db::Error(QStringLiteral("The window %1 is not part of this program.").arg(sheet));
+    window->setProperty("SetIDNo", Chart().txtId->text());
+  }
+  if (!ui::WindowRegistry::show(sheet))
+    throw db::Error(QStringLiteral("The window %1 is not part of this program.").arg(sheet));
+}
+
+void frmHBPSCaseRate::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
+  Q_UNUSED(shift);
+  const int number = GridNumber(control);
+  if (number == 0 || control != EntryBox(number) || (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)) return;
+  ui::guarded([&] { ValidateDoctorEntry(13, FeeGrid(number), EntryBox(number), number); });
+  keyCode = 0;
+}
+
+void frmHBPSCaseRate::Form_KeyPress(QWidget* control, int& keyAscii) {
+  if (keyAscii == '\'') {
+    keyAscii = 0;
+    return;
+  }
+  // The window's own boxes take capitals whatever the station setup says.
+  if (control == txtMedDiagnosis || control == txtOperation || control == txtRemarks)
+    keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
+}

@@ -446,4 +446,10 @@ inline constexpr const char* kPostedReturnedSlip = "C0000808";
 inline constexpr const char* kPostedPackage = "NBP1";
 inline constexpr int kPostedLines = 13;
 
+// The case-rate order of the RIQ profile: the baby whose preliminary order
+// has saved professional fees, and the baby whose doctors are of every
+// kind (attending, admitting, referring, additional, one doctor twice).
+inline constexpr const char* kCaseRateFeesPatient = "2612002";
+inline constexpr const char* kCaseRateDoctorsPatient = "2612001";
+
 }  // namespace hospitaldb::demo

@@ -26,7 +26,8 @@ const Step kSchemaSteps[] = {
     addPharmacyTranscriptions,
     addDischargeSheets,
     addReturnsPrinting,
-    addReturnsPosting};
+    addReturnsPosting,
+    addCaseRateFees};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -82,7 +83,7 @@ const Step kDemo[] = {seedCoreDemo,
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.
-const Step kRiqDemo[] = {seedCoreRiqProfile};
+const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile};
 
 }  // namespace
 

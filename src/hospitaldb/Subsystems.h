@@ -250,4 +250,9 @@ void addReturnsPosting(db::Connection& conn);                           // recei
 void registerReturnPostingProcedures(db::ProcedureRegistry& registry);  // receivables/PostingProcedures.cpp
 void seedReturnPostingDemo(db::Connection& conn);                       // receivables/PostingSchema.cpp
 
+// Subsystem 12, dischargeorder/: the case-rate order's professional fees
+// and the sub-descriptions of ICD-10 codes. Its own schema step.
+void addCaseRateFees(db::Connection& conn);         // dischargeorder/Schema.cpp
+void seedCaseRateRiqProfile(db::Connection& conn);  // dischargeorder/Demo.cpp
+
 }  // namespace hospitaldb

@@ -48,7 +48,7 @@ bool worksOnTheChart(const QString& name) {
          name == QLatin1String("frmPHEntry") || name == QLatin1String("frmCSREntry") ||
          name == QLatin1String("frmAdministeredMeds") || name == QLatin1String("frmHBPS") ||
          name == QLatin1String("frmTranscription") || name == QLatin1String("frmTranscriptionStatus") ||
-         name == QLatin1String("frmDischargeMenu");
+         name == QLatin1String("frmDischargeMenu") || name == QLatin1String("frmHBPSCaseRate");
 }
 
 // Lets layouts, one-shot loads and deferred resizes finish.

@@ -24,6 +24,7 @@
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
 #include "discharge/modRoomTransferQueries.h"
+#include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
@@ -465,5 +466,20 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                 (HasPendingReturnRequest(conn, returned, "RX-0101", "M0005") ? 1 : 0) +
                 (IsCreditMemoUsed(conn, memo) ? 1 : 0);
        }});
+                   }});
+  // The case-rate order's professional fees: the demo's saved fees by case
+  // type; else a baby in the house's doctors and additional ones; the
+  // descriptions kept for a code.
+  const QString feesSaved = QString::fromLatin1(hospitaldb::demo::kCaseRateFeesPatient);
+  paths.push_back({"saved professional fees of a case-rate order", true, [=](db::Connection&) {
+                     return (HasSavedProfessionalFees(feesSaved) ? 1 : 0) +
+                            rows(GetSavedProfessionalFees(feesSaved, QString())) +
+                            rows(GetSavedProfessionalFees(feesSaved, QStringLiteral("1")));
+                   }});
+  paths.push_back({"doctors of an admission for the professional fees", true, [=](db::Connection&) {
+                     return rows(GetAdmissionFeeDoctors(inHouse)) + rows(GetFeeAdditionalDoctors(inHouse));
+                   }});
+  paths.push_back({"descriptions kept for an ICD-10 code", true,
+                   [](db::Connection&) { return rows(GetICDSubDescriptions(QStringLiteral("P36.9"))); }});
   return paths;
 }

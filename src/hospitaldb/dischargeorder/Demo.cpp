@@ -59,9 +59,38 @@ const char* const kStatements[] = {
 
 }  // namespace
 
-// The case-rate master data and the discharge orders of the demo.
+// The case-rate master data and the discharge orders of the demo; the
+// saved professional fees of the preliminary order (a first-case-rate
+// doctor, another doctor with a fee, one typed by name without a code and
+// without a fee) and the descriptions kept for two codes, which the
+// case-rate window shows where case rates are on.
 void seedDischargeOrderDemo(db::Connection& conn) {
   for (const char* s : kStatements) conn.execute(QLatin1String(s));
+  conn.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, "
+                              "CASETYPE) VALUES "
+                              "(?, 'D002', 'LIM, GRACE TAN', 3510, 1, '1'), "
+                              "(?, 'D003', 'SANTOS, MIGUEL CRUZ', 1500, 2, ''), "
+                              "(?, '0', 'DELA CRUZ, ANA', 0, 3, NULL)"),
+               {demo::kCaseRateFeesPatient, demo::kCaseRateFeesPatient, demo::kCaseRateFeesPatient});
+  conn.execute(
+      QStringLiteral("INSERT INTO STATION..TBPHICSUBDESC (CODE, SubDesc, \"Order\") VALUES "
+                     "('P36.9', 'EARLY ONSET NEONATAL SEPSIS', 2), "
+                     "('P36.9', 'LATE ONSET NEONATAL SEPSIS', 1), "
+                     "('P59.9', 'BREAST MILK JAUNDICE', 1)"));
+}
+
+// The RIQ profile's case-rate order: case rates on; the attending doctor
+// of the baby with saved professional fees (her row shows in blue); the
+// doctors of a baby without an order (attending doctor 2 is also her
+// admitting doctor, two additional doctors).
+void seedCaseRateRiqProfile(db::Connection& conn) {
+  conn.execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET DOrderCaseRate = 1"));
+  conn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D002' WHERE IdNum = ?"),
+               {demo::kCaseRateFeesPatient});
+  conn.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D002', AttendingDr2 = 'D003', "
+                              "AdmittingDr = 'D003', ReferringDr = 'D001', AttendingDr3 = 'D005', "
+                              "AttendingDr8 = 'D004' WHERE IdNum = ?"),
+               {demo::kCaseRateDoctorsPatient});
 }
 
 }  // namespace hospitaldb

@@ -85,6 +85,22 @@ db::Recordset revokeHBPS(db::Connection& conn, const db::Params& a) {
   throw db::Error(QLatin1String(kOrderProcessedMessage));
 }
 
+// The admission's additional doctors for the professional fees: the
+// chart's attending doctors 3 to 15 as STATION..Nurse_LoadPxDoctors gives
+// them, one row per doctor on file (ID, Name), in the order of their
+// places; the fee grids drop the ones they already list.
+db::Recordset getPatientAdditionalDoctors(db::Connection& conn, const db::Params& a) {
+  const db::Recordset doctors = conn.call(QStringLiteral("STATION..Nurse_LoadPxDoctors"), {serverKey(a[0])});
+  db::Recordset rows(QStringList{QStringLiteral("ID"), QStringLiteral("Name")});
+  if (doctors.empty()) return rows;
+  for (int n = 3; n <= 15; ++n) {
+    const QString code = doctors.first()[QStringLiteral("ADr%1Code").arg(n)].toString().trimmed();
+    if (code.isEmpty()) continue;
+    rows.addRow({code, doctors.first()[QStringLiteral("ADr%1Name").arg(n)].toString()});
+  }
+  return rows;
+}
+
 }  // namespace
 
 void registerDischargeOrderProcedures(db::ProcedureRegistry& registry) {
@@ -92,6 +108,7 @@ void registerDischargeOrderProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..Nurse_SendDcrNotice"), parameterNames(kDischargeOrderNoticeArguments),
                sendDcrNotice);
   registry.add(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {"@IdNum", "@UserID", "@Remarks"}, revokeHBPS);
+  registry.add(QStringLiteral("Station..sp_Get_Patient_AdditionalDoctors"), {"@IdNum"}, getPatientAdditionalDoctors);
 }
 
 }  // namespace hospitaldb

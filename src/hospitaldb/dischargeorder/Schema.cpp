@@ -84,3 +84,35 @@ CREATE INDEX STATION.ixCF4MissingRequirementIdNum ON tbCF4MissingRequirement(IdN
 }
 
 }  // namespace hospitaldb
+
+namespace hospitaldb {
+
+// The case-rate order's professional fees, one row per doctor of the
+// admission in the order the grids list them (CASETYPE: empty for the
+// other doctors, '1' and '2' for the doctors of the first and second case
+// rate), and the descriptions a final diagnosis may take for an ICD-10
+// code, kept by the Medicare office in their display order.
+void addCaseRateFees(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE TABLE STATION.TBNURSEPROFFEES (
+  FeeID INTEGER PRIMARY KEY,
+  IDNUM TEXT COLLATE NOCASE,
+  DoctorID TEXT COLLATE NOCASE,
+  DoctorName TEXT,
+  PF REAL,
+  ORDERNUMBER INTEGER,
+  CASETYPE TEXT
+);
+CREATE INDEX STATION.ixNurseProfFeesIdNum ON TBNURSEPROFFEES(IDNUM, CASETYPE, ORDERNUMBER);
+
+CREATE TABLE STATION.TBPHICSUBDESC (
+  SubDescID INTEGER PRIMARY KEY,
+  CODE TEXT COLLATE NOCASE,
+  SubDesc TEXT,
+  "Order" INTEGER
+);
+CREATE INDEX STATION.ixPhicSubDescCode ON TBPHICSUBDESC(CODE, "Order");
+)sql"));
+}
+
+}  // namespace hospitaldb
