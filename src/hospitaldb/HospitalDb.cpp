@@ -25,7 +25,8 @@ const Step kSchemaSteps[] = {
     addChargeSave,
     addPharmacyTranscriptions,
     addDischargeSheets,
-    addReturnsPrinting};
+    addReturnsPrinting,
+    addAssessmentSaving};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -44,7 +45,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerDischargeProcedures,    registerPharmacyProcedures,
                                  registerPackageProcedures,      registerDischargeOrderProcedures,
                                  registerChargeSaveProcedures,   registerDischargeRoomProcedures,
-                                 registerReturnsProcedures,      registerPostedChargeProcedures};
+                                 registerReturnsProcedures,      registerPostedChargeProcedures,
+                                 registerAssessmentProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.

@@ -244,4 +244,9 @@ void addReturnsPrinting(db::Connection& conn);                    // receivables
 void registerReturnsProcedures(db::ProcedureRegistry& registry);  // receivables/Procedures.cpp
 void seedReturnsDemo(db::Connection& conn);                       // receivables/Demo.cpp
 
+// Subsystem 10 again: the assessment save's lines and slip staging, the
+// assessment lists and the revoke. Its own schema step.
+void addAssessmentSaving(db::Connection& conn);                      // assessments/Schema.cpp
+void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessments/Procedures.cpp
+
 }  // namespace hospitaldb
