@@ -29,10 +29,10 @@ db::Recordset assessmentEntry(db::Connection& conn, const db::Params& a) {
   conn.execute(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, IdNum, HospNum, PatientName, "
                               "DepartmentID, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "
                               "RequestDocID, RequestDocName, Remarks, Specimen) "
-                              "VALUES (?1, ?2, ?3, ?4, 'NU', ?5, ?6, "
-                              "(SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?6), "
-                              "?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)"),
-               {number, serverKey(a[1]), serverKey(a[0]), a[2], serverKey(a[9]), serverKey(a[4]),
+                              "VALUES (?, ?, ?, ?, 'NU', ?, ?, "
+                              "(SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?), "
+                              "?, ?, ?, ?, ?, ?, ?, ?)"),
+               {number, serverKey(a[1]), serverKey(a[0]), a[2], serverKey(a[9]), serverKey(a[4]), serverKey(a[4]),
                 assessedNumber(a[5]), assessedNumber(a[7]), db::convertClientDateTime(a[3].toString()),
                 serverKey(a[8]), serverKey(a[10]), a[11], a[12], a[13]});
   return {};
