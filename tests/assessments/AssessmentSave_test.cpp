@@ -92,7 +92,10 @@ class AssessmentSave : public CashAssessment, protected ReportSurroundings {
   }
 
   int counter(const char* field) {
-    return conn().query(QStringLiteral("SELECT %1 FROM STATION..tbNURChargeSlip").arg(QLatin1String(field))).at(0, 0).toInt();
+    return conn()
+        .query(QStringLiteral("SELECT %1 FROM STATION..tbNURChargeSlip").arg(QLatin1String(field)))
+        .at(0, 0)
+        .toInt();
   }
   // The ward's lines of a number: item code, department, quantity, amount.
   QStringList lines(const QString& number) {
@@ -109,13 +112,13 @@ class AssessmentSave : public CashAssessment, protected ReportSurroundings {
   }
   int assessmentLines() { return conn().query("SELECT COUNT(*) FROM BILLING..tbCashAssessment").at(0, 0).toInt(); }
   int readings(const QString& number) {
-    return conn()
-        .query("SELECT COUNT(*) FROM STATION..tbOxygenMonitoring WHERE RefNum = ?", {number})
-        .at(0, 0)
-        .toInt();
+    return conn().query("SELECT COUNT(*) FROM STATION..tbOxygenMonitoring WHERE RefNum = ?", {number}).at(0, 0).toInt();
   }
   int staged(const QString& number) {
-    return conn().query("SELECT COUNT(*) FROM STATION..tbNURAssessPrint WHERE AssessNum = ?", {number}).at(0, 0).toInt();
+    return conn()
+        .query("SELECT COUNT(*) FROM STATION..tbNURAssessPrint WHERE AssessNum = ?", {number})
+        .at(0, 0)
+        .toInt();
   }
 
   // The cash save as the nurse makes it: Save, Yes to the question, the
@@ -176,8 +179,9 @@ TEST_F(AssessmentSave, TheNumberFollowsTheWindowTheMaskTheFlagAndTheAdmission) {
   const char* const counters[] = {"Chargeslip", "AssessNum", "OChargeSlip", "IChargeSlip"};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.clinical ? "clinical " : "cash ") + c.mask + "/" + c.fifteen + "/" + c.admissionEnd);
-    conn().execute("UPDATE STATION..tbNURChargeSlip SET Chargeslip = 1001, AssessNum = 501, OChargeSlip = 1, "
-                   "IChargeSlip = 1");
+    conn().execute(
+        "UPDATE STATION..tbNURChargeSlip SET Chargeslip = 1001, AssessNum = 501, OChargeSlip = 1, "
+        "IChargeSlip = 1");
     setup("CSlipFormat", c.mask);
     setup("BirCSlipFormat", "000000");
     setup("FifteenCSlipFormat", c.fifteen);
@@ -197,9 +201,9 @@ TEST_F(AssessmentSave, TheNumberFollowsTheWindowTheMaskTheFlagAndTheAdmission) {
       work(w);
       w.Unload();
     }
-    EXPECT_EQ(conn().query("SELECT RefNum FROM BILLING..tbCashAssessment ORDER BY AssessID DESC LIMIT 1").at(0, 0)
-                  .toString(),
-              c.number);
+    EXPECT_EQ(
+        conn().query("SELECT RefNum FROM BILLING..tbCashAssessment ORDER BY AssessID DESC LIMIT 1").at(0, 0).toString(),
+        c.number);
     for (const char* f : counters) EXPECT_EQ(counter(f), before[f] + (QLatin1String(f) == c.moved ? 1 : 0)) << f;
     conn().execute("DELETE FROM BILLING..tbCashAssessment WHERE RefNum = ?", {c.number});
   }
@@ -482,7 +486,7 @@ TEST_F(AssessmentSave, ARevokeFollowsTheWindowsStatusTestRightAndTheLineAsItNowS
   struct Case {
     const char* what;
     bool clinical;
-    const char* status;    // RecordStatus stored before the list loads
+    const char* status;     // RecordStatus stored before the list loads
     const char* paidLater;  // RecordStatus the cashier stores after it loads
     const char* user;
     const char* refusal;  // empty: revoked
@@ -503,18 +507,20 @@ TEST_F(AssessmentSave, ARevokeFollowsTheWindowsStatusTestRightAndTheLineAsItNowS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    conn().execute("UPDATE BILLING..tbCashAssessment SET RecordStatus = ?, RevokedBy = NULL, RevokeReason = NULL "
-                   "WHERE RefNum = 'NU500' AND ItemID = 'LB010'",
-                   {QString::fromLatin1(c.status)});
+    conn().execute(
+        "UPDATE BILLING..tbCashAssessment SET RecordStatus = ?, RevokedBy = NULL, RevokeReason = NULL "
+        "WHERE RefNum = 'NU500' AND ItemID = 'LB010'",
+        {QString::fromLatin1(c.status)});
     const auto work = [&](AssessmentEntryForm& w) {
       const int r = listRow(w, "NU500", "LB010");
       ASSERT_GT(r, 0);
       w.MSHFlexList->setRow(r);
       emit w.MSHFlexList->Click();
       if (*c.paidLater)
-        conn().execute("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE RefNum = 'NU500' AND ItemID = "
-                       "'LB010'",
-                       {QString::fromLatin1(c.paidLater)});
+        conn().execute(
+            "UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE RefNum = 'NU500' AND ItemID = "
+            "'LB010'",
+            {QString::fromLatin1(c.paidLater)});
       ui::MessageBox::clearShown();
       if (c.clinical && !*c.status) ui::MessageBox::setNextAnswer(ui::Answer::Yes);
       if (!*c.status) queueRevalidationAs(c.user, "Wrong exam, ordered twice");
@@ -563,9 +569,9 @@ TEST_F(AssessmentSave, TheClinicalStatusTestIsExactAndTheDatabaseStillRefusesAPa
     clickButton(w, "cmdOption_1");
     EXPECT_EQ(lastText(), "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.");
   });
-  EXPECT_EQ(conn().query("SELECT RecordStatus FROM BILLING..tbCashAssessment WHERE RefNum = 'NU499'").at(0, 0)
-                .toString(),
-            "G");
+  EXPECT_EQ(
+      conn().query("SELECT RecordStatus FROM BILLING..tbCashAssessment WHERE RefNum = 'NU499'").at(0, 0).toString(),
+      "G");
 }
 
 TEST_F(AssessmentSave, AReprintNamesTheUserWhoReprintsAndRebuildsTheClinicalRemarks) {

@@ -33,8 +33,8 @@ db::Recordset assessmentEntry(db::Connection& conn, const db::Params& a) {
                               "(SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?), "
                               "?, ?, ?, ?, ?, ?, ?, ?)"),
                {number, serverKey(a[1]), serverKey(a[0]), a[2], serverKey(a[9]), serverKey(a[4]), serverKey(a[4]),
-                assessedNumber(a[5]), assessedNumber(a[7]), db::convertClientDateTime(a[3].toString()),
-                serverKey(a[8]), serverKey(a[10]), a[11], a[12], a[13]});
+                assessedNumber(a[5]), assessedNumber(a[7]), db::convertClientDateTime(a[3].toString()), serverKey(a[8]),
+                serverKey(a[10]), a[11], a[12], a[13]});
   return {};
 }
 
@@ -59,15 +59,16 @@ db::Recordset printAssessment(db::Connection& conn, const db::Params& a) {
 // (paid, revoked or waiting, in the words given) and, for the clinical
 // departments, the line's remarks.
 QString assessmentStatusSql(const char* paid, const char* waiting, bool byDepartment, bool remarks) {
-  return QStringLiteral("SELECT AssessID AS \"Line #\", PatientName AS \"Patient Name\", RevenueID AS \"Dept\", "
-                        "ItemID AS \"Code\", Amount AS \"Amount\", RefNum AS \"Assessment #\", "
-                        "Quantity AS \"Qty\", Description AS \"Description\", TransDate AS \"Date\", "
-                        "ORNumber AS \"OR #\", "
-                        "CASE WHEN UPPER(TRIM(IFNULL(RecordStatus, ''))) = 'G' THEN '%1' "
-                        "WHEN UPPER(TRIM(IFNULL(RecordStatus, ''))) = 'R' THEN 'REVOKED' "
-                        "ELSE '%2' END AS \"Status\"%4 "
-                        "FROM BILLING..tbCashAssessment WHERE IdNum = ? %3"
-                        "ORDER BY TransDate, RefNum, AssessID")
+  return QStringLiteral(
+             "SELECT AssessID AS \"Line #\", PatientName AS \"Patient Name\", RevenueID AS \"Dept\", "
+             "ItemID AS \"Code\", Amount AS \"Amount\", RefNum AS \"Assessment #\", "
+             "Quantity AS \"Qty\", Description AS \"Description\", TransDate AS \"Date\", "
+             "ORNumber AS \"OR #\", "
+             "CASE WHEN UPPER(TRIM(IFNULL(RecordStatus, ''))) = 'G' THEN '%1' "
+             "WHEN UPPER(TRIM(IFNULL(RecordStatus, ''))) = 'R' THEN 'REVOKED' "
+             "ELSE '%2' END AS \"Status\"%4 "
+             "FROM BILLING..tbCashAssessment WHERE IdNum = ? %3"
+             "ORDER BY TransDate, RefNum, AssessID")
       .arg(QLatin1String(paid), QLatin1String(waiting),
            byDepartment ? QStringLiteral("AND DepartmentID = ? ") : QString(),
            remarks ? QStringLiteral(", Remarks AS \"Remarks\"") : QString());
@@ -98,10 +99,10 @@ db::Recordset revokeAssessment(db::Connection& conn, const db::Params& a) {
                                                   "AND UPPER(TRIM(IFNULL(RecordStatus, ''))) NOT IN ('G', 'R')"),
                                    {serverKey(a[2]), conn.clock().now(), a[3], line, serverKey(a[0])});
   if (changed > 0) return {};
-  const db::Recordset rs = conn.query(
-      QStringLiteral("SELECT UPPER(TRIM(IFNULL(RecordStatus, ''))) AS Status FROM BILLING..tbCashAssessment "
-                     "WHERE AssessID = ? AND IdNum = ?"),
-      {line, serverKey(a[0])});
+  const db::Recordset rs =
+      conn.query(QStringLiteral("SELECT UPPER(TRIM(IFNULL(RecordStatus, ''))) AS Status FROM BILLING..tbCashAssessment "
+                                "WHERE AssessID = ? AND IdNum = ?"),
+                 {line, serverKey(a[0])});
   const QString status = rs.empty() ? QString() : rs.at(0, 0).toString();
   const QString why = status == QLatin1String("G")   ? QStringLiteral("was already processed by the cashier")
                       : status == QLatin1String("R") ? QStringLiteral("was already revoked")
