@@ -130,8 +130,7 @@ void AssessmentEntryForm::MSHFlexList_DblClick() {
     refuseOnList(status == QLatin1String("REVOKED") ? revokedText : processedText);
     return;
   }
-  if (!cash && ui::MessageBox::show(QStringLiteral("Are you sure you want to revoke ") + amount +
-                                        QStringLiteral("?"),
+  if (!cash && ui::MessageBox::show(QStringLiteral("Are you sure you want to revoke ") + amount + QStringLiteral("?"),
                                     ui::Buttons::YesNo, ui::Icon::Information,
                                     QStringLiteral("Confirmation")) != ui::Answer::Yes)
     return;
@@ -148,8 +147,7 @@ void AssessmentEntryForm::MSHFlexList_DblClick() {
                          ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
     return;
   }
-  const RevokeOutcome outcome = RevokeAssessmentLine(txtId->text(), line, gValidatedUserID,
-                                                     gValidationRemarks);
+  const RevokeOutcome outcome = RevokeAssessmentLine(txtId->text(), line, gValidatedUserID, gValidationRemarks);
   // The cashier or another workstation was first: its refusal, and the
   // list as it now stands.
   if (outcome == RevokeOutcome::AlreadyProcessed) refuseOnList(processedText);

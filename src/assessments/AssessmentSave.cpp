@@ -81,8 +81,8 @@ void AssessmentEntryForm::IgnoreAll() {
 void AssessmentEntryForm::DeleteCurrentRow() {
   const int row = mshflexEntry->Row();
   if (row < 1 || !entry->RowHasEntries(row)) {
-    ui::MessageBox::show(QStringLiteral("Row cannot be deleted because there are no entries yet."),
-                         ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
+    ui::MessageBox::show(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Buttons::OKOnly,
+                         ui::Icon::Information, QStringLiteral("Notification"));
     return;
   }
   if (!answeredYes(QStringLiteral("Are you sure to delete ") + mshflexEntry->TextMatrix(row, A::ItemDescription) +
@@ -128,11 +128,11 @@ bool AssessmentEntryForm::SaveChecks() {
 void AssessmentEntryForm::Save() {
   const bool cash = twin_ == Twin::Cash;
   if (!SaveChecks()) return;
-  if (cash && !answeredYes(QStringLiteral("Please verify that the item(s) entered are true and correct. Especially "
-                                          "the Department Code and the Item Code of the Procedure/Item.") +
-                               QStringLiteral("\n\r") +
-                               QStringLiteral("Do you want to proceed in saving these charge(s)?"),
-                           ui::Icon::Information, QStringLiteral("Important Message")))
+  if (cash &&
+      !answeredYes(QStringLiteral("Please verify that the item(s) entered are true and correct. Especially "
+                                  "the Department Code and the Item Code of the Procedure/Item.") +
+                       QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving these charge(s)?"),
+                   ui::Icon::Information, QStringLiteral("Important Message")))
     return;
   // The requesting doctor goes with the lines only when this save asked.
   RequestingDoctor doctor;
@@ -163,9 +163,16 @@ void AssessmentEntryForm::Save() {
   for (int r = 1; r <= entry->LastRow(); ++r) {
     if (!entry->CompleteRow(r)) continue;
     const auto at = [&](int col) { return mshflexEntry->TextMatrix(r, col); };
-    AssessmentRow row{at(A::DeptCode),       at(A::ItemCode),        at(A::Quantity),        at(A::Amount),
-                      at(A::PSIFlagOrApprover), at(A::PSIInitialReading), at(A::PSILastReading), at(A::PSITankNo),
-                      {},                    {}};
+    AssessmentRow row{at(A::DeptCode),
+                      at(A::ItemCode),
+                      at(A::Quantity),
+                      at(A::Amount),
+                      at(A::PSIFlagOrApprover),
+                      at(A::PSIInitialReading),
+                      at(A::PSILastReading),
+                      at(A::PSITankNo),
+                      {},
+                      {}};
     if (!cash) {
       row.specimen = at(A::LabSpecimen);
       row.remarks = at(A::LineRemarks);
@@ -176,8 +183,7 @@ void AssessmentEntryForm::Save() {
   // Nothing complete: nothing is drawn, stored or printed, and the rows
   // stay for the nurse to finish.
   if (save.rows.empty()) {
-    notifyAssessment(QStringLiteral("None of the entered rows is complete. Nothing was saved."),
-                     ui::Icon::Exclamation);
+    notifyAssessment(QStringLiteral("None of the entered rows is complete. Nothing was saved."), ui::Icon::Exclamation);
     return;
   }
 
