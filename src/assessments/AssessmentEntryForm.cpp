@@ -92,6 +92,14 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
     cmdOption[size_t(i)]->setEnabled(false);
     ui::connectGuarded(cmdOption[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
   }
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::Click, this, &AssessmentEntryForm::MSHFlexList_Click);
+  ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &AssessmentEntryForm::MSHFlexList_DblClick);
+  // Enter on a line revokes it, as a double-click does.
+  connect(MSHFlexList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+    keyCode = 0;
+    ui::guarded([this] { MSHFlexList_DblClick(); });
+  });
   lblNote = ui::make<QLabel>(fraList, QStringLiteral("lblNote"),
                              QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment "
                                             "entered.Use the Arrow Keys to choose and then press the Enter Key or "
@@ -114,9 +122,6 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
     Command1[size_t(i)] = sizedButton(ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), i, captions[i]));
     ui::connectGuarded(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
-  // Saving, ignoring, refreshing and deleting are worked by the save; until
-  // then their buttons stay off.
-  for (const int i : {kSave, kIgnore, kRefresh, kDelete}) Command1[size_t(i)]->setEnabled(false);
   cmdCDF = sizedButton(ui::make<QPushButton>(this, QStringLiteral("cmdCDF"), QStringLiteral("CDF")));
   cmdCDF->setEnabled(false);
   ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &AssessmentEntryForm::cmdCDF_Click);
@@ -233,10 +238,6 @@ void AssessmentEntryForm::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModif
 
 void AssessmentEntryForm::Form_KeyPress(QWidget*, int& keyAscii) {
   if (keyAscii == '\'') keyAscii = 0;
-}
-
-void AssessmentEntryForm::Command1_Click(int index) {
-  if (index == kExit) Unload();
 }
 
 void AssessmentEntryForm::cmdCDF_Click() {

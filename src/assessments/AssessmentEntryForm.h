@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <array>
 
 #include "assessments/AssessmentEntryGrid.h"
@@ -85,10 +86,10 @@ class AssessmentEntryForm : public ChargeEntryForm {
   // The cash window's fund test: the CDF button is enabled when the
   // patient of the copies has a fund.
   virtual void FundTest() {}
-  // Filled by the save and the list of assessments entered.
-  virtual void Command1_Click(int index);
-  virtual void cmdOption_Click(int index) { Q_UNUSED(index); }
-  virtual void LoadAssessmentStatus() {}
+  void Command1_Click(int index);
+  void cmdOption_Click(int index);
+  // Refills the list of the assessments entered for the admission.
+  void LoadAssessmentStatus();
   // The current row's cell, and its change.
   QString cell(int col) const;
   void setCell(int col, const QString& text);
@@ -99,6 +100,22 @@ class AssessmentEntryForm : public ChargeEntryForm {
 
  private:
   void cmdCDF_Click();
+  // The save of the complete rows as one numbered assessment, its slip
+  // and the list reloaded.
+  void Save();
+  bool SaveChecks();
+  void IgnoreAll();
+  void DeleteCurrentRow();
+  // The slip's seventeen values; the date, the copy marker and the
+  // remarks are the caller's.
+  QVariantList slipValues(const QString& number, const QString& at, const QString& copy, const QString& remarks) const;
+  void ShowSlip(const QVariantList& values, const QString& file, const QString& caption);
+  QString headerBox(const char* name) const;
+  void MSHFlexList_Click();
+  // The revoke of the selected line.
+  void MSHFlexList_DblClick();
+  void Reprint();
+  QString listText(int col) const;
 
   Twin twin_;
   AssessmentPatient copies_;

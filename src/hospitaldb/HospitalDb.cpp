@@ -27,7 +27,8 @@ const Step kSchemaSteps[] = {
     addDischargeSheets,
     addReturnsPrinting,
     addReturnsPosting,
-    addCaseRateFees};
+    addCaseRateFees,
+    addAssessmentSaving};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -47,7 +48,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerPackageProcedures,      registerDischargeOrderProcedures,
                                  registerChargeSaveProcedures,   registerDischargeRoomProcedures,
                                  registerReturnsProcedures,      registerPostedChargeProcedures,
-                                 registerReturnPostingProcedures};
+                                 registerReturnPostingProcedures,
+                                 registerAssessmentProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.

@@ -255,4 +255,9 @@ void seedReturnPostingDemo(db::Connection& conn);                       // recei
 void addCaseRateFees(db::Connection& conn);         // dischargeorder/Schema.cpp
 void seedCaseRateRiqProfile(db::Connection& conn);  // dischargeorder/Demo.cpp
 
+// Subsystem 10 again: the assessment save's lines and slip staging, the
+// assessment lists and the revoke. Its own schema step.
+void addAssessmentSaving(db::Connection& conn);                      // assessments/Schema.cpp
+void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessments/Procedures.cpp
+
 }  // namespace hospitaldb

@@ -38,7 +38,7 @@ TEST_F(CashAssessment, OpensWithTheHandedHeaderItsDepartmentsAndOneNumberedRow) 
   EXPECT_EQ(w.fraList->title(), "List of Cash Assessment Entered");
   EXPECT_EQ(w.Command1[AssessmentEntryForm::kIgnore]->text(), "&Ignore All");
   EXPECT_EQ(w.txtMessage->text(), "No Assessment Entered");
-  EXPECT_FALSE(w.MSHFlexList->isEnabled());
+  EXPECT_TRUE(w.MSHFlexList->isEnabled()) << "the baby's assessments are listed";
   EXPECT_FALSE(w.cmdCDF->isEnabled()) << "the cash-basis baby has no fund";
   EXPECT_FALSE(w.PSIEntryMode());
   EXPECT_EQ(w.Copies().idNum, demo::kWardCashBasisPatient);

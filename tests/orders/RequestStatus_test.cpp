@@ -160,10 +160,11 @@ TEST_F(RequestStatus, ClinicalAssessmentsListTheAdmissionsAssessments) {
     frmFinal& chart = openStatus("26-0006", demo::kClinicalAssessmentPatient);
     const ui::FlexGrid& assessments = *chart.RequestStatus().MSHFlexList;
     ASSERT_EQ(assessments.Cols(), 12);
-    EXPECT_EQ(assessments.Rows(), 4);
+    EXPECT_EQ(assessments.Rows(), 5);
     EXPECT_FALSE(chart.RequestStatus().txtMessage->isVisibleTo(chart.RequestStatus().txtMessage->parentWidget()));
-    EXPECT_EQ(column(assessments, 3), QStringList({"NU499", "NU500", "NU500"}));
-    EXPECT_EQ(column(assessments, 9), QStringList({"PAID", "PENDING", "PENDING"}));
+    EXPECT_EQ(column(assessments, 6), QStringList({"NU498", "NU499", "NU500", "NU500"}));
+    EXPECT_EQ(column(assessments, 3), QStringList({"SV", "NC", "LB", "XR"}));
+    EXPECT_EQ(column(assessments, 11), QStringList({"REVOKED", "Given", "Pending", "Pending"}));
     EXPECT_EQ(assessments.ColWidth(5) > 0, showAmount == 1);
     for (const int hidden : {1, 2, 4, 6, 7, 10}) EXPECT_EQ(assessments.ColWidth(hidden), 0) << hidden;
     chart.Unload();

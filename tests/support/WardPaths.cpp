@@ -481,5 +481,20 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"descriptions kept for an ICD-10 code", true,
                    [](db::Connection&) { return rows(GetICDSubDescriptions(QStringLiteral("P36.9"))); }});
+                   }});
+  // The assessment windows' lists of the demo's cash-basis baby, and an
+  // assessment's slip staged and read as its template reads it.
+  const QString assessed = QString::fromLatin1(hospitaldb::demo::kWardCashBasisPatient);
+  paths.push_back({"assessments of an admission in the assessment windows", true, [=](db::Connection&) {
+                     return rows(GetAssessmentStatus(assessed, false)) + rows(GetAssessmentStatus(assessed, true));
+                   }});
+  paths.push_back({"assessment slip restaged and its lines", true, [](db::Connection& conn) {
+                     const QString number = QStringLiteral("NU500");
+                     conn.call(QStringLiteral("STATION..sp_NUR_PrintAssessment"), {number});
+                     return rows(conn.query(QStringLiteral("SELECT PrintID, RevenueID, ItemID, Description, Quantity, "
+                                                           "Amount FROM STATION..tbNURAssessPrint "
+                                                           "WHERE AssessNum = ? ORDER BY PrintID"),
+                                            {number}));
+                   }});
   return paths;
 }

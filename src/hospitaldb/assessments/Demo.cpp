@@ -26,6 +26,16 @@ void seedAssessmentDemo(db::Connection& conn) {
   conn.execute(QStringLiteral("UPDATE BUILD_FILE..TBCOOTHERREVENUE SET FixRate = CASE WHEN OtherRevenueID = ? "
                               "THEN 'N' ELSE 'Y' END"),
                {demo::kOpenPriceOxygen});
+  // Beside the cash-basis baby's paid and waiting assessments, one the
+  // supervisor revoked. NURSE holds no right 22 and cannot revoke; SUPER can.
+  conn.execute(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, IdNum, HospNum, PatientName, "
+                              "DepartmentID, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "
+                              "RecordStatus, RevokedBy, RevokeDate, RevokeReason) "
+                              "SELECT 'NU498', ?, '26-0006', 'AQUINO, BABY BOY REYES', 'NU', 'SV', 'SV001', "
+                              "'NEBULIZATION', 1, 100, '2026-12-09 14:00:00', 'NURSE', 'R', 'SUPER', "
+                              "'2026-12-09 15:30:00', 'Entered twice' "
+                              "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbCashAssessment WHERE RefNum = 'NU498')"),
+               {demo::kWardCashBasisPatient});
 }
 
 }  // namespace hospitaldb

@@ -32,4 +32,25 @@ ALTER TABLE BUILD_FILE.TBCOOTHERREVENUE ADD COLUMN FixRate TEXT;
 )sql"));
 }
 
+// The assessment slip's print lines, staged under the assessment's number
+// by the save and the reprint: each stages and clears only its own
+// number's rows, so slips printed at once on several workstations never
+// mix.
+void addAssessmentSaving(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE TABLE STATION.tbNURAssessPrint (
+  PrintID INTEGER PRIMARY KEY,
+  AssessNum TEXT COLLATE NOCASE,
+  RevenueID TEXT COLLATE NOCASE,
+  ItemID TEXT COLLATE NOCASE,
+  Description TEXT,
+  Quantity REAL,
+  Amount REAL,
+  Specimen TEXT,
+  Remarks TEXT
+);
+CREATE INDEX STATION.ixNURAssessPrintNum ON tbNURAssessPrint(AssessNum);
+)sql"));
+}
+
 }  // namespace hospitaldb

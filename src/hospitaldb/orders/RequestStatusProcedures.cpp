@@ -47,27 +47,12 @@ db::Recordset revokeRequest(db::Connection& conn, const db::Params& a) {
   return {};
 }
 
-// The admission's assessments at the cash office, one row per line, in
-// the columns the chart's list shows: the number, the amount, the item,
-// how it stands ("PAID", "REVOKED", "PENDING") and the official receipt.
-db::Recordset clinicalAssessmentStatus(db::Connection& conn, const db::Params& a) {
-  return conn.query(QStringLiteral("SELECT IdNum, HospNum, RefNum AS \"Assessment #\", RevenueID, "
-                                   "Amount AS \"Amount\", ItemID, TransDate, Description AS \"Description\", "
-                                   "CASE WHEN UPPER(TRIM(IFNULL(RecordStatus, ''))) = 'G' THEN 'PAID' "
-                                   "WHEN UPPER(TRIM(IFNULL(RecordStatus, ''))) = 'R' THEN 'REVOKED' "
-                                   "ELSE 'PENDING' END AS \"Status\", UserID, ORNumber AS \"OR #\" "
-                                   "FROM BILLING..tbCashAssessment WHERE IdNum = ? "
-                                   "ORDER BY TransDate, RefNum, AssessID"),
-                    {serverKey(a[0])});
-}
-
 }  // namespace
 
 void registerRequestStatusProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_Nurse_Check_Request"), {"@RequestNum"}, checkRequest);
   registry.add(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {"@RequestNum", "@UserID", "@Remarks"},
                revokeRequest);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {"@IdNum"}, clinicalAssessmentStatus);
 }
 
 // The requests of the status patient in each state (DemoHospital.h): two
