@@ -4,7 +4,6 @@
 
 namespace hospitaldb {
 
-namespace demo = hospitaldb::demo;
 
 // The senior citizen of the medical ward, whom the pharmacy discounts, with
 // medicines and supplies issued on several slips: two medicines returned
