@@ -466,7 +466,6 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                 (HasPendingReturnRequest(conn, returned, "RX-0101", "M0005") ? 1 : 0) +
                 (IsCreditMemoUsed(conn, memo) ? 1 : 0);
        }});
-                   }});
   // The case-rate order's professional fees: the demo's saved fees by case
   // type; else a baby in the house's doctors and additional ones; the
   // descriptions kept for a code.
@@ -481,7 +480,6 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    }});
   paths.push_back({"descriptions kept for an ICD-10 code", true,
                    [](db::Connection&) { return rows(GetICDSubDescriptions(QStringLiteral("P36.9"))); }});
-                   }});
   // The assessment windows' lists of the demo's cash-basis baby, and an
   // assessment's slip staged and read as its template reads it.
   const QString assessed = QString::fromLatin1(hospitaldb::demo::kWardCashBasisPatient);

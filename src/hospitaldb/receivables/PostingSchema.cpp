@@ -51,7 +51,6 @@ CREATE INDEX INVENTORY.ixStockCardCreditMemo ON tbInvStockCard(CreditMemo);
 
 namespace hospitaldb {
 
-
 // The admission with returns sent one request to the pharmacy that still
 // waits (a supply) and revoked another (a medicine).
 void seedReturnPostingDemo(db::Connection& conn) {
