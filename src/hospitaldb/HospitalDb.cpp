@@ -38,18 +38,17 @@ const Step kSchemaSteps[] = {
 constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {registerCoreProcedures,         registerPatientProcedures,
-                                 registerChartProcedures,        registerOrderProcedures,
-                                 registerRequestSaveProcedures,  registerExamPickerProcedures,
-                                 registerHemodialysisProcedures, registerVerifiedResultProcedures,
-                                 registerLabTabularProcedures,   registerDepartmentResultProcedures,
-                                 registerHeartStationProcedures, registerChargeProcedures,
-                                 registerDischargeProcedures,    registerPharmacyProcedures,
-                                 registerPackageProcedures,      registerDischargeOrderProcedures,
-                                 registerChargeSaveProcedures,   registerDischargeRoomProcedures,
-                                 registerReturnsProcedures,      registerPostedChargeProcedures,
-                                 registerReturnPostingProcedures,
-                                 registerAssessmentProcedures};
+const Registrar kProcedures[] = {registerCoreProcedures,          registerPatientProcedures,
+                                 registerChartProcedures,         registerOrderProcedures,
+                                 registerRequestSaveProcedures,   registerExamPickerProcedures,
+                                 registerHemodialysisProcedures,  registerVerifiedResultProcedures,
+                                 registerLabTabularProcedures,    registerDepartmentResultProcedures,
+                                 registerHeartStationProcedures,  registerChargeProcedures,
+                                 registerDischargeProcedures,     registerPharmacyProcedures,
+                                 registerPackageProcedures,       registerDischargeOrderProcedures,
+                                 registerChargeSaveProcedures,    registerDischargeRoomProcedures,
+                                 registerReturnsProcedures,       registerPostedChargeProcedures,
+                                 registerReturnPostingProcedures, registerAssessmentProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.

@@ -4,7 +4,6 @@
 
 namespace hospitaldb {
 
-
 // The senior citizen of the medical ward, whom the pharmacy discounts, with
 // medicines and supplies issued on several slips: two medicines returned
 // under one credit memo and a supply under another, each with its remarks in
