@@ -25,7 +25,8 @@ const Step kSchemaSteps[] = {
     addChargeSave,
     addPharmacyTranscriptions,
     addDischargeSheets,
-    addReturnsPrinting};
+    addReturnsPrinting,
+    addReceivableInvoices};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -44,7 +45,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,         registerPatient
                                  registerDischargeProcedures,    registerPharmacyProcedures,
                                  registerPackageProcedures,      registerDischargeOrderProcedures,
                                  registerChargeSaveProcedures,   registerDischargeRoomProcedures,
-                                 registerReturnsProcedures,      registerPostedChargeProcedures};
+                                 registerReturnsProcedures,      registerPostedChargeProcedures,
+                                 registerReceivableProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -75,7 +77,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedPharmacyMenuDemo,
                       seedDischargeSheetDemo,
                       seedReturnsDemo,
-                      seedPostedChargeDemo};
+                      seedPostedChargeDemo,
+                      seedReceivableDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -4,6 +4,7 @@
 #include "receivables/frmListPosted.h"
 #include "receivables/frmRecievable.h"
 #include "receivables/frmReturn.h"
+#include "receivables/frmSearchRecievable.h"
 #include "ui/WindowRegistry.h"
 
 void registerReceivableWindows() {
@@ -13,4 +14,5 @@ void registerReceivableWindows() {
   registerWindow<frmCMRemarks>(QStringLiteral("frmCMRemarks"));
   registerWindow<frmReturn>(QStringLiteral("frmReturn"));
   registerWindow<frmListPosted>(QStringLiteral("frmListPosted"));
+  registerWindow<frmSearchRecievable>(QStringLiteral("frmSearchRecievable"));
 }

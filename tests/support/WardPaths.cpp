@@ -33,6 +33,7 @@
 #include "pharmacy/modMedicationQueries.h"
 #include "pharmacy/modPharmacyQueries.h"
 #include "receivables/modCreditMemo.h"
+#include "receivables/modReceivableQueries.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
@@ -454,6 +455,19 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                    [=](db::Connection&) { return rows(ListAllNURCharges(chargedHospNum, charged, "TAVO")); }});
   paths.push_back({"remaining total of a posted line", true, [=](db::Connection& conn) {
                      return RemainingTotal(conn, charged, "M0001", hospitaldb::demo::kPostedStockSlip, "PH") ? 1 : 0;
+                   }});
+  // The receivable update's search: discharged or billed admissions by
+  // last name (more of them as the history grows), each unbilled row's
+  // cash-basis check and the invoice check of the one chosen.
+  paths.push_back({"receivable candidates by last name with their checks", false, [=](db::Connection&) {
+                     const db::Recordset list = GetRecievablePatients(true, f.lastName, QString(), QString());
+                     int found = rows(list);
+                     for (int r = 0; r < list.RecordCount() && r < 20; ++r) {
+                       const QString idNum = list.at(r, 1).toString();
+                       found += IsCashBasisPatient(idNum, QStringLiteral("I")) ? 1 : 0;
+                       found += IsReceivableUpdateAllowed(idNum) ? 1 : 0;
+                     }
+                     return found;
                    }});
   return paths;
 }
