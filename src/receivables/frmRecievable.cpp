@@ -230,10 +230,12 @@ void frmRecievable::Form_Load() {
 
 // A work window like the chart: the first time it shows as a child window it
 // fills the main window's area, once its subwindow has finished showing.
+// The entry grid's first layout restores a subwindow maximised at once, so
+// the maximising waits a moment.
 void frmRecievable::Form_Activate() {
   if (maximised_ || !subWindow()) return;
   maximised_ = true;
-  QTimer::singleShot(0, subWindow(), &QMdiSubWindow::showMaximized);
+  QTimer::singleShot(100, subWindow(), &QMdiSubWindow::showMaximized);
 }
 
 // The search moved the patient component to the receivable patient: it
