@@ -453,7 +453,7 @@ inline constexpr int kPostedLines = 13;
 // service posted, and one billed.
 inline constexpr const char* kReceivableLastName = "VILL";
 inline constexpr const char* kReceivablePatient = "2611301";
-inline constexpr const char* kReceivableHospNum = "25-0901";
+inline constexpr const char* kReceivableHospNum = "RV-0901";
 inline constexpr const char* kReceivableServiceSlip = "C0001301";
 inline constexpr const char* kReceivableRevokedSlip = "C0001302";
 inline constexpr const char* kReceivableStockSlip = "C0001303";
@@ -462,7 +462,7 @@ inline constexpr const char* kReceivableBilledPatient = "2611302";
 inline constexpr const char* kReceivableCashBasisPatient = "2611303";
 inline constexpr const char* kReceivableInvoicedPatient = "2611304";
 inline constexpr const char* kReceivableVisit = "2612305B";
-inline constexpr const char* kReceivableVisitHospNum = "25-0905";
+inline constexpr const char* kReceivableVisitHospNum = "RV-0905";
 inline constexpr const char* kReceivableBilledVisit = "2612306B";
 
 }  // namespace hospitaldb::demo

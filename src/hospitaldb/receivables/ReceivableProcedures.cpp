@@ -102,26 +102,26 @@ namespace {
 const char* const kReceivableDemo[] = {
     "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, CivilStatus, "
     "Address, BloodType, AccountNum) VALUES "
-    "('25-0901', 'VILLANUEVA', 'BABY GIRL', 'SANTOS', 'F', '2026-11-20 03:10:00', 'S', '12 Rizal Ave., Pasay', 'B+', "
-    "'25-0901'), "
-    "('25-0902', 'VILLAR', 'BABY BOY', 'CRUZ', 'M', '2026-11-22 14:40:00', 'S', '3 Mabini St., Manila', NULL, "
-    "'25-0902'), "
-    "('25-0903', 'VILLAMOR', 'BABY GIRL', 'DIAZ', 'F', '2026-11-25 06:00:00', 'S', '8 Luna St., Pasig', NULL, "
-    "'25-0903'), "
-    "('25-0904', 'VILLEGAS', 'BABY BOY', 'REYES', 'M', '2026-11-26 09:00:00', 'S', '4 Aurora Blvd., Quezon City', "
-    "NULL, '25-0904'), "
-    "('25-0905', 'VILLAFLOR', 'BABY BOY', 'LIM', 'M', '2026-12-01 18:00:00', 'S', '2 Kalaw St., Manila', NULL, "
-    "'25-0905') ON CONFLICT DO NOTHING",
+    "('RV-0901', 'VILLANUEVA', 'BABY GIRL', 'SANTOS', 'F', '2026-11-20 03:10:00', 'S', '12 Rizal Ave., Pasay', 'B+', "
+    "'RV-0901'), "
+    "('RV-0902', 'VILLAR', 'BABY BOY', 'CRUZ', 'M', '2026-11-22 14:40:00', 'S', '3 Mabini St., Manila', NULL, "
+    "'RV-0902'), "
+    "('RV-0903', 'VILLAMOR', 'BABY GIRL', 'DIAZ', 'F', '2026-11-25 06:00:00', 'S', '8 Luna St., Pasig', NULL, "
+    "'RV-0903'), "
+    "('RV-0904', 'VILLEGAS', 'BABY BOY', 'REYES', 'M', '2026-11-26 09:00:00', 'S', '4 Aurora Blvd., Quezon City', "
+    "NULL, 'RV-0904'), "
+    "('RV-0905', 'VILLAFLOR', 'BABY BOY', 'LIM', 'M', '2026-12-01 18:00:00', 'S', '2 Kalaw St., Manila', NULL, "
+    "'RV-0905') ON CONFLICT DO NOTHING",
     "INSERT INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmissionDate, DischargeDate, BillingDate, RoomID, "
     "AccountNum, AttendingDr1, AttendingDr2, AdmittingDr) VALUES "
-    "('2611301', '25-0901', '2026-11-20 03:30:00', '2026-11-27 10:00:00', NULL, 'NB-101', 'C0002', 'D002', 'D003', "
+    "('2611301', 'RV-0901', '2026-11-20 03:30:00', '2026-11-27 10:00:00', NULL, 'NB-101', 'C0002', 'D002', 'D003', "
     "'D002'), "
-    "('2611302', '25-0902', '2026-11-22 15:00:00', '2026-11-28 09:00:00', '2026-11-29 08:00:00', 'NB-102', "
-    "'25-0902', 'D003', NULL, 'D003'), "
-    "('2611303', '25-0903', '2026-11-25 06:30:00', '2026-12-01 11:00:00', NULL, 'NICU-1', '25-0903', 'D002', NULL, "
+    "('2611302', 'RV-0902', '2026-11-22 15:00:00', '2026-11-28 09:00:00', '2026-11-29 08:00:00', 'NB-102', "
+    "'RV-0902', 'D003', NULL, 'D003'), "
+    "('2611303', 'RV-0903', '2026-11-25 06:30:00', '2026-12-01 11:00:00', NULL, 'NICU-1', 'RV-0903', 'D002', NULL, "
     "'D002'), "
-    "('2611304', '25-0904', '2026-11-26 09:30:00', '2026-12-02 08:00:00', '2026-12-03 09:00:00', 'NB-101', "
-    "'25-0904', 'D002', NULL, 'D002') ON CONFLICT DO NOTHING",
+    "('2611304', 'RV-0904', '2026-11-26 09:30:00', '2026-12-02 08:00:00', '2026-12-03 09:00:00', 'NB-101', "
+    "'RV-0904', 'D002', NULL, 'D002') ON CONFLICT DO NOTHING",
     "INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, DietID, OkeyTAVO) VALUES "
     "('2611301', 'BF', 1), ('2611302', NULL, 1), ('2611303', NULL, 0), ('2611304', NULL, 1) ON CONFLICT DO NOTHING",
     "INSERT INTO PATIENT_DATA..tbPatientHistory (IdNum, ADMDiagnosis) VALUES "
@@ -130,19 +130,19 @@ const char* const kReceivableDemo[] = {
     "('2611304', 'INV-000451', '2026-12-04 10:00:00') ON CONFLICT DO NOTHING",
     "INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmissionDate, DischargeDate, BillingDate, RoomID, "
     "AccountNum, Doctor1, Doctor3) VALUES "
-    "('2612305B', '25-0905', '2026-12-01 18:20:00', '2026-12-01 23:00:00', NULL, 'ER', '25-0905', 'D003', 'D002'), "
-    "('2612306B', '25-0902', '2026-12-05 07:00:00', '2026-12-05 09:00:00', '2026-12-05 12:00:00', 'ER', "
-    "'25-0902', 'D002', NULL) ON CONFLICT DO NOTHING",
+    "('2612305B', 'RV-0905', '2026-12-01 18:20:00', '2026-12-01 23:00:00', NULL, 'ER', 'RV-0905', 'D003', 'D002'), "
+    "('2612306B', 'RV-0902', '2026-12-05 07:00:00', '2026-12-05 09:00:00', '2026-12-05 12:00:00', 'ER', "
+    "'RV-0902', 'D002', NULL) ON CONFLICT DO NOTHING",
     "INSERT INTO STATION..tbNurseLogBook (LogID, IDNum, HospNum, ReferenceNum, RevenueID, ItemID, Description, "
     "Quantity, Amount, TransDate, UserID, StationID, RoomID, ARCode, PackageID, ChargeType, PatientType, "
     "DebitCredit, SupervisorID, Remarks) VALUES "
-    "(1301, '2611301', '25-0901', 'C0001301', 'SV', 'SV001', 'NEBULIZATION', 1, 100, '2026-11-26 08:10:00', "
+    "(1301, '2611301', 'RV-0901', 'C0001301', 'SV', 'SV001', 'NEBULIZATION', 1, 100, '2026-11-26 08:10:00', "
     "'NURSE', 'TAVO', 'NB-101', NULL, NULL, 'X', 'I', 'D', NULL, NULL), "
-    "(1302, '2611301', '25-0901', 'C0001302', 'SV', 'SV002', 'PHOTOTHERAPY PER DAY', 1, 800, "
+    "(1302, '2611301', 'RV-0901', 'C0001302', 'SV', 'SV002', 'PHOTOTHERAPY PER DAY', 1, 800, "
     "'2026-11-26 09:00:00', 'NURSE', 'TAVO', 'NB-101', NULL, NULL, 'X', 'I', 'D', NULL, NULL), "
-    "(1303, '2611301', '25-0901', 'C0001302', 'SV', 'SV002', 'PHOTOTHERAPY PER DAY', -1, -800, "
+    "(1303, '2611301', 'RV-0901', 'C0001302', 'SV', 'SV002', 'PHOTOTHERAPY PER DAY', -1, -800, "
     "'2026-11-26 10:00:00', 'SUPER', 'TAVO', 'NB-101', NULL, NULL, 'X', 'I', 'C', '', 'ORDER CANCELLED'), "
-    "(1304, '2612305B', '25-0905', 'C0001304', 'SV', 'SV001', 'NEBULIZATION', 1, 100, '2026-12-01 19:00:00', "
+    "(1304, '2612305B', 'RV-0905', 'C0001304', 'SV', 'SV001', 'NEBULIZATION', 1, 100, '2026-12-01 19:00:00', "
     "'NURSE', 'TAVO', 'OPD', NULL, NULL, 'X', 'O', 'D', NULL, NULL)",
     "INSERT INTO BILLING..tbBillDailyBill (IdNum, HospNum, RefNum, RevenueID, ItemID, Description, Quantity, Amount, "
     "TransDate, UserID, StationID, RoomID, ARCode, PackageID, DebitCredit) "
@@ -154,7 +154,7 @@ const char* const kReceivableDemo[] = {
     "StationID, RoomID, ARCode, PackageID, DebitCredit FROM STATION..tbNurseLogBook WHERE IDNum = '2612305B'",
     "INSERT INTO INVENTORY..tbInvStockCard (SequenceNumber, HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, "
     "Amount, UserID, DosageID, LocationID, RoomID, RevenueID, TransType, PatientType, PackageID) VALUES "
-    "(1301, '25-0901', '2611301', 'M0001', '2026-11-26 08:00:00', 'C0001303', -2, 240, 'NURSE', 'OD', '20', "
+    "(1301, 'RV-0901', '2611301', 'M0001', '2026-11-26 08:00:00', 'C0001303', -2, 240, 'NURSE', 'OD', '20', "
     "'NB-101', 'PH', NULL, 'I', NULL)",
 };
 
