@@ -196,6 +196,7 @@ void frmSearchRecievable::LayoutList() {
   const int w = int(std::lround(width / 13.0 + 350));
   const int widths[kCandidateColumns] = {300, w, w, 4 * w, w + 1050, w + 1050, w + 1050};
   for (int col = 0; col < kCandidateColumns; ++col) MSHFlexList->setColWidth(col, widths[col]);
+  MSHFlexList->fitColumns();  // a heading wider than its share widens its column
 }
 
 void frmSearchRecievable::FormatReceivableGrid() {
