@@ -452,4 +452,23 @@ inline constexpr int kPostedLines = 13;
 inline constexpr const char* kCaseRateFeesPatient = "2612002";
 inline constexpr const char* kCaseRateDoctorsPatient = "2612001";
 
+// The receivable update's patients, all last names starting "VILL": an
+// in-patient discharged on a company account with a service and a medicine
+// posted and a service revoked; one billed; one on cash basis; one whose
+// account billing has invoiced; an emergency visit discharged with a
+// service posted, and one billed.
+inline constexpr const char* kReceivableLastName = "VILL";
+inline constexpr const char* kReceivablePatient = "2611301";
+inline constexpr const char* kReceivableHospNum = "RV-0901";
+inline constexpr const char* kReceivableServiceSlip = "C0001301";
+inline constexpr const char* kReceivableRevokedSlip = "C0001302";
+inline constexpr const char* kReceivableStockSlip = "C0001303";
+inline constexpr int kReceivablePostedLines = 4;
+inline constexpr const char* kReceivableBilledPatient = "2611302";
+inline constexpr const char* kReceivableCashBasisPatient = "2611303";
+inline constexpr const char* kReceivableInvoicedPatient = "2611304";
+inline constexpr const char* kReceivableVisit = "2612305B";
+inline constexpr const char* kReceivableVisitHospNum = "RV-0905";
+inline constexpr const char* kReceivableBilledVisit = "2612306B";
+
 }  // namespace hospitaldb::demo

@@ -28,7 +28,8 @@ const Step kSchemaSteps[] = {
     addReturnsPrinting,
     addReturnsPosting,
     addCaseRateFees,
-    addAssessmentSaving};
+    addAssessmentSaving,
+    addReceivableInvoices};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -48,7 +49,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,          registerPatien
                                  registerPackageProcedures,       registerDischargeOrderProcedures,
                                  registerChargeSaveProcedures,    registerDischargeRoomProcedures,
                                  registerReturnsProcedures,       registerPostedChargeProcedures,
-                                 registerReturnPostingProcedures, registerAssessmentProcedures};
+                                 registerReturnPostingProcedures, registerAssessmentProcedures,
+                                 registerReceivableProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -80,7 +82,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedDischargeSheetDemo,
                       seedReturnsDemo,
                       seedPostedChargeDemo,
-                      seedReturnPostingDemo};
+                      seedReturnPostingDemo,
+                      seedReceivableDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

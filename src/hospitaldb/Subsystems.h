@@ -243,6 +243,11 @@ void seedDischargeSheetDemo(db::Connection& conn);                      // disch
 void addReturnsPrinting(db::Connection& conn);                    // receivables/Schema.cpp
 void registerReturnsProcedures(db::ProcedureRegistry& registry);  // receivables/Procedures.cpp
 void seedReturnsDemo(db::Connection& conn);                       // receivables/Demo.cpp
+// The receivable update: invoiced accounts, the candidates' search and
+// checks, discharged and billed demo patients with posted charges.
+void addReceivableInvoices(db::Connection& conn);                    // receivables/ReceivableProcedures.cpp
+void registerReceivableProcedures(db::ProcedureRegistry& registry);  // receivables/ReceivableProcedures.cpp
+void seedReceivableDemo(db::Connection& conn);                       // receivables/ReceivableProcedures.cpp
 
 // Subsystem 9 again: the credit-memo counter and the return requests sent
 // to the pharmacy. Its own schema step.

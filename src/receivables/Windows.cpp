@@ -5,6 +5,7 @@
 #include "receivables/frmPendingReturnedItems.h"
 #include "receivables/frmRecievable.h"
 #include "receivables/frmReturn.h"
+#include "receivables/frmSearchRecievable.h"
 #include "ui/WindowRegistry.h"
 
 void registerReceivableWindows() {
@@ -15,4 +16,6 @@ void registerReceivableWindows() {
   registerWindow<frmReturn>(QStringLiteral("frmReturn"));
   registerWindow<frmListPosted>(QStringLiteral("frmListPosted"));
   registerWindow<frmPendingReturnedItems>(QStringLiteral("frmPendingReturnedItems"));
+
+  registerWindow<frmSearchRecievable>(QStringLiteral("frmSearchRecievable"));
 }

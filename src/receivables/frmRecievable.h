@@ -1,23 +1,96 @@
 #pragma once
 
-#include "ui/Form.h"
+#include <QString>
+#include <array>
+#include <optional>
 
-class QLabel;
+#include "charges/ChargeEntryForm.h"
+#include "db/Recordset.h"
+#include "receivables/frmSearchRecievable.h"
+
+class QPushButton;
+namespace ui {
+class EntryGrid;
+class FlexGrid;
+}  // namespace ui
 
 // "Receivable Update": late charges to patients already discharged or
 // billed. A child window of the main window, opened by the main menu's
-// "&Receivable Update" after right "13"; nothing is passed.
-class frmRecievable : public ui::Form {
+// "&Receivable Update" after right "13"; nothing is passed. "Search
+// Patient" picks the patient, whom the window keeps in its own record
+// (the ward's current patient stays as it is); the list below shows what
+// is posted to that patient, and a slip of it is reprinted or a line
+// revoked from there.
+class frmRecievable : public ChargeEntryForm {
   Q_OBJECT
 
  public:
   explicit frmRecievable(QWidget* parent = nullptr);
 
-  QLabel* lblTitle;
+  enum Command { kSave, kPackages, kExit, kSearchPatient, kDelete, kRefresh };
+  enum Option { kReprint, kRevoke };
+  // The posted list's columns, as List_All_NURCharges gives them.
+  enum PostedColumn {
+    kPostedDept = 1,
+    kPostedItem,
+    kPostedDescription,
+    kPostedQuantity,
+    kPostedAmount,
+    kPostedSlip,
+    kPostedDate,
+    kPostedUser,
+    kPostedLocation,
+    kPostedUserName,
+    kPostedPackage,
+    kPostedDosage,
+  };
+
+  // The patient of the window; none until a search chose one.
+  const std::optional<ReceivablePatient>& Patient() const { return patient_; }
+  // "I" an admission, "O" a visit; empty before the first patient.
+  QString PatientTypeCode() const { return patient_ ? patient_->patientType : QString(); }
+
+  void SearchPatient();
+  // Rebuilds the posted list of the header's patient.
+  void ListPostedCharges();
+  void MSHFlexList_Click();
+  // The revoke of the list's current line.
+  void MSHFlexList_DblClick();
+  // The reprint of the list's current line's slip.
+  void ReprintChargeSlip();
+
+  std::array<QPushButton*, 6> Command1{};
+  std::array<QPushButton*, 2> cmdOption{};
+  ui::FlexGrid* MSHFlexList;
+  QLineEdit* txtMessage;
+  QLabel* lblMessage;
+  QLabel* lblNote;
+  ui::FlexGrid* mshflexEntry;
+  QLineEdit* txtEntry;
+  ui::FlexGrid* mshflexPackageItems;
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
+  void Form_Unload(bool& cancel) override;
+  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
+  void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
+  struct Header;
+  Header ReadHeader(const ReceivablePatient& chosen) const;
+  void ShowHeader(const Header& header);
+  void ShowPostedCharges(const db::Recordset& rs);
+  void SetPostedListLayout();
+  void LoadChargingCodes();
+  bool HasEnteredLines() const;
+  void ClearEntries();
+  void DeleteEntryRow();
+  void CloseWindow();
+  QString posted(int col) const;
+  QString header(const char* box) const;
+
+  ui::EntryGrid* entry = nullptr;
+  std::optional<ReceivablePatient> patient_;
   bool maximised_ = false;
 };

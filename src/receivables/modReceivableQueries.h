@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "db/Recordset.h"
 
 // The receivable windows' statements, on the shared connection; a database
@@ -8,3 +10,19 @@
 // The active standard remarks for returns and cancellations of one module
 // of the hospital's list (STATION..sp_Nurse_Get_CMRemarks).
 db::Recordset GetCMRemarks(int moduleId);
+
+// The discharged or billed admissions (inPatient) or visits that match the
+// typed texts, sent as typed: "Hospital #", "Admission #", "Patient Name",
+// "Admission Date", "Discharged Date", "Billing Date"
+// (STATION..sp_Get_Recievable_NUPatient).
+db::Recordset GetRecievablePatients(bool inPatient, const QString& lastName, const QString& hospNum,
+                                    const QString& idNum);
+
+// Whether billing holds the admission's ward charges on cash basis
+// (Station..sp_Nurse_Check_Patient_If_CashBasis); patientType "I" or "O".
+bool IsCashBasisPatient(const QString& idNum, const QString& patientType);
+
+// Whether the admission or visit still takes late charges: false once its
+// account is invoiced, or when it is not on file
+// (PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate).
+bool IsReceivableUpdateAllowed(const QString& idNum);

@@ -35,6 +35,7 @@
 #include "pharmacy/modMedicationQueries.h"
 #include "pharmacy/modPharmacyQueries.h"
 #include "receivables/modCreditMemo.h"
+#include "receivables/modReceivableQueries.h"
 #include "receivables/modReturnQueries.h"
 #include "reports/modReportQueries.h"
 #include "requests/modRequestQueries.h"
@@ -494,5 +495,21 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                                                            "WHERE AssessNum = ? ORDER BY PrintID"),
                                             {number}));
                    }});
+  // The receivable update's search: discharged or billed admissions by
+  // last name (more of them as the history grows), each unbilled row's
+  // cash-basis check and the invoice check of the one chosen.
+  paths.push_back({"receivable candidates by last name with their checks", false,
+                   [=](db::Connection&) {
+                     const db::Recordset list =
+                         GetRecievablePatients(true, f.lastName.section(QLatin1Char('-'), 0, 0), QString(), QString());
+                     int found = rows(list) + (IsReceivableUpdateAllowed(f.idNum) ? 1 : 0);
+                     for (int r = 0; r < list.RecordCount() && r < 20; ++r) {
+                       const QString idNum = list.at(r, 1).toString();
+                       found += IsCashBasisPatient(idNum, QStringLiteral("I")) ? 1 : 0;
+                       found += IsReceivableUpdateAllowed(idNum) ? 1 : 0;
+                     }
+                     return found;
+                   },
+                   "the start of a typed name is matched as a literal, which walks the master's name index"});
   return paths;
 }
