@@ -15,6 +15,9 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # alone. A new clash shows as a redefinition in the CI build; rename the
 # name or add the file here.
 set(NURSERY_UNITY_ALONE
+  src/charges/frmChargeSave.cpp
+  src/receivables/frmReturn.cpp
+  src/receivables/frmSearchRecievable.cpp
   src/chart/StationReportList.cpp
   src/chart/VitalSignsPage.cpp
   src/chart/frmFinal.cpp
@@ -42,8 +45,10 @@ set(NURSERY_UNITY_ALONE
   src/ui/Forms.cpp
   src/ui/MessageBox.cpp
   src/ui/Modal.cpp
+  tests/assessments/AssessmentSave_test.cpp
   tests/chart/HeightWeight_test.cpp
   tests/chart/NurseNotes_test.cpp
+  tests/dischargeorder/frmHBPS_test.cpp
   tests/chart/ORSchedule_test.cpp
   tests/chart/VitalSigns_test.cpp
   tests/core/frmTransaction_UserValidation_test.cpp

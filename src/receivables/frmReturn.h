@@ -79,7 +79,7 @@ class frmReturn : public ui::Form {
   void Form_Unload(bool& cancel) override;
 
  private:
-  void Form_Load();
+  void Form_Load() override;
   void LayoutReturnGrid();
   void flexMSEntry_EnterCell();
   void updateButtons();

@@ -217,7 +217,7 @@ TEST_F(ListPosted, TotalsCountTransactionsInAnyLetterCaseAndAmountsWithCommas) {
 }
 
 TEST_F(ListPosted, ASecondFindWithNoPostingsShowsZeroTotalsAndPrintsThem) {
-  open("", false, [this](QWidget& w) {
+  open("", false, [](QWidget& w) {
     auto* find = child<QLineEdit>(w, "txtFind");
     EXPECT_TRUE(find->isEnabled()) << "waits for a typed number";
     EXPECT_EQ(grid(w).Rows(), 2);
