@@ -155,6 +155,9 @@ void loadAssessments(frmFinal& chart) {
   const int amount = shown.fieldIndex(QStringLiteral("Amount"));
   for (int r = 0; amount >= 0 && r < shown.RecordCount(); ++r)
     shown.setValue(r, amount, db::Value(FormatMoney(shown.at(r, amount).toDouble())));
+  const int date = shown.fieldIndex(QStringLiteral("Date"));
+  for (int r = 0; date >= 0 && r < shown.RecordCount(); ++r)
+    shown.setValue(r, date, db::Value(FormatStoredDateTime(shown.at(r, date))));
   list.bindRecordset(shown);
   const int widths[] = {1, 0, 0, 1000, 0, gIsShowAmount ? 3000 : 0, 0, 0, 2500, 1000, 0, 1000};
   for (int c = 0; c < int(std::size(widths)) && c < list.Cols(); ++c) list.setColWidth(c, widths[c]);
