@@ -29,7 +29,8 @@ const Step kSchemaSteps[] = {
     addReturnsPosting,
     addCaseRateFees,
     addAssessmentSaving,
-    addReceivableInvoices};
+    addReceivableInvoices,
+    addPatientDiagnoses};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is

@@ -265,4 +265,8 @@ void seedCaseRateRiqProfile(db::Connection& conn);  // dischargeorder/Demo.cpp
 void addAssessmentSaving(db::Connection& conn);                      // assessments/Schema.cpp
 void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessments/Procedures.cpp
 
+// Subsystem 12 again: the admission's coded diagnoses the case-rate order
+// saves and restores. Its own schema step.
+void addPatientDiagnoses(db::Connection& conn);  // dischargeorder/Schema.cpp
+
 }  // namespace hospitaldb

@@ -116,3 +116,23 @@ CREATE INDEX STATION.ixPhicSubDescCode ON TBPHICSUBDESC(CODE, "Order");
 }
 
 }  // namespace hospitaldb
+
+namespace hospitaldb {
+
+// The admission's coded diagnoses in the order the case-rate order lists
+// them; the first is the primary one. Replaced as a whole by each save of
+// the order, read back when the order is opened again.
+void addPatientDiagnoses(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE TABLE PATIENT_DATA.TBPATIENTDIAGNOSIS (
+  DiagnosisLineID INTEGER PRIMARY KEY,
+  IDNUM TEXT COLLATE NOCASE,
+  DIAGNOSISID TEXT COLLATE NOCASE,
+  ORDERNUMBER INTEGER,
+  PRIMARYDIAGNOSIS TEXT
+);
+CREATE INDEX PATIENT_DATA.ixPatientDiagnosisIdNum ON TBPATIENTDIAGNOSIS(IDNUM, ORDERNUMBER);
+)sql"));
+}
+
+}  // namespace hospitaldb
