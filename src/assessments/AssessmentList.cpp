@@ -1,7 +1,5 @@
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "assessments/AssessmentEntryForm.h"
 #include "assessments/modAssessmentQueries.h"
@@ -48,26 +46,10 @@ void AssessmentEntryForm::LoadAssessmentStatus() {
   for (int c = 0; c < MSHFlexList->Cols(); ++c) MSHFlexList->setColWidth(c, widths[c]);
   // The list asks for the width its columns take, leaving the message box
   // and buttons beside it their room within the largest window.
-  MSHFlexList->fitColumns();
-  int columns = 2 * MSHFlexList->frameWidth() + 20;
-  for (int c = 0; c < MSHFlexList->columnCount(); ++c)
-    if (!MSHFlexList->isColumnHidden(c)) columns += MSHFlexList->columnWidth(c);
   const int side =
       qMax(txtMessage->sizeHint().width(), cmdOption[0]->sizeHint().width() + cmdOption[1]->sizeHint().width() + 6) +
       12;
-  MSHFlexList->setMinimumWidth(qMin(columns, ui::largestClientSize(window()).width() - 48 - side));
-  if (QLayout* layout = window()->layout()) layout->activate();
-  // A shown window too narrow for its list takes the widest it may.
-  QWidget* shown = window();
-  if (shown->isVisible() && MSHFlexList->width() < columns && shown->screen()) {
-    const QRect area = shown->screen()->availableGeometry();
-    const int frame = shown->frameGeometry().width() - shown->width();
-    const int widest = ui::largestClientSize(shown).width();
-    if (shown->width() < widest) {
-      shown->resize(widest, shown->height());
-      shown->move(area.left() + (area.width() - widest - frame) / 2, shown->y());
-    }
-  }
+  ui::fitGridBeside(*MSHFlexList, side);
   if (rs.RecordCount() == 0) {
     txtMessage->show();
     MSHFlexList->setEnabled(false);

@@ -1,6 +1,8 @@
 // The charge window's lower half: the admission's posted charges, the
 // revocation of one posted line, Close Tank, and the colours of the
 // entry grid's package rows.
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,8 +137,11 @@ void frmCharge::ListPostedCharges() {
   }
   MSHFlexList->setUpdatesEnabled(true);
   // The list is wider than the window: the window widens as far as it may,
-  // a text wider than its column widens the column, and the rest scrolls.
-  ui::fitGridToColumns(*MSHFlexList);
+  // a text wider than its column widens the column, and the rest scrolls;
+  // the buttons and legend beside the list keep their room.
+  auto* listLayout = static_cast<QGridLayout*>(fraList->layout());
+  const int side = listLayout->itemAtPosition(0, 1)->sizeHint().width() + qMax(0, listLayout->horizontalSpacing());
+  ui::fitGridBeside(*MSHFlexList, side);
   ColourNegativeRows();
   if (gisallowopenclosetank && txtMessage->isHidden()) ColourTankRows();
 }

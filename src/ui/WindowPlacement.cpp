@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,6 +49,35 @@ QPoint inside(const QRect& area, QSize frame, QPoint centre) {
   return r.topLeft();
 }
 
+// Room for the window's margins and the frame the grid sits in.
+constexpr int kAround = 48;
+
+// The width the grid's shown columns take, with its frame and a vertical
+// scroll bar.
+int columnsWidth(const FlexGrid& grid) {
+  int columns = 0;
+  for (int c = 0; c < grid.columnCount(); ++c)
+    if (!grid.isColumnHidden(c)) columns += grid.columnWidth(c);
+  return columns + 2 * grid.frameWidth() +
+         grid.QWidget::style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+}
+
+// The child window of the main window's work area the grid is in, if any.
+QMdiSubWindow* subWindowOf(const QWidget& grid) {
+  for (QWidget* w = grid.parentWidget(); w; w = w->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+  return nullptr;
+}
+
+// Lays out the grid's ancestors now, the outermost first, so that its
+// geometry is final when this returns.
+void layOutAround(const QWidget& grid) {
+  QList<QWidget*> ancestors;
+  for (QWidget* w = grid.parentWidget(); w; w = w->parentWidget()) ancestors.prepend(w);
+  for (QWidget* w : ancestors)
+    if (QLayout* layout = w->layout()) layout->activate();
+}
+
 }  // namespace
 
 QSize largestClientSize(const QWidget* window) {
@@ -84,15 +115,9 @@ int titleBarWidth(const QWidget& window) {
 
 void fitGridToColumns(FlexGrid& grid) {
   grid.fitColumns();
-  int columns = 0;
-  for (int c = 0; c < grid.columnCount(); ++c)
-    if (!grid.isColumnHidden(c)) columns += grid.columnWidth(c);
-  const int needed =
-      columns + 2 * grid.frameWidth() + grid.QWidget::style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+  const int needed = columnsWidth(grid);
 
   QWidget* window = grid.window();
-  // Room for the window's margins and the frame the grid sits in.
-  constexpr int kAround = 48;
   grid.setMinimumWidth(qMin(needed, largestClientSize(window).width() - kAround));
 
   if (window == &grid || !window->isVisible()) return;
@@ -100,6 +125,33 @@ void fitGridToColumns(FlexGrid& grid) {
   if (QLayout* layout = window->layout()) layout->activate();
   if (window->frameGeometry().center() != centre)
     window->move(inside(workArea(window), window->frameGeometry().size(), centre));
+}
+
+void fitGridBeside(FlexGrid& grid, int side) {
+  grid.fitColumns();
+  const int needed = columnsWidth(grid);
+  QWidget* window = grid.window();
+  const int widest = largestClientSize(window).width();
+  grid.setMinimumWidth(qMax(0, qMin(needed, widest - kAround - side)));
+  layOutAround(grid);
+  if (window == &grid || !window->isVisible() || grid.width() >= needed) return;
+
+  // A child window of the work area widens inside it; a maximised one
+  // already fills it.
+  if (QMdiSubWindow* sub = subWindowOf(grid)) {
+    const QMdiArea* area = sub->mdiArea();
+    if (!area || sub->isMaximized() || sub->isMinimized()) return;
+    const int room = area->viewport()->width();
+    if (sub->width() >= room) return;
+    sub->setGeometry(0, sub->y(), room, sub->height());
+  } else {
+    if (window->width() >= widest || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QRect area = workArea(window);
+    const int frame = window->frameGeometry().width() - window->width();
+    window->resize(widest, window->height());
+    window->move(area.left() + (area.width() - widest - frame) / 2, window->y());
+  }
+  layOutAround(grid);
 }
 
 }  // namespace ui

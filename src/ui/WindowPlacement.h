@@ -34,4 +34,12 @@ int titleBarWidth(const QWidget& window);
 // where it was and inside the work area.
 void fitGridToColumns(FlexGrid& grid);
 
+// As fitGridToColumns, for a grid that shares its row of the layout with
+// controls beside it, `side` pixels wide with the spacing between: the
+// grid asks for no more than the largest client size less their room, so
+// grid and controls never overlap. A shown window (or a child window of
+// the main window's work area, when not maximised) too narrow for the
+// columns takes the widest it may, centred across the room it is in.
+void fitGridBeside(FlexGrid& grid, int side);
+
 }  // namespace ui

@@ -163,7 +163,12 @@ TEST_F(PostedCharges, TheColumnsTakeTheirWidthsFromTheListsWidth) {
   for (const int showAmount : {1, 0}) {
     SCOPED_TRACE(showAmount);
     hospital("IsShowAmount", showAmount);
-    frmCharge& w = openPosted();
+    // As wide as the ward's screens let a window be: the list shares its
+    // row with the buttons and legend, and the test's own screen is
+    // narrower than the ward's.
+    frmCharge& w = openCharges(demo::kPostedChargesHospNum, demo::kPostedChargesPatient);
+    w.resize(1350, w.height());
+    w.ListPostedCharges();
     ui::FlexGrid& list = *w.MSHFlexList;
     const int width = list.width() * ui::kTwipsPerPixel;
     const int dept = width / 15;
