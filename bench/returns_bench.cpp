@@ -2,22 +2,41 @@
 // search (the patient read, the stock card listed through the drug object,
 // the grid bound, the totals computed), against the bare statement that
 // reads the same stock-card lines.
+//
+// The returns window's Post of 30 lines (the nurse re-validated, the credit
+// memo taken, each line's stock-card return, log-book re-stamp, pharmacy
+// file row, bill-adjustment note and slip line in one transaction, the
+// slip shown: BM_Returns_Post30Lines) against the statements that click
+// runs, replayed bare in one transaction (BM_Returns_BareStatements).
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 #include "BenchApp.h"
 #include "BenchSignIn.h"
+#include "RatioReporter.h"
+#include "app/LaterWindows.h"
 #include "components/Patient.h"
 #include "components/clsDrug.h"
+#include "components/clsIssuedMedicines.h"
+#include "components/clsPatientSearch.h"
 #include "core/Globals.h"
+#include "core/clsParameters.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
+#include "receivables/ReturnEntry.h"
 #include "receivables/frmListPosted.h"
+#include "receivables/frmReturn.h"
+#include "reports/ReportOutput.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 namespace {
 
@@ -97,13 +116,173 @@ void BM_PostedList_BareStatement(benchmark::State& state) {
   resetGlobals();
 }
 
+constexpr int kReturnLines = 30;
+const char* const kReturnItems[] = {"M0001", "M0003", "M0005"};
+
+struct Statement {
+  QString sql;
+  db::Params params;
+};
+
+QString returnSlip(int line) {
+  return QStringLiteral("RX-9%1").arg(line, 3, 10, QLatin1Char('0'));
+}
+
+// The demo's patient with returns, with 30 issues on slips of their own,
+// each so large that every posting finds it still returnable.
+db::Connection& signInWithThirtyIssues() {
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  db::Connection& c =
+      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  gStationID = QStringLiteral("TAVO");
+  gDrug = std::make_unique<clsDrug>();
+  gDrug->Connection = &c;
+  gPatientInfo = std::make_unique<Patient>();
+  gPatientInfo->Connection = &c;
+  gIssuedMedicines = std::make_unique<clsIssuedMedicines>();
+  gIssuedMedicines->Connection = &c;
+  Parameters().LoadParameters();
+  reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));  // the slip's template
+  // The chart's patient: Post asks whether the account is closed.
+  gPatientSearch = std::make_unique<clsPatientSearch>();
+  gPatientSearch->InitConnection(&c, gMTSServerName);
+  gPatientSearch->ValidateAdmission(kPatient);
+  db::Transaction tx(c);
+  for (int i = 0; i < kReturnLines; ++i)
+    c.execute(
+        QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (IDNum, HospNum, ItemId, RefNum, LocationID, "
+                       "RevenueID, TransDate, Quantity, Amount, UserID) VALUES (?, ?, ?, ?, '20', 'PH', "
+                       "'2026-12-10 08:00:00', -1000000, 130000000, 'NURSE')"),
+        {kPatient, QString::fromLatin1(hospitaldb::demo::kPostedItemsHospNum), kReturnItems[i % 3], returnSlip(i)});
+  tx.commit();
+  return c;
+}
+
+// The grid as the nurse leaves it before Post: every line picked from its
+// slip and one of each returned.
+void enterThirtyLines(frmReturn& w) {
+  using Col = ReturnEntry::Column;
+  ui::FlexGrid& g = *w.flexMSEntry;
+  for (int i = 0; i < kReturnLines; ++i) {
+    const int row = i + 1;
+    g.setTextMatrix(row, Col::kChargeSlip, returnSlip(i));
+    g.setTextMatrix(row, Col::kCode, QString::fromLatin1(kReturnItems[i % 3]));
+    g.setTextMatrix(row, Col::kDescription, QStringLiteral("RETURNED ITEM %1").arg(row));
+    g.setTextMatrix(row, Col::kQtyIssued, QStringLiteral("1000000"));
+    g.setTextMatrix(row, Col::kQtyReturned, QStringLiteral("1"));
+    g.setTextMatrix(row, Col::kUnitAmount, QStringLiteral("130."));
+    g.setTextMatrix(row, Col::kAmount, QStringLiteral("130.00"));
+  }
+  w.cmdPrintSave->setEnabled(true);
+}
+
+// The nurse re-validates with her reason; the slip is shown and closed.
+void answerThePosting() {
+  ui::Modal::onNext(QStringLiteral("frmTransaction_UserValidation"), [](QWidget& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("NURSE"));
+    d.findChild<QLineEdit*>(QStringLiteral("txtAccessCode"))->setText(QStringLiteral("nurse123"));
+    d.findChild<QPlainTextEdit*>(QStringLiteral("txtRemarks"))->setPlainText(QStringLiteral("UNUSED"));
+    d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  });
+  ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"), [](QWidget& viewer) { viewer.close(); });
+}
+
+// Runs `work` inside the returns window, opened as the pharmacy menu opens
+// it for the admission, and leaves it again.
+void insideTheReturnsWindow(const std::function<void(frmReturn&)>& work) {
+  ui::Modal::setTestMode(true);
+  installLaterWindows();  // the slip's viewer, as the program hands it over
+  frmReturn& w = ui::Forms::get<frmReturn>();
+  w.setProperty("isCSRMode", false);
+  w.setProperty("PatientID", kPatient);
+  w.setProperty("ReturnOrAdjustment", 1);
+  ui::Modal::onNext(QStringLiteral("frmReturn"), [&work](QWidget& shown) {
+    auto& window = static_cast<frmReturn&>(shown);
+    work(window);
+    window.Unload();
+  });
+  w.showModal();
+}
+
+int stockCardReturns(db::Connection& c) {
+  return c
+      .query(QStringLiteral("SELECT COUNT(*) AS N FROM INVENTORY..tbInvStockCard WHERE IDNum = ? AND TransType = 'C' "
+                            "AND RefNum BETWEEN ? AND ?"),
+             {kPatient, returnSlip(0), returnSlip(kReturnLines - 1)})
+      .firstValue("N")
+      .toInt();
+}
+
+bool postedEvery(benchmark::State& state, db::Connection& c, int postings) {
+  const int lines = stockCardReturns(c);
+  if (lines == postings * kReturnLines && ui::MessageBox::shown().isEmpty()) return true;
+  const std::string why = QStringLiteral("%1 postings left %2 return lines (%3)")
+                              .arg(postings)
+                              .arg(lines)
+                              .arg(ui::MessageBox::shown().isEmpty() ? QString() : ui::MessageBox::last().text)
+                              .toStdString();
+  state.SkipWithError(why.c_str());
+  return false;
+}
+
+void BM_Returns_Post30Lines(benchmark::State& state) {
+  db::Connection& c = signInWithThirtyIssues();
+  int postings = 0;
+  insideTheReturnsWindow([&](frmReturn& w) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      enterThirtyLines(w);
+      answerThePosting();
+      state.ResumeTiming();
+      w.cmdPrintSave->click();
+      ++postings;
+    }
+  });
+  if (!postedEvery(state, c, postings)) return;
+  state.SetItemsProcessed(state.iterations() * kReturnLines);
+  ui::Modal::clear();
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+// The statements one Post runs (the dialog's, the procedures' and the
+// slip's included), replayed as plain statements in one transaction.
+void BM_Returns_BareStatements(benchmark::State& state) {
+  db::Connection& c = signInWithThirtyIssues();
+  std::vector<Statement> seen;
+  insideTheReturnsWindow([&](frmReturn& w) {
+    enterThirtyLines(w);
+    answerThePosting();
+    c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
+    w.cmdPrintSave->click();
+    c.setStatementObserver(nullptr);
+  });
+  if (!postedEvery(state, c, 1)) return;
+  for (auto _ : state) {
+    db::Transaction tx(c);
+    for (const Statement& s : seen) c.query(s.sql, s.params);
+    tx.commit();
+  }
+  state.counters["statements"] = double(seen.size());
+  state.SetItemsProcessed(state.iterations() * kReturnLines);
+  ui::Modal::clear();
+  ui::Forms::reset();
+  resetGlobals();
+}
+
 BENCHMARK(BM_PostedList_Find)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PostedList_BareStatement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Returns_Post30Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Returns_BareStatements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter(
+      {{"BM_PostedList_Find", "BM_PostedList_BareStatement",
+        "the posted-items list of 5,000 postings against its statement"},
+       {"BM_Returns_Post30Lines", "BM_Returns_BareStatements", "posting 30 return lines against its statements"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

@@ -211,19 +211,23 @@ TEST_F(Returns, PicksAndQuantitiesFollowWhatIsStillReturnable) {
     EXPECT_EQ(row(w, 3), (QStringList{"RX-0101", "M0005", "2", "2", "480.00", "240."}));
     EXPECT_EQ(patInfo(w, frmReturn::kTotal), " 610.00");
 
-    // Committing the Code of the filled line keeps its own slip and issued
-    // quantity, though the last pick was another item.
+    // Committing the Code of the filled line keeps its own slip, issued
+    // quantity and price, though the last pick was an item of another slip
+    // (one that never issued M0001).
+    line(w, 4, "RX-0102", demo::kLongDescriptionItem, "");
+    ui::MessageBox::clearShown();
     grid(w).setCurrentCell(1, Col::kCode);
     box->setText("M0001");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(row(w, 1), (QStringList{"RX-0101", "M0001", "1", "1", "130.00", "130."}));
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << ui::MessageBox::last().text.toStdString();
 
     // An admission's list closed without a pick leaves the line empty.
-    line(w, 4, "NONE", "NONE", "");
-    EXPECT_EQ(cell(w, 4, Col::kCode), "");
+    line(w, 5, "NONE", "NONE", "");
+    EXPECT_EQ(cell(w, 5, Col::kCode), "");
 
     // The spinner: up from the box's value, never below 0.
-    grid(w).setCurrentCell(5, Col::kQtyReturned);
+    grid(w).setCurrentCell(6, Col::kQtyReturned);
     box->setText("1.6");
     child<QToolButton>(w, "UpDownUp")->click();
     EXPECT_EQ(box->text(), "3");
