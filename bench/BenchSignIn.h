@@ -7,6 +7,7 @@
 #include "components/clsCurrentuser.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
+#include "hospitaldb/HospitalDb.h"
 
 // The ward's nurse signed in to the benchmark's hospital, as the program
 // signs her in, the clock at the benchmarks' morning.
@@ -18,4 +19,11 @@ inline db::Connection& signInWardNurse(std::unique_ptr<db::Connection> hospital)
   db::Connection& c = *gCurrentUser->sqlConnection();
   c.clock().set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
   return c;
+}
+
+// The same on the benchmarks' hospital: the server NURSERY_BENCH_SERVER
+// names, else a new embedded one in memory.
+inline db::Connection& signInWardNurse() {
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  return signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
 }

@@ -5,8 +5,7 @@
 // transaction (BM_Charge_BareInserts).
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
@@ -16,21 +15,13 @@
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
-#include "hospitaldb/HospitalDb.h"
 
 namespace {
 
 constexpr int kRows = 50;
 
-struct Statement {
-  QString sql;
-  db::Params params;
-};
-
 db::Connection& signIn() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  db::Connection& c = signInWardNurse();
   gDrug = std::make_unique<clsDrug>();
   gDrug->Connection = &c;
   return c;
@@ -86,16 +77,7 @@ void BM_Charge_Save50Rows(benchmark::State& state) {
 void BM_Charge_BareInserts(benchmark::State& state) {
   db::Connection& c = signIn();
   ChargeSlipBatch batch = fiftyRows();
-  std::vector<Statement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  save(c, batch);
-  c.setStatementObserver(nullptr);
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    for (const Statement& s : seen) c.query(s.sql, s.params);
-    tx.commit();
-  }
-  state.counters["statements"] = double(seen.size());
+  replayInOneTransaction(state, c, recordStatements(c, [&] { save(c, batch); }));
 }
 
 BENCHMARK(BM_Charge_Save50Rows)->Unit(benchmark::kMillisecond);

@@ -4,30 +4,18 @@
 // statements run bare in one transaction (BM_Pharmacy_BareInserts).
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
-#include "hospitaldb/HospitalDb.h"
 #include "pharmacy/modPharmacyQueries.h"
 
 namespace {
 
 constexpr int kRows = 40;
-
-struct Statement {
-  QString sql;
-  db::Params params;
-};
-
-db::Connection& signIn() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  return signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
-}
 
 // 40 rows of the demo's drops, as the grid holds them after the lookup.
 PharmacyRequestBatch fortyRows() {
@@ -56,7 +44,7 @@ void save(db::Connection& c, PharmacyRequestBatch& batch) {
 }
 
 void BM_Pharmacy_Save40Rows(benchmark::State& state) {
-  db::Connection& c = signIn();
+  db::Connection& c = signInWardNurse();
   PharmacyRequestBatch batch = fortyRows();
   for (auto _ : state) save(c, batch);
 }
@@ -64,18 +52,9 @@ void BM_Pharmacy_Save40Rows(benchmark::State& state) {
 // The statements one save runs (the procedures' own included), replayed as
 // plain statements in one transaction.
 void BM_Pharmacy_BareInserts(benchmark::State& state) {
-  db::Connection& c = signIn();
+  db::Connection& c = signInWardNurse();
   PharmacyRequestBatch batch = fortyRows();
-  std::vector<Statement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  save(c, batch);
-  c.setStatementObserver(nullptr);
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    for (const Statement& s : seen) c.query(s.sql, s.params);
-    tx.commit();
-  }
-  state.counters["statements"] = double(seen.size());
+  replayInOneTransaction(state, c, recordStatements(c, [&] { save(c, batch); }));
 }
 
 BENCHMARK(BM_Pharmacy_Save40Rows)->Unit(benchmark::kMillisecond);

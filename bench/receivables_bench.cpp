@@ -22,7 +22,6 @@
 #include "core/modSettings.h"
 #include "db/Connection.h"
 #include "hospitaldb/DemoHospital.h"
-#include "hospitaldb/HospitalDb.h"
 #include "receivables/frmRecievable.h"
 #include "receivables/frmSearchRecievable.h"
 #include "ui/FlexGrid.h"
@@ -40,9 +39,7 @@ const QString kAdmission = QStringLiteral("2611301");
 const QString kHospNum = QStringLiteral("RV-0901");
 
 db::Connection& signIn() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  db::Connection& c = signInWardNurse();
   gStationID = QStringLiteral("TAVO");
   LoadSettings();
   return c;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
@@ -28,7 +29,6 @@
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "hospitaldb/DemoHospital.h"
-#include "hospitaldb/HospitalDb.h"
 #include "receivables/ReturnEntry.h"
 #include "receivables/frmListPosted.h"
 #include "receivables/frmReturn.h"
@@ -45,9 +45,7 @@ const QString kPatient = QString::fromLatin1(hospitaldb::demo::kPostedItemsPatie
 
 // The demo's patient with returns, issued medicines day after day.
 void signInToALongStay() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  db::Connection& c = signInWardNurse();
   gDrug = std::make_unique<clsDrug>();
   gDrug->Connection = &c;
   gPatientInfo = std::make_unique<Patient>();
@@ -119,11 +117,6 @@ void BM_PostedList_BareStatement(benchmark::State& state) {
 constexpr int kReturnLines = 30;
 const char* const kReturnItems[] = {"M0001", "M0003", "M0005"};
 
-struct Statement {
-  QString sql;
-  db::Params params;
-};
-
 QString returnSlip(int line) {
   return QStringLiteral("RX-9%1").arg(line, 3, 10, QLatin1Char('0'));
 }
@@ -131,9 +124,7 @@ QString returnSlip(int line) {
 // The demo's patient with returns, with 30 issues on slips of their own,
 // each so large that every posting finds it still returnable.
 db::Connection& signInWithThirtyIssues() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  db::Connection& c = signInWardNurse();
   gStationID = QStringLiteral("TAVO");
   gDrug = std::make_unique<clsDrug>();
   gDrug->Connection = &c;
@@ -249,21 +240,14 @@ void BM_Returns_Post30Lines(benchmark::State& state) {
 // slip's included), replayed as plain statements in one transaction.
 void BM_Returns_BareStatements(benchmark::State& state) {
   db::Connection& c = signInWithThirtyIssues();
-  std::vector<Statement> seen;
+  std::vector<RecordedStatement> seen;
   insideTheReturnsWindow([&](frmReturn& w) {
     enterThirtyLines(w);
     answerThePosting();
-    c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-    w.cmdPrintSave->click();
-    c.setStatementObserver(nullptr);
+    seen = recordStatements(c, [&w] { w.cmdPrintSave->click(); });
   });
   if (!postedEvery(state, c, 1)) return;
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    for (const Statement& s : seen) c.query(s.sql, s.params);
-    tx.commit();
-  }
-  state.counters["statements"] = double(seen.size());
+  replayInOneTransaction(state, c, seen);
   state.SetItemsProcessed(state.iterations() * kReturnLines);
   ui::Modal::clear();
   ui::Forms::reset();
