@@ -14,9 +14,7 @@
 
 namespace {
 
-using namespace charges_test;
-
-class ChargeWindowOnTheWardScreen : public ChargeWindow {
+class ChargeWindowOnTheWardScreen : public charges_test::ChargeWindow {
  protected:
   void SetUp() override {
     ChargeWindow::SetUp();
@@ -71,7 +69,7 @@ class ChargeWindowOnTheWardScreen : public ChargeWindow {
 };
 
 TEST_F(ChargeWindowOnTheWardScreen, ThePostedListLeavesItsButtonsAndLegendTheirRoom) {
-  frmCharge& w = openCharges(demo::kPostedChargesHospNum, demo::kPostedChargesPatient);
+  frmCharge& w = openCharges(hospitaldb::demo::kPostedChargesHospNum, hospitaldb::demo::kPostedChargesPatient);
   QMdiSubWindow* sub = w.subWindow();
   ASSERT_NE(sub, nullptr);
   ASSERT_GT(w.MSHFlexList->Rows(), 2) << "the patient has posted lines";
