@@ -189,16 +189,6 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     keyCode = 0;
     OpenListedPatient();
   });
-  // The highlighted row keeps its status colour.
-  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::EnterCell, this, [this] {
-    ui::FlexGrid& grid = *mshFlexDcrList;
-    const QColor fore = grid.CellForeColor(grid.Row(), grid.Col());
-    if (fore == kDischarged || fore == kForDischarge) {
-      QPalette p = grid.palette();
-      p.setColor(QPalette::HighlightedText, fore);
-      grid.setPalette(p);
-    }
-  });
   ui::connectGuarded(tabDcr, &QTabWidget::currentChanged, this, [this](int index) {
     if (selectingTab_ || index != kListTab) return;
     LoadWindow();

@@ -209,16 +209,6 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
     keyCode = 0;
     OpenListedPatient();
   });
-  // The highlighted row keeps its status colour.
-  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::EnterCell, this, [this] {
-    ui::FlexGrid& grid = *mshFlexDcrList;
-    const QColor fore = grid.CellForeColor(grid.Row(), grid.Col());
-    if (fore == kDischarged || fore == kForDischarge) {
-      QPalette p = grid.palette();
-      p.setColor(QPalette::HighlightedText, fore);
-      grid.setPalette(p);
-    }
-  });
   ui::connectGuarded(tabDcr, &QTabWidget::currentChanged, this, [this](int index) { UserChoseTab(index); });
   ui::connectGuarded(SSTab2, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMedicationsTab) medications->PositionEntryBox(MedicationGrid::kDrugs, 1);

@@ -330,6 +330,10 @@ TEST_F(StructuredSheet, AnotherListedPatientShowsNothingOfTheLast) {
     EXPECT_EQ(w.plan->txtActivityLevel->toPlainText(), "Normal newborn activity");
     w.tabDcr->setCurrentIndex(0);
     EXPECT_FALSE(w.tabDcr->isTabEnabled(1));
+    // A row entered anywhere is highlighted from column 1 in its colour.
+    w.mshFlexDcrList->setCurrentCell(1, 3);
+    EXPECT_EQ(w.mshFlexDcrList->Col(), 1);
+    EXPECT_EQ(w.mshFlexDcrList->palette().color(QPalette::HighlightedText), w.mshFlexDcrList->CellForeColor(1, 1));
     pickListed(w, "2612002");
     EXPECT_EQ(w.txtIDnum->text(), "2612002");
     EXPECT_EQ(w.txtCheckUp->text(), "");

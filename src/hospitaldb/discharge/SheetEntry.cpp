@@ -132,7 +132,8 @@ void registerDischargeSheetProcedures(db::ProcedureRegistry& registry) {
 }
 
 // Plan texts of the demo's station with the codes of the saved plans, one
-// inactive and one whose name holds the search's wildcards; medicines of
+// inactive and one whose name holds the search's wildcards, and one of the
+// other station; medicines of
 // the first baby's saved sheet and a diet.
 void seedDischargeSheetEntryDemo(db::Connection& conn) {
   conn.execute(QStringLiteral(
@@ -145,7 +146,9 @@ void seedDischargeSheetEntryDemo(db::Connection& conn) {
       "('HCP03', 'HEALTHY PRETERM NEWBORN', 0, 'Limit handling', 'Expressed breast milk', NULL, "
       "'Breathing pauses', NULL, 'TAV'), "
       "('HCP04', 'HEALTHY 100% ROOMING_IN', 1, 'Rooming-in', 'Breast milk on demand', NULL, "
-      "'Poor feeding', NULL, 'TAV') "
+      "'Poor feeding', NULL, 'TAV'), "
+      "('HCP11', 'HEALTHY TERM NEWBORN', 1, 'Normal newborn activity', 'Breast milk on demand', "
+      "'Cord care with alcohol', 'Fever, poor feeding, yellow skin', NULL, 'TAVO') "
       "ON CONFLICT DO NOTHING"));
   conn.execute(QStringLiteral(
       "INSERT INTO STATION..tbNurseDischargeMedications (IDNum, Drug, Dose, Frequency, Duration, TimeA, TimeB, "
