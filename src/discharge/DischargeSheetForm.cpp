@@ -54,7 +54,7 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
   listPage->setObjectName(QStringLiteral("tabDcr_0"));
   mshFlexDcrList = ui::make<ui::FlexGrid>(listPage, QStringLiteral("mshFlexDcrList"));
   mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
-  mshFlexDcrList->setTabKeyNavigation(false);  // Tab leaves the list
+  mshFlexDcrList->setTabKeyNavigation(false);                                   // Tab leaves the list
   mshFlexDcrList->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));  // no focus rectangle
   cmdRefreshList = ui::make<QToolButton>(listPage, QStringLiteral("cmdRefreshList"));
   cmdRefreshList->setText(QStringLiteral("Refresh &List"));
