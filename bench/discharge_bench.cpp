@@ -2,7 +2,8 @@
 // to go home, loaded into its grid (procedure, binding, the dates written
 // as the list shows them, the widths), against the bare call of the list
 // procedure for the same rows; and the same for the instruction sheet's
-// list of the same 500, each cell coloured by line and discharge.
+// list of the same 500, each cell coloured by line and discharge; and the
+// structured sheet's save of 100 medicines against its bare statements.
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
@@ -10,6 +11,7 @@
 #include "core/Globals.h"
 #include "discharge/frmDCRInstructionMedicationSheet.h"
 #include "discharge/frmDischargeComm.h"
+#include "discharge/modDischargeSheetQueries.h"
 #include "hospitaldb/HospitalDb.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -72,8 +74,10 @@ void BM_DischargeList_BareQuery(benchmark::State& state) {
   int rows = 0;
   for (auto _ : state) {
     const db::Recordset rs = c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"TAV"});
+    // Kept through an input of its own: the in-place form of the library
+    // this machine has can lose an int it is given.
     rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rows);
+    benchmark::DoNotOptimize(rs.RecordCount());
   }
   if (!listedEveryone(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
@@ -111,11 +115,88 @@ void BM_DischargeSheetList_BareQuery(benchmark::State& state) {
   for (auto _ : state) {
     const db::Recordset rs =
         c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), station);
+    // Kept through an input of its own: the in-place form of the library
+    // this machine has can lose an int it is given.
     rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rows);
+    benchmark::DoNotOptimize(rs.RecordCount());
   }
   if (!listedTheWard(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
+  resetGlobals();
+}
+
+// The structured sheet's save of 100 medicines as the window makes it (the
+// sheet's procedure and the medicines replaced, in one transaction),
+// against the same statements run bare.
+constexpr int kMedicines = 100;
+const QString kSheetPatient = QStringLiteral("2620000");
+
+QList<DischargeMedication> hundredMedicines() {
+  QList<DischargeMedication> rows;
+  for (int i = 0; i < kMedicines; ++i)
+    rows.append({{QStringLiteral("MEDICINE %1").arg(i), "1 mL", "Once a day", "7 days", "8", "", ""}, QString()});
+  return rows;
+}
+
+bool savedEveryMedicine(benchmark::State& state, db::Connection& c) {
+  const int saved = static_cast<int>(
+      c.query(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseDischargeMedications WHERE IDNum = ?"),
+              {kSheetPatient})
+          .at(0, 0)
+          .toInt());
+  if (saved == kMedicines) return true;
+  state.SkipWithError("the save did not store the 100 medicines");
+  return false;
+}
+
+void BM_DischargeSheetSave_Window(benchmark::State& state) {
+  signInToAWardGoingHome();
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  const QList<DischargeMedication> rows = hundredMedicines();
+  DischargeSheetValues v;
+  v.idNum = kSheetPatient;
+  v.instructions = QStringLiteral("Breastfeed on demand");
+  v.userId = QStringLiteral("NURSE");
+  v.checkUpTo = QStringLiteral("LIM, GRACE");
+  v.checkUpInOn = QStringLiteral("12/19/2026");
+  v.withDiet = true;
+  v.diet = QStringLiteral("Breast milk");
+  for (auto _ : state) {
+    db::Transaction tx(c);
+    UpdateDischargeSheet(v);
+    ReplaceDischargeMedications(kSheetPatient, rows, v.userId, false);
+    tx.commit();
+  }
+  if (!savedEveryMedicine(state, c)) return;
+  state.SetItemsProcessed(state.iterations() * kMedicines);
+  resetGlobals();
+}
+
+void BM_DischargeSheetSave_BareStatements(benchmark::State& state) {
+  signInToAWardGoingHome();
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  const QList<DischargeMedication> rows = hundredMedicines();
+  for (auto _ : state) {
+    db::Transaction tx(c);
+    c.execute(
+        QStringLiteral("INSERT INTO STATION..tbNurseDischargeSheet AS s (IdNum, Instructions, Medications, "
+                       "CheckUpTo, CheckUpInOn, UserID, DateSaved, Diet) VALUES (?, ?, '', ?, ?, ?, GETDATE(), ?) "
+                       "ON CONFLICT (IdNum) DO UPDATE SET Instructions = excluded.Instructions, "
+                       "Medications = excluded.Medications, CheckUpTo = excluded.CheckUpTo, "
+                       "CheckUpInOn = excluded.CheckUpInOn, UserID = excluded.UserID, "
+                       "DateSaved = excluded.DateSaved, Diet = excluded.Diet"),
+        {kSheetPatient, "Breastfeed on demand", "LIM, GRACE", "12/19/2026", "NURSE", "Breast milk"});
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeMedications WHERE IDNum = ?"), {kSheetPatient});
+    for (const DischargeMedication& m : rows)
+      c.execute(
+          QStringLiteral("INSERT INTO STATION..tbNurseDischargeMedications (Drug, Dose, Frequency, Duration, "
+                         "TimeA, TimeB, TimeC, Transdate, UserID, IDNum) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)"),
+          {m.cells[0], m.cells[1], m.cells[2], m.cells[3], m.cells[4], m.cells[5], m.cells[6], "NURSE", kSheetPatient});
+    tx.commit();
+  }
+  if (!savedEveryMedicine(state, c)) return;
+  state.SetItemsProcessed(state.iterations() * kMedicines);
   resetGlobals();
 }
 
@@ -123,6 +204,8 @@ BENCHMARK(BM_DischargeList_LoadIntoGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DischargeList_BareQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DischargeSheetList_LoadIntoGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DischargeSheetList_BareQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DischargeSheetSave_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DischargeSheetSave_BareStatements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

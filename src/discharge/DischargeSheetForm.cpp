@@ -54,7 +54,8 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
   listPage->setObjectName(QStringLiteral("tabDcr_0"));
   mshFlexDcrList = ui::make<ui::FlexGrid>(listPage, QStringLiteral("mshFlexDcrList"));
   mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
-  mshFlexDcrList->setTabKeyNavigation(false);  // Tab leaves the list
+  mshFlexDcrList->setTabKeyNavigation(false);                                   // Tab leaves the list
+  mshFlexDcrList->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));  // no focus rectangle
   cmdRefreshList = ui::make<QToolButton>(listPage, QStringLiteral("cmdRefreshList"));
   cmdRefreshList->setText(QStringLiteral("Refresh &List"));
   cmdRefreshList->setToolTip(QStringLiteral("Refresh List"));
@@ -81,6 +82,22 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
   layout->addWidget(tabDcr, 1);
   layout->addWidget(cmdClose, 0, Qt::AlignRight);
   resize(900, 560);
+
+  // The row highlight: column 1 current, the highlighted row written in
+  // its status colour.
+  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::EnterCell, this, [this] {
+    ui::FlexGrid& grid = *mshFlexDcrList;
+    if (grid.Col() != 1 && grid.Cols() > 1) {
+      grid.setCol(1);
+      return;  // entered again on column 1
+    }
+    const QColor fore = grid.CellForeColor(grid.Row(), grid.Col());
+    if (fore == kDischarged || fore == kForDischarge) {
+      QPalette p = grid.palette();
+      p.setColor(QPalette::HighlightedText, fore);
+      grid.setPalette(p);
+    }
+  });
 }
 
 void DischargeSheetForm::Form_Load() {

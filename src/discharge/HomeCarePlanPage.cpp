@@ -14,11 +14,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "components/KeyPress.h"
+#include "components/clsCodeSearch.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Recordset.h"
+#include "discharge/frmSearchHCP.h"
 #include "discharge/modRoomTransferQueries.h"
 #include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Guard.h"
 
 namespace {
 
@@ -105,6 +110,7 @@ HomeCarePlanPage::HomeCarePlanPage(QWidget* parent) : QWidget(parent) {
   cmdSavePrint = ui::make<QPushButton>(this, QStringLiteral("cmdSavePrint"), QStringLiteral("Save/&Print"));
   cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
   auto* buttons = new QHBoxLayout;
+  buttonRow = buttons;
   buttons->addStretch();
   for (QPushButton* b : {cmdSave, cmdSavePrint, cmdClose}) buttons->addWidget(b);
   auto* top = new QHBoxLayout;
@@ -113,9 +119,72 @@ HomeCarePlanPage::HomeCarePlanPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
+
+  // Typed search texts are upper-cased; Enter searches.
+  ui::setKeyPress(txtSearch, [this](int& keyAscii) {
+    keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
+    if (keyAscii != '\r') return;
+    keyAscii = 0;
+    ui::guarded([this] { SearchPlanTexts(); });
+  });
 }
 
-bool HomeCarePlanPage::LoadHomeCarePlan() {
+void HomeCarePlanPage::ClearPlan() {
+  for (QLineEdit* b : {txtName, txtPhysician, txtAge2, txtAdmNum, txtSearch, txtDescID, txtDoc, txtReceivedBy,
+                       txtGuardian, txtDiscNurse})
+    b->clear();
+  for (QPlainTextEdit* b : {txtActivityLevel, txtDietInstructions, txtObserve, txtConsideration, txtTreatments})
+    b->clear();
+  GetServerDateTime();
+  dtpOrder->setDate(gServerTime.date());
+  dtDocDate->setDateTime(gServerTime);
+  dtReceivedDate->setDateTime(gServerTime);
+}
+
+HomeCarePlanValues HomeCarePlanPage::Values(const QString& userId) const {
+  const QString date = QStringLiteral("MM/dd/yyyy");
+  HomeCarePlanValues v;
+  v.idNum = txtAdmNum->text();
+  v.patientName = txtName->text();
+  v.age = txtAge2->text();
+  v.planDate = dtpOrder->date().toString(date);
+  v.activityLevel = txtActivityLevel->toPlainText();
+  v.dietInstruction = txtDietInstructions->toPlainText();
+  v.treatment = txtTreatments->toPlainText();
+  v.whatToObserve = txtObserve->toPlainText().trimmed();
+  v.consideration = txtConsideration->toPlainText();
+  v.descriptionId = txtDescID->text();
+  v.docName = txtDoc->text();
+  v.docDate = dtDocDate->date().toString(date);
+  v.receivedBy = txtReceivedBy->text();
+  v.receivedDate = dtReceivedDate->date().toString(date);
+  v.guardian = txtGuardian->text();
+  v.dischargeNurse = txtDiscNurse->text();
+  v.userId = userId.trimmed();
+  return v;
+}
+
+void HomeCarePlanPage::SearchPlanTexts() {
+  const std::optional<HomeCarePlanText> t = frmSearchHCP::ask(txtSearch->text());
+  if (!t) return;
+  txtDescID->setText(t->code);
+  txtSearch->setText(t->description);
+  txtActivityLevel->setPlainText(t->activityLevel);
+  txtDietInstructions->setPlainText(t->dietInstruction);
+  txtTreatments->setPlainText(t->treatment);
+  txtObserve->setPlainText(t->whatToObserve);
+  txtConsideration->setPlainText(t->consideration);
+}
+
+bool HomeCarePlanPage::LookUpDoctor(const QString& searchText) {
+  if (!gCodeSearch) throw std::logic_error("The doctor list is not available.");
+  if (!gCodeSearch->SearchListing(searchText, clsCodeSearch::kDoctors)) return false;
+  const clsDoctorRecord& d = gCodeSearch->DoctorRecord();
+  txtDoc->setText(d.Lastname.trimmed() + QStringLiteral(", ") + d.FirstName.trimmed());
+  return true;
+}
+
+bool HomeCarePlanPage::LoadHomeCarePlan(bool withDoctor) {
   const db::Recordset rs = GetHomeCarePlan(txtAdmNum->text().trimmed());
   if (rs.empty()) return false;
   txtActivityLevel->setPlainText(text(rs, "Activitylevel"));
@@ -123,7 +192,7 @@ bool HomeCarePlanPage::LoadHomeCarePlan() {
   txtConsideration->setPlainText(text(rs, "consideration"));
   txtObserve->setPlainText(text(rs, "whattoobserve"));
   txtTreatments->setPlainText(text(rs, "treatment"));
-  txtDoc->setText(text(rs, "docname"));
+  if (withDoctor) txtDoc->setText(text(rs, "docname"));
   txtReceivedBy->setText(text(rs, "receivedby"));
   txtGuardian->setText(text(rs, "guardianname"));
   txtDiscNurse->setText(text(rs, "dischargenurse"));

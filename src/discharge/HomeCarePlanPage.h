@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include "discharge/modDischargeSheetQueries.h"
+
 class QDateEdit;
+class QHBoxLayout;
 class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,10 +46,27 @@ class HomeCarePlanPage : public QWidget {
   QPushButton* cmdSave;
   QPushButton* cmdSavePrint;
   QPushButton* cmdClose;
+  // The row cmdSave, cmdSavePrint and cmdClose stand in; a sheet with
+  // buttons of its own hides those and puts its own here.
+  QHBoxLayout* buttonRow;
 
   // The saved plan whole: texts, follow-up doctor and both dates. False
   // when none is saved.
-  bool LoadHomeCarePlan();
+  // withDoctor off leaves the follow-up doctor to the caller (the
+  // structured sheet takes it from its saved sheet).
+  bool LoadHomeCarePlan(bool withDoctor = true);
+  // Empties every field of the admission's plan (the header included) and
+  // sets the three dates to the server's time, before another admission is
+  // shown: nothing of one baby's plan stays to be saved under another's.
+  void ClearPlan();
+  // The seventeen values of the plan's save, by the re-validated user.
+  HomeCarePlanValues Values(const QString& userId) const;
+  // Enter in the search box: the station's plan texts starting with the
+  // box's text; a pick replaces the code, description and the five texts.
+  void SearchPlanTexts();
+  // The doctor list on the text given; a pick writes "Last, First" into
+  // txtDoc. True when a doctor was picked.
+  bool LookUpDoctor(const QString& searchText);
   // The saved plan as the list loading takes it: the texts without the
   // follow-up doctor, then the order date from the server's clock; the two
   // dates keep the saved plan's and take the server's time only when no plan

@@ -9,6 +9,7 @@
 #include "discharge/frmDischargeMenu.h"
 #include "discharge/frmDischargeNotice.h"
 #include "discharge/frmMaintainedRoom.h"
+#include "discharge/frmSearchHCP.h"
 #include "ui/WindowRegistry.h"
 
 void registerDischargeWindows() {
@@ -33,4 +34,8 @@ void registerDischargeWindows() {
         gOpenDischargeSheetForPatient = false;
         ui::Forms::get<frmDCRInstructionMedicationSheetNew>().showModal();
       });
+  // The plan search as a sheet opens it on an empty text: every active plan
+  // text of the station.
+  registerWindow<frmSearchHCP>(QStringLiteral("frmSearchHCP"), Shown::Modal,
+                               [](frmSearchHCP& w) { w.SearchInterpretations(QString()); });
 }

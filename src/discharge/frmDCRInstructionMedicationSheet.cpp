@@ -19,11 +19,17 @@
 #include "components/clsPatientSearch.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
+#include "db/Error.h"
 #include "discharge/HomeCarePlanPage.h"
+#include "discharge/modDischargeSheetQueries.h"
 #include "discharge/modRoomTransferQueries.h"
 #include "hospitaldb/Codes.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -35,6 +41,12 @@ namespace {
 constexpr int kListTab = 0;
 constexpr int kSheetTab = 1;
 constexpr int kPlanTab = 2;
+
+// List columns the sheet reads.
+constexpr int kListIdNum = 1;
+constexpr int kListName = 3;
+constexpr int kListDischarged = 4;
+constexpr int kListAdmitted = 6;
 
 bool atZuv() {
   return gClientName == QLatin1String(codes::site::kZUV);
@@ -164,33 +176,38 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   ui::connectGuarded(imgLegend, &QToolButton::clicked, this, [this] { Unload(); });
   ui::connectGuarded(plan->cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
   ui::connectGuarded(lblExit[0], &QPushButton::clicked, this, [this] { Unload(); });
-  ui::connectGuarded(lblExit[1], &QPushButton::clicked, this,
-                     [this] { NotYet(QStringLiteral("Saving and printing the sheet")); });
-  ui::connectGuarded(plan->cmdSave, &QPushButton::clicked, this,
-                     [this] { NotYet(QStringLiteral("Saving the home care plan")); });
-  ui::connectGuarded(plan->cmdSavePrint, &QPushButton::clicked, this,
-                     [this] { NotYet(QStringLiteral("Saving and printing the home care plan")); });
-  ui::connectGuarded(plan->cmdShowdoctor, &QToolButton::clicked, this,
-                     [this] { NotYet(QStringLiteral("The doctor lookup")); });
-  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::DblClick, this,
-                     [this] { NotYet(QStringLiteral("Opening a listed patient's sheet")); });
-  ui::setKeyPress(plan->txtSearch, [this](int& keyAscii) {
-    if (keyAscii != '\r') return;
-    keyAscii = 0;
-    ui::guarded([this] { NotYet(QStringLiteral("The home care plan search")); });
+  ui::connectGuarded(lblExit[1], &QPushButton::clicked, this, [this] { SaveAndPrint(); });
+  ui::connectGuarded(plan->cmdSave, &QPushButton::clicked, this, [this] { SaveHomeCarePlan(false); });
+  ui::connectGuarded(plan->cmdSavePrint, &QPushButton::clicked, this, [this] { SaveHomeCarePlan(true); });
+  ui::connectGuarded(plan->cmdShowdoctor, &QToolButton::clicked, this, [this] {
+    if (plan->LookUpDoctor(QString())) focusNextChild();
   });
-}
-
-void frmDCRInstructionMedicationSheet::NotYet(const QString& what) {
-  ui::MessageBox::information(what + QStringLiteral(" is not available in this version yet."));
+  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::DblClick, this, [this] { OpenListedPatient(); });
+  // Enter on a listed patient opens it, as the double-click does.
+  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+    keyCode = 0;
+    OpenListedPatient();
+  });
+  ui::connectGuarded(tabDcr, &QTabWidget::currentChanged, this, [this](int index) {
+    if (selectingTab_ || index != kListTab) return;
+    LoadWindow();
+    tabDcr->setTabEnabled(kSheetTab, false);
+  });
 }
 
 void frmDCRInstructionMedicationSheet::Form_Load() {
   ui::guarded([this] { LoadWindow(); });
 }
 
+void frmDCRInstructionMedicationSheet::SelectTab(int index) {
+  selectingTab_ = true;
+  tabDcr->setCurrentIndex(index);
+  selectingTab_ = false;
+}
+
 void frmDCRInstructionMedicationSheet::LoadWindow() {
-  tabDcr->setCurrentIndex(atZuv() ? kListTab : kPlanTab);
+  SelectTab(atZuv() ? kListTab : kPlanTab);
   Form_Initialize();
   if (atZuv()) {
     LoadInstructionList();
@@ -198,9 +215,15 @@ void frmDCRInstructionMedicationSheet::LoadWindow() {
   }
 }
 
+// Every field of the admission shown is emptied, the final diagnosis, the
+// follow-up and its date included: another admission never shows (nor
+// saves) what the last one had.
 void frmDCRInstructionMedicationSheet::ResetSheet() {
   kept_ = Kept{};
-  for (QLineEdit* b : {txtADMDate, txtADMTime, txtDcrDate, txtDcrTime, txtAge, txtSex, txtCS, txtDoctors}) b->clear();
+  for (QLineEdit* b :
+       {txtADMDate, txtADMTime, txtDcrDate, txtDcrTime, txtAge, txtSex, txtCS, txtDoctors, txtCheckUp, txtCheckInOn})
+    b->clear();
+  txtFinalDiagnosis->clear();
   txtDCRInstructions->clear();
   txtDCRMedications->clear();
   imgPatient->hide();
@@ -263,6 +286,7 @@ void frmDCRInstructionMedicationSheet::LoadSavedSheet() {
   txtDcrTime->setText(FormatVb(discharged, u"hh:mm:ss AM/PM"));
   txtIDnum->setText(header.idNum);
   lblPatient->setText(header.patientName);
+  kept_.patientName = header.patientName;
   imgPatient->show();
   lblPatient->show();
 
@@ -284,7 +308,7 @@ void frmDCRInstructionMedicationSheet::LoadSavedSheet() {
     kept_.transNum = static_cast<int>(rs.firstValue(QStringLiteral("TransNum")).toInt());
   }
   tabDcr->setTabEnabled(kSheetTab, true);
-  tabDcr->setCurrentIndex(kSheetTab);
+  SelectTab(kSheetTab);
 }
 
 void frmDCRInstructionMedicationSheet::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers shift) {
@@ -295,4 +319,104 @@ void frmDCRInstructionMedicationSheet::Form_KeyDown(QWidget*, int& keyCode, Qt::
 
 void frmDCRInstructionMedicationSheet::Form_KeyPress(QWidget*, int& keyAscii) {
   ui::swallowApostrophe(keyAscii);
+}
+
+void frmDCRInstructionMedicationSheet::OpenListedPatient() {
+  ui::FlexGrid& grid = *mshFlexDcrList;
+  const int row = grid.Row();
+  if (!grid.isEnabled() || row < 1 || row >= grid.Rows()) return;
+  GetServerDateTime();
+  ResetSheet();
+  // The chosen patient's own plan, never the last one's.
+  plan->ClearPlan();
+  const QDateTime admitted = ParseVb(grid.TextMatrix(row, kListAdmitted), u"MM/dd/yyyy hh:mm:ss AM/PM");
+  const QDateTime discharged = ParseVb(grid.TextMatrix(row, kListDischarged), u"MM/dd/yyyy hh:mm:ss AM/PM");
+  txtADMDate->setText(FormatVb(admitted, u"MM/DD/YYYY"));
+  txtADMTime->setText(FormatVb(admitted, u"hh:mm:ss AM/PM"));
+  txtDcrDate->setText(FormatVb(discharged, u"MM/DD/YYYY"));
+  txtDcrTime->setText(FormatVb(discharged, u"hh:mm:ss AM/PM"));
+  txtIDnum->setText(grid.TextMatrix(row, kListIdNum));
+  plan->txtAdmNum->setText(txtIDnum->text());
+  kept_.patientName = grid.TextMatrix(row, kListName).trimmed();
+  lblPatient->setText(kept_.patientName);
+  plan->txtName->setText(kept_.patientName);
+  imgPatient->show();
+  lblPatient->show();
+  const db::Recordset rs = GetDischargeSheet(txtIDnum->text().trimmed());
+  if (!rs.empty()) {
+    txtCS->setText(column(rs, "CivilStatus"));
+    txtSex->setText(column(rs, "Sex"));
+    txtAge->setText(column(rs, "Age"));
+    txtDoctors->setText(column(rs, "physician"));
+    txtFinalDiagnosis->setPlainText(column(rs, "FinalDiagnosis"));
+    txtDCRInstructions->setPlainText(column(rs, "Instructions"));
+    txtDCRMedications->setPlainText(column(rs, "Medications"));
+    txtCheckUp->setText(column(rs, "CheckUpTo"));
+    txtCheckInOn->setText(column(rs, "CheckUpInOn"));
+    kept_.instructions = txtDCRInstructions->toPlainText();
+    kept_.medications = txtDCRMedications->toPlainText();
+    kept_.checkUpTo = txtCheckUp->text();
+    kept_.checkUpInOn = txtCheckInOn->text();
+    kept_.transNum = static_cast<int>(rs.firstValue(QStringLiteral("TransNum")).toInt());
+    if (atZuv()) {
+      plan->txtAge2->setText(column(rs, "Age"));
+      plan->txtPhysician->setText(column(rs, "physician"));
+    }
+  }
+  plan->LoadHomeCarePlan();
+  tabDcr->setTabEnabled(kSheetTab, true);
+  tabDcr->setTabEnabled(kPlanTab, true);
+  SelectTab(kSheetTab);
+  txtDCRInstructions->setFocus();
+}
+
+void frmDCRInstructionMedicationSheet::SaveAndPrint() {
+  const QString instructions = txtDCRInstructions->toPlainText().trimmed();
+  const QString medications = txtDCRMedications->toPlainText().trimmed();
+  if (instructions.isEmpty() || medications.isEmpty()) {
+    ui::MessageBox::information(QStringLiteral("Please enter discharge instructions and discharge medications."));
+    return;
+  }
+  const bool changed = instructions != kept_.instructions.trimmed() || medications != kept_.medications.trimmed() ||
+                       txtCheckUp->text().trimmed() != kept_.checkUpTo.trimmed() ||
+                       txtCheckInOn->text().trimmed() != kept_.checkUpInOn.trimmed();
+  if (!frmTransaction_UserValidation::askUntilAccepted(
+          QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to save Discharge "
+                         "Instructions and Medications?"),
+          ui::Icon::Question))
+    return;
+  DischargeSheetValues v;
+  v.idNum = txtIDnum->text().trimmed();
+  v.instructions = instructions;
+  v.medications = medications;
+  v.userId = gValidatedUserID.trimmed();
+  v.checkUpTo = txtCheckUp->text().trimmed();
+  v.checkUpInOn = txtCheckInOn->text().trimmed();
+  v.changed = changed;
+  v.transNum = kept_.transNum;
+  UpdateDischargeSheet(v);
+  ui::MessageBox::information(QStringLiteral("Discharge Instructions and Medications successfully saved."));
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\DischargeInstructions_MedicationSheet.rpt"),
+             {txtIDnum->text().trimmed(), gCompany, gAddress1, kept_.patientName});
+  ShowReport(false, QString(), false, true);
+  LoadWindow();
+}
+
+void frmDCRInstructionMedicationSheet::SaveHomeCarePlan(bool print) {
+  if (!frmTransaction_UserValidation::askUntilAccepted(
+          QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to save this Discharge "
+                         "Instructions and Medications?"),
+          ui::Icon::Information))
+    return;
+  try {
+    ::SaveHomeCarePlan(plan->Values(gValidatedUserID));
+  } catch (const db::Error& e) {
+    ui::showErrorBox(e.message(), &e, QString(), ui::Icon::None);
+    return;
+  }
+  ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
+  if (!print) return;
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseHomeCarePlan.RPT"),
+             {gCompany.trimmed(), gAddress1.trimmed(), plan->txtAdmNum->text()});
+  ShowReport(false, QStringLiteral("Home Care Plan"), false, true);
 }

@@ -58,6 +58,7 @@ class frmDCRInstructionMedicationSheet : public DischargeSheetForm {
     QString checkUpTo;
     QString checkUpInOn;
     int transNum = 0;
+    QString patientName;  // for the printed sheet
   };
   const Kept& kept() const { return kept_; }
 
@@ -72,8 +73,12 @@ class frmDCRInstructionMedicationSheet : public DischargeSheetForm {
  private:
   void LoadWindow();
   void ResetSheet();
-  void NotYet(const QString& what);
+  void SelectTab(int index);
+  void OpenListedPatient();
+  void SaveAndPrint();
+  void SaveHomeCarePlan(bool print);
 
   Kept kept_;
+  bool selectingTab_ = false;
   ui::OptionPictures* optionPictures;
 };

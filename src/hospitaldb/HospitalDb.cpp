@@ -30,7 +30,8 @@ const Step kSchemaSteps[] = {
     addCaseRateFees,
     addAssessmentSaving,
     addReceivableInvoices,
-    addPatientDiagnoses};
+    addPatientDiagnoses,
+    addDischargeSheetEntry};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -51,7 +52,7 @@ const Registrar kProcedures[] = {registerCoreProcedures,          registerPatien
                                  registerChargeSaveProcedures,    registerDischargeRoomProcedures,
                                  registerReturnsProcedures,       registerPostedChargeProcedures,
                                  registerReturnPostingProcedures, registerAssessmentProcedures,
-                                 registerReceivableProcedures};
+                                 registerReceivableProcedures,    registerDischargeSheetProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -84,7 +85,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedReturnsDemo,
                       seedPostedChargeDemo,
                       seedReturnPostingDemo,
-                      seedReceivableDemo};
+                      seedReceivableDemo,
+                      seedDischargeSheetEntryDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -269,4 +269,11 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessme
 // saves and restores. Its own schema step.
 void addPatientDiagnoses(db::Connection& conn);  // dischargeorder/Schema.cpp
 
+// Subsystem 11 again: the structured discharge sheet's diet and medicines,
+// its save, the home care plan's save and the stations' plan texts. Its own
+// schema step.
+void addDischargeSheetEntry(db::Connection& conn);                       // discharge/SheetEntry.cpp
+void registerDischargeSheetProcedures(db::ProcedureRegistry& registry);  // discharge/SheetEntry.cpp
+void seedDischargeSheetEntryDemo(db::Connection& conn);                  // discharge/SheetEntry.cpp
+
 }  // namespace hospitaldb

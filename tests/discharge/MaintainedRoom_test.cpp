@@ -84,4 +84,44 @@ TEST_F(MaintainedRoom, RevokeAsksFirst) {
   EXPECT_EQ(kept(), "NB-201|C|NURSE|NURSE");
 }
 
+// The kept room's rate goes to the server as a whole number, a half to the
+// even neighbour, rates past a 16-bit number included.
+TEST_F(MaintainedRoom, TheChangeSendsTheRoomsRateWhole) {
+  QStringList rates;
+  db::ProcedureRegistry& registry = conn().procedures();
+  const QString name = QStringLiteral("STATION..sp_Nurse_Change_Maintained_Room");
+  const db::Procedure* real = registry.find(name);
+  ASSERT_TRUE(real);
+  const db::ProcedureBody body = real->body;
+  registry.add(name, real->parameters, [&rates, body](db::Connection& c, const db::Params& a) {
+    rates << a[3].toString();
+    return body(c, a);
+  });
+  struct Case {
+    const char* room;
+    double rate;
+    const char* sent;
+  };
+  const Case cases[] = {{"SUITE-1", 40000.5, "40000"},
+                        {"SUITE-2", 2501.5, "2502"},
+                        {"SUITE-3", 1850.25, "1850"},
+                        {"SUITE-4", 3499.75, "3500"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    conn().execute(
+        "INSERT INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) VALUES (?, 'TAV', 'A', ?)",
+        {c.room, c.rate});
+    open<frmMaintainedRoom>("frmMaintainedRoom", [&](frmMaintainedRoom& w) {
+      w.txtRoom->clear();
+      QTest::keyClicks(w.txtRoom, c.room);
+      QTest::keyClick(w.txtRoom, Qt::Key_Return);
+      ASSERT_TRUE(w.cmdOption[0]->isEnabled());
+      QTest::mouseClick(w.cmdOption[0], Qt::LeftButton);
+    });
+    ASSERT_FALSE(rates.isEmpty());
+    EXPECT_EQ(rates.last().toDouble(), QString::fromLatin1(c.sent).toDouble());
+    EXPECT_EQ(kept(), QString::fromLatin1(c.room) + "|A||NURSE");
+  }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "components/modIssuedMedicinesQueries.h"
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
+#include "discharge/modDischargeSheetQueries.h"
 #include "discharge/modRoomTransferQueries.h"
 #include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
@@ -511,5 +512,15 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                      return found;
                    },
                    "the start of a typed name is matched as a literal, which walks the master's name index"});
+  // The discharge sheets of a baby in the house: the saved sheet, its
+  // medicines in their order, the plan; the station's plan texts by the
+  // start of their description.
+  paths.push_back({"discharge sheet of an admission with its medicines and plan", true, [=](db::Connection&) {
+                     return rows(GetDischargeSheet(f.idNum)) + rows(LoadNurseMedications(f.idNum)) +
+                            rows(GetHomeCarePlan(f.idNum));
+                   }});
+  paths.push_back({"home care plan texts by the start of their description", true, [](db::Connection&) {
+                     return rows(SearchHomeCarePlanTexts(QStringLiteral("TAVO"), QStringLiteral("HEALTHY")));
+                   }});
   return paths;
 }

@@ -107,7 +107,7 @@ db::Recordset dischargeSheet(db::Connection& conn, const db::Params& a) {
                      "TRIM(IFNULL(d.MiddleName, ''))) AS physician, IFNULL(h.FinalDiagnosis, '') AS FinalDiagnosis, "
                      "IFNULL(s.Instructions, '') AS Instructions, IFNULL(s.Medications, '') AS Medications, "
                      "IFNULL(s.CheckUpTo, '') AS CheckUpTo, IFNULL(s.CheckUpInOn, '') AS CheckUpInOn, "
-                     "IFNULL(s.TransNum, 0) AS TransNum "
+                     "IFNULL(s.TransNum, 0) AS TransNum, IFNULL(s.Diet, '') AS Diet "
                      "FROM PATIENT_DATA..tbPatient p "
                      "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
                      "LEFT JOIN PATIENT_DATA..tbPatientHistory h ON h.IdNum = p.IdNum "
@@ -119,27 +119,30 @@ db::Recordset dischargeSheet(db::Connection& conn, const db::Params& a) {
   db::Recordset out({QStringLiteral("CivilStatus"), QStringLiteral("Sex"), QStringLiteral("Age"),
                      QStringLiteral("physician"), QStringLiteral("FinalDiagnosis"), QStringLiteral("Instructions"),
                      QStringLiteral("Medications"), QStringLiteral("CheckUpTo"), QStringLiteral("CheckUpInOn"),
-                     QStringLiteral("TransNum")});
+                     QStringLiteral("TransNum"), QStringLiteral("Diet")});
   const QDate today = conn.clock().now().date();
   for (const db::Row r : rs) {
     const QString physician = r["physician"].toString() == QLatin1String(",") ? QString() : r["physician"].toString();
     out.addRow({r["CivilStatus"], r["Sex"], ageText(r["Born"].toDateTime().date(), today), physician,
                 r["FinalDiagnosis"], r["Instructions"], r["Medications"], r["CheckUpTo"], r["CheckUpInOn"],
-                r["TransNum"]});
+                r["TransNum"], r["Diet"]});
   }
   return out;
 }
 
-// The admission's saved home care plan with its standard plan's
-// description; no row when none is saved.
+// The admission's saved home care plan with its plan text's description
+// (the station's plan texts, else the older standard plans); no row when
+// none is saved.
 db::Recordset homeCarePlan(db::Connection& conn, const db::Params& a) {
   return conn.query(QStringLiteral("SELECT p.ActivityLevel AS Activitylevel, p.DietInstruction AS dietinstruction, "
                                    "p.Consideration AS consideration, p.WhatToObserve AS whattoobserve, "
                                    "p.Treatment AS treatment, p.DocName AS docname, p.ReceivedBy AS receivedby, "
                                    "p.GuardianName AS guardianname, p.DischargeNurse AS dischargenurse, "
                                    "p.DocDate AS docdate, p.ReceivedDate AS receiveddate, "
-                                   "p.DescriptionID AS descriptionid, c.Description AS Description "
+                                   "p.DescriptionID AS descriptionid, "
+                                   "IFNULL(i.Description, c.Description) AS Description "
                                    "FROM STATION..tbNurseHomeCarePlan p "
+                                   "LEFT JOIN STATION..tbHCPInterpretation i ON i.Code = p.DescriptionID "
                                    "LEFT JOIN BUILD_FILE..tbCoHomeCarePlan c ON c.DescriptionID = p.DescriptionID "
                                    "WHERE p.IdNum = ?"),
                     {serverKey(a[0])});
