@@ -221,6 +221,8 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
     StatusBar1->addWidget(Panels[i], i % 2 == 1 ? 1 : 0);
   }
 
+  MakeDiagnosisControls();
+
   tmrServerDateTime = new QTimer(this);
   tmrServerDateTime->setObjectName(QStringLiteral("tmrServerDateTime"));
   Timer1 = new QTimer(this);
@@ -553,6 +555,12 @@ void frmHBPSCaseRate::btnDischargeMedication_Click() {
 
 void frmHBPSCaseRate::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
   Q_UNUSED(shift);
+  if (control == txtDiagEntry) {
+    const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
+    ui::guarded([&] { txtDiagEntry_KeyDown(keyCode); });
+    if (enter) keyCode = 0;
+    return;
+  }
   const int number = GridNumber(control);
   if (number == 0 || control != EntryBox(number) || (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)) return;
   ui::guarded([&] { ValidateDoctorEntry(13, FeeGrid(number), EntryBox(number), number); });
@@ -565,6 +573,6 @@ void frmHBPSCaseRate::Form_KeyPress(QWidget* control, int& keyAscii) {
     return;
   }
   // The window's own boxes take capitals whatever the station setup says.
-  if (control == txtMedDiagnosis || control == txtOperation || control == txtRemarks)
+  if (control == txtMedDiagnosis || control == txtOperation || control == txtRemarks || control == txtDiagEntry)
     keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
 }

@@ -51,7 +51,7 @@ const Registrar kProcedures[] = {registerCoreProcedures,          registerPatien
                                  registerChargeSaveProcedures,    registerDischargeRoomProcedures,
                                  registerReturnsProcedures,       registerPostedChargeProcedures,
                                  registerReturnPostingProcedures, registerAssessmentProcedures,
-                                 registerReceivableProcedures};
+                                 registerReceivableProcedures,    registerCaseRateDiagnosisProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -88,7 +88,7 @@ const Step kDemo[] = {seedCoreDemo,
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.
-const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile};
+const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile, seedCaseRateDiagnosisRiqProfile};
 
 }  // namespace
 

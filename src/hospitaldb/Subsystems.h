@@ -269,4 +269,9 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessme
 // saves and restores. Its own schema step.
 void addPatientDiagnoses(db::Connection& conn);  // dischargeorder/Schema.cpp
 
+// Subsystem 12 again: what the case-rate order's diagnosis grid restores
+// from (the posted procedures, the saved diagnoses) and its demo rows.
+void registerCaseRateDiagnosisProcedures(db::ProcedureRegistry& registry);  // dischargeorder/DiagnosisProcedures.cpp
+void seedCaseRateDiagnosisRiqProfile(db::Connection& conn);                 // dischargeorder/DiagnosisDemo.cpp
+
 }  // namespace hospitaldb
