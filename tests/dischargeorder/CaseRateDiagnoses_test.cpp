@@ -430,4 +430,43 @@ TEST_F(CaseRateDiagnoses, RetypingTheFirstCaseRateRowDropsItsTag) {
   });
 }
 
+TEST_F(CaseRateDiagnoses, TheKeyboardReachesTheEntryTheSearchAndTheMenu) {
+  openCoded(kStoredSet, [](frmHBPSCaseRate& o) {
+    ui::FlexGrid& g = *o.mshflxICD;
+    g.setFocus();
+    g.setCurrentCell(5, 1);
+    QTest::keyClick(&g, Qt::Key_F2);
+    ASSERT_TRUE(o.txtDiagEntry->isVisible());
+    // Enter on the empty box opens the search; a keyword is taken
+    // literally, so "P3_" finds no code.
+    QStringList found;
+    ui::Modal::onNext(QStringLiteral("frmICDCodeSearch"), [&found](QWidget& w) {
+      auto& search = static_cast<frmICDCodeSearch&>(w);
+      for (const char* keyword : {"P3_", "P3"}) {
+        ui::MessageBox::clearShown();
+        search.txtCode->setText(keyword);
+        QTest::keyClick(search.txtCode, Qt::Key_Return);
+        found << (ui::MessageBox::shown().isEmpty() ? search.grdCodes->TextMatrix(1, 0) : QStringLiteral("none"));
+      }
+      QTest::keyClick(search.grdCodes, Qt::Key_Return);
+    });
+    QString message;
+    expectCustomMessage(&message);
+    pressEnter(o);
+    EXPECT_EQ(found, (QStringList{"none", "P36.9"}));
+    EXPECT_EQ(message, "P36.9 is already selected. Please double-check the code.");
+    EXPECT_EQ(g.TextMatrix(5, 1), "");
+
+    QString shown;
+    ui::Modal::onNext(QStringLiteral("mnuPop"), [&shown](QWidget& w) {
+      for (QAction* a : static_cast<QMenu&>(w).actions())
+        if (a->isVisible()) shown += a->objectName() + ' ';
+    });
+    g.setFocus();
+    g.setCurrentCell(2, 3);
+    QTest::keyClick(&g, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(shown, "mnuCase1 mnuCase2 mnuUntag mnuEdit ");
+  });
+}
+
 }  // namespace
