@@ -12,6 +12,7 @@
   X(QString, gInventoryLocationID)                                                                 \
   X(QString, gInventoryLocationName)                                                               \
   X(QString, gXrayInquiryMode)           /* "XR", "US" or "CT": the list the exam inquiry shows */ \
-  X(bool, gOpenDischargeSheetForPatient) /* the discharge sheet opens on the chart's patient */
+  X(bool, gOpenDischargeSheetForPatient) /* the discharge sheet opens on the chart's patient */    \
+  X(qint16, gCaseRateMenuAction)         /* the case-rate tag menu's choice; 5 none */
 
 NURSERY_WINDOW_GLOBALS(NURSERY_DECLARE_GLOBAL)

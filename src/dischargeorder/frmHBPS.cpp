@@ -26,6 +26,7 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "dischargeorder/OrderPickers.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/Codes.h"
 #include "ui/Controls.h"
@@ -38,19 +39,6 @@
 namespace {
 
 const QString kSaveError = QStringLiteral("Error While Saving Discharged Notice  ");
-
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-  auto* picker = ui::make<QDateEdit>(parent, QLatin1String(name));
-  picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-  picker->setCalendarPopup(true);
-  return picker;
-}
-
-QTimeEdit* timePicker(QWidget* parent, const char* name) {
-  auto* picker = ui::make<QTimeEdit>(parent, QLatin1String(name));
-  picker->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-  return picker;
-}
 
 QPlainTextEdit* textBox(QWidget* parent, const char* name) {
   auto* box = ui::make<QPlainTextEdit>(parent, QLatin1String(name));
@@ -71,9 +59,9 @@ frmHBPS::frmHBPS(QWidget* parent) : ui::Form(parent) {
   setKeyPreview(true);
 
   fraDischarge = ui::make<QGroupBox>(this, QStringLiteral("fraDischarge"), QStringLiteral("Discharge Information"));
-  dtpOrder = datePicker(fraDischarge, "dtpOrder");
-  dtpOrderTime = timePicker(fraDischarge, "dtpOrderTime");
-  dtpBill = datePicker(fraDischarge, "dtpBill");
+  dtpOrder = orderDatePicker(fraDischarge, "dtpOrder");
+  dtpOrderTime = orderTimePicker(fraDischarge, "dtpOrderTime");
+  dtpBill = orderDatePicker(fraDischarge, "dtpBill");
   auto* discharge = new QGridLayout(fraDischarge);
   const auto row = [](QGridLayout* grid, int r, QWidget* frame, const QString& caption, QWidget* control) {
     auto* label = new QLabel(caption, frame);
@@ -91,8 +79,8 @@ frmHBPS::frmHBPS(QWidget* parent) : ui::Form(parent) {
       ui::makeElement<QRadioButton>(fraOperation, QStringLiteral("optWithOperation"), kYes, QStringLiteral("Yes"));
   optWithOperation[kNo] =
       ui::makeElement<QRadioButton>(fraOperation, QStringLiteral("optWithOperation"), kNo, QStringLiteral("No"));
-  dtpOperation = datePicker(fraOperation, "dtpOperation");
-  dtpOperTime = timePicker(fraOperation, "dtpOperTime");
+  dtpOperation = orderDatePicker(fraOperation, "dtpOperation");
+  dtpOperTime = orderTimePicker(fraOperation, "dtpOperTime");
   txtOperation = textBox(fraOperation, "txtOperation");
   auto* choice = new QHBoxLayout;
   choice->addWidget(optWithOperation[kYes]);

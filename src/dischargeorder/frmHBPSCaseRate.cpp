@@ -26,6 +26,7 @@
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "core/modShared.h"
+#include "dischargeorder/OrderPickers.h"
 #include "dischargeorder/frmSpecificDiagnosis.h"
 #include "dischargeorder/frmSpecificProcedure.h"
 #include "dischargeorder/modDischargeOrder.h"
@@ -42,19 +43,6 @@ const QColor kPanelBlue(0, 0, 192);
 const QColor kCheckListRed(192, 0, 0);
 const QColor kRequiredRed(255, 0, 0);
 const QColor kLightGrey(224, 224, 224);
-
-QDateEdit* caseRateDatePicker(QWidget* parent, const char* name) {
-  auto* picker = ui::make<QDateEdit>(parent, QLatin1String(name));
-  picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-  picker->setCalendarPopup(true);
-  return picker;
-}
-
-QTimeEdit* caseRateTimePicker(QWidget* parent, const char* name) {
-  auto* picker = ui::make<QTimeEdit>(parent, QLatin1String(name));
-  picker->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-  return picker;
-}
 
 QPlainTextEdit* caseRateTextBox(QWidget* parent, const char* name) {
   auto* box = ui::make<QPlainTextEdit>(parent, QLatin1String(name));
@@ -138,8 +126,8 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
 
   Frame2 = caseRatePanel(this, "Frame2", QStringLiteral("Operation Information"), kPanelBlue);
   txtOperation = caseRateTextBox(Frame2, "txtOperation");
-  dtpOperation = caseRateDatePicker(Frame2, "dtpOperation");
-  dtpOperTime = caseRateTimePicker(Frame2, "dtpOperTime");
+  dtpOperation = orderDatePicker(Frame2, "dtpOperation");
+  dtpOperTime = orderTimePicker(Frame2, "dtpOperTime");
   auto* operation = new QGridLayout(Frame2);
   operation->addWidget(buddyLabel(Frame2, QStringLiteral("Operation &Procedure "), txtOperation), 0, 0, Qt::AlignTop);
   operation->addWidget(txtOperation, 0, 1, 1, 3);
@@ -149,12 +137,12 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   operation->addWidget(dtpOperTime, 1, 3);
 
   Frame1 = caseRatePanel(this, "Frame1", QStringLiteral("Discharge Information"), kPanelBlue);
-  dtpOrder = caseRateDatePicker(Frame1, "dtpOrder");
-  dtpOrderTime = caseRateTimePicker(Frame1, "dtpOrderTime");
+  dtpOrder = orderDatePicker(Frame1, "dtpOrder");
+  dtpOrderTime = orderTimePicker(Frame1, "dtpOrderTime");
   lblAuto = ui::make<QLabel>(Frame1, QStringLiteral("lblAuto"), QStringLiteral(" Auto (Server Time)"));
   lblAuto->setStyleSheet(QStringLiteral("background-color: white;"));
   lblAuto->hide();
-  dtpBill = caseRateDatePicker(Frame1, "dtpBill");
+  dtpBill = orderDatePicker(Frame1, "dtpBill");
   auto* discharge = new QGridLayout(Frame1);
   discharge->addWidget(buddyLabel(Frame1, QStringLiteral("Date &Ordered"), dtpOrder), 0, 0);
   discharge->addWidget(dtpOrder, 0, 1);
@@ -220,6 +208,8 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
     Panels[i] = ui::makeElement<QLabel>(StatusBar1, QStringLiteral("StatusBar1"), i + 1, captions[i]);
     StatusBar1->addWidget(Panels[i], i % 2 == 1 ? 1 : 0);
   }
+
+  MakeDiagnosisControls();
 
   tmrServerDateTime = new QTimer(this);
   tmrServerDateTime->setObjectName(QStringLiteral("tmrServerDateTime"));
@@ -553,6 +543,12 @@ void frmHBPSCaseRate::btnDischargeMedication_Click() {
 
 void frmHBPSCaseRate::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
   Q_UNUSED(shift);
+  if (control == txtDiagEntry) {
+    const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
+    ui::guarded([&] { txtDiagEntry_KeyDown(keyCode); });
+    if (enter) keyCode = 0;
+    return;
+  }
   const int number = GridNumber(control);
   if (number == 0 || control != EntryBox(number) || (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)) return;
   ui::guarded([&] { ValidateDoctorEntry(13, FeeGrid(number), EntryBox(number), number); });
@@ -565,6 +561,6 @@ void frmHBPSCaseRate::Form_KeyPress(QWidget* control, int& keyAscii) {
     return;
   }
   // The window's own boxes take capitals whatever the station setup says.
-  if (control == txtMedDiagnosis || control == txtOperation || control == txtRemarks)
+  if (control == txtMedDiagnosis || control == txtOperation || control == txtRemarks || control == txtDiagEntry)
     keyAscii = gKeyPress ? gKeyPress->AllUppers(keyAscii) : KeyPress().AllUppers(keyAscii);
 }

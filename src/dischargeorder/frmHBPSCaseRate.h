@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <functional>
+
+#include "db/Recordset.h"
 
 #include "ui/Form.h"
 
+class QAction;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -116,6 +123,26 @@ class frmHBPSCaseRate : public ui::Form {
   QTimer* tmrServerDateTime;
   QTimer* Timer1;
 
+  // The diagnosis grid, its case-rate tags and totals
+  // (frmHBPSCaseRate_Diagnoses.cpp, frmHBPSCaseRate_Tags.cpp).
+  // A row's case-rate tag, drawn as its colour. A row filled without a tag
+  // and never coloured since is untagged yet not white: it still offers
+  // "Untag".
+  enum class CaseRateTag { NeverSet, Untagged, First, Second };
+  CaseRateTag CaseRateTagOfRow(int row) const;
+  // The popup's items, then the popup itself (shown by a right click).
+  QMenu* mnuPop;
+  QAction* mnuCase1;
+  QAction* mnuCase2;
+  QAction* mnuUntag;
+  QAction* mnuEdit;
+  QAction* mnuEditRVS;
+  QList<QPushButton*> cmdICDSearch;  // made at load, one beside each of the first nine rows
+  void ShowFeeTotals();
+  bool GridAllowsSecondCaseRate();
+  bool IsICDListed(const QString& icdCode, int row) const;
+  bool IsRVSListed(const QString& rvsCode) const;
+
  protected:
   void Form_Load() override;
   void Form_Activate() override;
@@ -126,11 +153,6 @@ class frmHBPSCaseRate : public ui::Form {
  private:
   // Filled by the diagnosis grid, the tags and totals, the checklist and
   // the save; the load calls them in their places.
-  void LoadPostedProcedures() {}
-  void LoadICDDiagnoses() {}
-  void PlaceICDSearchButtons() {}
-  void LoadProcedureRows() {}
-  void ShowFeeTotals() {}
   void LoadBillingCheckList() {}
   void Command1_Click(int index);
   void cmdRevoke_Click() {}
@@ -166,4 +188,35 @@ class frmHBPSCaseRate : public ui::Form {
   bool NoticeFound = false;
   bool restoring_ = false;
   QDate admissionDate_;  // the program sets the pickers: no range change
+
+  // The diagnosis grid, its case-rate tags and totals.
+  void MakeDiagnosisControls();
+  void LoadPostedProcedures();
+  void LoadICDDiagnoses();
+  void PlaceICDSearchButtons();
+  void LoadProcedureRows();
+  void LoadSavedCaseRates(const QString& icdCode, int row);
+  void LoadSavedCaseRateByRVS(const QString& icdCode, const QString& rvsCode, int row);
+  void ApplySavedCaseType(const db::Recordset& line, int row);
+  void ClearDiagnosisRow();
+  void PositionDiagEntryBox(int col, int row);
+  void mshflxICD_Click();
+  void mshflxICD_MouseDown(Qt::MouseButton button, const QPoint& at);
+  void cmdICDSearch_Click(int index);
+  void txtDiagEntry_KeyDown(int keyCode);
+  void txtDiagEntry_KeyUp();
+  void EnterICDCode();
+  void SetRowTag(int row, CaseRateTag tag);
+  void RemoveRowTag(int row);
+  void RefreshRowFees(int row, qint16 caseType);
+  QString RowPackage(int row) const;
+  void SetCaseRateColumn(int row, const QString& name, bool hasPackage);
+  void ClearAmounts(ui::FlexGrid* grid, bool firstRowOnly);
+  void AddDiagnosisRow();
+  void mnuPop_Action(int row);
+  struct GridState;
+  GridState SaveGridState() const;
+  void RestoreGridState(const GridState& state);
+  void KeepingGridOnFailure(const std::function<void()>& handler);
+  QHash<int, CaseRateTag> rowTags_;  // rows absent: never set
 };

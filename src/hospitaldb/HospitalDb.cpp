@@ -41,18 +41,31 @@ const Step kSchemaSteps[] = {
 constexpr int kFirstStepVersion = 7;
 
 using Registrar = void (*)(db::ProcedureRegistry&);
-const Registrar kProcedures[] = {registerCoreProcedures,          registerPatientProcedures,
-                                 registerChartProcedures,         registerOrderProcedures,
-                                 registerRequestSaveProcedures,   registerExamPickerProcedures,
-                                 registerHemodialysisProcedures,  registerVerifiedResultProcedures,
-                                 registerLabTabularProcedures,    registerDepartmentResultProcedures,
-                                 registerHeartStationProcedures,  registerChargeProcedures,
-                                 registerDischargeProcedures,     registerPharmacyProcedures,
-                                 registerPackageProcedures,       registerDischargeOrderProcedures,
-                                 registerChargeSaveProcedures,    registerDischargeRoomProcedures,
-                                 registerReturnsProcedures,       registerPostedChargeProcedures,
-                                 registerReturnPostingProcedures, registerAssessmentProcedures,
-                                 registerReceivableProcedures,    registerDischargeSheetProcedures};
+const Registrar kProcedures[] = {registerCoreProcedures,
+                                 registerPatientProcedures,
+                                 registerChartProcedures,
+                                 registerOrderProcedures,
+                                 registerRequestSaveProcedures,
+                                 registerExamPickerProcedures,
+                                 registerHemodialysisProcedures,
+                                 registerVerifiedResultProcedures,
+                                 registerLabTabularProcedures,
+                                 registerDepartmentResultProcedures,
+                                 registerHeartStationProcedures,
+                                 registerChargeProcedures,
+                                 registerDischargeProcedures,
+                                 registerPharmacyProcedures,
+                                 registerPackageProcedures,
+                                 registerDischargeOrderProcedures,
+                                 registerChargeSaveProcedures,
+                                 registerDischargeRoomProcedures,
+                                 registerReturnsProcedures,
+                                 registerPostedChargeProcedures,
+                                 registerReturnPostingProcedures,
+                                 registerAssessmentProcedures,
+                                 registerReceivableProcedures,
+                                 registerDischargeSheetProcedures,
+                                 registerCaseRateDiagnosisProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -90,7 +103,7 @@ const Step kDemo[] = {seedCoreDemo,
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.
-const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile};
+const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile, seedCaseRateDiagnosisRiqProfile};
 
 }  // namespace
 

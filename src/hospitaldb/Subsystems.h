@@ -276,4 +276,9 @@ void addDischargeSheetEntry(db::Connection& conn);                       // disc
 void registerDischargeSheetProcedures(db::ProcedureRegistry& registry);  // discharge/SheetEntry.cpp
 void seedDischargeSheetEntryDemo(db::Connection& conn);                  // discharge/SheetEntry.cpp
 
+// Subsystem 12 again: what the case-rate order's diagnosis grid restores
+// from (the posted procedures, the saved diagnoses) and its demo rows.
+void registerCaseRateDiagnosisProcedures(db::ProcedureRegistry& registry);  // dischargeorder/DiagnosisProcedures.cpp
+void seedCaseRateDiagnosisRiqProfile(db::Connection& conn);                 // dischargeorder/DiagnosisDemo.cpp
+
 }  // namespace hospitaldb

@@ -170,9 +170,11 @@ TEST_F(CaseRateOrder, SettingsShapeTheWindow) {
     const ui::FlexGrid& icd = *child<ui::FlexGrid>(w, "mshflxICD");
     EXPECT_EQ(icd.Cols(), 9);
     EXPECT_EQ(icd.TextMatrix(0, 3), "Description/Diagnosis");
-    EXPECT_EQ(icd.Row(), 1);
+    // The totals, worked out last, leave the last row current.
+    EXPECT_EQ(icd.Row(), icd.Rows() - 1);
     EXPECT_EQ(icd.Col(), 1);
-    EXPECT_EQ(child<QLabel>(w, "lblCase1")->text(), "Case Rate 1 Doctors:");
+    // Nothing restored: the first case-rate grid holds the attending doctor.
+    EXPECT_EQ(child<QLabel>(w, "lblCase1")->text(), "Attending Doctor:");
     EXPECT_EQ(child<QLabel>(w, "lblcase2")->text(), "Case Rate 2 Doctors:");
     EXPECT_TRUE(child<QDateEdit>(w, "dtpOrder")->isEnabled());
     close(w);

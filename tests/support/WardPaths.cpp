@@ -20,11 +20,13 @@
 #include "components/clsPatientSearch.h"
 #include "components/clsRequest.h"
 #include "components/clsResults.h"
+#include "components/modICDCodeSearchQueries.h"
 #include "components/modIssuedMedicinesQueries.h"
 #include "core/modCoreQueries.h"
 #include "discharge/modDischargeQueries.h"
 #include "discharge/modDischargeSheetQueries.h"
 #include "discharge/modRoomTransferQueries.h"
+#include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
 #include "dischargeorder/modDischargeOrder.h"
@@ -522,5 +524,21 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   paths.push_back({"home care plan texts by the start of their description", true, [](db::Connection&) {
                      return rows(SearchHomeCarePlanTexts(QStringLiteral("TAVO"), QStringLiteral("HEALTHY")));
                    }});
+
+  // The case-rate order's restore as it opens: the admission's posted
+  // procedures, its saved diagnoses and their case-rate lines, with the
+  // saved fees read beside them; and the ICD-10 search its entry calls.
+  paths.push_back({"posted procedures, saved diagnoses and fees of the case-rate order", true, [=](db::Connection&) {
+                     return rows(GetCurrentPostedProcedures(feesSaved)) + rows(GetSavedDiagnoses(feesSaved)) +
+                            rows(GetSavedCaseRateLineByICD(feesSaved, QStringLiteral("P36.9"))) +
+                            rows(GetSavedCaseRateLineByRVS(feesSaved, QStringLiteral("54150"))) +
+                            rows(GetSavedProfessionalFees(feesSaved, QStringLiteral("1")));
+                   }});
+  paths.push_back({"ICD-10 codes by keyword for the case-rate order", true,
+                   [](db::Connection& conn) {
+                     return rows(GetICDCode(conn, QStringLiteral("P36.9"), true)) +
+                            rows(SearchICDCodes(conn, QStringLiteral("sepsis"), true));
+                   },
+                   "a keyword is found anywhere in the code tables' descriptions, which are master data"});
   return paths;
 }

@@ -1,0 +1,177 @@
+// The case-rate discharge order opened for an admission with 40 saved
+// diagnosis rows (each with its saved case-rate line, the first two
+// tagged), 20 posted procedures and 30 saved professional fees: the load
+// as the chart's button runs it (the fee grids, the posted procedures,
+// the diagnosis grid restored with its lookups, the search buttons, the
+// totals), against the restore's own statements run bare for the same
+// rows.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "BenchApp.h"
+#include "BenchSignIn.h"
+#include "RatioReporter.h"
+#include "app/Startup.h"
+#include "chart/frmFinal.h"
+#include "components/clsPatientSearch.h"
+#include "components/clsRequest.h"
+#include "core/Globals.h"
+#include "dischargeorder/frmHBPSCaseRate.h"
+#include "dischargeorder/modCaseRateDiagnosisQueries.h"
+#include "dischargeorder/modCaseRateFeeQueries.h"
+#include "hospitaldb/DemoHospital.h"
+#include "hospitaldb/HospitalDb.h"
+#include "hospitaldb/Subsystems.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+constexpr int kDiagnoses = 40;
+constexpr int kProcedures = 20;
+constexpr int kFees = 30;
+const QString kIdNum = QString::fromLatin1(hospitaldb::demo::kCaseRateDoctorsPatient);
+
+// The demo's case-rate codes by turns, each row a code of its own.
+QString diagnosisCode(int i) {
+  return QStringLiteral("P%1.%2").arg(10 + i / 10).arg(i % 10);
+}
+
+QString procedureCode(int i) {
+  return QStringLiteral("9%1").arg(1000 + i);
+}
+
+db::Connection& signInWithASavedSet() {
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  db::Connection& c =
+      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  AfterSignIn();
+  gPatientSearch = std::make_unique<clsPatientSearch>();
+  gPatientSearch->InitConnection(&c, QString());
+  gRequestBrowser = std::make_unique<clsRequest>();
+  db::Transaction tx(c);
+  hospitaldb::seedCaseRateRiqProfile(c);
+  c.execute(QStringLiteral("DELETE FROM BILLING..tbBillDailyBill WHERE IdNum = ?"), {kIdNum});
+  for (int i = 0; i < kDiagnoses; ++i) {
+    const QString code = diagnosisCode(i);
+    c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbICDDiagMain (Code, Description) VALUES (?, ?)"),
+              {code, QStringLiteral("DIAGNOSIS %1").arg(i)});
+    c.execute(QStringLiteral("INSERT INTO MEDICARE..tbMed_MedicalCaseRates (ICDCode, PackageID, Description, "
+                             "Status) VALUES (?, ?, ?, '1')"),
+              {code, i % 2 ? QStringLiteral("P001") : QStringLiteral("P003"), QStringLiteral("CASE RATE %1").arg(i)});
+    c.execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, "
+                             "PRIMARYDIAGNOSIS) VALUES (?, ?, ?, ?)"),
+              {kIdNum, code, i + 1, i == 0 ? "1" : "0"});
+    c.execute(QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDESCRIPTION, "
+                             "RVSDESCRIPTION) VALUES (?, ?, '', ?, ?, '')"),
+              {kIdNum, i < 2 ? QString::number(i + 1) : QString(), code, QStringLiteral("FINAL %1").arg(i)});
+  }
+  for (int i = 0; i < kProcedures; ++i) {
+    const QString code = procedureCode(i);
+    c.execute(QStringLiteral("INSERT INTO MEDICARE..tbMedRVS (node_key, Description, Unit) VALUES (?, ?, 10)"),
+              {code, QStringLiteral("PROCEDURE %1").arg(i)});
+    c.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IdNum, RefNum, RevenueID, ItemID, Description, "
+                             "Quantity, Amount, TransDate, UserID, StationID) VALUES (?, ?, 'DR', ?, ?, 1, 2500, ?, "
+                             "'NURSE', 'TAVO')"),
+              {kIdNum, QStringLiteral("OR%1").arg(i), code, QStringLiteral("PROCEDURE %1").arg(i),
+               QStringLiteral("2026-12-10 %1:00:00").arg(i % 24, 2, 10, QLatin1Char('0'))});
+  }
+  for (int i = 0; i < kFees; ++i)
+    c.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, "
+                             "CASETYPE) VALUES (?, ?, ?, 1000, ?, ?)"),
+              {kIdNum, QStringLiteral("X%1").arg(i), QStringLiteral("DOCTOR %1").arg(i), i,
+               i == 0   ? QStringLiteral("1")
+               : i == 1 ? QStringLiteral("2")
+                        : QString()});
+  tx.commit();
+  gUseICDNurseDischarge = true;
+  return c;
+}
+
+void openChart() {
+  frmFinal::OpenFor(QStringLiteral("26-0001"), kIdNum, frmFinal::kOrders);
+  frmFinal& chart = ui::Forms::get<frmFinal>();
+  QElapsedTimer waited;
+  waited.start();
+  while (chart.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive() ||
+         !chart.findChild<QTabWidget*>(QStringLiteral("tabSSTab1"))->isEnabled()) {
+    if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+}
+
+bool restoredWhole(benchmark::State& state, int coded, int procedures) {
+  if (coded == kDiagnoses && procedures == kProcedures && ui::MessageBox::shown().isEmpty()) return true;
+  state.SkipWithError(QStringLiteral("the window showed %1 diagnoses and %2 procedures")
+                          .arg(coded)
+                          .arg(procedures)
+                          .toStdString()
+                          .c_str());
+  return false;
+}
+
+void BM_CaseRate_OpenWindow(benchmark::State& state) {
+  signInWithASavedSet();
+  openChart();
+  int coded = 0;
+  int procedures = 0;
+  for (auto _ : state) {
+    frmHBPSCaseRate& window = ui::Forms::get<frmHBPSCaseRate>();
+    state.PauseTiming();
+    coded = 0;
+    procedures = 0;
+    for (int r = 1; r < window.mshflxICD->Rows(); ++r) {
+      coded += window.mshflxICD->TextMatrix(r, 1).isEmpty() ? 0 : 1;
+      procedures += window.mshflxICD->TextMatrix(r, 2).isEmpty() ? 0 : 1;
+    }
+    window.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  if (!restoredWhole(state, coded, procedures)) return;
+  state.SetItemsProcessed(state.iterations() * (kDiagnoses + kProcedures + kFees));
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+// The restore's own reads: the posted procedures, the saved diagnoses,
+// each one's saved case-rate line and each procedure's, the saved fees.
+void BM_CaseRate_BareQueries(benchmark::State& state) {
+  signInWithASavedSet();
+  int coded = 0;
+  int procedures = 0;
+  for (auto _ : state) {
+    const db::Recordset posted = GetCurrentPostedProcedures(kIdNum);
+    const db::Recordset saved = GetSavedDiagnoses(kIdNum);
+    for (int r = 0; r < saved.RecordCount(); ++r)
+      benchmark::DoNotOptimize(GetSavedCaseRateLineByICD(kIdNum, saved.at(r, 0).toString()).RecordCount());
+    for (int r = 0; r < posted.RecordCount(); ++r)
+      benchmark::DoNotOptimize(GetSavedCaseRateLineByRVS(kIdNum, posted.at(r, 0).toString()).RecordCount());
+    for (const char* caseType : {"", "1", "2"})
+      benchmark::DoNotOptimize(GetSavedProfessionalFees(kIdNum, QLatin1String(caseType)).RecordCount());
+    // Kept through copies: the in-place form of the library this machine
+    // has can lose an int it is given.
+    coded = saved.RecordCount();
+    procedures = posted.RecordCount();
+  }
+  if (!restoredWhole(state, coded, procedures)) return;
+  state.SetItemsProcessed(state.iterations() * (kDiagnoses + kProcedures + kFees));
+  resetGlobals();
+}
+
+BENCHMARK(BM_CaseRate_OpenWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseRate_BareQueries)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchApp app(argc, argv);
+  RatioReporter reporter("BM_CaseRate_OpenWindow", "BM_CaseRate_BareQueries", "case-rate order opened");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return 0;
+}

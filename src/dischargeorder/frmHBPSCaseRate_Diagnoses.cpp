@@ -1,0 +1,499 @@
+// The case-rate order's diagnosis grid: ICD-10 codes typed or searched
+// into it, the posted procedures beside them, and what a saved order left
+// restored when the window opens.
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "components/ICDCodeSearch.h"
+#include "components/KeyPress.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "db/Connection.h"
+#include "dischargeorder/frmCustomMessage.h"
+#include "dischargeorder/frmHBPSCaseRate.h"
+#include "dischargeorder/frmSpecificDiagnosis.h"
+#include "dischargeorder/modCaseRateDiagnosisQueries.h"
+#include "dischargeorder/modCaseRateLookups.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+
+namespace {
+
+const QColor kPackageBlue(0, 0, 255);
+const QColor kNoPackageRed(255, 0, 0);
+constexpr int kDataRows = 9;  // rows shown at load, and search buttons
+const QString kNoCaseRate = QStringLiteral("No case rate.");
+
+// Column 1 of the diagnosis grid is the ICD-10 code, 2 the RVS code.
+enum DiagnosisColumn { kFinalICD = 0, kICD, kRVS, kDescription, kUnits, kCaseRate, kHospitalFee, kProfessionalFee };
+
+QString feeText(const QString& amount) {
+  return FormatThousands(AmountNumber(amount));
+}
+
+// The entry box's key release: a code being retyped empties its row.
+class DiagEntryKeyUp : public QObject {
+ public:
+  DiagEntryKeyUp(QObject* parent, std::function<void()> onRelease)
+      : QObject(parent), onRelease_(std::move(onRelease)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) onRelease_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onRelease_;
+};
+
+}  // namespace
+
+// The controls made here live beside those of the window's layout.
+void frmHBPSCaseRate::MakeDiagnosisControls() {
+  mnuPop = new QMenu(QStringLiteral("PopMenu"), this);
+  mnuPop->setObjectName(QStringLiteral("mnuPop"));
+  const struct {
+    QAction** item;
+    const char* name;
+    const char* caption;
+  } items[] = {{&mnuCase1, "mnuCase1", "PHIC First Case Rate"},
+               {&mnuCase2, "mnuCase2", "PHIC Second Case Rate"},
+               {&mnuUntag, "mnuUntag", "Untag"},
+               {&mnuEdit, "mnuEdit", "Edit ICD Description"},
+               {&mnuEditRVS, "mnuEditRVS", "Edit RVS Description"}};
+  for (int action = 0; action < int(std::size(items)); ++action) {
+    QAction* item = mnuPop->addAction(QLatin1String(items[action].caption));
+    item->setObjectName(QLatin1String(items[action].name));
+    *items[action].item = item;
+    connect(item, &QAction::triggered, this, [action] { gCaseRateMenuAction = qint16(action); });
+  }
+
+  mshflxICD->setContextMenuPolicy(Qt::CustomContextMenu);
+  ui::connectGuarded(mshflxICD, &ui::FlexGrid::Click, this, &frmHBPSCaseRate::mshflxICD_Click);
+  connect(mshflxICD, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ui::guarded([&] { mshflxICD_MouseDown(Qt::RightButton, at); }); });
+  // Enter or F2 on a code cell opens its entry box, as a click does; Shift
+  // and F10 opens the menu of the current row.
+  connect(mshflxICD, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == Qt::Key_F10 && shift.testFlag(Qt::ShiftModifier)) {
+      keyCode = 0;
+      const QRect cell = mshflxICD->visualRect(mshflxICD->model()->index(mshflxICD->Row(), kDescription));
+      ui::guarded([&] { mshflxICD_MouseDown(Qt::RightButton, cell.center()); });
+      return;
+    }
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter && keyCode != Qt::Key_F2) return;
+    keyCode = 0;
+    ui::guarded([this] { mshflxICD_Click(); });
+  });
+  for (QScrollBar* bar : {mshflxICD->verticalScrollBar(), mshflxICD->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, txtDiagEntry, &QWidget::hide);
+  txtDiagEntry->installEventFilter(
+      new DiagEntryKeyUp(txtDiagEntry, [this] { ui::guarded([this] { txtDiagEntry_KeyUp(); }); }));
+}
+
+frmHBPSCaseRate::CaseRateTag frmHBPSCaseRate::CaseRateTagOfRow(int row) const {
+  return rowTags_.value(row, CaseRateTag::NeverSet);
+}
+
+void frmHBPSCaseRate::SetRowTag(int row, CaseRateTag tag) {
+  rowTags_[row] = tag;
+  static const QColor kFirst(192, 255, 192), kSecond(192, 255, 255), kWhite(255, 255, 255);
+  mshflxICD->setRowBackColor(row, tag == CaseRateTag::First ? kFirst : tag == CaseRateTag::Second ? kSecond : kWhite);
+}
+
+// The tag of a row being recoded or emptied goes, and with it what the
+// case-rate doctor grids held for it.
+void frmHBPSCaseRate::RemoveRowTag(int row) {
+  if (CaseRateTagOfRow(row) == CaseRateTag::First) {
+    lblCase1->setText(QStringLiteral("Attending Doctor:"));
+    flxCaseRate1Dr->setTextMatrix(1, 2, QString());
+  } else if (CaseRateTagOfRow(row) == CaseRateTag::Second) {
+    flxCaseRate2Dr->setEnabled(false);
+    flxCaseRate2Dr->setTextMatrix(1, 2, QString());
+  }
+  SetRowTag(row, CaseRateTag::Untagged);
+}
+
+void frmHBPSCaseRate::SetCaseRateColumn(int row, const QString& name, bool hasPackage) {
+  mshflxICD->setTextMatrix(row, kCaseRate, name);
+  mshflxICD->setCellForeColor(row, kCaseRate, hasPackage ? kPackageBlue : kNoPackageRed);
+}
+
+void frmHBPSCaseRate::AddDiagnosisRow() {
+  mshflxICD->setRows(mshflxICD->Rows() + 1);
+}
+
+bool frmHBPSCaseRate::IsICDListed(const QString& icdCode, int row) const {
+  for (int i = 1; i < mshflxICD->Rows(); ++i) {
+    const QString cell = mshflxICD->TextMatrix(i, kICD);
+    if (i != row && !cell.isEmpty() && cell.compare(icdCode, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+bool frmHBPSCaseRate::IsRVSListed(const QString& rvsCode) const {
+  for (int j = 1; j < flxRVS->Rows(); ++j)
+    if (flxRVS->TextMatrix(j, 0) == rvsCode) return true;
+  return false;
+}
+
+// What a handler found when it started, put back when it fails part way:
+// the nurse goes on with the grid as it was.
+struct frmHBPSCaseRate::GridState {
+  int rows = 0;
+  QList<QString> texts;
+  QList<QColor> fore;
+  QList<QColor> back;
+  QHash<int, CaseRateTag> tags;
+  QString case1Caption;
+  bool case2Enabled = false;
+  QList<QString> doctorAmounts;
+  int firstPF = 0, secondPF = 0;
+  QString hf, pf;
+};
+
+frmHBPSCaseRate::GridState frmHBPSCaseRate::SaveGridState() const {
+  GridState s;
+  s.rows = mshflxICD->Rows();
+  for (int r = 0; r < s.rows; ++r)
+    for (int c = 0; c < mshflxICD->Cols(); ++c) {
+      s.texts << mshflxICD->TextMatrix(r, c);
+      s.fore << mshflxICD->CellForeColor(r, c);
+      s.back << mshflxICD->CellBackColor(r, c);
+    }
+  s.tags = rowTags_;
+  s.case1Caption = lblCase1->text();
+  s.case2Enabled = flxCaseRate2Dr->isEnabled();
+  for (const ui::FlexGrid* grid : {flxCaseRate1Dr, flxCaseRate2Dr})
+    for (int r = 0; r < grid->Rows(); ++r)
+      for (int c = 0; c < 3; ++c) s.doctorAmounts << grid->TextMatrix(r, c);
+  s.firstPF = FirstCaseRatePF;
+  s.secondPF = SecondCaseRatePF;
+  s.hf = lblHF->text();
+  s.pf = lblPF->text();
+  return s;
+}
+
+void frmHBPSCaseRate::RestoreGridState(const GridState& s) {
+  mshflxICD->setRows(s.rows);
+  int i = 0;
+  for (int r = 0; r < s.rows; ++r)
+    for (int c = 0; c < mshflxICD->Cols(); ++c, ++i) {
+      mshflxICD->setTextMatrix(r, c, s.texts[i]);
+      mshflxICD->setCellForeColor(r, c, s.fore[i]);
+      mshflxICD->setCellBackColor(r, c, s.back[i]);
+    }
+  rowTags_ = s.tags;
+  lblCase1->setText(s.case1Caption);
+  flxCaseRate2Dr->setEnabled(s.case2Enabled);
+  i = 0;
+  for (ui::FlexGrid* grid : {flxCaseRate1Dr, flxCaseRate2Dr})
+    for (int r = 0; r < grid->Rows(); ++r)
+      for (int c = 0; c < 3 && i < s.doctorAmounts.size(); ++c, ++i) grid->setTextMatrix(r, c, s.doctorAmounts[i]);
+  FirstCaseRatePF = s.firstPF;
+  SecondCaseRatePF = s.secondPF;
+  lblHF->setText(s.hf);
+  lblPF->setText(s.pf);
+}
+
+void frmHBPSCaseRate::KeepingGridOnFailure(const std::function<void()>& handler) {
+  const GridState before = SaveGridState();
+  try {
+    handler();
+  } catch (...) {
+    RestoreGridState(before);
+    throw;
+  }
+}
+
+// The procedures posted to the admission, as the query gives them: its
+// columns are the grid's seven headings.
+void frmHBPSCaseRate::LoadPostedProcedures() {
+  const db::Recordset posted = GetCurrentPostedProcedures(IdNum().trimmed());
+  if (posted.empty()) return;
+  flxRVS->bindRecordset(posted, false);
+  flxRVS->fitColumns();
+}
+
+// The saved diagnoses are written cell by cell: the grid keeps its nine
+// columns and their headings.
+void frmHBPSCaseRate::LoadICDDiagnoses() {
+  rowTags_.clear();
+  const QString idNum = IdNum();
+  const db::Recordset saved = GetSavedDiagnoses(idNum);
+  if (!saved.empty()) {
+    mshflxICD->setRows(saved.RecordCount() + 1);
+    for (int r = 0; r < saved.RecordCount(); ++r)
+      mshflxICD->setTextMatrix(r + 1, kICD, saved.at(r, 0).toString().trimmed());
+  }
+  lblCase1->setText(QStringLiteral("Attending Doctor:"));
+  if (mshflxICD->Rows() < 11) mshflxICD->setRows(kDataRows + 1);
+  if (saved.empty()) return;
+  for (int i = 1; i < mshflxICD->Rows(); ++i) {
+    mshflxICD->setRow(i);
+    const QString c = mshflxICD->TextMatrix(i, kICD);
+    if (c.isEmpty()) continue;
+    const QString p = GetCaseRatePackage(c);
+    mshflxICD->setTextMatrix(i, kCaseRate, GetMedPackageName(p));
+    mshflxICD->setTextMatrix(i, kHospitalFee, feeText(GetPackageHCIAmounts(p, kFirstCaseRate)));
+    mshflxICD->setTextMatrix(i, kProfessionalFee, feeText(GetPackagePFAmounts(p, kFirstCaseRate)));
+    QString description = GetSavedICDDescription(c, idNum);
+    if (description.isEmpty()) description = p.isEmpty() ? GetICDDescription(c) : GetCaseRateDescription(c);
+    mshflxICD->setTextMatrix(i, kDescription, description);
+    mshflxICD->setTextMatrix(i, kFinalICD, description);
+    const QString name = mshflxICD->TextMatrix(i, kCaseRate);
+    SetCaseRateColumn(i, name.isEmpty() ? kNoCaseRate : name, !name.isEmpty());
+    LoadSavedCaseRates(c, i);
+  }
+}
+
+void frmHBPSCaseRate::LoadSavedCaseRates(const QString& icdCode, int row) {
+  const QString idNum = IdNum();
+  const db::Recordset line = GetSavedCaseRateLineByICD(idNum, icdCode);
+  if (line.empty()) return;
+  mshflxICD->setRow(row);
+  const QString v = line.at(0, QStringLiteral("rvs")).toString().trimmed();
+  if (!v.isEmpty()) {
+    // A procedure no longer posted: neither it nor the line's tag comes back.
+    if (!IsRVSListed(v)) {
+      mshflxICD->setCol(kICD);
+      return;
+    }
+    mshflxICD->setTextMatrix(row, kRVS, v);
+    const QString saved = GetSavedRVSDescription(v, idNum);
+    mshflxICD->setTextMatrix(row, kDescription, saved.isEmpty() ? GetRVSDescription(v) : saved);
+    mshflxICD->setTextMatrix(row, kUnits, GetRVSUnit(v));
+    const QString name = GetRVSPackageName(v);
+    SetCaseRateColumn(row, name, !name.isEmpty() && name != kNoCaseRate);
+    const QString p = GetRVSPackage(v);
+    mshflxICD->setTextMatrix(row, kHospitalFee, feeText(GetPackageHCIAmounts(p, kFirstCaseRate)));
+    mshflxICD->setTextMatrix(row, kProfessionalFee, feeText(GetPackagePFAmounts(p, kFirstCaseRate)));
+  }
+  ApplySavedCaseType(line, row);
+  mshflxICD->setCol(kICD);
+}
+
+void frmHBPSCaseRate::LoadProcedureRows() {
+  int f = 1;
+  while (f < mshflxICD->Rows() && !mshflxICD->TextMatrix(f, kICD).isEmpty()) ++f;
+  for (int j = 1; j < flxRVS->Rows(); ++j) {
+    const QString v = flxRVS->TextMatrix(j, 0);
+    bool shown = false;
+    for (int i = 1; i < mshflxICD->Rows() && !shown; ++i) shown = mshflxICD->TextMatrix(i, kRVS) == v;
+    if (shown) continue;
+    // With every row coded the procedures go into rows added at the end;
+    // an empty row is always left last.
+    if (f >= mshflxICD->Rows() - 1) mshflxICD->setRows(f + 2);
+    mshflxICD->setTextMatrix(f, kRVS, v);
+    mshflxICD->setTextMatrix(f, kDescription, flxRVS->TextMatrix(j, 1));
+    mshflxICD->setTextMatrix(f, kUnits, flxRVS->TextMatrix(j, 2));
+    const QString name = GetRVSPackageName(v);
+    SetCaseRateColumn(f, name, !name.isEmpty() && name != kNoCaseRate);
+    mshflxICD->setTextMatrix(f, kHospitalFee, feeText(flxRVS->TextMatrix(j, 4)));
+    mshflxICD->setTextMatrix(f, kProfessionalFee, feeText(flxRVS->TextMatrix(j, 5)));
+    LoadSavedCaseRateByRVS(QString(), v, f);
+    // The next free row: a row already holding a code is never written over.
+    do {
+      ++f;
+    } while (f < mshflxICD->Rows() &&
+             !(mshflxICD->TextMatrix(f, kICD).isEmpty() && mshflxICD->TextMatrix(f, kRVS).isEmpty()));
+  }
+}
+
+void frmHBPSCaseRate::LoadSavedCaseRateByRVS(const QString& icdCode, const QString& rvsCode, int row) {
+  if (icdCode.isEmpty() && rvsCode.isEmpty()) return;
+  const db::Recordset line =
+      !icdCode.isEmpty() ? GetSavedCaseRateLineByICD(IdNum(), icdCode) : GetSavedCaseRateLineByRVS(IdNum(), rvsCode);
+  if (line.empty()) return;
+  mshflxICD->setRow(row);
+  ApplySavedCaseType(line, row);
+}
+
+// The saved case type of a line: its tag, and for a second case rate the
+// package's second fees.
+void frmHBPSCaseRate::ApplySavedCaseType(const db::Recordset& line, int row) {
+  const QString caseType = line.at(0, QStringLiteral("CaseType")).toString().trimmed();
+  if (caseType == QLatin1String("1")) {
+    SetRowTag(row, CaseRateTag::First);
+    lblCase1->setText(QStringLiteral("Case Rate 1 Doctor:"));
+  } else if (caseType == QLatin1String("2")) {
+    SetRowTag(row, CaseRateTag::Second);
+    flxCaseRate2Dr->setEnabled(true);
+    const QString rvs = line.at(0, QStringLiteral("rvs")).toString().trimmed();
+    const QString p = !rvs.isEmpty() ? GetRVSPackage(rvs) : GetCaseRatePackage(mshflxICD->TextMatrix(row, kICD));
+    mshflxICD->setTextMatrix(row, kHospitalFee, feeText(GetPackageHCIAmounts(p, kSecondCaseRate)));
+    mshflxICD->setTextMatrix(row, kProfessionalFee, feeText(GetPackagePFAmounts(p, kSecondCaseRate)));
+  }
+}
+
+// The buttons stay where they are made: beside the first nine rows as the
+// grid opens, whatever it scrolls to.
+void frmHBPSCaseRate::PlaceICDSearchButtons() {
+  const int last = std::min(kDataRows, mshflxICD->Rows() - 1);
+  const QRect viewport = mshflxICD->viewport()->geometry();
+  for (int i = 1; i <= last; ++i) {
+    mshflxICD->setRow(i);
+    auto* button = new QPushButton(mshflxICD);
+    button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(i - 1));
+    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setToolTip(QStringLiteral("Search the ICD-10 codes"));
+    // The keyboard searches from the entry box (Enter on an empty box).
+    button->setFocusPolicy(Qt::NoFocus);
+    const QRect cell = mshflxICD->visualRect(mshflxICD->model()->index(i, kICD));
+    const int side = std::max(cell.height(), 1);
+    button->setGeometry(viewport.x() + cell.right() - side + 1, viewport.y() + cell.top(), side, side);
+    button->show();
+    button->raise();
+    button->setEnabled(true);
+    cmdICDSearch.append(button);
+    const int index = i - 1;
+    ui::connectGuarded(button, &QPushButton::clicked, this, [this, index] { cmdICDSearch_Click(index); });
+  }
+}
+
+void frmHBPSCaseRate::cmdICDSearch_Click(int index) {
+  const int top = std::max(1, mshflxICD->rowAt(0));
+  const int row = top + index;
+  if (row >= mshflxICD->Rows()) return;  // no row beside the button
+  mshflxICD->setCol(kICD);
+  mshflxICD->setRow(row);
+  txtDiagEntry->clear();
+  txtDiagEntry->hide();
+  txtDiagEntry_KeyDown(Qt::Key_Return);
+  mshflxICD->setCol(kDescription);
+}
+
+void frmHBPSCaseRate::PositionDiagEntryBox(int col, int row) {
+  const QRect cell = mshflxICD->visualRect(mshflxICD->model()->index(row, col));
+  txtDiagEntry->setGeometry(cell.adjusted(1, 1, -1, -1));
+  if (!txtDiagEntry->isVisible()) txtDiagEntry->show();
+  txtDiagEntry->setText(mshflxICD->TextMatrix(row, col));
+}
+
+void frmHBPSCaseRate::mshflxICD_Click() {
+  if (mshflxICD->Col() != kICD || mshflxICD->Row() < 1) {
+    txtDiagEntry->hide();
+    return;
+  }
+  PositionDiagEntryBox(kICD, mshflxICD->Row());
+  txtDiagEntry->setFocus();
+  txtDiagEntry->setCursorPosition(int(txtDiagEntry->text().size()));
+}
+
+void frmHBPSCaseRate::txtDiagEntry_KeyUp() {
+  if (!txtDiagEntry->isVisible()) return;
+  const int r = mshflxICD->Row();
+  if (r >= 1 && txtDiagEntry->text() != mshflxICD->TextMatrix(r, kICD))
+    KeepingGridOnFailure([this] { ClearDiagnosisRow(); });
+}
+
+void frmHBPSCaseRate::txtDiagEntry_KeyDown(int keyCode) {
+  if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+  // The grid is locked while the key is handled, through any window the
+  // handling opens; the box, laid in the grid, takes the focus back.
+  mshflxICD->setEnabled(false);
+  struct Unlock {
+    frmHBPSCaseRate* window;
+    ~Unlock() {
+      window->mshflxICD->setEnabled(true);
+      if (window->txtDiagEntry->isVisible()) window->txtDiagEntry->setFocus();
+    }
+  } unlock{this};
+  KeepingGridOnFailure([this] { EnterICDCode(); });
+}
+
+void frmHBPSCaseRate::EnterICDCode() {
+  const QString t = txtDiagEntry->text();
+  const int r = mshflxICD->Row();
+  if (!t.isEmpty() && t.size() < 3) {
+    QString message = QStringLiteral("Please enter at least three characters for the search keyword.");
+    ShowCustomMessage(message);
+    return;
+  }
+  if (mshflxICD->Col() != kICD || r < 1) return;
+  if (!gICDCodeSearch) throw db::Error(QStringLiteral("The ICD-10 search component is not available."));
+  gICDCodeSearch->clsICD.isphilhealth = true;
+  if (!gICDCodeSearch->ValidateICDCode(t, QStringLiteral("Diagnosis"))) return;
+  const QString c = gICDCodeSearch->clsICD.ICDCode;
+  if (IsICDListed(c, r)) {
+    QString message = c.toUpper() + QStringLiteral(" is already selected. Please double-check the code.");
+    ShowCustomMessage(message);
+    return;
+  }
+  blnCancelled = false;
+  const QString p = GetCaseRatePackage(c);
+  const int descriptionColumn = mshflxICD->TextMatrix(r, kRVS).isEmpty() ? kDescription : kFinalICD;
+  if (!p.isEmpty()) {
+    QString d = GetCaseRateDescription(c).trimmed();
+    QString code = c.trimmed();
+    qint16 mode = 34;
+    if (PickSubDescription(d, code, mode)) {
+      frmSpecificDiagnosis& dialog = ui::Forms::get<frmSpecificDiagnosis>();
+      dialog.txtICD->setText(code);
+      QString codeAsFound = c;
+      dialog.SplitDiagnosis(d, codeAsFound);
+      dialog.showModal();  // OK writes the current row
+      if (blnCancelled) return;
+    } else {
+      mshflxICD->setTextMatrix(r, descriptionColumn, d);
+    }
+  } else {
+    mshflxICD->setTextMatrix(r, descriptionColumn, GetICDDescription(c).trimmed());
+  }
+  if (mshflxICD->TextMatrix(r, kRVS).isEmpty()) {
+    RemoveRowTag(r);
+    mshflxICD->setCol(kICD);
+    if (!p.isEmpty()) {
+      if (mshflxICD->TextMatrix(r, kDescription).isEmpty()) return;
+      SetCaseRateColumn(r, GetMedPackageName(p), true);
+      mshflxICD->setTextMatrix(r, kHospitalFee, feeText(GetPackageHCIAmounts(p, kFirstCaseRate)));
+      mshflxICD->setTextMatrix(r, kProfessionalFee, feeText(GetPackagePFAmounts(p, kFirstCaseRate)));
+    } else {
+      SetCaseRateColumn(r, kNoCaseRate, false);
+      mshflxICD->setTextMatrix(r, kHospitalFee, QString());
+      mshflxICD->setTextMatrix(r, kProfessionalFee, QString());
+    }
+    mshflxICD->setCol(kICD);
+  }
+  mshflxICD->setTextMatrix(r, kICD, c.trimmed());
+  if (r == mshflxICD->Rows() - 1) {
+    AddDiagnosisRow();
+    if (mshflxICD->Rows() > 10)
+      mshflxICD->scrollTo(mshflxICD->model()->index(mshflxICD->Rows() - 8, kICD), QAbstractItemView::PositionAtTop);
+  }
+  txtDiagEntry->hide();
+  mshflxICD->setCol(kDescription);
+  ShowFeeTotals();
+}
+
+void frmHBPSCaseRate::ClearDiagnosisRow() {
+  const int r = mshflxICD->Row();
+  mshflxICD->setTextMatrix(r, kICD, QString());
+  mshflxICD->setTextMatrix(r, kFinalICD, QString());
+  if (mshflxICD->TextMatrix(r, kRVS).isEmpty()) {
+    for (int c = kDescription; c < mshflxICD->Cols(); ++c) mshflxICD->setTextMatrix(r, c, QString());
+    const CaseRateTag tag = CaseRateTagOfRow(r);
+    if (tag == CaseRateTag::First) {
+      lblCase1->setText(QStringLiteral("Attending Doctor:"));
+      flxCaseRate1Dr->setTextMatrix(1, 2, QString());
+    } else if (tag == CaseRateTag::Second) {
+      flxCaseRate2Dr->setEnabled(false);
+      flxCaseRate2Dr->setTextMatrix(1, 2, QString());
+    }
+    if (!GridAllowsSecondCaseRate()) {
+      flxCaseRate2Dr->setTextMatrix(1, 1, QString());
+      flxCaseRate2Dr->setTextMatrix(1, 0, QString());
+    }
+    mshflxICD->setRow(r);
+    SetRowTag(r, CaseRateTag::Untagged);
+    mshflxICD->setCol(kICD);
+  }
+  ShowFeeTotals();
+  mshflxICD->setRow(r);
+}
