@@ -269,4 +269,9 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessme
 // saves and restores. Its own schema step.
 void addPatientDiagnoses(db::Connection& conn);  // dischargeorder/Schema.cpp
 
+// Subsystem 9 again: the late-charges flag of admissions and visits that
+// the receivable save clears. Its own schema step.
+void addReceivableLateCharges(db::Connection& conn);       // receivables/LateChargesSchema.cpp
+void seedReceivableLateChargesDemo(db::Connection& conn);  // receivables/LateChargesSchema.cpp
+
 }  // namespace hospitaldb
