@@ -17,9 +17,11 @@ using namespace receivables_test;
 
 class ReceivableEntry : public ReceivableWindow {
  protected:
-  frmRecievable& openFor(const char* idNum = demo::kReceivablePatient) {
+  frmRecievable& openFor(const char* idNum = demo::kReceivablePatient,
+                         const char* lastName = demo::kReceivableLastName) {
     frmRecievable& w = openReceivable();
-    pick(w, !QLatin1String(idNum).endsWith('B'), QString::fromLatin1(idNum));
+    queuePick(!QLatin1String(idNum).endsWith('B'), QString::fromLatin1(lastName), QString::fromLatin1(idNum));
+    w.Command1[frmRecievable::kSearchPatient]->click();
     ui::MessageBox::clearShown();
     return w;
   }
@@ -291,23 +293,22 @@ TEST_F(ReceivableEntry, ServicesArePricedByTheReceivablePatientsRateLetter) {
 // class where the station says so; a visit always at the own rate.
 TEST_F(ReceivableEntry, AHealthPlansPatientTakesRateH) {
   setup("EnableTAVOHMORate", "1");
-  conn().execute("UPDATE PATIENT_DATA..tbPatient SET AccountNum = 'I0002' WHERE IdNum = ?", {demo::kReceivablePatient});
   conn().execute("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = 'I0002' WHERE IdNum = ?",
                  {demo::kReceivableVisit});
-  roomClass("B");
   struct Case {
     const char* idNum;
+    const char* lastName;
     const char* byRoomClass;
     const char* price;
   } cases[] = {
-      {demo::kReceivablePatient, "0", "170"},
-      {demo::kReceivablePatient, "1", "95"},
-      {demo::kReceivableVisit, "1", "170"},
+      {demo::kReceivableHmoPatient, demo::kReceivableHmoLastName, "0", "170"},
+      {demo::kReceivableHmoPatient, demo::kReceivableHmoLastName, "1", "95"},
+      {demo::kReceivableVisit, demo::kReceivableLastName, "1", "170"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.idNum) + " " + c.byRoomClass);
     setup("TAVOHMORateByRoomClass", c.byRoomClass);
-    frmRecievable& w = openFor(c.idNum);
+    frmRecievable& w = openFor(c.idNum, c.lastName);
     type(w, "SV");
     type(w, "SV001");
     EXPECT_EQ(cell(w, 1, C::UnitPrice), c.price);
