@@ -265,6 +265,31 @@ TEST_F(ReceivableSave, OneSaveOfEveryKindOfLine) {
   EXPECT_EQ(wardPatient()[5], "W") << "the ward's rate letter untouched";
 }
 
+// By keys alone: the lines typed into the grid and Alt+S; the slip holds
+// the typed lines.
+TEST_F(ReceivableSave, ANurseSavesByTheKeyboardAlone) {
+  conn().execute("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = 'A' WHERE RoomID = 'NB-101'");
+  frmRecievable& w = openFor();
+  const auto typed = [&](const char* text) {
+    QTest::keyClicks(w.txtEntry, text);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+  };
+  for (const char* text : {"sv", "SV001", "2", "pf", demo::kDoctorWithStandardRates, "1"}) typed(text);
+  ASSERT_EQ(w.mshflexEntry->Rows(), 4) << lastText().toStdString();
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  queueRevalidationAs("NURSE");
+  QTest::keyClick(w.txtEntry, Qt::Key_S, Qt::AltModifier);
+  const db::Recordset posted = conn().query(
+      "SELECT ItemID, Quantity, Amount FROM STATION..tbNurseLogBook WHERE ReferenceNum = ? ORDER BY ItemID",
+      {kFirstSlip});
+  ASSERT_EQ(posted.RecordCount(), 2) << lastText().toStdString();
+  EXPECT_EQ(posted.at(0, 0).toString(), demo::kDoctorWithStandardRates);
+  EXPECT_EQ(posted.at(0, 2).toDouble(), 1000);
+  EXPECT_EQ(posted.at(1, 1).toDouble(), 2);
+  EXPECT_EQ(posted.at(1, 2).toDouble(), 200);
+  EXPECT_EQ(w.mshflexEntry->Rows(), 2) << "the grid is empty again";
+}
+
 // A visit: the out-patient's type on the stock card and the posting, its
 // late charges cleared on the visit.
 TEST_F(ReceivableSave, AVisitsLinesAreTheOutPatients) {
