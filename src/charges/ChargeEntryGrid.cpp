@@ -108,3 +108,31 @@ ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules) {
   config.scroll = ui::EntryGridConfig::Scroll::FollowCell;
   return config;
 }
+
+ui::EntryGridConfig ReceivableEntryGridConfig(const ChargeGridRules& rules) {
+  ui::EntryGridConfig config = ChargeEntryGridConfig(rules);
+  config.columns = {
+      {},
+      {3, false, QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
+      {8, false, QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key")},
+      {35, false, {}},
+      {0, true, QStringLiteral("Type how many quantity to charge.")},
+      {0, false, {}},
+      {0, true, QStringLiteral("Type the total amount to charge.")},
+      {},
+  };
+  config.refillExempt = {};
+  config.rowEnterable = {};
+  config.completeRow = [](const ui::FlexGrid& grid, int row) {
+    const auto cell = [&](int c) { return grid.TextMatrix(row, c); };
+    return LeadingNumber(cell(C::UnitPrice)) > 0 && LeadingNumber(cell(C::Amount)) > 0 &&
+           !cell(C::Quantity).isEmpty() && !cell(C::ItemCode).isEmpty() && !cell(C::DeptCode).isEmpty();
+  };
+  config.firstRowBlankFrom = C::RowNo;
+  config.mayMoveRow = {};
+  config.finishedAt = [lastAtAmount = rules.isShowAmount && rules.isAllowEditAmount](const ui::FlexGrid&, int) {
+    return lastAtAmount ? int(C::Amount) : int(C::Quantity);
+  };
+  config.moveOnCeiling = C::kColumns - 1;
+  return config;
+}

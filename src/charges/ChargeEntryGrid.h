@@ -61,3 +61,13 @@ struct ChargeGridRules {
 // Home and End leave the editor where it is; Up and Down go only to a cell
 // of the other row that could be typed.
 ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules);
+
+// The receivable entry's configuration of the same grid: the layout and
+// the guards of the editor are the charge grid's; the hints are its own,
+// the Amount takes numbers only, and the columns passed over are the
+// window's list, which its department step sets (ExcemptCol's slots) and
+// which stays as it is from row to row and across saves. A row is
+// complete with a unit price and an amount above zero; a row ends at the
+// Amount when amounts are shown and typed, else at the Quantity; Up and
+// Down go to any row; F3 on the first row blanks its number too.
+ui::EntryGridConfig ReceivableEntryGridConfig(const ChargeGridRules& rules);

@@ -52,7 +52,7 @@ void PostStockRow(db::Connection& conn, const ChargeSlipBatch& b, const QString&
   line.RoomID = b.room;
   line.RevenueID = revenue;
   line.StockCardRevenueID = revenue;
-  line.PatientType = QStringLiteral("I");
+  line.PatientType = b.patientType;
   gDrug->Drug.AppendStockCard(line);
   const QString package = at(C::PackageCode).trimmed();
   if (!package.isEmpty())
@@ -78,7 +78,7 @@ int PostOtherRow(db::Connection& conn, const ChargeSlipBatch& b, const QString& 
   charge.chargeType = QStringLiteral("X");
   charge.userId = b.userId;
   charge.description = at(C::ItemDescription);
-  charge.patientType = QStringLiteral("I");
+  charge.patientType = b.patientType;
   charge.debitCredit = QStringLiteral("D");
   charge.roomId = b.room;
   charge.stationId = b.department;

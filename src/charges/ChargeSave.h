@@ -20,6 +20,7 @@ struct ChargeSlipBatch {
   QString department;  // the window's lblDeptCode: the station posting
   QString stationId;   // gStationID, on tank and monitoring records
   QString userId;
+  QString patientType = QStringLiteral("I");  // "O" a visit, on the stock card and the posting
   QDateTime savedAt;
   SlipNumberForm numberForm;
   std::vector<QStringList> rows;

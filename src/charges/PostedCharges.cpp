@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "charges/ChargeEntryGrid.h"
+#include "charges/ChargeRevoke.h"
 #include "charges/frmCharge.h"
 #include "charges/modChargeSaveQueries.h"
 #include "charges/modPostedChargeQueries.h"
@@ -224,118 +225,28 @@ void frmCharge::MSHFlexList_DblClick() {
   cmdOption[0]->setEnabled(false);
   cmdOption[1]->setEnabled(true);
 
-  db::Connection& conn = sqlConnection();
-  const auto nothingLeft = [&] {
-    const std::optional<double> left = RemainingTotal(conn, txtId->text(), item, slip, dept);
-    return left && *left <= 0;
-  };
-  if (nothingLeft()) {
-    tell(kZeroTotal, ui::Icon::Critical);
-    return;
-  }
-  if (!askYesNo(QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),
-                ui::Icon::Question))
-    return;
-
-  std::optional<Validation> nurse;
-  while (!(nurse = frmTransaction_UserValidation::ask(1))) {
-    if (!askYesNo(QStringLiteral("Selected charges will not be revoked! ") + kLineBreak +
-                      QStringLiteral("Are you sure you want to revoke this charge?"),
-                  ui::Icon::Information))
-      return;
-  }
-  // The reason typed at re-validation goes with the revocation, whatever
-  // the supervisor dialog leaves behind.
-  const QString reason = nurse->remarks.trimmed();
-  if (!HasUserRight(QStringLiteral("22"), nurse->userId)) {
-    tell(QStringLiteral("Sorry, you don't have access right to revoke charges."), ui::Icon::Information);
-    return;
-  }
-  if (toxab && !package.isEmpty() && !HasUserRight(QStringLiteral("38"))) {
+  const PostedLine line{dept, item, description, quantity, amount, slip, location, package, dosage};
+  const RevokeAccount account{txtPno->text(),  txtId->text(), QStringLiteral("I"), txtRoom->text(),
+                              txtRoom->text(), kRevokeWard,   kRevocationKind};
+  const RevokeTexts texts{QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),
+                          QStringLiteral("Selected charges will not be revoked! ") + kLineBreak +
+                              QStringLiteral("Are you sure you want to revoke this charge?"),
+                          QStringLiteral("Selected charge(s) will not be cancelled! ") + kLineBreak +
+                              QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),
+                          QStringLiteral("Sorry, you don't have access right to revoke charges."), kZeroTotal};
+  RevokeHooks hooks;
+  hooks.userAllowed = [&](const QString&) {
+    if (!toxab || package.isEmpty() || HasUserRight(QStringLiteral("38"))) return true;
     tell(QStringLiteral("Sorry, you are not allowed to revoke packages."), ui::Icon::Information);
-    return;
-  }
-  if (gIsAllowSupervisorCodeForCancellationOfCharges) {
-    frmSupervisorAccessCode::ask();
-    while (gSupervisorID.trimmed().isEmpty()) {
-      if (!askYesNo(QStringLiteral("Selected charge(s) will not be cancelled! ") + kLineBreak +
-                        QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),
-                    ui::Icon::Information))
-        return;
-      frmSupervisorAccessCode::ask();
-    }
-  } else {
-    gSupervisorID.clear();
-  }
-  const QString supervisor = gSupervisorID.trimmed();
-
-  db::Transaction tx(conn);
-  if (nothingLeft()) {
-    tx.rollback();
-    tell(kZeroTotal, ui::Icon::Critical);
-    ListPostedCharges();
-    return;
-  }
-  GetServerDateTime();
-  const QString arCode = GetARCode(dept, kRevokeWard, kRevocationKind);
-  if (!location.trimmed().isEmpty()) {
-    if (!gDrug) throw std::logic_error("The drug object is not available.");
-    const QString revenue =
-        GetLocationInventoryType(location) == QLatin1String("C") ? QStringLiteral("CS") : QStringLiteral("PH");
-    StockCardLine line;
-    line.HospNum = txtPno->text();
-    line.IdNum = txtId->text();
-    line.ItemCode = item;
-    line.TransDate = gServerTime;
-    line.RefNum = slip;
-    line.Quantity = LeadingNumber(quantity) * -1;
-    line.Amount = LeadingNumber(amount) * -1;
-    line.UserID = gValidatedUserID;
-    line.DosageID = dosage;
-    line.LocationID = location;
-    line.RoomID = txtRoom->text();
-    line.RevenueID = revenue;
-    line.StockCardRevenueID = revenue;
-    line.Kind = QStringLiteral("D");
-    line.PatientType = QStringLiteral("I");
-    gDrug->Drug.AppendStockCard(line);
-
-    hospitaldb::BillAdjustNote note;
-    note.idNum = txtId->text().trimmed();
-    note.revenueId = revenue;
-    note.itemId = item.trimmed();
-    note.amount = LeadingNumber(amount) * -1;
-    note.supervisorId = supervisor;
-    note.quantity = LeadingNumber(quantity) * -1;
-    note.refNum = slip;
-    note.remarks = reason;
-    AppendBillAdjustInfo(conn, note);
-
-    if (!package.isEmpty()) {
-      if (const auto returned = FindUntaggedStockCardLine(conn, txtId->text(), item, slip))
-        TagStockCardPackage(conn, *returned, package);
-    }
-  } else {
-    ChargeRevocation r;
-    r.hospNum = txtPno->text();
-    r.idNum = txtId->text();
-    r.itemId = item;
-    r.amount = amount;
-    r.quantity = quantity;
-    r.revokedAt = FormatDateTime(gServerTime);
-    r.revenueId = dept;
-    r.userId = gValidatedUserID;
-    r.roomId = txtRoom->text();
-    r.slip = slip;
-    r.arCode = arCode;
-    r.supervisorId = supervisor;
-    r.remarks = reason;
-    UpdateCharging(conn, r);
-    if (dept.trimmed() == kTankDept && gisallowopenclosetank && Parameters().OXTankItemCode() == item.trimmed())
-      CloseTankOfRevokedLine(conn, txtId->text(), slip, gValidatedUserID);
-  }
-  tx.commit();
-  ListPostedCharges();
+    return false;
+  };
+  // A tank's line revoked closes its tank with it.
+  hooks.afterReversal = [&](db::Connection& conn, const QString& userId) {
+    if (location.trimmed().isEmpty() && dept.trimmed() == kTankDept && gisallowopenclosetank &&
+        Parameters().OXTankItemCode() == item.trimmed())
+      CloseTankOfRevokedLine(conn, txtId->text(), slip, userId);
+  };
+  if (RevokePostedLine(line, account, texts, hooks) != RevokeOutcome::Refused) ListPostedCharges();
 }
 
 // The piped oxygen is computed and the tank closed together: a failure

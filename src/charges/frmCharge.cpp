@@ -13,6 +13,7 @@
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/ItemLookup.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmMeals.h"
 #include "charges/frmPSIReading.h"
@@ -437,12 +438,9 @@ void frmCharge::EnterStockItem(const QString& text, const QString& dept) {
   if (!gDrug || !gSupplyList) throw std::logic_error("The drug object and the item picker are not available.");
   // A text that starts with a number above zero is a code (12AB too);
   // zero, letters or nothing open the picker.
-  QString code = text;
-  if (LeadingNumber(text) <= 0) {
-    code = gSupplyList->ShowList(text, false, gRevenueLocation);
-    if (code.isEmpty()) return;
-    txtEntry->setText(code);
-  }
+  const QString code = StockCodeFor(text, gRevenueLocation);
+  if (code.isEmpty()) return;
+  if (code != text) txtEntry->setText(code);
   if (isSite(codes::site::kZUV) && IsCashBasisAccount(txtId->text()) && CheckCashBasisRestriction(code, dept)) return;
 
   const bool found = SearchItem(code);
@@ -471,12 +469,7 @@ void frmCharge::EnterStockItem(const QString& text, const QString& dept) {
 }
 
 void frmCharge::RefuseNoStock(const FoundItem& item) {
-  notify(QStringLiteral("There is no stock left for ") + item.name +
-             QStringLiteral(". The system can't process the specified item."),
-         ui::Icon::Critical);
-  emptyCells(C::ItemCode, mshflexEntry->Cols() - 1);
-  txtEntry->clear();
-  setCurrentColumn(C::ItemCode);
+  RefuseNoStockLeft(*mshflexEntry, mshflexEntry->Row(), *txtEntry, item.name);
 }
 
 // Posted today (the nurse declined to repeat it), a duplicate, or off the
@@ -489,16 +482,7 @@ bool frmCharge::ItemRefused(const FoundItem& item, const QString& dept) {
     setCell(C::ItemDescription, QString());
     return true;
   }
-  const bool pnfTest = Parameters().CheckPNF() && !item.code.isEmpty() &&
-                       GetLocationInventoryType(gRevenueLocation) != QLatin1String("C") && !IsPNF(item.code) &&
-                       IsCF4Required(idNum);
-  if (!pnfTest) return false;
-  if (Parameters().NoPNFByPass()) {
-    notify(QStringLiteral("Item is not under PNF list."), ui::Icon::Information);
-    return true;
-  }
-  return ui::MessageBox::show(QStringLiteral("Item is not under PNF list. Would you like to continue?"),
-                              ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation")) == ui::Answer::No;
+  return RefusedOffFormulary(item.code, gRevenueLocation, idNum);
 }
 
 // Under the mark-up the unit price is the average cost and the amount adds
@@ -521,22 +505,11 @@ void frmCharge::WriteStockItem(const FoundItem& item) {
 // without one is refused.
 bool frmCharge::DosageRefused(const FoundItem& item, const QString& dept) {
   if (!Parameters().ShowDosagePostMedicines() || !IsPharmacyRevenue(cell(C::DeptCode))) return false;
-  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
-  if (gCodeSearch->SearchListing(QString(), clsCodeSearch::kDosages)) {
-    setCell(C::DosageID, gCodeSearch->DosageRecord().ResultCode);
-    setCell(C::Quantity, ShortNumber(gCodeSearch->DosageRecord().Frequency));
-    if (GetRevenueLocation(dept) && gAllowZeroOnHand && item.stockOnHand < LeadingNumber(cell(C::Quantity))) {
-      RefuseNoStock(item);
-      return true;
-    }
-    return false;
-  }
-  if (!cell(C::DosageID).isEmpty()) return false;
-  notify(QStringLiteral("DOSAGE ID for ") + item.name +
-             QStringLiteral(" is empty. The system can't process the specified item."),
-         ui::Icon::Critical);
-  setCurrentColumn(C::ItemCode);
-  return true;
+  StockItem held;
+  held.name = item.name;
+  held.stockOnHand = item.stockOnHand;
+  return ::DosageRefused(*mshflexEntry, mshflexEntry->Row(), *txtEntry, held,
+                         GetRevenueLocation(dept) && gAllowZeroOnHand);
 }
 
 // With the amounts hidden a zero price cannot be seen, so the row goes;
@@ -602,10 +575,7 @@ void frmCharge::EnterDoctorFee(const QString& text, const QString& dept) {
     return;
 
   if (!HasDoctorBillRate(cell(C::ItemCode).trimmed()) && gIsShowAmount) {
-    const QString idNum = txtId->text().trimmed();
-    const QString rateType =
-        idNum.endsWith(QLatin1Char('B')) ? GetOPDRateType(idNum) : GetRoomClassification(txtRoom->text());
-    setCell(C::UnitPrice, ShortNumber(GetDoctorRate(cell(C::ItemCode), rateType)));
+    setCell(C::UnitPrice, ShortNumber(StandardDoctorRate(cell(C::ItemCode), txtId->text(), txtRoom->text())));
   } else {
     frmDoctorsFee& picker = ui::Forms::get<frmDoctorsFee>();
     picker.DoctorCode = txtEntry->text();
@@ -672,12 +642,9 @@ std::optional<double> frmCharge::ServicePrice(const clsOtherRevenueRecord& servi
   const QString idNum = txtId->text();
   const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
   gPatientType = outPatient ? QStringLiteral("O") : QStringLiteral("I");
-  QString letter = isSite(kTIRV) ? GetTambrelRateLetter(idNum, gPatientType, txtRoom->text())
-                                 : GetPatientPriceType(idNum, gPatientType, txtRoom->text());
-  if (Parameters().EnableHMORate() && IsHMOPatient(idNum)) letter = QStringLiteral("H");
-  if (letter == QLatin1String("H") && !outPatient && Parameters().HMORateByRoomClass())
-    return LookupHMORate(idNum, txtRoom->text(), cell(C::DeptCode), cell(C::ItemCode));
-  return service.Rate(letter);
+  const QString letter = isSite(kTIRV) ? GetTambrelRateLetter(idNum, gPatientType, txtRoom->text())
+                                       : GetPatientPriceType(idNum, gPatientType, txtRoom->text());
+  return ServiceRate(service, letter, idNum, txtRoom->text(), cell(C::DeptCode), cell(C::ItemCode));
 }
 
 // ---- quantity, unit price and amount ------------------------------------------------
@@ -732,34 +699,7 @@ void frmCharge::EnterQuantity(const QString& text) {
 // unit, from 100 on by the hundred, unless the hospital charges it as
 // quantity times unit price.
 void frmCharge::EnterPSIOxygen() {
-  const int row = mshflexEntry->Row();
-  gPSIConsumed = 0;
-  setCell(C::PSIFlagOrApprover, QStringLiteral("1"));
-  emptyCells(C::PSIInitialReading, C::PSITankNo);
-  frmPSIReading& dialog = ui::Forms::get<frmPSIReading>();
-  dialog.Code = cell(C::ItemCode);
-  dialog.Description = cell(C::ItemDescription);
-  dialog.Grid = mshflexEntry;
-  dialog.SelectedRow = row;
-  dialog.showModal();
-  mshflexEntry->setRow(row);
-
-  const qint64 consumed = gPSIConsumed;
-  setCell(C::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
-  const double quantity = LeadingNumber(cell(C::Quantity));
-  const double price = LeadingNumber(cell(C::UnitPrice));
-  double amount = quantity * price;
-  if (gPSIOxygenComputationType != 1) {
-    if (consumed < 1) {
-      setCell(C::PSIFlagOrApprover, QStringLiteral("0"));
-      emptyCells(C::PSIInitialReading, C::PSITankNo);
-    } else if (consumed < 100) {
-      amount = price;
-    } else {
-      amount = price * double(consumed) / 100;
-    }
-  }
-  setCell(C::Amount, ShortNumber(amount));
+  ChargeOxygenByPressure(*mshflexEntry, mshflexEntry->Row());
 }
 
 void frmCharge::RefuseQuantity(const QString& message) {

@@ -470,5 +470,13 @@ inline constexpr const char* kReceivableInvoicedPatient = "2611304";
 inline constexpr const char* kReceivableVisit = "2612305B";
 inline constexpr const char* kReceivableVisitHospNum = "RV-0905";
 inline constexpr const char* kReceivableBilledVisit = "2612306B";
+// The receivable update's health-plan patient: discharged from a room of
+// class B on the HMO account I0002, priced under rate letter "H" (the
+// nebulization's health-plan rate 95 where the station prices HMO rates by
+// room class); the discharged in-patient and the visit above wait for late
+// charges.
+inline constexpr const char* kReceivableHmoLastName = "BAUTISTA";
+inline constexpr const char* kReceivableHmoPatient = "2611307";
+inline constexpr const char* kReceivableHmoHospNum = "RV-0907";
 
 }  // namespace hospitaldb::demo

@@ -31,7 +31,8 @@ const Step kSchemaSteps[] = {
     addAssessmentSaving,
     addReceivableInvoices,
     addPatientDiagnoses,
-    addDischargeSheetEntry};
+    addDischargeSheetEntry,
+    addReceivableLateCharges};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -99,7 +100,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedPostedChargeDemo,
                       seedReturnPostingDemo,
                       seedReceivableDemo,
-                      seedDischargeSheetEntryDemo};
+                      seedDischargeSheetEntryDemo,
+                      seedReceivableLateChargesDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -281,4 +281,9 @@ void seedDischargeSheetEntryDemo(db::Connection& conn);                  // disc
 void registerCaseRateDiagnosisProcedures(db::ProcedureRegistry& registry);  // dischargeorder/DiagnosisProcedures.cpp
 void seedCaseRateDiagnosisRiqProfile(db::Connection& conn);                 // dischargeorder/DiagnosisDemo.cpp
 
+// Subsystem 9 again: the late-charges flag of admissions and visits that
+// the receivable save clears. Its own schema step.
+void addReceivableLateCharges(db::Connection& conn);       // receivables/LateChargesSchema.cpp
+void seedReceivableLateChargesDemo(db::Connection& conn);  // receivables/LateChargesSchema.cpp
+
 }  // namespace hospitaldb

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "charges/ChargeEntryGrid.h"
+#include "charges/ChargeRevoke.h"
 #include "charges/frmListPackage.h"
 #include "charges/modChargeSaveQueries.h"
 #include "charges/modPostedChargeQueries.h"
@@ -179,16 +180,9 @@ frmRecievable::frmRecievable(QWidget* parent)
   setTabOrder(MSHFlexList, cmdOption[kReprint]);
   setTabOrder(cmdOption[kReprint], cmdOption[kRevoke]);
 
-  ChargeGridRules rules;
-  rules.departmentCodes = [this] {
-    QStringList codes;
-    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) codes << lvwDepartments->topLevelItem(i)->text(0);
-    return codes;
-  };
-  rules.isPackageRow = [](const ui::FlexGrid& grid, int row) {
-    return !grid.TextMatrix(row, ChargeEntry::PackageCode).trimmed().isEmpty();
-  };
-  entry = new ui::EntryGrid(*mshflexEntry, *txtEntry, *lblMessage, ChargeEntryGridConfig(rules));
+  entry = new ui::EntryGrid(*mshflexEntry, *txtEntry, *lblMessage, ReceivableEntryGridConfig(gridRules()));
+  entry->setEnterHandler([this](int col, const QString& text) { txtEntry_KeyDown(col, text); });
+  ui::connectGuarded(Command1[kSave], &QPushButton::clicked, this, &frmRecievable::SaveCharges);
 
   ui::connectGuarded(Command1[kPackages], &QPushButton::clicked, this, [this] {
     frmListPackage& picker = ui::Forms::get<frmListPackage>();
@@ -217,9 +211,7 @@ frmRecievable::frmRecievable(QWidget* parent)
 // Set-up: an empty grid and package-items grid, no patient, the
 // departments. Runs once per opening.
 void frmRecievable::Form_Load() {
-  txtEntry->clear();
-  LoadSettings();
-  ClearEntries();
+  SetUpEntries();
   MSHFlexList->Clear();
   MSHFlexList->setRows(2);
   MSHFlexList->setFormatString(kReceivablePostedFormat);
@@ -525,105 +517,20 @@ void frmRecievable::MSHFlexList_DblClick() {
   cmdOption[kReprint]->setEnabled(false);
   cmdOption[kRevoke]->setEnabled(true);
 
-  db::Connection& conn = sqlConnection();
-  const auto nothingLeft = [&] {
-    const std::optional<double> left = RemainingTotal(conn, idNum, item, slip, dept);
-    return left && *left <= 0;
-  };
-  const QString zeroTotal = QStringLiteral("Can't cancel these Charges. The Total Amount is already zero.");
-  if (nothingLeft()) {
-    notice(zeroTotal, ui::Icon::Critical);
-    return;
-  }
-  if (!confirmed(QStringLiteral("Are you sure you want to revoke this charge?"), ui::Icon::Question)) return;
+  const PostedLine line{dept, item, description, quantity, amount, slip, location, package, dosage};
+  const RevokeAccount account{hospNum,
+                              idNum,
+                              patientType,
+                              txtRoom->text(),
+                              patientType == QLatin1String("I") ? patient_->roomId : QStringLiteral("OPD/ER"),
+                              kRevokeArWard,
+                              kRevokeArKind};
   const QString again = QStringLiteral("Selected charge(s) will not be cancelled! ") + kCrLf +
                         QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?");
-  std::optional<Validation> nurse;
-  while (!(nurse = frmTransaction_UserValidation::ask(1))) {
-    if (!confirmed(again, ui::Icon::Information)) return;
-  }
-  const QString reason = nurse->remarks.trimmed();
-  if (!HasUserRight(QStringLiteral("22"), nurse->userId)) {
-    notice(QStringLiteral("Sorry, you don't have access right to Cancel Charge(s)."), ui::Icon::Information);
-    return;
-  }
-  if (gIsAllowSupervisorCodeForCancellationOfCharges) {
-    frmSupervisorAccessCode::ask();
-    while (gSupervisorID.trimmed().isEmpty()) {
-      if (!confirmed(again, ui::Icon::Information)) return;
-      frmSupervisorAccessCode::ask();
-    }
-  } else {
-    gSupervisorID.clear();
-  }
-  const QString supervisor = gSupervisorID.trimmed();
-
-  db::Transaction tx(conn);
-  if (nothingLeft()) {
-    tx.rollback();
-    notice(zeroTotal, ui::Icon::Critical);
-    ListPostedCharges();
-    return;
-  }
-  GetServerDateTime();
-  const QString arCode = GetARCode(dept, kRevokeArWard, kRevokeArKind);
-  if (!location.trimmed().isEmpty()) {
-    if (!gDrug) throw std::logic_error("The drug object is not available.");
-    const QString revenue =
-        GetLocationInventoryType(location) == QLatin1String("C") ? QStringLiteral("CS") : QStringLiteral("PH");
-    StockCardLine line;
-    line.HospNum = hospNum;
-    line.IdNum = idNum;
-    line.ItemCode = item;
-    line.TransDate = gServerTime;
-    line.RefNum = slip;
-    line.Quantity = -LeadingNumber(quantity);
-    line.Amount = -LeadingNumber(amount);
-    line.UserID = nurse->userId;
-    line.DosageID = dosage;
-    line.LocationID = location;
-    line.RoomID = txtRoom->text();
-    line.RevenueID = revenue;
-    line.StockCardRevenueID = revenue;
-    line.Kind = QStringLiteral("D");
-    line.PatientType = patientType;
-    gDrug->Drug.AppendStockCard(line);
-
-    hospitaldb::BillAdjustNote note;
-    note.idNum = idNum.trimmed();
-    note.revenueId = revenue;
-    note.itemId = item.trimmed();
-    note.amount = -LeadingNumber(amount);
-    note.supervisorId = supervisor;
-    note.quantity = -LeadingNumber(quantity);
-    note.refNum = slip;
-    note.remarks = reason;
-    AppendBillAdjustInfo(conn, note);
-
-    if (!package.isEmpty()) {
-      if (const auto returned = FindUntaggedStockCardLine(conn, idNum, item, slip))
-        TagStockCardPackage(conn, *returned, package);
-    }
-  } else {
-    ChargeRevocation r;
-    r.hospNum = hospNum;
-    r.idNum = idNum;
-    r.itemId = item;
-    r.amount = amount;
-    r.quantity = quantity;
-    r.revokedAt = FormatDateTime(gServerTime);
-    r.revenueId = dept;
-    r.userId = nurse->userId;
-    r.patientType = patientType;
-    r.roomId = patientType == QLatin1String("I") ? patient_->roomId : QStringLiteral("OPD/ER");
-    r.slip = slip;
-    r.arCode = arCode;
-    r.supervisorId = supervisor;
-    r.remarks = reason;
-    UpdateCharging(conn, r);
-  }
-  tx.commit();
-  ListPostedCharges();
+  const RevokeTexts texts{QStringLiteral("Are you sure you want to revoke this charge?"), again, again,
+                          QStringLiteral("Sorry, you don't have access right to Cancel Charge(s)."),
+                          QStringLiteral("Can't cancel these Charges. The Total Amount is already zero.")};
+  if (RevokePostedLine(line, account, texts) != RevokeOutcome::Refused) ListPostedCharges();
 }
 
 void frmRecievable::CloseWindow() {

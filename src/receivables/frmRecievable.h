@@ -3,8 +3,10 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "charges/ChargeEntryForm.h"
+#include "charges/ChargeEntryGrid.h"
 #include "db/Recordset.h"
 #include "receivables/frmSearchRecievable.h"
 
@@ -58,6 +60,12 @@ class frmRecievable : public ChargeEntryForm {
   void MSHFlexList_DblClick();
   // The reprint of the list's current line's slip.
   void ReprintChargeSlip();
+  // "&Save": every line checked first, then the slip's number drawn and
+  // every record written in one transaction (frmRecievable_Save.cpp).
+  void SaveCharges();
+
+  // The entry grid with the receivable rules (frmRecievable_Entry.cpp).
+  ui::EntryGrid& Entry() const { return *entry; }
 
   std::array<QPushButton*, 6> Command1{};
   std::array<QPushButton*, 2> cmdOption{};
@@ -89,6 +97,35 @@ class frmRecievable : public ChargeEntryForm {
   void CloseWindow();
   QString posted(int col) const;
   QString header(const char* box) const;
+
+  // The entry grid's keys and the Item Code lookup (frmRecievable_Entry.cpp).
+  ChargeGridRules gridRules();
+  void ConfigureEntryGrid();
+  void txtEntry_KeyDown(int col, const QString& text);
+  void EnterDepartment(const QString& text);
+  void EnterItem(const QString& text);
+  void EnterStockItem(const QString& text, const QString& dept);
+  void EnterDoctorFee(const QString& text);
+  void EnterOtherRevenue(const QString& text, const QString& dept);
+  void ZeroPriceCheck();
+  void ResetRow();
+  void EnterQuantity(const QString& text);
+  void RefuseQuantity(const QString& message);
+  double RowStock(int row);
+  void EnterUnitPrice(const QString& text);
+  void EnterAmount(const QString& text);
+  QString cell(int col) const;
+  void setCell(int col, const QString& text);
+  void emptyCells(int from, int to);
+  void setCurrentColumn(int col);
+
+  // The save's parts (frmRecievable_Save.cpp).
+  bool SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete);
+  bool DosageMissing(int row);
+  bool HasPackageItems() const;
+  std::vector<QStringList> UnusedPackageItems() const;
+  void ResetAfterSave(const std::vector<int>& kept);
+  void SetUpEntries();
 
   ui::EntryGrid* entry = nullptr;
   std::optional<ReceivablePatient> patient_;

@@ -16,6 +16,7 @@
 
 #include "components/clsPatientSearch.h"
 #include "core/Format.h"
+#include "core/MainMenu.h"
 #include "core/SessionGlobals.h"
 #include "receivables/modReceivableQueries.h"
 #include "ui/Controls.h"
@@ -318,5 +319,12 @@ void frmSearchRecievable::SelectPatient() {
   p.accountNumber = accountOrHospNum(account.AccountNumber, p.hospNum);
   p.company = personalOrCompany(p.accountNumber, p.hospNum, account.Company);
   choice_ = p;
+  for (const char* name : {"mnuLedger", "mnuRS", "mnuCrib"}) SetMenuEnabled(name, true);
   hide();
+}
+
+// The receivable window unloads the search with it: the main window's
+// patient entries wait for the patient list again.
+void frmSearchRecievable::Form_Unload(bool&) {
+  for (const char* name : {"mnuInfo", "mnuLedger", "mnuRS", "mnuCrib"}) SetMenuEnabled(name, false);
 }

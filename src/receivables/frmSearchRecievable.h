@@ -65,6 +65,7 @@ class frmSearchRecievable : public ui::Form {
   enum Column { kHospNum = 1, kIdNum, kName, kAdmitted, kDischarged, kBilled };
 
  protected:
+  void Form_Unload(bool& cancel) override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,3 +26,11 @@ bool IsReceivableUpdateAllowed(const QString& idNum) {
   // A null flag takes no late charges, as no row does.
   return !rs.empty() && rs.firstValue(QStringLiteral("IsReceivableUpdate")).toInt() == 1;
 }
+
+void ClearLateCharges(db::Connection& conn, const QString& idNum) {
+  const QString id = idNum.trimmed();
+  conn.execute(id.endsWith(QLatin1Char('B'))
+                   ? QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET LateCharges = 0 WHERE IdNum = ?")
+                   : QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET LateCharges = 0 WHERE IdNum = ?"),
+               {id});
+}

@@ -4,6 +4,10 @@
 
 #include "db/Recordset.h"
 
+namespace db {
+class Connection;
+}
+
 // The receivable windows' statements, on the shared connection; a database
 // error reaches the caller.
 
@@ -26,3 +30,9 @@ bool IsCashBasisPatient(const QString& idNum, const QString& patientType);
 // account is invoiced, or when it is not on file
 // (PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate).
 bool IsReceivableUpdateAllowed(const QString& idNum);
+
+// The admission (or, for a number ending in "B", the visit) has no late
+// charges waiting any more: its LateCharges flag set to 0
+// (PATIENT_DATA..tbPatient or tbOutPatient), inside the caller's
+// transaction.
+void ClearLateCharges(db::Connection& conn, const QString& idNum);

@@ -2,6 +2,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include "ReceivableWindowTest.h"
 #include "core/MainWindowTest.h"
 #include "receivables/frmRecievable.h"
 
@@ -20,6 +21,31 @@ TEST_F(ReceivableUpdate, OpensFillingTheMainWindow) {
   ASSERT_NE(receivable->subWindow(), nullptr);
   EXPECT_TRUE(QTest::qWaitFor([receivable] { return receivable->subWindow()->isMaximized(); }));
   EXPECT_EQ(receivable->subWindow()->geometry(), w().MDIArea->viewport()->rect());
+}
+
+}  // namespace
+
+namespace {
+
+// A patient picked in the receivable search enables the main window's
+// ledger, request status and crib tag; the window closing disables them
+// with the personal info until the patient list chooses again.
+TEST_F(ReceivableUpdate, APickedPatientEnablesThePatientEntriesUntilTheWindowCloses) {
+  start();
+  action("mnuRecvbles")->trigger();
+  frmRecievable* w = ui::Forms::find<frmRecievable>();
+  ASSERT_NE(w, nullptr);
+  const char* const entries[] = {"mnuInfo", "mnuLedger", "mnuRS", "mnuCrib"};
+  for (const char* name : entries) EXPECT_FALSE(action(name)->isEnabled()) << name;
+  receivables_test::ReceivableWindow::queuePick(true, hospitaldb::demo::kReceivableLastName,
+                                                hospitaldb::demo::kReceivablePatient);
+  w->Command1[frmRecievable::kSearchPatient]->click();
+  ASSERT_TRUE(w->Patient());
+  EXPECT_FALSE(action("mnuInfo")->isEnabled());
+  for (const char* name : {"mnuLedger", "mnuRS", "mnuCrib"}) EXPECT_TRUE(action(name)->isEnabled()) << name;
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  w->Command1[frmRecievable::kExit]->click();
+  for (const char* name : entries) EXPECT_FALSE(action(name)->isEnabled()) << name;
 }
 
 }  // namespace

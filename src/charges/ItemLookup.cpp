@@ -1,0 +1,138 @@
+#include "charges/ItemLookup.h"
+
+#include <QLineEdit>
+#include <stdexcept>
+
+#include "charges/ChargeEntryGrid.h"
+#include "charges/ChargeGlobals.h"
+#include "charges/frmPSIReading.h"
+#include "charges/modPricingLookups.h"
+#include "chart/modAdmissionLookups.h"
+#include "components/clsCodeSearch.h"
+#include "components/clsDrug.h"
+#include "components/clsListDrugs.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "core/clsParameters.h"
+#include "requests/modRates.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+bool isOutPatientVisit(const QString& idNum) {
+  return idNum.trimmed().endsWith(QLatin1Char('B'));
+}
+
+}  // namespace
+
+QString StockCodeFor(const QString& text, const QString& location) {
+  if (LeadingNumber(text) > 0) return text;
+  if (!gSupplyList) throw std::logic_error("The item picker is not available.");
+  return gSupplyList->ShowList(text, false, location);
+}
+
+std::optional<StockItem> FindStockItem(const QString& code, QString& location, bool withAdmission,
+                                       const QString& idNum) {
+  if (!gDrug) throw std::logic_error("The drug object is not available.");
+  clsDrugItem& drug = gDrug->Drug;
+  const bool found = withAdmission ? drug.SearchDrug(code, location, idNum) : drug.SearchDrug(code, location);
+  if (!found) return std::nullopt;
+  return StockItem{drug.DrugCode(),
+                   drug.DrugName(),
+                   drug.Description(),
+                   drug.Status(),
+                   drug.Invent.StockOnHand,
+                   drug.Invent.SellingPriceIn,
+                   drug.Invent.SellingPriceOut,
+                   drug.Invent.averagecost};
+}
+
+bool RefusedOffFormulary(const QString& code, const QString& location, const QString& idNum) {
+  const bool tested = Parameters().CheckPNF() && !code.isEmpty() &&
+                      GetLocationInventoryType(location) != QLatin1String("C") && !IsPNF(code) && IsCF4Required(idNum);
+  if (!tested) return false;
+  if (Parameters().NoPNFByPass()) {
+    ui::MessageBox::show(QStringLiteral("Item is not under PNF list."), ui::Buttons::OKOnly, ui::Icon::Information,
+                         QStringLiteral("Notification"));
+    return true;
+  }
+  return ui::MessageBox::show(QStringLiteral("Item is not under PNF list. Would you like to continue?"),
+                              ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation")) == ui::Answer::No;
+}
+
+void RefuseNoStockLeft(ui::FlexGrid& grid, int row, QLineEdit& editor, const QString& itemName) {
+  ui::MessageBox::show(QStringLiteral("There is no stock left for ") + itemName +
+                           QStringLiteral(". The system can't process the specified item."),
+                       ui::Buttons::OKOnly, ui::Icon::Critical, QStringLiteral("Notification"));
+  for (int c = ChargeEntry::ItemCode; c < grid.Cols(); ++c) grid.setTextMatrix(row, c, QString());
+  editor.clear();
+  grid.setCurrentCell(row, ChargeEntry::ItemCode);
+}
+
+bool DosageRefused(ui::FlexGrid& grid, int row, QLineEdit& editor, const StockItem& item, bool testStock) {
+  using C = ChargeEntry;
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  if (gCodeSearch->SearchListing(QString(), clsCodeSearch::kDosages)) {
+    grid.setTextMatrix(row, C::DosageID, gCodeSearch->DosageRecord().ResultCode);
+    grid.setTextMatrix(row, C::Quantity, ShortNumber(gCodeSearch->DosageRecord().Frequency));
+    if (testStock && item.stockOnHand < LeadingNumber(grid.TextMatrix(row, C::Quantity))) {
+      RefuseNoStockLeft(grid, row, editor, item.name);
+      return true;
+    }
+    return false;
+  }
+  if (!grid.TextMatrix(row, C::DosageID).isEmpty()) return false;
+  ui::MessageBox::show(QStringLiteral("DOSAGE ID for ") + item.name +
+                           QStringLiteral(" is empty. The system can't process the specified item."),
+                       ui::Buttons::OKOnly, ui::Icon::Critical, QStringLiteral("Notification"));
+  grid.setCurrentCell(row, C::ItemCode);
+  return true;
+}
+
+double StandardDoctorRate(const QString& doctor, const QString& idNum, const QString& room) {
+  const QString rateType = isOutPatientVisit(idNum) ? GetOPDRateType(idNum.trimmed()) : GetRoomClassification(room);
+  return GetDoctorRate(doctor, rateType);
+}
+
+std::optional<double> ServiceRate(const clsOtherRevenueRecord& service, const QString& letter, const QString& idNum,
+                                  const QString& room, const QString& dept, const QString& itemCode) {
+  QString used = letter.trimmed();
+  if (Parameters().EnableHMORate() && IsHMOPatient(idNum)) used = QStringLiteral("H");
+  if (used == QLatin1String("H") && !isOutPatientVisit(idNum) && Parameters().HMORateByRoomClass())
+    return LookupHMORate(idNum, room, dept, itemCode);
+  return service.Rate(used);
+}
+
+void ChargeOxygenByPressure(ui::FlexGrid& grid, int row) {
+  using C = ChargeEntry;
+  const auto setCell = [&](int col, const QString& text) { grid.setTextMatrix(row, col, text); };
+  gPSIConsumed = 0;
+  setCell(C::PSIFlagOrApprover, QStringLiteral("1"));
+  for (int c = C::PSIInitialReading; c <= C::PSITankNo; ++c) setCell(c, QString());
+  frmPSIReading& dialog = ui::Forms::get<frmPSIReading>();
+  dialog.Code = grid.TextMatrix(row, C::ItemCode);
+  dialog.Description = grid.TextMatrix(row, C::ItemDescription);
+  dialog.Grid = &grid;
+  dialog.SelectedRow = row;
+  dialog.showModal();
+  grid.setRow(row);
+
+  const qint64 consumed = gPSIConsumed;
+  setCell(C::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
+  const double quantity = LeadingNumber(grid.TextMatrix(row, C::Quantity));
+  const double price = LeadingNumber(grid.TextMatrix(row, C::UnitPrice));
+  double amount = quantity * price;
+  if (gPSIOxygenComputationType != 1) {
+    if (consumed < 1) {
+      setCell(C::PSIFlagOrApprover, QStringLiteral("0"));
+      for (int c = C::PSIInitialReading; c <= C::PSITankNo; ++c) setCell(c, QString());
+    } else if (consumed < 100) {
+      amount = price;
+    } else {
+      amount = price * double(consumed) / 100;
+    }
+  }
+  setCell(C::Amount, ShortNumber(amount));
+}
