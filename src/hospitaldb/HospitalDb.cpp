@@ -30,7 +30,8 @@ const Step kSchemaSteps[] = {
     addCaseRateFees,
     addAssessmentSaving,
     addReceivableInvoices,
-    addPatientDiagnoses};
+    addPatientDiagnoses,
+    addClinicalAssessmentLookup};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -84,7 +85,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedReturnsDemo,
                       seedPostedChargeDemo,
                       seedReturnPostingDemo,
-                      seedReceivableDemo};
+                      seedReceivableDemo,
+                      seedClinicalAssessmentDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -269,4 +269,9 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessme
 // saves and restores. Its own schema step.
 void addPatientDiagnoses(db::Connection& conn);  // dischargeorder/Schema.cpp
 
+// Subsystem 10 again: the clinical lookup's exam flags and the billing
+// stand-ins the patient fund reads. Its own schema step.
+void addClinicalAssessmentLookup(db::Connection& conn);  // assessments/Schema.cpp
+void seedClinicalAssessmentDemo(db::Connection& conn);   // assessments/Demo.cpp
+
 }  // namespace hospitaldb

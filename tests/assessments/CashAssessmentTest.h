@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QTest>
+#include <functional>
 
 #include "app/WindowList.h"
 #include "assessments/AssessmentEntryGrid.h"
@@ -88,6 +89,21 @@ class CashAssessment : public Chart {
     frmCashAssessment* w = ui::Forms::find<frmCashAssessment>();
     if (!w) throw MissingControl("frmCashAssessment was not opened");
     return *w;
+  }
+
+  // The clinical window, modal from its chart door; `body` works it.
+  void withClinical(const std::function<void(frmAssessmentClinical&)>& body) {
+    frmFinal& chart = open(kCashHospNum, demo::kWardCashBasisPatient);
+    bool seen = false;
+    ui::Modal::onNext("frmAssessmentClinical", [&](QWidget& shown) {
+      seen = true;
+      auto& w = static_cast<frmAssessmentClinical&>(shown);
+      body(w);
+      w.Unload();
+    });
+    clickButton(chart, ("cmdNextPatient_" + std::to_string(frmFinal::kClinicalAssessment)).c_str());
+    EXPECT_TRUE(seen);
+    chart.Unload();
   }
 
   static void type(AssessmentEntryForm& w, const QString& text) {

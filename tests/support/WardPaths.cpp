@@ -334,8 +334,14 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        }},
       {"result and disposition lists", true,
        [](db::Connection&) { return int(OfferedResults().size() + OfferedDispositions().size()); }},
-      // The charge window's fund at the site BRAQ.
-      {"patient fund of a patient", true, [=](db::Connection&) { return int(GetFundAmounts(f.hospNum).size()); }},
+      // The fund as the charge window at the site BRAQ and the cash
+      // assessment work it out: the bill's transactions, the fund rows,
+      // their sum and the fund used.
+      {"patient fund of a patient", true,
+       [=](db::Connection&) {
+         return rows(GetCDFTransactions(f.idNum)) + rows(GetCDFFundRows(f.hospNum)) + rows(GetCDFFundSum(f.hospNum)) +
+                rows(GetUtilizedCDF(f.hospNum));
+       }},
       // The discharge order of the chart's patient, as both order windows
       // and the send's re-read find it; none found is a probe by its key
       // all the same.
