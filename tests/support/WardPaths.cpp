@@ -14,6 +14,7 @@
 #include "chart/modNurseNotes.h"
 #include "chart/modORSchedule.h"
 #include "chart/modStationReports.h"
+#include "components/clsCodeSearch.h"
 #include "components/clsDrug.h"
 #include "components/clsListDrugs.h"
 #include "components/clsListGeneric.h"
@@ -29,6 +30,7 @@
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/RequestGate.h"
+#include "orders/modOrderQueries.h"
 #include "patients/modNewborn.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
@@ -38,6 +40,7 @@
 #include "receivables/modReceivableQueries.h"
 #include "receivables/modReturnQueries.h"
 #include "reports/modReportQueries.h"
+#include "requests/modOrderDetails.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "results/modResultQueries.h"
@@ -517,5 +520,19 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                      return found;
                    },
                    "the start of a typed name is matched as a literal, which walks the master's name index"});
+  // The clinical assessment's lookup of a line: an exam by its code, a
+  // pharmacy code where pharmacy keeps no location, the laboratory's
+  // specimens and largest quantity.
+  paths.push_back({"clinical assessment lookups of a line", true, [](db::Connection& conn) {
+                     clsCodeSearch search;
+                     search.Connection = &conn;
+                     search.SearchMode = true;
+                     clsDrug drug;
+                     drug.Connection = &conn;
+                     return (search.SearchListing(QStringLiteral("123"), clsCodeSearch::kXrayExams) ? 1 : 0) +
+                            (drug.Drug.SearchDrug(QString::fromLatin1(hospitaldb::demo::kTypedMedicine)) ? 1 : 0) +
+                            rows(GetLabExamSpecimens(QStringLiteral("50"))) +
+                            int(GetLabMaxQuantity(QStringLiteral("60")));
+                   }});
   return paths;
 }
