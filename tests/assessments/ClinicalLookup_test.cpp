@@ -14,6 +14,7 @@
 #include "charges/ChargeGlobals.h"
 #include "core/clsParameters.h"
 #include "orders/OrderGlobals.h"
+#include "support/KeyWalk.h"
 #include "ui/EntryGrid.h"
 
 namespace {
@@ -364,6 +365,31 @@ TEST_F(ClinicalLookup, TheCloseBoxKeepsTheSpecimenHeldAndNoRemarks) {
     EXPECT_EQ(notes.specimen, lab ? "SER" : "");
     EXPECT_EQ(notes.remarks, "");
   }
+}
+
+// The specimen list takes the keyboard as it opens; Enter picks, Tab and
+// Enter reach Ok; Esc on a line still without a specimen is refused.
+TEST_F(ClinicalLookup, TheRemarksDialogIsWorkedByTheKeyboardAlone) {
+  ui::Modal::onNext("frmClinicalAssessmentRemarks", [](QWidget& d) {
+    makeActive(d);
+    EXPECT_EQ(focusName(d), "mshflexSpecimen");
+    ui::MessageBox::setNextAnswer(ui::Answer::OK);
+    press(d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(ui::MessageBox::last().text, "Please select specimen.");
+    makeActive(d);
+    child<ui::FlexGrid>(d, "mshflexSpecimen")->setFocus();
+    press(d, Qt::Key_Down);
+    press(d, Qt::Key_Return);
+    EXPECT_EQ(focusName(d), "txtRemarks");
+    typeKeys(d, "warm");
+    press(d, Qt::Key_Tab);
+    EXPECT_EQ(focusName(d), "cmdOption");
+    press(d, Qt::Key_Return);
+  });
+  const ClinicalLineNotes notes = frmClinicalAssessmentRemarks::ask("50", "LB");
+  EXPECT_EQ(notes.specimen, "BCU");
+  EXPECT_EQ(notes.remarks, "warm");
 }
 
 TEST_F(ClinicalLookup, RemarksAreCleanedForTheSlip) {
