@@ -6,6 +6,7 @@
 
 #include "assessments/AssessmentEntryGrid.h"
 #include "charges/ChargeEntryForm.h"
+#include "ui/MessageBox.h"
 
 class QGroupBox;
 class QLabel;
@@ -97,6 +98,26 @@ class AssessmentEntryForm : public ChargeEntryForm {
   void setCurrentColumn(int col);
   // EnteredFor follows whether any row holds an entry.
   void RefreshEnteredFor();
+
+  // The steps of Enter the two lookups share.
+  static void Notify(const QString& text, ui::Icon icon, const QString& title = QStringLiteral("Notification"));
+  // A Yes/No question titled "Confirmation"; defaultButton 2 makes No the
+  // default.
+  static bool Confirm(const QString& text, int defaultButton = 1);
+  // The column of the row's fixed-rate flag in this window's grid.
+  int FixRateColumn() const;
+  // The department column: a listed code, asking before a described row
+  // loses its item.
+  void EnterDepartment(const QString& text);
+  // The drug object's search at the department's location.
+  bool SearchDrug(const QString& code);
+  // The stock of the row's own item, searched again.
+  double RowStock(int row);
+  // Every cell of the row, its number too; the editor starts the row again.
+  void EmptyRow();
+  // The pressure dialog on the current row; answers the consumed pressure
+  // (0: closed without a reading).
+  qint64 ReadPSIConsumed();
 
  private:
   void cmdCDF_Click();

@@ -99,25 +99,30 @@ ui::EntryGridConfig sharedConfig(const AssessmentGridRules& rules, Twin twin) {
   return config;
 }
 
-}  // namespace
-
-ui::EntryGridConfig CashAssessmentGridConfig(const AssessmentGridRules& rules) {
-  ui::EntryGridConfig config = sharedConfig(rules, Twin::Cash);
+// Both lookups move and end a row alike: Up and Down go only to a cell of
+// the other row that could be typed; the row ends at the quantity, or at
+// the unit price where it is shown and typed.
+ui::EntryGridConfig lookupConfig(const AssessmentGridRules& rules, Twin twin) {
+  ui::EntryGridConfig config = sharedConfig(rules, twin);
   config.mayMoveRow = [rules](const ui::EntryGrid& entry, int toRow, int col) {
     const QString dept = entry.grid().TextMatrix(toRow, A::DeptCode);
     if (col == A::UnitPrice && !rules.isAllowEditAmount && !isDoctorsFee(rules, dept)) return false;
     if (col > A::DeptCode && dept.isEmpty()) return false;
     return !(col > A::ItemDescription && entry.grid().TextMatrix(toRow, A::ItemDescription).isEmpty());
   };
-  // The row ends at the quantity, or at the unit price where it is shown
-  // and typed.
-  config.finishedAt = [rules](const ui::FlexGrid& grid, int row) {
+  config.finishedAt = [rules, twin](const ui::FlexGrid& grid, int row) {
     if (!rules.isShowAmount) return int(A::Quantity);
-    return unitPriceTyped(rules, Twin::Cash, grid, row) ? int(A::UnitPrice) : int(A::Quantity);
+    return unitPriceTyped(rules, twin, grid, row) ? int(A::UnitPrice) : int(A::Quantity);
   };
   return config;
 }
 
+}  // namespace
+
+ui::EntryGridConfig CashAssessmentGridConfig(const AssessmentGridRules& rules) {
+  return lookupConfig(rules, Twin::Cash);
+}
+
 ui::EntryGridConfig ClinicalAssessmentGridConfig(const AssessmentGridRules& rules) {
-  return sharedConfig(rules, Twin::Clinical);
+  return lookupConfig(rules, Twin::Clinical);
 }

@@ -57,5 +57,6 @@ struct AssessmentGridRules {
 ui::EntryGridConfig CashAssessmentGridConfig(const AssessmentGridRules& rules);
 
 // The clinical departments' grid: 18 columns; a row is complete when its
-// cells are filled; the unit price gets the editor on every row.
+// cells are filled; the unit price gets the editor on every row. Enter and
+// Up and Down move as in the cash grid.
 ui::EntryGridConfig ClinicalAssessmentGridConfig(const AssessmentGridRules& rules);

@@ -3,6 +3,7 @@
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
 #include "assessments/frmCdfViewing.h"
+#include "assessments/frmClinicalAssessmentRemarks.h"
 #include "ui/WindowRegistry.h"
 
 void registerAssessmentWindows() {
@@ -12,4 +13,5 @@ void registerAssessmentWindows() {
   registerWindow<frmCashAssessment>(QStringLiteral("frmCashAssessment"), Shown::Child);
   registerWindow<frmAssessmentClinical>(QStringLiteral("frmAssessmentClinical"));
   registerWindow<frmCdfViewing>(QStringLiteral("frmCdfViewing"));
+  registerWindow<frmClinicalAssessmentRemarks>(QStringLiteral("frmClinicalAssessmentRemarks"));
 }

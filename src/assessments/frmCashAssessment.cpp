@@ -37,15 +37,6 @@ const char* const kTOXAB = "TOXAB";
 // The second button of a Yes/No question.
 constexpr int kCashNoByDefault = 2;
 
-void tell(const QString& text, ui::Icon icon, const QString& title = QStringLiteral("Notification")) {
-  ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, title);
-}
-
-bool askedYes(const QString& text, int defaultButton = 1) {
-  return ui::MessageBox::show(text, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"),
-                              defaultButton) == ui::Answer::Yes;
-}
-
 }  // namespace
 
 frmCashAssessment::frmCashAssessment(QWidget* parent)
@@ -109,28 +100,6 @@ void frmCashAssessment::txtEntry_KeyDown(int col, const QString& text) {
   RefreshEnteredFor();
 }
 
-void frmCashAssessment::EnterDepartment(const QString& text) {
-  const QString old = cell(A::DeptCode);
-  setCell(A::DeptCode, text);
-  if (!entry->IsDepartmentCode(text.trimmed())) {
-    tell(QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
-         ui::Icon::Information, QStringLiteral("Notification."));
-    setCell(A::DeptCode, old);
-    return;
-  }
-  const QString description = cell(A::ItemDescription).trimmed();
-  if (!old.isEmpty() && old != text && !description.isEmpty()) {
-    if (!askedYes(QStringLiteral("This will remove ") + description + QStringLiteral(".") + kCashCrLf + kCashCrLf +
-                  QStringLiteral("Are you sure you want to continue?"))) {
-      setCell(A::DeptCode, old);
-      txtEntry->hide();
-      return;
-    }
-    emptyCells(A::ItemCode, A::CashFixRateFlag);
-  }
-  entry->MoveOn();
-}
-
 // The department decides what the code means: a stock item of its
 // location, a doctor, or a service of its section.
 void frmCashAssessment::EnterItem(const QString& text) {
@@ -147,12 +116,6 @@ void frmCashAssessment::EnterItem(const QString& text) {
   }
 }
 
-bool frmCashAssessment::SearchDrug(const QString& code) {
-  clsDrugItem& drug = gDrug->Drug;
-  return Parameters().InventoryRoomClassRate() ? drug.SearchDrug(code, gRevenueLocation, txtId->text())
-                                               : drug.SearchDrug(code, gRevenueLocation);
-}
-
 void frmCashAssessment::EnterStockItem(const QString& text) {
   if (!gDrug || !gSupplyList) throw std::logic_error("The drug object and the item list are not available.");
   // A text that starts with a number above zero is a code; anything else
@@ -165,23 +128,23 @@ void frmCashAssessment::EnterStockItem(const QString& text) {
     txtEntry->setText(code);
   }
   if (!SearchDrug(code)) {
-    tell(QStringLiteral("Code does not exist."), ui::Icon::Information);
+    Notify(QStringLiteral("Code does not exist."), ui::Icon::Information);
     return;
   }
   const clsDrugItem& drug = gDrug->Drug;
   if (drug.Status()) {
-    tell(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
+    Notify(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
     return;
   }
   if (gAllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
-    tell(drug.DrugName() + QStringLiteral(" has no stocks left. The system can't process the specified item."),
-         ui::Icon::Critical);
+    Notify(drug.DrugName() + QStringLiteral(" has no stocks left. The system can't process the specified item."),
+           ui::Icon::Critical);
     mshflexEntry->viewport()->update();
     return;
   }
   txtEntry->setText(drug.DrugCode());
   if (entry->IsDuplicateItem(drug.DrugCode())) {
-    tell(QStringLiteral("Can't charge the same Medicine/Supply."), ui::Icon::Information);
+    Notify(QStringLiteral("Can't charge the same Medicine/Supply."), ui::Icon::Information);
     setCell(A::ItemDescription, QString());
     return;
   }
@@ -224,9 +187,9 @@ void frmCashAssessment::EnterDoctorFee(const QString& text) {
     picker.DoctorCode = txtEntry->text();
     if (!picker.SearchRecord()) {
       picker.Unload();
-      tell(QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kCashCrLf +
-               QStringLiteral("Please contact EDP for further assistance."),
-           ui::Icon::Critical);
+      Notify(QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kCashCrLf +
+                 QStringLiteral("Please contact EDP for further assistance."),
+             ui::Icon::Critical);
       EmptyRow();
       return;
     }
@@ -248,7 +211,7 @@ void frmCashAssessment::EnterService(const QString& text) {
   const clsOtherRevenueRecord service = gCodeSearch->OtherRevenueRecord();
   txtEntry->setText(service.ResultCode);
   if (entry->IsDuplicateItem(service.ResultCode)) {
-    tell(QStringLiteral("Can't charge the same Service."), ui::Icon::Information);
+    Notify(QStringLiteral("Can't charge the same Service."), ui::Icon::Information);
     return;
   }
   setCell(A::ItemCode, service.ResultCode);
@@ -268,27 +231,19 @@ void frmCashAssessment::EnterService(const QString& text) {
 // With the amounts hidden a zero price cannot be seen, so the row goes.
 void frmCashAssessment::ZeroPriceRule() {
   if (!gIsShowAmount && LeadingNumber(cell(A::UnitPrice)) <= 0) {
-    tell(QStringLiteral("Record(s) indicate that the amount of the item is zero! ") + kCashCrLf +
-             QStringLiteral("Please contact EDP for further assistance."),
-         ui::Icon::Critical);
+    Notify(QStringLiteral("Record(s) indicate that the amount of the item is zero! ") + kCashCrLf +
+               QStringLiteral("Please contact EDP for further assistance."),
+           ui::Icon::Critical);
     EmptyRow();
     return;
   }
   entry->MoveOn();
 }
 
-// Every cell of the row, its number too; the editor starts the row again.
-void frmCashAssessment::EmptyRow() {
-  emptyCells(A::RowNo, A::CashFixRateFlag);
-  txtEntry->clear();
-  setCurrentColumn(A::DeptCode);
-  entry->EnterCell();
-}
-
 void frmCashAssessment::EnterQuantity(const QString& text) {
   const double price = LeadingNumber(cell(A::UnitPrice));
   if (cell(A::DeptCode).trimmed() == kCashOxygen) {
-    if (askedYes(QStringLiteral("Is this a PSI Oxygen?"), kCashNoByDefault)) {
+    if (Confirm(QStringLiteral("Is this a PSI Oxygen?"), kCashNoByDefault)) {
       EnterPSIOxygen();
     } else {
       // Oxygen not read by pressure keeps its quantity as typed.
@@ -330,20 +285,8 @@ void frmCashAssessment::EnterQuantity(const QString& text) {
 // unit, from 100 on by the hundred, unless the hospital charges it as
 // quantity times unit price.
 void frmCashAssessment::EnterPSIOxygen() {
-  const int row = mshflexEntry->Row();
   psiEntryMode_ = true;
-  gPSIConsumed = 0;
-  setCell(A::PSIFlagOrApprover, QStringLiteral("1"));
-  emptyCells(A::PSIInitialReading, A::PSITankNo);
-  frmPSIReading& dialog = ui::Forms::get<frmPSIReading>();
-  dialog.Code = cell(A::ItemCode);
-  dialog.Description = cell(A::ItemDescription);
-  dialog.Grid = mshflexEntry;
-  dialog.SelectedRow = row;
-  dialog.showModal();
-  mshflexEntry->setRow(row);
-
-  const qint64 consumed = gPSIConsumed;
+  const qint64 consumed = ReadPSIConsumed();
   setCell(A::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
   const double quantity = LeadingNumber(cell(A::Quantity));
   const double price = LeadingNumber(cell(A::UnitPrice));
@@ -362,28 +305,18 @@ void frmCashAssessment::EnterPSIOxygen() {
 }
 
 void frmCashAssessment::RefuseQuantity(const QString& message) {
-  tell(message, ui::Icon::Information);
+  Notify(message, ui::Icon::Information);
   txtEntry->clear();
   txtEntry->hide();
   setCurrentColumn(A::Quantity);
   entry->EnterCell();
 }
 
-// The stock of the row's own item at the department's location, searched
-// again: the drug object holds whatever item was looked up last, which may
-// be another row's.
-double frmCashAssessment::RowStock(int row) {
-  if (!gDrug) throw std::logic_error("The drug object is not available.");
-  const QString code = mshflexEntry->TextMatrix(row, A::ItemCode).trimmed();
-  if (code.isEmpty() || !SearchDrug(code)) return 0;
-  return gDrug->Drug.Invent.StockOnHand;
-}
-
 // The surcharge of one unit is added to the amount already worked out (by
 // pressure on a PSI row); No leaves the amount as it is.
 void frmCashAssessment::StatHolidayStep() {
   if (!gisstat) return;
-  const bool stat = askedYes(QStringLiteral("Is it Stat/Holiday?"), kCashNoByDefault);
+  const bool stat = Confirm(QStringLiteral("Is it Stat/Holiday?"), kCashNoByDefault);
   gStatHoliday = stat ? QStringLiteral("Y") : QStringLiteral("N");
   if (!stat) return;
   const double price = LeadingNumber(cell(A::UnitPrice));
@@ -399,7 +332,7 @@ void frmCashAssessment::EnterUnitPrice(const QString& text) {
   }
   const double typed = LeadingNumber(text);
   if (typed <= 0) {
-    tell(QStringLiteral("Unit price should be greater than zero(0)."), ui::Icon::Information);
+    Notify(QStringLiteral("Unit price should be greater than zero(0)."), ui::Icon::Information);
     return;
   }
   setCell(A::Amount, ShortNumber(typed * LeadingNumber(cell(A::Quantity))));

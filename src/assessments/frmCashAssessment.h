@@ -31,20 +31,16 @@ class frmCashAssessment : public AssessmentEntryForm {
 
  private:
   void txtEntry_KeyDown(int col, const QString& text);
-  void EnterDepartment(const QString& text);
   void EnterItem(const QString& text);
   void EnterStockItem(const QString& text);
   void EnterDoctorFee(const QString& text);
   void EnterService(const QString& text);
   void ZeroPriceRule();
-  void EmptyRow();
   void EnterQuantity(const QString& text);
   void EnterPSIOxygen();
   void RefuseQuantity(const QString& message);
-  double RowStock(int row);
   void StatHolidayStep();
   void EnterUnitPrice(const QString& text);
-  bool SearchDrug(const QString& code);
 
   bool psiEntryMode_ = false;
   double doctorFee_ = 0;  // the fee picked last in the fee picker

@@ -100,7 +100,7 @@ clsCodeSearch::Listing clsCodeSearch::ExamListing(int kind, const char* caption,
   const QString code = QLatin1String(key);
   const QString statement =
       QStringLiteral(
-          "SELECT %1 AS Code, Description, %2RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH "
+          "SELECT %1 AS Code, Description, %2RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, FixRate "
           "FROM BUILD_FILE..%3 WHERE IFNULL(Status, 'A') = 'A' AND (")
           .arg(code, laboratory ? QStringLiteral("SectionCode AS LabSectionID, ") : QString(), QLatin1String(table)) +
       startsWith(code, QStringLiteral("?1")) + QStringLiteral(" OR ") +
@@ -164,6 +164,7 @@ void clsCodeSearch::TakeExam(clsCodeSearch& self, const db::Recordset& rs, int r
   record.ResultCode = rs.at(row, QStringLiteral("Code")).toString();
   record.Description = rs.at(row, QStringLiteral("Description")).toString();
   if (Kind == kLabExams) record.LabSectionID = rs.at(row, QStringLiteral("LabSectionID")).toString();
+  record.FixRate = rs.at(row, QStringLiteral("FixRate")).toString();
   self.exams_[Kind] = record;
 }
 

@@ -39,6 +39,7 @@ struct clsExamRecord : clsRates {
   QString ResultCode;    // the exam code
   QString Description;   // the exam's name
   QString LabSectionID;  // the laboratory's section; empty for the other departments
+  QString FixRate;       // "N": its unit price may be typed on an assessment
 };
 
 struct clsStationRecord {

@@ -37,6 +37,28 @@ bool clsDrugItem::SearchDrug(const QString& code, const QString& inventory, cons
   return SearchDrug(code, inventory);
 }
 
+bool clsDrugItem::SearchDrug(const QString& code) {
+  const db::Recordset rs = connection().query(
+      QStringLiteral("SELECT m.ItemID, m.ItemName, m.Description, m.Inactive, m.SellingPrice, m.SellingPriceOut, "
+                     "m.AverageCost, g.GenericName, m.ClassificationCode, c.Classification "
+                     "FROM INVENTORY..tbInvMaster m "
+                     "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
+                     "LEFT JOIN INVENTORY..tbInvClassification c ON c.ClassificationCode = m.ClassificationCode "
+                     "WHERE m.ItemID = ?"),
+      {code.trimmed()});
+  if (rs.empty()) return false;
+  const auto field = [&](const char* name) { return rs.firstValue(QLatin1String(name)); };
+  code_ = field("ItemID").toString();
+  name_ = field("ItemName").toString();
+  description_ = field("Description").toString();
+  genericName_ = field("GenericName").toString();
+  inactive_ = field("Inactive").toDouble() != 0;
+  classification_ = {field("ClassificationCode").toString(), field("Classification").toString()};
+  inventory_.clear();
+  Invent = {0, field("SellingPrice").toDouble(), field("SellingPriceOut").toDouble(), field("AverageCost").toDouble()};
+  return true;
+}
+
 bool clsGeneric::Search(const QString& code, const QString& inventory) {
   const db::Recordset rs = item_.connection().query(
       QStringLiteral("SELECT g.GenericID, g.GenericName, g.ClassificationName, "

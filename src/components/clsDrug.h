@@ -117,6 +117,9 @@ class clsDrugItem {
   // four-argument form, its third argument omitted). The items have one
   // in-patient price whatever the admission, so the result is the same.
   bool SearchDrug(const QString& code, const QString& inventory, const QString& idNum);
+  // The search of an item by its code alone, for a revenue that keeps no
+  // location: the master file's item, with no stock on hand.
+  bool SearchDrug(const QString& code);
 
   QString DrugCode() const { return code_; }
   QString DrugName() const { return name_; }

@@ -479,4 +479,17 @@ inline constexpr const char* kReceivableHmoLastName = "BAUTISTA";
 inline constexpr const char* kReceivableHmoPatient = "2611307";
 inline constexpr const char* kReceivableHmoHospNum = "RV-0907";
 
+// The clinical assessment: every exam has a fixed price (flag "Y") but the
+// complete blood count, whose price may be typed ("N"). The fund baby
+// (kFundPatient) has bill transactions of every kind the fund sets against
+// it (charges 3,950.00, credits 1,850.00 of which 1,000.00 paid from the
+// fund, and 500.00 more used); the baby under one day's stay has a fund of
+// 3,000.00 used up whole.
+inline constexpr const char* kOpenPriceLabExam = "12";
+inline constexpr double kFundBill = 2100;
+inline constexpr double kFundUtilized = 1500;
+inline constexpr const char* kUsedUpFundPatient = "2612014";
+inline constexpr const char* kUsedUpFundHospNum = "26-0009";
+inline constexpr double kUsedUpFund = 3000;
+
 }  // namespace hospitaldb::demo

@@ -32,7 +32,8 @@ const Step kSchemaSteps[] = {
     addReceivableInvoices,
     addPatientDiagnoses,
     addDischargeSheetEntry,
-    addReceivableLateCharges};
+    addReceivableLateCharges,
+    addClinicalAssessmentLookup};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -101,7 +102,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedReturnPostingDemo,
                       seedReceivableDemo,
                       seedDischargeSheetEntryDemo,
-                      seedReceivableLateChargesDemo};
+                      seedReceivableLateChargesDemo,
+                      seedClinicalAssessmentDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -286,4 +286,9 @@ void seedCaseRateDiagnosisRiqProfile(db::Connection& conn);                 // d
 void addReceivableLateCharges(db::Connection& conn);       // receivables/LateChargesSchema.cpp
 void seedReceivableLateChargesDemo(db::Connection& conn);  // receivables/LateChargesSchema.cpp
 
+// Subsystem 10 again: the clinical lookup's exam flags and the billing
+// stand-ins the patient fund reads. Its own schema step.
+void addClinicalAssessmentLookup(db::Connection& conn);  // assessments/Schema.cpp
+void seedClinicalAssessmentDemo(db::Connection& conn);   // assessments/Demo.cpp
+
 }  // namespace hospitaldb

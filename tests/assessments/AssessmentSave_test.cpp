@@ -2,8 +2,10 @@
 // number, the lines, the oxygen readings and the slip), the list of the
 // assessments entered, the reprint and the revoke.
 #include <QPushButton>
+#include <QSet>
 
 #include "CashAssessmentTest.h"
+#include "assessments/modAssessmentQueries.h"
 #include "charges/ChargeGlobals.h"
 #include "core/clsParameters.h"
 #include "orders/OrderGlobals.h"
@@ -12,6 +14,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/ReportTest.h"
 #include "reports/frmReportViewer.h"
+#include "support/AtOnce.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 
@@ -137,21 +140,6 @@ class AssessmentSave : public CashAssessment, protected ReportSurroundings {
       shown << viewer.Caption();
       for (int i = 0; i < viewer.report()->parameterFieldCount(); ++i) shown << viewer.report()->valueText(i);
     });
-  }
-
-  // The clinical window, modal from its chart door; `body` works it.
-  void withClinical(const std::function<void(frmAssessmentClinical&)>& body) {
-    frmFinal& chart = open(kCashHospNum, demo::kWardCashBasisPatient);
-    bool seen = false;
-    ui::Modal::onNext("frmAssessmentClinical", [&](QWidget& shown) {
-      seen = true;
-      auto& w = static_cast<frmAssessmentClinical&>(shown);
-      body(w);
-      w.Unload();
-    });
-    clickButton(chart, ("cmdNextPatient_" + std::to_string(frmFinal::kClinicalAssessment)).c_str());
-    EXPECT_TRUE(seen);
-    chart.Unload();
   }
 };
 
@@ -605,6 +593,54 @@ TEST_F(AssessmentSave, AReprintNamesTheUserWhoReprintsAndRebuildsTheClinicalRema
   emit w.MSHFlexList->Click();
   clickButton(w, "cmdOption_0");
   EXPECT_EQ(lastText(), "Can't reprint this asssessment. It is already been REVOKED.");
+}
+
+// Two workstations saving at the same moment, one the cash window's, one
+// the clinical window's: every save its own number, and under each number
+// only that save's lines and staged slip.
+TEST(AssessmentsAtOnce, TwoWorkstationsNeverShareANumberOrALine) {
+  const testdb::Location hospital;
+  const int first = hospital.open()->query("SELECT AssessNum FROM STATION..tbNURChargeSlip").at(0, 0).toInt();
+  constexpr int kSaves = 10;
+  const char* const items[2][2] = {{"SV001", "SV002"}, {"12", "20"}};
+  QStringList numbers[2];
+  const auto errors = atOnce(hospital, 2, [&](int i, db::Connection& c) {
+    for (int n = 0; n < kSaves; ++n) {
+      ::AssessmentSave save;  // the save, not this file's fixture
+      save.clinical = i == 1;
+      save.hospNum = QString::fromLatin1(kCashHospNum);
+      save.idNum = QString::fromLatin1(demo::kWardCashBasisPatient);
+      save.patientName = QStringLiteral("AQUINO, BABY BOY REYES");
+      save.savedAt = QStringLiteral("12/14/2026 08:00:00 AM");
+      save.userId = QStringLiteral("NURSE");
+      save.stationId = QStringLiteral("TAVO");
+      save.stageSlip = true;
+      const QString dept = save.clinical ? QStringLiteral("LB") : QStringLiteral("SV");
+      for (const char* item : items[i])
+        save.rows.push_back({dept, QLatin1String(item), "1", "100", "", "", "", "", "", ""});
+      db::Transaction tx(c);
+      numbers[i] << SaveAssessment(c, save);
+      tx.commit();
+    }
+  });
+  ASSERT_EQ(errors, (std::vector<QString>{"", ""}));
+  auto c = hospital.open();
+  QSet<QString> all;
+  for (int i = 0; i < 2; ++i)
+    for (const QString& number : numbers[i]) {
+      SCOPED_TRACE(number.toStdString());
+      all << number;
+      for (const char* table :
+           {"BILLING..tbCashAssessment WHERE RefNum", "STATION..tbNURAssessPrint WHERE AssessNum"}) {
+        const db::Recordset rs =
+            c->query(QStringLiteral("SELECT ItemID FROM %1 = ? ORDER BY ItemID").arg(QLatin1String(table)), {number});
+        ASSERT_EQ(rs.RecordCount(), 2) << table;
+        EXPECT_EQ(rs.at(0, 0).toString(), items[i][0]);
+        EXPECT_EQ(rs.at(1, 0).toString(), items[i][1]);
+      }
+    }
+  EXPECT_EQ(all.size(), 2 * kSaves) << "no number twice";
+  EXPECT_EQ(c->query("SELECT AssessNum FROM STATION..tbNURChargeSlip").at(0, 0).toInt(), first + 2 * kSaves);
 }
 
 }  // namespace

@@ -5,22 +5,15 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QTest>
+#include <functional>
 
-#include "app/WindowList.h"
 #include "assessments/AssessmentEntryGrid.h"
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
 #include "assessments/frmCdfViewing.h"
-#include "chart/ChartTest.h"
-#include "components/clsCodeSearch.h"
-#include "components/clsDrug.h"
-#include "components/clsListDrugs.h"
 #include "core/Format.h"
-#include "core/LaterWindows.h"
-#include "core/modSettings.h"
 #include "hospitaldb/DemoHospital.h"
-#include "orders/OrderHooks.h"
-#include "orders/RequestGate.h"
+#include "support/ChargingChart.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -33,53 +26,16 @@ using A = AssessmentEntry;
 // The ward's cash-basis baby, in NICU-2 (rate letter A).
 const char* const kCashHospNum = "26-0006";
 
-class CashAssessment : public Chart {
+class CashAssessment : public ChargingChart {
  protected:
   void SetUp() override {
-    Chart::SetUp();
-    installOrderHooks();
-    chartHooks().Form_Initialize = {};
-    chartHooks().ChartLoaded = [](frmFinal& c) { ConnectRequestGate(c); };
-    registerAllWindows();
+    ChargingChart::SetUp();
     setCdfDetailsLoader(frmCdfViewing::Load);
-    gStationID = QStringLiteral("TAVO");
-    gDrug = std::make_unique<clsDrug>();
-    gDrug->Connection = &conn();
-    gSupplyList = std::make_unique<clsListDrugs>();
-    gSupplyList->Connection = &conn();
-    gSupplyList->DrugsORCSR = false;
-    gCodeSearch = std::make_unique<clsCodeSearch>();
-    gCodeSearch->Connection = &conn();
-    gCodeSearch->SearchMode = true;
     // The amounts shown, unless a case says otherwise.
     hospital("IsShowAmount", 1);
     hospital("isstat", 0);
   }
-  void TearDown() override {
-    setCdfDetailsLoader({});
-    Chart::TearDown();
-  }
 
- public:
-  void hospital(const char* field, double value) {
-    conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET %1 = ?").arg(QLatin1String(field)), {value});
-    LoadSettings();
-  }
-  void ward(const char* field, int value) {
-    conn().execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET %1 = ?").arg(QLatin1String(field)), {value});
-    LoadSettings();
-  }
-  void site(const char* clientName) {
-    conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?", {clientName});
-    LoadSettings();
-  }
-  void setup(const char* key, const char* value) {
-    conn().execute("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {key});
-    conn().execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, '1')", {key, value});
-    Parameters().LoadParameters();
-  }
-
- protected:
   // The chart's "CASH Assessment Entry" door; the window as it left it.
   frmCashAssessment& openCash(const char* hospNum = kCashHospNum, const char* idNum = demo::kWardCashBasisPatient) {
     if (frmFinal* shown = ui::Forms::find<frmFinal>()) shown->Unload();
@@ -88,6 +44,21 @@ class CashAssessment : public Chart {
     frmCashAssessment* w = ui::Forms::find<frmCashAssessment>();
     if (!w) throw MissingControl("frmCashAssessment was not opened");
     return *w;
+  }
+
+  // The clinical window, modal from its chart door; `body` works it.
+  void withClinical(const std::function<void(frmAssessmentClinical&)>& body) {
+    frmFinal& chart = open(kCashHospNum, demo::kWardCashBasisPatient);
+    bool seen = false;
+    ui::Modal::onNext("frmAssessmentClinical", [&](QWidget& shown) {
+      seen = true;
+      auto& w = static_cast<frmAssessmentClinical&>(shown);
+      body(w);
+      w.Unload();
+    });
+    clickButton(chart, ("cmdNextPatient_" + std::to_string(frmFinal::kClinicalAssessment)).c_str());
+    EXPECT_TRUE(seen);
+    chart.Unload();
   }
 
   static void type(AssessmentEntryForm& w, const QString& text) {
@@ -104,19 +75,6 @@ class CashAssessment : public Chart {
   // The current cell, as (column, row).
   static QPoint at(AssessmentEntryForm& w) { return {w.mshflexEntry->Col(), w.mshflexEntry->Row()}; }
 
-  // The list's answer: the row whose code is `code`, or none ("").
-  static void pick(const QString& code) {
-    ui::Modal::onNext("frmCodeSearch", [code](QWidget& picker) {
-      auto* list = child<ui::FlexGrid>(picker, "grdList");
-      for (int r = 1; r < list->Rows() && !code.isEmpty(); ++r)
-        if (list->TextMatrix(r, 1) == code) {
-          list->setRow(r);
-          clickButton(picker, "cmdSelect");
-          return;
-        }
-      clickButton(picker, "cmdCancel");
-    });
-  }
   // The fee picker's answer: its first fee.
   static void firstFee() {
     ui::Modal::onNext("frmDoctorsFee", [](QWidget& d) {
@@ -125,27 +83,6 @@ class CashAssessment : public Chart {
       emit grid->DblClick();
     });
   }
-  // The pressure dialog's answer: a new tank's readings, saved; or closed
-  // with Close when no tank is given.
-  static void readings(const char* tank, const char* initial, const char* last) {
-    ui::Modal::onNext("frmPSIReading", [=](QWidget& d) {
-      if (QLatin1String(tank).isEmpty()) {
-        clickButton(d, "lblExit_0");
-        return;
-      }
-      typeInto(d, "txtTank", tank);
-      pressEnter(d, "txtTank");
-      auto* initialBox = child<QLineEdit>(d, "txtInitialReading");
-      if (initialBox->isEnabled() && !initialBox->isReadOnly()) {
-        typeInto(d, "txtInitialReading", initial);
-        pressEnter(d, "txtInitialReading");
-      }
-      typeInto(d, "txtLastReading", last);
-      pressEnter(d, "txtLastReading");
-      clickButton(d, "lblExit_1");
-    });
-  }
-
   static QString lastText() { return ui::MessageBox::shown().isEmpty() ? QString() : ui::MessageBox::last().text; }
 };
 

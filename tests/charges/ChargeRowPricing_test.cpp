@@ -32,26 +32,6 @@ class ChargeRow : public ChargeWindow {
     type(w, dept);
     type(w, code);
   }
-  // The pressure dialog's answer: a tank and its readings, saved; or closed
-  // with Close (an empty tank).
-  static void readings(const char* tank, const char* initial, const char* last) {
-    ui::Modal::onNext("frmPSIReading", [=](QWidget& d) {
-      if (QLatin1String(tank).isEmpty()) {
-        clickButton(d, "lblExit_0");
-        return;
-      }
-      typeInto(d, "txtTank", tank);
-      pressEnter(d, "txtTank");
-      auto* initialBox = child<QLineEdit>(d, "txtInitialReading");
-      if (initialBox->isEnabled() && !initialBox->isReadOnly()) {
-        typeInto(d, "txtInitialReading", initial);
-        pressEnter(d, "txtInitialReading");
-      }
-      typeInto(d, "txtLastReading", last);
-      pressEnter(d, "txtLastReading");
-      clickButton(d, "lblExit_1");
-    });
-  }
   static double number(frmCharge& w, int col) { return LeadingNumber(cell(w, 1, col)); }
 };
 

@@ -6,19 +6,11 @@
 #include <QPoint>
 #include <QTest>
 
-#include "app/WindowList.h"
 #include "charges/ChargeEntryGrid.h"
 #include "charges/frmCharge.h"
-#include "chart/ChartTest.h"
-#include "components/clsCodeSearch.h"
-#include "components/clsDrug.h"
-#include "components/clsListDrugs.h"
 #include "core/Format.h"
-#include "core/LaterWindows.h"
-#include "core/modSettings.h"
 #include "hospitaldb/DemoHospital.h"
-#include "orders/OrderHooks.h"
-#include "orders/RequestGate.h"
+#include "support/ChargingChart.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -32,53 +24,16 @@ const char* const kMarkUpHospNum = "26-0002";
 const char* const kOtherHospNum = "26-0001";
 const char* const kOtherAdmission = "2612001";
 
-class ChargeWindow : public Chart {
+class ChargeWindow : public ChargingChart {
  protected:
   void SetUp() override {
-    Chart::SetUp();
-    installOrderHooks();
-    chartHooks().Form_Initialize = {};
-    chartHooks().ChartLoaded = [](frmFinal& c) { ConnectRequestGate(c); };
-    registerAllWindows();
-    gStationID = QStringLiteral("TAVO");
-    gDrug = std::make_unique<clsDrug>();
-    gDrug->Connection = &conn();
-    gSupplyList = std::make_unique<clsListDrugs>();
-    gSupplyList->Connection = &conn();
-    gSupplyList->DrugsORCSR = false;
-    gCodeSearch = std::make_unique<clsCodeSearch>();
-    gCodeSearch->Connection = &conn();
-    gCodeSearch->SearchMode = true;
+    ChargingChart::SetUp();
     // The amounts shown, the stock untested and no dosage asked, unless a
     // case says otherwise.
     hospital("IsShowAmount", 1);
     setup("TAVOShowDosagePostMedicines", "0");
   }
-  void TearDown() override {
-    setCdfDetailsLoader({});
-    Chart::TearDown();
-  }
 
- public:
-  // The hospital's settings as the chart's doors and the window read them.
-  void hospital(const char* field, int value) {
-    conn().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET %1 = ?").arg(QLatin1String(field)), {value});
-    LoadSettings();
-  }
-  void site(const char* clientName) {
-    conn().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?", {clientName});
-    LoadSettings();
-  }
-  void ward(const char* field, int value) {
-    conn().execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET %1 = ?").arg(QLatin1String(field)), {value});
-    LoadSettings();
-  }
-  void setup(const char* key, const char* value) {
-    conn().execute("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {key});
-    conn().execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, '1')", {key, value});
-  }
-
- protected:
   // Post Charges from the patient's chart; the window as the door left it.
   frmCharge& openCharges(const char* hospNum = kOtherHospNum, const char* idNum = kOtherAdmission) {
     if (frmFinal* shown = ui::Forms::find<frmFinal>()) shown->Unload();
@@ -108,20 +63,6 @@ class ChargeWindow : public Chart {
   static void medicine(frmCharge& w, const QString& code, const QStringList& thenPicked = {}) {
     type(w, "PH");
     item(w, code, thenPicked);
-  }
-
-  // The picker's answer: the row whose code is `code`, or none ("").
-  static void pick(const QString& code) {
-    ui::Modal::onNext("frmCodeSearch", [code](QWidget& picker) {
-      auto* list = child<ui::FlexGrid>(picker, "grdList");
-      for (int r = 1; r < list->Rows() && !code.isEmpty(); ++r)
-        if (list->TextMatrix(r, 1) == code) {
-          list->setRow(r);
-          clickButton(picker, "cmdSelect");
-          return;
-        }
-      clickButton(picker, "cmdCancel");
-    });
   }
 
   static QString lastText() { return ui::MessageBox::last().text; }

@@ -14,6 +14,7 @@
 #include "chart/modNurseNotes.h"
 #include "chart/modORSchedule.h"
 #include "chart/modStationReports.h"
+#include "components/clsCodeSearch.h"
 #include "components/clsDrug.h"
 #include "components/clsListDrugs.h"
 #include "components/clsListGeneric.h"
@@ -32,6 +33,7 @@
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/RequestGate.h"
+#include "orders/modOrderQueries.h"
 #include "patients/modNewborn.h"
 #include "patients/modPatientRecord.h"
 #include "patients/modPatientStatus.h"
@@ -41,6 +43,7 @@
 #include "receivables/modReceivableQueries.h"
 #include "receivables/modReturnQueries.h"
 #include "reports/modReportQueries.h"
+#include "requests/modOrderDetails.h"
 #include "requests/modRequestQueries.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "results/modResultQueries.h"
@@ -337,8 +340,14 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        }},
       {"result and disposition lists", true,
        [](db::Connection&) { return int(OfferedResults().size() + OfferedDispositions().size()); }},
-      // The charge window's fund at the site BRAQ.
-      {"patient fund of a patient", true, [=](db::Connection&) { return int(GetFundAmounts(f.hospNum).size()); }},
+      // The fund as the charge window at the site BRAQ and the cash
+      // assessment work it out: the bill's transactions, the fund rows,
+      // their sum and the fund used.
+      {"patient fund of a patient", true,
+       [=](db::Connection&) {
+         return rows(GetCDFTransactions(f.idNum)) + rows(GetCDFFundRows(f.hospNum)) + rows(GetCDFFundSum(f.hospNum)) +
+                rows(GetUtilizedCDF(f.hospNum));
+       }},
       // The discharge order of the chart's patient, as both order windows
       // and the send's re-read find it; none found is a probe by its key
       // all the same.
@@ -540,5 +549,20 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                             rows(SearchICDCodes(conn, QStringLiteral("sepsis"), true));
                    },
                    "a keyword is found anywhere in the code tables' descriptions, which are master data"});
+
+  // The clinical assessment's lookup of a line: an exam by its code, a
+  // pharmacy code where pharmacy keeps no location, the laboratory's
+  // specimens and largest quantity.
+  paths.push_back({"clinical assessment lookups of a line", true, [](db::Connection& conn) {
+                     clsCodeSearch search;
+                     search.Connection = &conn;
+                     search.SearchMode = true;
+                     clsDrug drug;
+                     drug.Connection = &conn;
+                     return (search.SearchListing(QStringLiteral("123"), clsCodeSearch::kXrayExams) ? 1 : 0) +
+                            (drug.Drug.SearchDrug(QString::fromLatin1(hospitaldb::demo::kTypedMedicine)) ? 1 : 0) +
+                            rows(GetLabExamSpecimens(QStringLiteral("50"))) +
+                            int(GetLabMaxQuantity(QStringLiteral("60")));
+                   }});
   return paths;
 }

@@ -39,3 +39,44 @@ void seedAssessmentDemo(db::Connection& conn) {
 }
 
 }  // namespace hospitaldb
+
+namespace hospitaldb {
+
+// The exams' fixed-rate flags; the fund baby's bill transactions, one of
+// each kind the fund computation tells apart, and the fund used; a fund
+// used up whole.
+void seedClinicalAssessmentDemo(db::Connection& conn) {
+  for (const char* table : {"tbCoLabExam", "tbCoXrayExam", "tbCoUltraExam", "tbCoCTExam", "tbCoHSExam", "tbCoNucExam",
+                            "tbCoPTExam", "tbCoRTSExam"})
+    conn.execute(QStringLiteral("UPDATE BUILD_FILE..%1 SET FixRate = 'Y'").arg(QLatin1String(table)));
+  conn.execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET FixRate = 'N' WHERE LabExamID = ?"),
+               {demo::kOpenPriceLabExam});
+  struct Transaction {
+    const char* revenue;
+    const char* item;
+    const char* drCr;
+    const char* lgrp;
+    double amount;
+  };
+  const Transaction fundBaby[] = {
+      {"CP", "CDF", "C", "", 1000},  // paid from the fund: a credit
+      {"XR", "123", "D", "", 1500}, {"SS", "SS2", "C", "", 200},   {"SS", "SS5", "C", "", 999},  // not counted
+      {"Z1", "DISC", "C", "", 300}, {"MD", "DR01", "D", "", 2000}, {"ZZ", "SS1", "C", "", 100},
+      {"ZZ", "ZZ1", "P", "D", 400}, {"ZZ", "ZZ2", "C", "D", 250},  {"ZZ", "ZZ3", "C", "", 50},
+  };
+  for (const Transaction& t : fundBaby)
+    conn.execute(QStringLiteral("INSERT INTO BILLING..tbParsPatientTransaction (IdNum, RevenueID, ItemID, DrCr, LGRP, "
+                                "Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {demo::kFundPatient, t.revenue, t.item, t.drCr, t.lgrp, t.amount});
+  conn.execute(QStringLiteral("INSERT INTO BILLING..tbParsCDFUtilized (HospNum, Amount) VALUES (?, 500)"),
+               {demo::kFundHospNum});
+  conn.execute(QStringLiteral("INSERT INTO BILLING..tbParsPatientTransaction (IdNum, RevenueID, ItemID, DrCr, LGRP, "
+                              "Amount) VALUES (?, 'RM', 'NICU', 'D', '', 4000)"),
+               {demo::kUsedUpFundPatient});
+  conn.execute(QStringLiteral("INSERT INTO BILLING..tbParsCDFTransaction (HospNum, Amount) VALUES (?, ?)"),
+               {demo::kUsedUpFundHospNum, demo::kUsedUpFund});
+  conn.execute(QStringLiteral("INSERT INTO BILLING..tbParsCDFUtilized (HospNum, Amount) VALUES (?, ?)"),
+               {demo::kUsedUpFundHospNum, demo::kUsedUpFund});
+}
+
+}  // namespace hospitaldb

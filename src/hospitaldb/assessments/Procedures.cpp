@@ -111,6 +111,23 @@ db::Recordset revokeAssessment(db::Connection& conn, const db::Params& a) {
                   QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"));
 }
 
+// The billing department's transactions of an admission, as its patient
+// ledger lists them; the consolidated list takes the visit's number second.
+db::Recordset patientTransactions(db::Connection& conn, const QString& idNum) {
+  return conn.query(
+      QStringLiteral("SELECT RevenueID, ItemID, DrCr, LGRP, Amount FROM BILLING..tbParsPatientTransaction "
+                     "WHERE IdNum = ? ORDER BY TransID"),
+      {idNum});
+}
+
+// The fund already used against the patient's bills: one row always, 0
+// when none was used.
+db::Recordset utilizedFund(db::Connection& conn, const db::Params& a) {
+  return conn.query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM BILLING..tbParsCDFUtilized "
+                                   "WHERE HospNum = ?"),
+                    {serverKey(a[0])});
+}
+
 }  // namespace
 
 void registerAssessmentProcedures(db::ProcedureRegistry& registry) {
@@ -124,6 +141,12 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry) {
                clinicalAssessmentStatus);
   registry.add(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {"@IdNum", "@LineID", "@UserID", "@Reason"},
                revokeAssessment);
+  registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor"), {"@IdNum", "@Filter"},
+               [](db::Connection& conn, const db::Params& a) { return patientTransactions(conn, serverKey(a[0])); });
+  registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor_Consolidated"),
+               {"@Filter", "@IdNum"},
+               [](db::Connection& conn, const db::Params& a) { return patientTransactions(conn, serverKey(a[1])); });
+  registry.add(QStringLiteral("BILLING..sp_Pars_Get_UtilizedCDF"), {"@HospNum"}, utilizedFund);
 }
 
 }  // namespace hospitaldb

@@ -53,4 +53,38 @@ CREATE INDEX STATION.ixNURAssessPrintNum ON tbNURAssessPrint(AssessNum);
 )sql"));
 }
 
+// The clinical lookup and the patient fund. Each exam catalog gets the
+// fixed-rate flag the services have. The billing department's stand-ins,
+// read only by the ward: the admissions' bill transactions (revenue,
+// item, debit or credit, ledger group, signed amount) and the fund
+// amounts already used against the bill, by hospital number.
+void addClinicalAssessmentLookup(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+ALTER TABLE BUILD_FILE.tbCoLabExam ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE.tbCoXrayExam ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE.tbCoUltraExam ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE.tbCoCTExam ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE.tbCoHSExam ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE.tbCoNucExam ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE.tbCoPTExam ADD COLUMN FixRate TEXT;
+ALTER TABLE BUILD_FILE.tbCoRTSExam ADD COLUMN FixRate TEXT;
+CREATE TABLE BILLING.tbParsPatientTransaction (
+  TransID INTEGER PRIMARY KEY,
+  IdNum TEXT COLLATE NOCASE,
+  RevenueID TEXT,
+  ItemID TEXT,
+  DrCr TEXT,
+  LGRP TEXT,
+  Amount REAL
+);
+CREATE INDEX BILLING.ixParsPatientTransactionIdNum ON tbParsPatientTransaction(IdNum);
+CREATE TABLE BILLING.tbParsCDFUtilized (
+  UtilizedID INTEGER PRIMARY KEY,
+  HospNum TEXT COLLATE NOCASE,
+  Amount REAL
+);
+CREATE INDEX BILLING.ixParsCDFUtilizedHospNum ON tbParsCDFUtilized(HospNum);
+)sql"));
+}
+
 }  // namespace hospitaldb

@@ -1,0 +1,202 @@
+// The assessments' heavy paths against their bare statements: the patient
+// fund worked out over 10,000 bill transactions (LoadCDFDetails), a cash
+// assessment of 50 lines saved in one transaction with its number and
+// slip, and the cash window's list of a patient with 2,000 lines.
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "BenchApp.h"
+#include "BenchSignIn.h"
+#include "assessments/frmCashAssessment.h"
+#include "assessments/frmCdfViewing.h"
+#include "assessments/modAssessmentQueries.h"
+#include "core/Globals.h"
+#include "core/modSettings.h"
+#include "hospitaldb/DemoHospital.h"
+#include "hospitaldb/HospitalDb.h"
+#include "ui/FlexGrid.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+namespace demo = hospitaldb::demo;
+
+constexpr int kFundRows = 10000;
+constexpr int kSavedLines = 50;
+constexpr int kListedLines = 2000;
+
+db::Connection& signIn() {
+  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
+  db::Connection& c =
+      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  gStationID = QStringLiteral("TAVO");
+  LoadSettings();
+  return c;
+}
+
+// The fund baby's bill: 10,000 transactions of every kind the computation
+// tells apart.
+db::Connection& signInToALongBill() {
+  db::Connection& c = signIn();
+  const char* const kinds[][4] = {{"XR", "123", "D", ""},  {"CP", "CDF", "C", ""},  {"SS", "SS2", "C", ""},
+                                  {"Z1", "DISC", "C", ""}, {"ZZ", "ZZ1", "P", "D"}, {"ZZ", "ZZ2", "C", "D"},
+                                  {"MD", "DR01", "D", ""}, {"LB", "12", "D", ""}};
+  db::Transaction tx(c);
+  c.execute(QStringLiteral("DELETE FROM BILLING..tbParsPatientTransaction WHERE IdNum = ?"), {demo::kFundPatient});
+  for (int i = 0; i < kFundRows; ++i) {
+    const auto& k = kinds[i % std::size(kinds)];
+    c.execute(QStringLiteral("INSERT INTO BILLING..tbParsPatientTransaction (IdNum, RevenueID, ItemID, DrCr, LGRP, "
+                             "Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+              {demo::kFundPatient, k[0], k[1], k[2], k[3], double(100 + i % 50)});
+  }
+  tx.commit();
+  return c;
+}
+
+void BM_Fund_LoadCDFDetails(benchmark::State& state) {
+  signInToALongBill();
+  const QString idNum = QString::fromLatin1(demo::kFundPatient);
+  const QString hospNum = QString::fromLatin1(demo::kFundHospNum);
+  bool offered = false;
+  for (auto _ : state) {
+    offered = frmCdfViewing::Load(idNum, hospNum);
+    benchmark::DoNotOptimize(offered);
+  }
+  if (!offered) state.SkipWithError("the fund baby's fund was not offered");
+  state.SetItemsProcessed(state.iterations() * kFundRows);
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+// The same rows from the transaction procedure alone.
+void BM_Fund_BareProcedure(benchmark::State& state) {
+  db::Connection& c = signInToALongBill();
+  const QString idNum = QString::fromLatin1(demo::kFundPatient);
+  int rows = 0;
+  for (auto _ : state) {
+    const db::Recordset rs =
+        c.call(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor"), {idNum, QString()});
+    rows = rs.RecordCount();
+    benchmark::DoNotOptimize(rs.RecordCount());
+  }
+  if (rows != kFundRows) state.SkipWithError("the procedure did not list the fund baby's transactions");
+  state.SetItemsProcessed(state.iterations() * kFundRows);
+  resetGlobals();
+}
+
+AssessmentSave fiftyLines() {
+  AssessmentSave save;
+  save.hospNum = QStringLiteral("26-0006");
+  save.idNum = QString::fromLatin1(demo::kWardCashBasisPatient);
+  save.patientName = QStringLiteral("AQUINO, BABY BOY REYES");
+  save.savedAt = QStringLiteral("12/12/2026 09:30:00 AM");
+  save.userId = QStringLiteral("NURSE");
+  save.stationId = QStringLiteral("TAVO");
+  save.stageSlip = true;
+  for (int i = 0; i < kSavedLines; ++i)
+    save.rows.push_back({QStringLiteral("SV"), QStringLiteral("SV001"), QStringLiteral("1"), QStringLiteral("100"),
+                         QString(), QString(), QString(), QString(), QString(), QString()});
+  return save;
+}
+
+// Each save rolled back, so every iteration saves into the same tables.
+void BM_Assessment_Save50Lines(benchmark::State& state) {
+  db::Connection& c = signIn();
+  const AssessmentSave save = fiftyLines();
+  for (auto _ : state) {
+    db::Transaction tx(c);
+    const QString number = SaveAssessment(c, save);
+    benchmark::DoNotOptimize(number.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kSavedLines);
+  resetGlobals();
+}
+
+// The same writes as bare statements: the counter, the lines and the
+// staged slip.
+void BM_Assessment_Save50BareStatements(benchmark::State& state) {
+  db::Connection& c = signIn();
+  const AssessmentSave save = fiftyLines();
+  for (auto _ : state) {
+    db::Transaction tx(c);
+    const qint64 n = c.query(QStringLiteral("UPDATE STATION..tbNURChargeSlip SET AssessNum = AssessNum + 1 "
+                                            "RETURNING AssessNum - 1"))
+                         .at(0, 0)
+                         .toInt();
+    const QString number = QStringLiteral("NU%1").arg(n);
+    for (const AssessmentRow& r : save.rows)
+      c.execute(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, IdNum, HospNum, PatientName, "
+                               "DepartmentID, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                               "VALUES (?, ?, ?, ?, 'NU', ?, ?, 1, 100, '2026-12-12 09:30:00', 'NURSE')"),
+                {number, save.idNum, save.hospNum, save.patientName, r.deptCode, r.itemCode});
+    c.execute(QStringLiteral("INSERT INTO STATION..tbNURAssessPrint (AssessNum, RevenueID, ItemID, Quantity, Amount) "
+                             "SELECT RefNum, RevenueID, ItemID, Quantity, Amount FROM BILLING..tbCashAssessment "
+                             "WHERE RefNum = ?"),
+              {number});
+    benchmark::DoNotOptimize(number.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kSavedLines);
+  resetGlobals();
+}
+
+// The cash-basis baby with 2,000 assessment lines.
+db::Connection& signInToManyAssessments() {
+  db::Connection& c = signIn();
+  db::Transaction tx(c);
+  for (int i = 0; i < kListedLines; ++i)
+    c.execute(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, IdNum, HospNum, PatientName, "
+                             "DepartmentID, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID) "
+                             "VALUES (?, ?, '26-0006', 'AQUINO, BABY BOY REYES', 'NU', 'SV', 'SV001', "
+                             "'NEBULIZATION', 1, 100, ?, 'NURSE')"),
+              {QStringLiteral("NU%1").arg(90000 + i / 5), demo::kWardCashBasisPatient,
+               QDateTime(QDate(2026, 10, 1), QTime(8, 0)).addSecs(i * 600).toString(db::kDateTimeFormat)});
+  tx.commit();
+  return c;
+}
+
+void BM_AssessmentList_IntoGrid(benchmark::State& state) {
+  signInToManyAssessments();
+  frmCashAssessment& window = ui::Forms::get<frmCashAssessment>();
+  window.txtId->setText(QString::fromLatin1(demo::kWardCashBasisPatient));
+  for (auto _ : state) {
+    window.Command1[AssessmentEntryForm::kRefresh]->click();
+    benchmark::DoNotOptimize(window.MSHFlexList->Rows());
+  }
+  if (window.MSHFlexList->Rows() - 1 < kListedLines || !ui::MessageBox::shown().isEmpty())
+    state.SkipWithError("the list did not show the baby's lines");
+  state.SetItemsProcessed(state.iterations() * kListedLines);
+  ui::Forms::reset();
+  resetGlobals();
+}
+
+void BM_AssessmentList_BareProcedure(benchmark::State& state) {
+  signInToManyAssessments();
+  const QString idNum = QString::fromLatin1(demo::kWardCashBasisPatient);
+  int rows = 0;
+  for (auto _ : state) {
+    const db::Recordset rs = GetAssessmentStatus(idNum, false);
+    rows = rs.RecordCount();
+    benchmark::DoNotOptimize(rs.RecordCount());
+  }
+  if (rows < kListedLines) state.SkipWithError("the procedure did not list the baby's lines");
+  state.SetItemsProcessed(state.iterations() * kListedLines);
+  resetGlobals();
+}
+
+BENCHMARK(BM_Fund_LoadCDFDetails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fund_BareProcedure)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Assessment_Save50Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Assessment_Save50BareStatements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssessmentList_IntoGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssessmentList_BareProcedure)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchApp app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
