@@ -284,6 +284,7 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   for (int i : {kSave, kSend, kClose})
     ui::connectGuarded(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   ui::connectGuarded(cmdRevoke, &QPushButton::clicked, this, &frmHBPSCaseRate::cmdRevoke_Click);
+  ui::connectGuarded(mshFlexCheckList, &ui::FlexGrid::Click, this, &frmHBPSCaseRate::mshFlexCheckList_Click);
   ui::connectGuarded(btnDischargeMedication, &QPushButton::clicked, this,
                      &frmHBPSCaseRate::btnDischargeMedication_Click);
   for (int i : {kYes, kNo})
@@ -533,10 +534,6 @@ void frmHBPSCaseRate::Timer1_Timer() {
   ui::MessageBox::show(QStringLiteral("The patient`s processing sheet has been forwarded to Billing."),
                        ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
   Unload();
-}
-
-void frmHBPSCaseRate::Command1_Click(int index) {
-  if (index == kClose) Unload();
 }
 
 void frmHBPSCaseRate::btnDischargeMedication_Click() {

@@ -131,9 +131,9 @@ class frmHBPSCaseRate : public ui::Form {
   void PlaceICDSearchButtons() {}
   void LoadProcedureRows() {}
   void ShowFeeTotals() {}
-  void LoadBillingCheckList() {}
+  void LoadBillingCheckList();
   void Command1_Click(int index);
-  void cmdRevoke_Click() {}
+  void cmdRevoke_Click();
 
   void ApplyFreshDates();
   void ApplyDateRange(QDateEdit* picker);
@@ -166,4 +166,34 @@ class frmHBPSCaseRate : public ui::Form {
   bool NoticeFound = false;
   bool restoring_ = false;
   QDate admissionDate_;  // the program sets the pickers: no range change
+
+  // Save, Send and Revoke (frmHBPSCaseRate_Save.cpp,
+  // frmHBPSCaseRate_Revoke.cpp) and the billing checklist
+  // (frmHBPSCaseRate_CheckList.cpp).
+  struct DiagnosisFindings {
+    bool diagnosis = false;    // the first coded row is a code the send accepts
+    bool firstTagged = false;  // a row is tagged first case rate
+    bool caseRate = false;     // a row has a case rate
+  };
+  // The texts of one click, taken at its start.
+  struct OrderTexts {
+    QString orderDate;
+    QString operationDate;
+    QString finalDiagnosis;
+  };
+  OrderTexts StartCommand();
+  void SaveOrder(OrderTexts texts);
+  void SendOrder(OrderTexts texts);
+  bool ExamineDiagnosisGrid(bool send, DiagnosisFindings& findings);
+  bool PassesSharedChecks(const DiagnosisFindings& findings);
+  bool ClaimForm4Complete();
+  QString SavedCaseType(int row) const;
+  QString WriteProfessionalFees(const QString& idNum);
+  QString WriteDiagnoses(const QString& idNum);
+  QString ProceduresText() const;
+  void SendCaseRateOrder(const QString& status, const QString& userId, const OrderTexts& texts,
+                         const QString& procedures, const QString& medicalFees);
+  void mshFlexCheckList_Click();
+  void SetCheckListPicture(int row, int picture);
+  void SaveBillingCheckList(const QString& userId);
 };

@@ -30,7 +30,8 @@ const Step kSchemaSteps[] = {
     addCaseRateFees,
     addAssessmentSaving,
     addReceivableInvoices,
-    addPatientDiagnoses};
+    addPatientDiagnoses,
+    addBillingCheckList};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -51,7 +52,7 @@ const Registrar kProcedures[] = {registerCoreProcedures,          registerPatien
                                  registerChargeSaveProcedures,    registerDischargeRoomProcedures,
                                  registerReturnsProcedures,       registerPostedChargeProcedures,
                                  registerReturnPostingProcedures, registerAssessmentProcedures,
-                                 registerReceivableProcedures};
+                                 registerReceivableProcedures,    registerBillingCheckListProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -88,7 +89,7 @@ const Step kDemo[] = {seedCoreDemo,
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.
-const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile};
+const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile, seedCaseRateOrderRiqProfile};
 
 }  // namespace
 

@@ -269,4 +269,11 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry);  // assessme
 // saves and restores. Its own schema step.
 void addPatientDiagnoses(db::Connection& conn);  // dischargeorder/Schema.cpp
 
+// Subsystem 12 again: the case-rate order's billing checklist, its two
+// procedures, and the RIQ profile's saved case-rate order. Its own schema
+// step.
+void addBillingCheckList(db::Connection& conn);                            // dischargeorder/BillingCheckList.cpp
+void registerBillingCheckListProcedures(db::ProcedureRegistry& registry);  // dischargeorder/BillingCheckList.cpp
+void seedCaseRateOrderRiqProfile(db::Connection& conn);                    // dischargeorder/BillingCheckList.cpp
+
 }  // namespace hospitaldb

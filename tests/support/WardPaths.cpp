@@ -26,6 +26,7 @@
 #include "discharge/modRoomTransferQueries.h"
 #include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
+#include "dischargeorder/modCaseRateSaveQueries.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/RequestGate.h"
@@ -511,5 +512,8 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                      return found;
                    },
                    "the start of a typed name is matched as a literal, which walks the master's name index"});
+  // The case-rate order's billing checklist of a baby in the house.
+  paths.push_back(
+      {"billing checklist of an admission", true, [=](db::Connection&) { return rows(GetBillingCheckList(inHouse)); }});
   return paths;
 }
