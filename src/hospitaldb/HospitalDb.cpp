@@ -85,7 +85,8 @@ const Step kDemo[] = {seedCoreDemo,
                       seedReturnsDemo,
                       seedPostedChargeDemo,
                       seedReturnPostingDemo,
-                      seedReceivableDemo};
+                      seedReceivableDemo,
+                      seedBillingCheckListDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.

@@ -274,6 +274,7 @@ void addPatientDiagnoses(db::Connection& conn);  // dischargeorder/Schema.cpp
 // step.
 void addBillingCheckList(db::Connection& conn);                            // dischargeorder/BillingCheckList.cpp
 void registerBillingCheckListProcedures(db::ProcedureRegistry& registry);  // dischargeorder/BillingCheckList.cpp
+void seedBillingCheckListDemo(db::Connection& conn);                       // dischargeorder/BillingCheckList.cpp
 void seedCaseRateOrderRiqProfile(db::Connection& conn);                    // dischargeorder/BillingCheckList.cpp
 
 }  // namespace hospitaldb

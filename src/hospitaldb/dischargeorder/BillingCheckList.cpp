@@ -66,22 +66,28 @@ namespace {
 
 const char* const kCaseRateOrderStatements[] = {
     "UPDATE PATIENT_DATA..tbHospitalInfo SET UseICDNurseDischarge = 1, IsAllowBillingCheckListEntry = 1",
-    // Pending until done: the claim forms and the newborn's results (4 and
-    // 5 travel in the remarks); the others are neither until clicked.
-    "INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemNo, Description, IsRequired, Active) VALUES "
-    "(1, 'PHILHEALTH CLAIM FORM 1', 1, 1), "
-    "(2, 'MEMBER DATA RECORD', 1, 1), "
-    "(3, 'BIRTH CERTIFICATE', 1, 1), "
-    "(4, 'NEWBORN SCREENING RESULT TO FOLLOW', 1, 1), "
-    "(5, 'HEARING TEST RESULT TO FOLLOW', 1, 1), "
-    "(6, 'DISCHARGE SUMMARY', 0, 1), "
-    "(7, 'OFFICIAL RECEIPTS', 0, 1), "
-    "(8, 'CLAIM FORM 3 (NO LONGER USED)', 1, 0)",
     // Billing has computed the claim of the baby whose order it processed.
     "INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM, ComputedDate) VALUES ('2612004', '2026-12-12 07:40:00')",
 };
 
 }  // namespace
+
+// The station's checklist: pending until done, the claim forms and the
+// newborn's results (4 and 5 travel in the remarks); the others neither
+// until clicked; one item no longer used. The checklist shows only where
+// the hospital's setting is on (the RIQ profile).
+void seedBillingCheckListDemo(db::Connection& conn) {
+  conn.execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemNo, Description, IsRequired, "
+                              "Active) VALUES "
+                              "(1, 'PHILHEALTH CLAIM FORM 1', 1, 1), "
+                              "(2, 'MEMBER DATA RECORD', 1, 1), "
+                              "(3, 'BIRTH CERTIFICATE', 1, 1), "
+                              "(4, 'NEWBORN SCREENING RESULT TO FOLLOW', 1, 1), "
+                              "(5, 'HEARING TEST RESULT TO FOLLOW', 1, 1), "
+                              "(6, 'DISCHARGE SUMMARY', 0, 1), "
+                              "(7, 'OFFICIAL RECEIPTS', 0, 1), "
+                              "(8, 'CLAIM FORM 3 (NO LONGER USED)', 1, 0)"));
+}
 
 // The RIQ profile's case-rate order with ICD coding and the checklist on:
 // the preliminary order of the baby with saved fees carries her coded
