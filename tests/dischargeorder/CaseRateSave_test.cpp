@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidgetItem>
+#include <QTest>
 
 #include "app/WindowList.h"
 #include "chart/ChartTest.h"
@@ -718,6 +719,22 @@ TEST_F(CaseRateSave, ChecklistClicksTickUntickAndMoveTheRemarks) {
       EXPECT_EQ(o.txtRemarks->toPlainText(), c.remarks);
       EXPECT_EQ(o.mshFlexCheckList->Col(), 1);
     }
+  });
+}
+
+TEST_F(CaseRateSave, TheChecklistTicksBySpaceFromTheKeyboard) {
+  gIsAllowBillingCheckListEntry = true;
+  openOrder([](QWidget& w) {
+    frmHBPSCaseRate& o = order(w);
+    makeActive(w);
+    o.mshFlexCheckList->setFocus();
+    o.mshFlexCheckList->setCurrentCell(6, 2);
+    QTest::keyClick(o.mshFlexCheckList, Qt::Key_Space);
+    EXPECT_EQ(o.mshFlexCheckList->TextMatrix(6, 4), "1");
+    QTest::keyClick(o.mshFlexCheckList, Qt::Key_Down);
+    QTest::keyClick(o.mshFlexCheckList, Qt::Key_Space);
+    EXPECT_EQ(o.mshFlexCheckList->TextMatrix(7, 4), "1");
+    EXPECT_EQ(o.mshFlexCheckList->TextMatrix(6, 4), "1");
   });
 }
 
