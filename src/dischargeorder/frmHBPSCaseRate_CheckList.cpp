@@ -119,8 +119,7 @@ void frmHBPSCaseRate::mshFlexCheckList_Click() {
     SetCheckListPicture(r, kCrossedBox);
     grid.setTextMatrix(r, kCheckStateCol, QStringLiteral("1"));
     if (travelsInRemarks(item))
-      txtRemarks->setPlainText(
-          (remarks.isEmpty() ? description : remarks + QLatin1Char(' ') + description).trimmed());
+      txtRemarks->setPlainText((remarks.isEmpty() ? description : remarks + QLatin1Char(' ') + description).trimmed());
   }
   grid.setUpdatesEnabled(true);
 }

@@ -24,10 +24,9 @@ void frmHBPSCaseRate::cmdRevoke_Click() {
   std::optional<Validation> user;
   // Cancellation mode every time: the dialog asks the reason.
   while (!(user = frmTransaction_UserValidation::ask(1))) {
-    if (ui::MessageBox::show(QStringLiteral("You have entered invalid user information! ") + QStringLiteral("\r\n") +
-                                 question,
-                             ui::Buttons::YesNo, ui::Icon::Information,
-                             QStringLiteral("Notification.")) != ui::Answer::Yes)
+    if (ui::MessageBox::show(
+            QStringLiteral("You have entered invalid user information! ") + QStringLiteral("\r\n") + question,
+            ui::Buttons::YesNo, ui::Icon::Information, QStringLiteral("Notification.")) != ui::Answer::Yes)
       return;
   }
 

@@ -227,10 +227,9 @@ bool frmHBPSCaseRate::PassesSharedChecks(const DiagnosisFindings& findings) {
     const QString doctors = gMultipleDxNurseCaseRate ? QStringLiteral("Doctors") : QStringLiteral("Doctor");
     const auto belowMinimum = [&doctors](qint64 total, int minimum, int caseRate) {
       if (total >= minimum) return false;
-      showOrderMessage(QStringLiteral("The total amount for 'Case Rate %1 %2' must not be less than ")
-                           .arg(caseRate)
-                           .arg(doctors) +
-                       FormatThousands(minimum) + QLatin1Char('.'));
+      showOrderMessage(
+          QStringLiteral("The total amount for 'Case Rate %1 %2' must not be less than ").arg(caseRate).arg(doctors) +
+          FormatThousands(minimum) + QLatin1Char('.'));
       return true;
     };
     if (belowMinimum(first, FirstCaseRatePF, 1) || belowMinimum(second, SecondCaseRatePF, 2)) return false;

@@ -59,6 +59,5 @@ void DeleteBillingCheckList(const QString& idNum) {
 }
 
 void SaveBillingCheckListItem(const QString& idNum, int itemNumber, const QString& userId) {
-  sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"),
-                       {idNum, itemNumber, userId});
+  sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {idNum, itemNumber, userId});
 }

@@ -57,8 +57,9 @@ struct FeeRow {
   const char* amount;
 };
 
-const QString kSaved = QStringLiteral("Discharge order successfully saved! \r\n\r\n"
-                                      "Please click 'Send Final Discharge Order to Billing' when ready.");
+const QString kSaved = QStringLiteral(
+    "Discharge order successfully saved! \r\n\r\n"
+    "Please click 'Send Final Discharge Order to Billing' when ready.");
 
 class CaseRateSave : public Chart {
  public:
@@ -77,8 +78,7 @@ class CaseRateSave : public Chart {
   }
 
   void openOrder(ui::ModalScript script) {
-    if (frmFinal* other = ui::Forms::find<frmFinal>(); other && other->Patient().idNum != kOrderIdNum)
-      other->Unload();
+    if (frmFinal* other = ui::Forms::find<frmFinal>(); other && other->Patient().idNum != kOrderIdNum) other->Unload();
     open(kOrderHospNum, kOrderIdNum);
     ui::MessageBox::clearShown();
     bool shown = false;
@@ -151,28 +151,30 @@ class CaseRateSave : public Chart {
     return out;
   }
   QStringList fees() {
-    return rowsOf("SELECT DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE FROM STATION..TBNURSEPROFFEES "
-                  "WHERE IDNUM = ? ORDER BY CASETYPE DESC, ORDERNUMBER");
+    return rowsOf(
+        "SELECT DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE FROM STATION..TBNURSEPROFFEES "
+        "WHERE IDNUM = ? ORDER BY CASETYPE DESC, ORDERNUMBER");
   }
   QStringList diagnoses() {
-    return rowsOf("SELECT DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS FROM PATIENT_DATA..TBPATIENTDIAGNOSIS "
-                  "WHERE IDNUM = ? ORDER BY ORDERNUMBER");
+    return rowsOf(
+        "SELECT DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS FROM PATIENT_DATA..TBPATIENTDIAGNOSIS "
+        "WHERE IDNUM = ? ORDER BY ORDERNUMBER");
   }
   QStringList caseRateLines() {
-    return rowsOf("SELECT CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION FROM STATION..tbPxICDRVS "
-                  "WHERE IDNUM = ? ORDER BY LineID");
+    return rowsOf(
+        "SELECT CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION FROM STATION..tbPxICDRVS "
+        "WHERE IDNUM = ? ORDER BY LineID");
   }
   QStringList checkList() {
     return rowsOf("SELECT ItemNo, UserID FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ? ORDER BY ItemNo");
   }
   QStringList orderRecord() {
-    return rowsOf("SELECT RecordStatus, UserID, OrderedDate, BillUpTo, FinalDiagnosis, procedures, medicalfees, "
-                  "Remarks, PatientName, PatientType, StationID FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?");
+    return rowsOf(
+        "SELECT RecordStatus, UserID, OrderedDate, BillUpTo, FinalDiagnosis, procedures, medicalfees, "
+        "Remarks, PatientName, PatientType, StationID FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?");
   }
   // What the admission keeps, for "nothing changed".
-  QStringList everything() {
-    return fees() + diagnoses() + caseRateLines() + checkList() + orderRecord();
-  }
+  QStringList everything() { return fees() + diagnoses() + caseRateLines() + checkList() + orderRecord(); }
 
   // The writes to the admission's set and record, and the clock's reads, in
   // their order; repeats of one statement in a row count once.
@@ -235,7 +237,7 @@ TEST_F(CaseRateSave, SaveStoresTheSetThenTheOrderAndSaysSo) {
     recordWrites();
     clickButton(w, "Command1_0");
     EXPECT_EQ(clickWrites(), (QStringList{"clock", "D fees", "I fees", "D fees", "I fees", "D diagnoses", "I diagnoses",
-                                    "D lines", "I lines", "I order"}));
+                                          "D lines", "I lines", "I order"}));
     EXPECT_EQ(message.text, kSaved) << "Send is still enabled";
     EXPECT_FALSE(w.isVisible());
   });
@@ -247,7 +249,8 @@ TEST_F(CaseRateSave, SaveStoresTheSetThenTheOrderAndSaysSo) {
                                           "|36450||EXCHANGE TRANSFUSION|EXCHANGE TRANSFUSION, BLOOD"}));
   const QString blanks(15, QLatin1Char(' '));
   EXPECT_EQ(orderRecord(),
-            QStringList{"S|" + nurse() + "|2026-12-12 09:30:00|2026-12-12|BREAST MILK JAUNDICE; SINGLETON, BORN IN "
+            QStringList{"S|" + nurse() +
+                        "|2026-12-12 09:30:00|2026-12-12|BREAST MILK JAUNDICE; SINGLETON, BORN IN "
                         "HOSPITAL|NEWBORN'S CIRCUMCISION(54150); EXCHANGE TRANSFUSION, BLOOD(36450)|LIM, GRACE TAN" +
                         blanks + "12,500\r\nO'BRIEN, MIGUEL" + blanks + "1,500\r\nDELA CRUZ, ANA" + blanks +
                         "|FOR HOME|" + patientName() + "|I|<null>"});
@@ -290,9 +293,10 @@ TEST_F(CaseRateSave, SendStoresTheSetAroundASecondClockReadThenTheOrderAndTheChe
 
 TEST_F(CaseRateSave, WithoutICDCodingTheTypedDiagnosisGoesAndTheDiagnosisTablesStay) {
   gUseICDNurseDischarge = false;
-  conn().execute("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
-                 "VALUES (?, 'P36.9', 1, 'Y')",
-                 {kOrderIdNum});
+  conn().execute(
+      "INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
+      "VALUES (?, 'P36.9', 1, 'Y')",
+      {kOrderIdNum});
   openOrder([](QWidget& w) {
     frmHBPSCaseRate& o = order(w);
     fillFees(*o.flxCaseRate1Dr, {{"D002", "LIM, GRACE TAN", "3,000"}});
@@ -310,9 +314,10 @@ TEST_F(CaseRateSave, WithoutICDCodingTheTypedDiagnosisGoesAndTheDiagnosisTablesS
 }
 
 TEST_F(CaseRateSave, ICDCodingWithAnEmptyGridClearsTheAdmissionsDiagnoses) {
-  conn().execute("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
-                 "VALUES (?, 'P36.9', 1, 'Y')",
-                 {kOrderIdNum});
+  conn().execute(
+      "INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
+      "VALUES (?, 'P36.9', 1, 'Y')",
+      {kOrderIdNum});
   conn().execute("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, ICD) VALUES (?, '1', 'P36.9')", {kOrderIdNum});
   openOrder([](QWidget& w) {
     OrderMessage message;
@@ -375,10 +380,18 @@ TEST_F(CaseRateSave, TheChecksRefuseInTheirOrder) {
       {"no coded row, the diagnosis required", 1, clearDiag, coded("", "", 0), Window, noDiagnosis},
       {"a case rate without the first tag", 0, tagRequired, coded("P59.9", "", 2), Box,
        "Please tag PHIC First Case Rate.", ui::Icon::Information, "Notification."},
-      {"\"NO CASE RATE.\" in any case is no case rate", 1, tagRequired, coded("P59.9", "", 0, "NO CASE RATE."),
-       Revalidation, {}},
-      {"the tag is demanded only with the diagnosis required", 1,
-       [] { gRequireCaseRateTag = true; }, coded("P59.9", "", 0), Revalidation, {}},
+      {"\"NO CASE RATE.\" in any case is no case rate",
+       1,
+       tagRequired,
+       coded("P59.9", "", 0, "NO CASE RATE."),
+       Revalidation,
+       {}},
+      {"the tag is demanded only with the diagnosis required",
+       1,
+       [] { gRequireCaseRateTag = true; },
+       coded("P59.9", "", 0),
+       Revalidation,
+       {}},
       {"fees required and none given", 0, feesRequired, fees("", "0", 0, 0), Window,
        "Professional fees must be entered before sending discharge order."},
       {"case rate 1 below its minimum", 1, feesRequired, fees("12,499", "", 12500, 0), Window,
@@ -389,8 +402,8 @@ TEST_F(CaseRateSave, TheChecksRefuseInTheirOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    for (bool* setting : {&gisClearFinalDiag, &gRequireCaseRateTag, &gRequireNurseMedicalFee,
-                          &gMultipleDxNurseCaseRate})
+    for (bool* setting :
+         {&gisClearFinalDiag, &gRequireCaseRateTag, &gRequireNurseMedicalFee, &gMultipleDxNurseCaseRate})
       *setting = false;
     c.settings();
     openOrder([&](QWidget& w) {
@@ -465,11 +478,11 @@ TEST_F(CaseRateSave, SaveOnASentOrderFollowsTheButtonsAndTheComputedClaim) {
                  {kOrderIdNum});
   openOrder([&](QWidget& w) {
     clickButton(w, "Command1_0");
-    EXPECT_EQ(ui::MessageBox::last(),
-              (ui::ShownMessage{"Sorry, transaction will not proceed. PhilHealth benefits of " +
-                                    patientName().toUpper() +
-                                    " was already computed. Please contact the Billing department.",
-                                "Warning", ui::Icon::Critical, ui::Buttons::OKOnly, 1}));
+    EXPECT_EQ(
+        ui::MessageBox::last(),
+        (ui::ShownMessage{"Sorry, transaction will not proceed. PhilHealth benefits of " + patientName().toUpper() +
+                              " was already computed. Please contact the Billing department.",
+                          "Warning", ui::Icon::Critical, ui::Buttons::OKOnly, 1}));
   });
   // Final without a claim: rewritten as preliminary, the window closing
   // without a message (Send is disabled).
@@ -504,15 +517,16 @@ TEST_F(CaseRateSave, AnOpenTankStopsTheSendAfterTheRevalidation) {
 // refuse, nothing of the click stays, the window stays open.
 TEST_F(CaseRateSave, AnOrderProcessedAfterOpeningRefusesSaveSendAndRevoke) {
   gClientName = "RIQ";
-  const QString processed =
-      QString::fromLatin1(hospitaldb::kOrderProcessedMessage) + QStringLiteral("\r\n\r\nPlease notify your IT department.");
+  const QString processed = QString::fromLatin1(hospitaldb::kOrderProcessedMessage) +
+                            QStringLiteral("\r\n\r\nPlease notify your IT department.");
   for (const char* button : {"Command1_0", "Command1_1", "cmdRevoke"}) {
     SCOPED_TRACE(button);
     setOrder("F");
     conn().execute("DELETE FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?", {kOrderIdNum});
-    conn().execute("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "
-                   "VALUES (?, 'D002', 'LIM, GRACE TAN', 3000, 1, '1')",
-                   {kOrderIdNum});
+    conn().execute(
+        "INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "
+        "VALUES (?, 'D002', 'LIM, GRACE TAN', 3000, 1, '1')",
+        {kOrderIdNum});
     const QStringList before = everything();
     openOrder([&](QWidget& w) {
       fillSet(order(w));
@@ -522,8 +536,8 @@ TEST_F(CaseRateSave, AnOrderProcessedAfterOpeningRefusesSaveSendAndRevoke) {
       const bool revoke = QLatin1String(button) == QLatin1String("cmdRevoke");
       queueRevalidationAs("NURSE", revoke ? QStringLiteral("WRONG PATIENT") : QString());
       clickButton(w, button);
-      EXPECT_EQ(ui::MessageBox::last(), (ui::ShownMessage{processed, "Notification", ui::Icon::Information,
-                                                          ui::Buttons::OKOnly, 1}));
+      EXPECT_EQ(ui::MessageBox::last(),
+                (ui::ShownMessage{processed, "Notification", ui::Icon::Information, ui::Buttons::OKOnly, 1}));
       EXPECT_TRUE(w.isVisible());
       EXPECT_EQ(order(w).mshflxICD->TextMatrix(1, 1), "P59.9") << "the entries stay";
     });
@@ -538,12 +552,14 @@ TEST_F(CaseRateSave, RevokeDeletesTheSetByICDModeWithBillingsRevocation) {
     SCOPED_TRACE(icd);
     gUseICDNurseDischarge = icd;
     setOrder("F");
-    conn().execute("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "
-                   "VALUES (?, 'D002', 'LIM', 3000, 1, '1'), (?, 'D003', 'SANTOS', 10, 1, NULL)",
-                   {kOrderIdNum, kOrderIdNum});
-    conn().execute("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, "
-                   "PRIMARYDIAGNOSIS) VALUES (?, 'P59.9', 1, 'Y')",
-                   {kOrderIdNum});
+    conn().execute(
+        "INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "
+        "VALUES (?, 'D002', 'LIM', 3000, 1, '1'), (?, 'D003', 'SANTOS', 10, 1, NULL)",
+        {kOrderIdNum, kOrderIdNum});
+    conn().execute(
+        "INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, "
+        "PRIMARYDIAGNOSIS) VALUES (?, 'P59.9', 1, 'Y')",
+        {kOrderIdNum});
     conn().execute("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, ICD) VALUES (?, '1', 'P59.9')", {kOrderIdNum});
     openOrder([&](QWidget& w) {
       ui::MessageBox::setNextAnswer(ui::Answer::Yes);
@@ -583,8 +599,9 @@ TEST_F(CaseRateSave, RevokeAsksAgainInCancellationModeAfterAWrongUser) {
     ui::MessageBox::setNextAnswer(ui::Answer::No);
     clickButton(w, "cmdRevoke");
     EXPECT_EQ(mode, 1);
-    EXPECT_TRUE(boxShown("You have entered invalid user information! \r\nAre you sure you want to REVOKE the "
-                         "Discharge Order?"));
+    EXPECT_TRUE(
+        boxShown("You have entered invalid user information! \r\nAre you sure you want to REVOKE the "
+                 "Discharge Order?"));
     EXPECT_EQ(ui::MessageBox::last().icon, ui::Icon::Information);
     EXPECT_TRUE(w.isVisible()) << "No after the second refusal ends the click";
   });
@@ -606,12 +623,14 @@ TEST_F(CaseRateSave, EveryFailureOfSaveSendOrRevokeLeavesEverythingAsItWas) {
     SCOPED_TRACE(c.button);
     setOrder(c.status);
     conn().execute("DELETE FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?", {kOrderIdNum});
-    conn().execute("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "
-                   "VALUES (?, 'D009', 'OLD, FEE', 100, 1, '')",
-                   {kOrderIdNum});
-    conn().execute("INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemNo, UserID) VALUES (?, 6, 'OLD') "
-                   "ON CONFLICT DO NOTHING",
-                   {kOrderIdNum});
+    conn().execute(
+        "INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "
+        "VALUES (?, 'D009', 'OLD, FEE', 100, 1, '')",
+        {kOrderIdNum});
+    conn().execute(
+        "INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemNo, UserID) VALUES (?, 6, 'OLD') "
+        "ON CONFLICT DO NOTHING",
+        {kOrderIdNum});
     const QStringList before = everything();
     bool closed = false;
     const SaveSweep sweep = sweepSave(

@@ -77,16 +77,17 @@ const char* const kCaseRateOrderStatements[] = {
 // until clicked; one item no longer used. The checklist shows only where
 // the hospital's setting is on (the RIQ profile).
 void seedBillingCheckListDemo(db::Connection& conn) {
-  conn.execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemNo, Description, IsRequired, "
-                              "Active) VALUES "
-                              "(1, 'PHILHEALTH CLAIM FORM 1', 1, 1), "
-                              "(2, 'MEMBER DATA RECORD', 1, 1), "
-                              "(3, 'BIRTH CERTIFICATE', 1, 1), "
-                              "(4, 'NEWBORN SCREENING RESULT TO FOLLOW', 1, 1), "
-                              "(5, 'HEARING TEST RESULT TO FOLLOW', 1, 1), "
-                              "(6, 'DISCHARGE SUMMARY', 0, 1), "
-                              "(7, 'OFFICIAL RECEIPTS', 0, 1), "
-                              "(8, 'CLAIM FORM 3 (NO LONGER USED)', 1, 0)"));
+  conn.execute(
+      QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemNo, Description, IsRequired, "
+                     "Active) VALUES "
+                     "(1, 'PHILHEALTH CLAIM FORM 1', 1, 1), "
+                     "(2, 'MEMBER DATA RECORD', 1, 1), "
+                     "(3, 'BIRTH CERTIFICATE', 1, 1), "
+                     "(4, 'NEWBORN SCREENING RESULT TO FOLLOW', 1, 1), "
+                     "(5, 'HEARING TEST RESULT TO FOLLOW', 1, 1), "
+                     "(6, 'DISCHARGE SUMMARY', 0, 1), "
+                     "(7, 'OFFICIAL RECEIPTS', 0, 1), "
+                     "(8, 'CLAIM FORM 3 (NO LONGER USED)', 1, 0)"));
 }
 
 // The RIQ profile's case-rate order with ICD coding and the checklist on:
