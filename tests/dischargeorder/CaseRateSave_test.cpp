@@ -21,6 +21,7 @@
 #include "hospitaldb/dischargeorder/DischargeOrderArguments.h"
 #include "support/KeyWalk.h"
 #include "support/QtPrinters.h"
+#include "support/RealBoxes.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 #include "ui/FlexGrid.h"
@@ -440,6 +441,24 @@ TEST_F(CaseRateSave, TheChecksRefuseInTheirOrder) {
     EXPECT_TRUE(orderRecord().isEmpty());
     EXPECT_TRUE(diagnoses().isEmpty());
   }
+}
+
+TEST_F(CaseRateSave, EscOrEnterOnARealRefusalLeavesTheWindowWithItsEntries) {
+  gisClearFinalDiag = true;
+  gRequireCaseRateTag = true;
+  for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+    SCOPED_TRACE(key);
+    RealMessageBoxes boxes;
+    openOrder([&](QWidget& w) {
+      fillDiagnoses(order(w), {{"", "P59.9", "", "JAUNDICE", "NEONATAL JAUNDICE", 2}});
+      boxes.pressOnNext(key);
+      clickButton(w, "Command1_0");
+      EXPECT_EQ(boxes.answered(), QStringList{"Please tag PHIC First Case Rate."});
+      EXPECT_TRUE(w.isVisible());
+      EXPECT_EQ(order(w).mshflxICD->TextMatrix(1, 1), "P59.9");
+    });
+  }
+  EXPECT_TRUE(orderRecord().isEmpty());
 }
 
 TEST_F(CaseRateSave, TheTypedDiagnosisIsRequiredWithoutICDCoding) {
