@@ -274,6 +274,13 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   for (int i : {kSave, kSend, kClose})
     ui::connectGuarded(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   ui::connectGuarded(cmdRevoke, &QPushButton::clicked, this, &frmHBPSCaseRate::cmdRevoke_Click);
+  ui::connectGuarded(mshFlexCheckList, &ui::FlexGrid::Click, this, &frmHBPSCaseRate::mshFlexCheckList_Click);
+  // Space on a checklist item ticks it as a click does.
+  connect(mshFlexCheckList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+    if (keyCode != Qt::Key_Space) return;
+    keyCode = 0;
+    ui::guarded([this] { mshFlexCheckList_Click(); });
+  });
   ui::connectGuarded(btnDischargeMedication, &QPushButton::clicked, this,
                      &frmHBPSCaseRate::btnDischargeMedication_Click);
   for (int i : {kYes, kNo})
@@ -523,10 +530,6 @@ void frmHBPSCaseRate::Timer1_Timer() {
   ui::MessageBox::show(QStringLiteral("The patient`s processing sheet has been forwarded to Billing."),
                        ui::Buttons::OKOnly, ui::Icon::Information, QStringLiteral("Notification"));
   Unload();
-}
-
-void frmHBPSCaseRate::Command1_Click(int index) {
-  if (index == kClose) Unload();
 }
 
 void frmHBPSCaseRate::btnDischargeMedication_Click() {

@@ -130,6 +130,7 @@ class frmHBPSCaseRate : public ui::Form {
   // "Untag".
   enum class CaseRateTag { NeverSet, Untagged, First, Second };
   CaseRateTag CaseRateTagOfRow(int row) const;
+  void SetRowTag(int row, CaseRateTag tag);
   // The popup's items, then the popup itself (shown by a right click).
   QMenu* mnuPop;
   QAction* mnuCase1;
@@ -153,9 +154,9 @@ class frmHBPSCaseRate : public ui::Form {
  private:
   // Filled by the diagnosis grid, the tags and totals, the checklist and
   // the save; the load calls them in their places.
-  void LoadBillingCheckList() {}
+  void LoadBillingCheckList();
   void Command1_Click(int index);
-  void cmdRevoke_Click() {}
+  void cmdRevoke_Click();
 
   void ApplyFreshDates();
   void ApplyDateRange(QDateEdit* picker);
@@ -206,7 +207,6 @@ class frmHBPSCaseRate : public ui::Form {
   void txtDiagEntry_KeyDown(int keyCode);
   void txtDiagEntry_KeyUp();
   void EnterICDCode();
-  void SetRowTag(int row, CaseRateTag tag);
   void RemoveRowTag(int row);
   void RefreshRowFees(int row, qint16 caseType);
   QString RowPackage(int row) const;
@@ -219,4 +219,34 @@ class frmHBPSCaseRate : public ui::Form {
   void RestoreGridState(const GridState& state);
   void KeepingGridOnFailure(const std::function<void()>& handler);
   QHash<int, CaseRateTag> rowTags_;  // rows absent: never set
+
+  // Save, Send and Revoke (frmHBPSCaseRate_Save.cpp,
+  // frmHBPSCaseRate_Revoke.cpp) and the billing checklist
+  // (frmHBPSCaseRate_CheckList.cpp).
+  struct DiagnosisFindings {
+    bool diagnosis = false;    // the first coded row is a code the send accepts
+    bool firstTagged = false;  // a row is tagged first case rate
+    bool caseRate = false;     // a row has a case rate
+  };
+  // The texts of one click, taken at its start.
+  struct OrderTexts {
+    QString orderDate;
+    QString operationDate;
+    QString finalDiagnosis;
+  };
+  OrderTexts StartCommand();
+  void SaveOrder(OrderTexts texts);
+  void SendOrder(OrderTexts texts);
+  bool ExamineDiagnosisGrid(bool send, DiagnosisFindings& findings);
+  bool PassesSharedChecks(const DiagnosisFindings& findings);
+  bool ClaimForm4Complete();
+  QString SavedCaseType(int row) const;
+  QString WriteProfessionalFees(const QString& idNum);
+  QString WriteDiagnoses(const QString& idNum);
+  QString ProceduresText() const;
+  void SendCaseRateOrder(const QString& status, const QString& userId, const OrderTexts& texts,
+                         const QString& procedures, const QString& medicalFees);
+  void mshFlexCheckList_Click();
+  void SetCheckListPicture(int row, int picture);
+  void SaveBillingCheckList(const QString& userId);
 };

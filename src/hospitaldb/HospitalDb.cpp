@@ -33,7 +33,8 @@ const Step kSchemaSteps[] = {
     addPatientDiagnoses,
     addDischargeSheetEntry,
     addReceivableLateCharges,
-    addClinicalAssessmentLookup};
+    addClinicalAssessmentLookup,
+    addBillingCheckList};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is
@@ -67,7 +68,8 @@ const Registrar kProcedures[] = {registerCoreProcedures,
                                  registerAssessmentProcedures,
                                  registerReceivableProcedures,
                                  registerDischargeSheetProcedures,
-                                 registerCaseRateDiagnosisProcedures};
+                                 registerCaseRateDiagnosisProcedures,
+                                 registerBillingCheckListProcedures};
 
 // Run in order inside one transaction on a new database; a later
 // subsystem's rows may build on an earlier one's.
@@ -103,11 +105,13 @@ const Step kDemo[] = {seedCoreDemo,
                       seedReceivableDemo,
                       seedDischargeSheetEntryDemo,
                       seedReceivableLateChargesDemo,
-                      seedClinicalAssessmentDemo};
+                      seedClinicalAssessmentDemo,
+                      seedBillingCheckListDemo};
 
 // What a profile changes in the demo made by kDemo, in the same
 // transaction; later subsystems append their rows of the profile.
-const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile, seedCaseRateDiagnosisRiqProfile};
+const Step kRiqDemo[] = {seedCoreRiqProfile, seedCaseRateRiqProfile, seedCaseRateDiagnosisRiqProfile,
+                         seedCaseRateOrderRiqProfile};
 
 }  // namespace
 

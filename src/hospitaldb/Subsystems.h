@@ -291,4 +291,12 @@ void seedReceivableLateChargesDemo(db::Connection& conn);  // receivables/LateCh
 void addClinicalAssessmentLookup(db::Connection& conn);  // assessments/Schema.cpp
 void seedClinicalAssessmentDemo(db::Connection& conn);   // assessments/Demo.cpp
 
+// Subsystem 12 again: the case-rate order's billing checklist, its two
+// procedures, and the RIQ profile's saved case-rate order. Its own schema
+// step.
+void addBillingCheckList(db::Connection& conn);                            // dischargeorder/BillingCheckList.cpp
+void registerBillingCheckListProcedures(db::ProcedureRegistry& registry);  // dischargeorder/BillingCheckList.cpp
+void seedBillingCheckListDemo(db::Connection& conn);                       // dischargeorder/BillingCheckList.cpp
+void seedCaseRateOrderRiqProfile(db::Connection& conn);                    // dischargeorder/BillingCheckList.cpp
+
 }  // namespace hospitaldb

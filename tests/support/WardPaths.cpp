@@ -30,6 +30,7 @@
 #include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
+#include "dischargeorder/modCaseRateSaveQueries.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/RequestGate.h"
@@ -564,5 +565,9 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                             rows(GetLabExamSpecimens(QStringLiteral("50"))) +
                             int(GetLabMaxQuantity(QStringLiteral("60")));
                    }});
+
+  // The case-rate order's billing checklist of a baby in the house.
+  paths.push_back(
+      {"billing checklist of an admission", true, [=](db::Connection&) { return rows(GetBillingCheckList(inHouse)); }});
   return paths;
 }
