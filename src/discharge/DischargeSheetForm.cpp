@@ -91,13 +91,18 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
       grid.setCol(1);
       return;  // entered again on column 1
     }
-    const QColor fore = grid.CellForeColor(grid.Row(), grid.Col());
-    if (fore == kDischarged || fore == kForDischarge) {
-      QPalette p = grid.palette();
-      p.setColor(QPalette::HighlightedText, fore);
-      grid.setPalette(p);
-    }
+    HighlightInStatusColour();
   });
+}
+
+void DischargeSheetForm::HighlightInStatusColour() {
+  ui::FlexGrid& grid = *mshFlexDcrList;
+  if (grid.Row() < 1 || grid.Row() >= grid.Rows() || grid.Col() < 1 || grid.Col() >= grid.Cols()) return;
+  const QColor fore = grid.CellForeColor(grid.Row(), grid.Col());
+  if (fore != kDischarged && fore != kForDischarge) return;
+  QPalette p = grid.palette();
+  p.setColor(QPalette::HighlightedText, fore);
+  grid.setPalette(p);
 }
 
 void DischargeSheetForm::Form_Load() {
@@ -134,4 +139,5 @@ void DischargeSheetForm::LoadInstructionList() {
   for (int col = 0; col < kListColumns && col < grid.Cols(); ++col) grid.setColWidth(col, kColumnWidths[col]);
   grid.setUpdatesEnabled(true);
   ui::fitGridToColumns(grid);
+  HighlightInStatusColour();
 }

@@ -44,4 +44,8 @@ class DischargeSheetForm : public ui::Form {
   void Form_Load() override;
   // The list's page, for a sheet that lays out its own tabs.
   QWidget* listPage;
+
+ private:
+  // The highlighted row written in its status colour.
+  void HighlightInStatusColour();
 };

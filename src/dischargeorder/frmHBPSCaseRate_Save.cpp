@@ -33,8 +33,6 @@
 
 namespace {
 
-// The tags the popup gives a diagnosis row.
-
 // The diagnosis grid's columns the save reads.
 constexpr int kIcdDescriptionCol = 0;  // hidden: the ICD description of a row that also has an RVS code
 constexpr int kIcdCodeCol = 1;
