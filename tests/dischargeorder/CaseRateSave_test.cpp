@@ -319,6 +319,10 @@ TEST_F(CaseRateSave, ICDCodingWithAnEmptyGridClearsTheAdmissionsDiagnoses) {
       {kOrderIdNum});
   conn().execute("INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, ICD) VALUES (?, '1', 'P36.9')", {kOrderIdNum});
   openOrder([](QWidget& w) {
+    // The opening restores the stored rows; the nurse empties the grid.
+    ui::FlexGrid& grid = *order(w).mshflxICD;
+    for (int r = 1; r < grid.Rows(); ++r)
+      for (int c = 0; c < grid.columnCount(); ++c) grid.setTextMatrix(r, c, QString());
     OrderMessage message;
     message.expect();
     queueRevalidationAs("NURSE");
