@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -47,6 +48,17 @@
 #include "ui/Twips.h"
 
 namespace {
+
+// The receivable window's own background, told apart from the ward's
+// charge window at a glance: a pale tile with a fine diagonal.
+QPixmap BackgroundTile() {
+  QPixmap tile(24, 24);
+  tile.fill(QColor(236, 242, 250));
+  QPainter painter(&tile);
+  painter.setPen(QColor(222, 231, 244));
+  painter.drawLine(0, 23, 23, 0);
+  return tile;
+}
 
 const QString kReceivablePostedFormat =
     QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
@@ -95,6 +107,7 @@ frmRecievable::frmRecievable(QWidget* parent)
     : ChargeEntryForm(QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"),
                       QStringLiteral("Receivable update"), parent, Body::Own) {
   setKeyPreview(true);
+  Image4 = BackgroundTile();
   setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
                      QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),
                      QStringLiteral("ADM. Date"), QStringLiteral("DCR. Date"), QStringLiteral("Birthdate"),
@@ -551,4 +564,10 @@ void frmRecievable::DeleteEntryRow() {
   entry->RemoveOrBlankRow(row);
   entry->RenumberRows();
   entry->setRowCounter(std::max(1, entry->RowCounter() - 1));
+}
+
+void frmRecievable::paintEvent(QPaintEvent* event) {
+  ChargeEntryForm::paintEvent(event);
+  QPainter painter(this);
+  painter.drawTiledPixmap(rect(), Image4);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <array>
 #include <optional>
@@ -76,8 +77,11 @@ class frmRecievable : public ChargeEntryForm {
   ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;
   ui::FlexGrid* mshflexPackageItems;
+  // The window's background picture, tiled from the top-left corner.
+  QPixmap Image4;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(bool& cancel) override;

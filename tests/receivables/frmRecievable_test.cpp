@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -21,6 +22,14 @@ TEST_F(ReceivableUpdate, OpensFillingTheMainWindow) {
   ASSERT_NE(receivable->subWindow(), nullptr);
   EXPECT_TRUE(QTest::qWaitFor([receivable] { return receivable->subWindow()->isMaximized(); }));
   EXPECT_EQ(receivable->subWindow()->geometry(), w().MDIArea->viewport()->rect());
+
+  // Its background is its picture, repeated from the top-left corner (the
+  // points lie on the tile's diagonal, in the window's margin).
+  const QImage tile = receivable->Image4.toImage();
+  ASSERT_FALSE(tile.isNull());
+  const QImage shown = receivable->grab().toImage();
+  for (const QPoint at : {QPoint(tile.width() - 3, 2), QPoint(2 * tile.width() - 3, 2)})
+    EXPECT_EQ(shown.pixelColor(at), tile.pixelColor(at.x() % tile.width(), at.y() % tile.height())) << at.x();
 }
 
 }  // namespace
