@@ -6,6 +6,7 @@
 
 #include "assessments/modAssessmentQueries.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/ItemLookup.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "charges/modPricingLookups.h"
@@ -21,7 +22,6 @@
 #include "ui/EntryGrid.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
-#include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 
@@ -178,18 +178,9 @@ void frmCashAssessment::EnterDoctorFee(const QString& text) {
   setCell(A::ItemDescription, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
   setCell(A::Quantity, QStringLiteral("1"));
   if (!HasDoctorBillRate(cell(A::ItemCode).trimmed()) && gIsShowAmount) {
-    const QString idNum = txtId->text().trimmed();
-    const QString rateType =
-        idNum.endsWith(QLatin1Char('B')) ? GetOPDRateType(idNum) : GetRoomClassification(txtRoom->text());
-    setCell(A::UnitPrice, ShortNumber(GetDoctorRate(cell(A::ItemCode), rateType)));
+    setCell(A::UnitPrice, ShortNumber(StandardDoctorRate(cell(A::ItemCode), txtId->text(), txtRoom->text())));
   } else {
-    frmDoctorsFee& picker = ui::Forms::get<frmDoctorsFee>();
-    picker.DoctorCode = txtEntry->text();
-    if (!picker.SearchRecord()) {
-      picker.Unload();
-      Notify(QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kCashCrLf +
-                 QStringLiteral("Please contact EDP for further assistance."),
-             ui::Icon::Critical);
+    if (!DoctorFeeOnFile(txtEntry->text())) {
       EmptyRow();
       return;
     }
