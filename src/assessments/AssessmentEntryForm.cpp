@@ -145,6 +145,7 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
   const AssessmentGridRules rules = gridRules();
   entry = new ui::EntryGrid(*mshflexEntry, *txtEntry, *lblMessage,
                             cash ? CashAssessmentGridConfig(rules) : ClinicalAssessmentGridConfig(rules));
+  entry->setEnterHandler([this](int col, const QString& text) { EnterByColumn(col, text); });
   // The door writes the header box by box; once it has written the
   // admission, the chart's patient is the one handed over.
   connect(txtId, &QLineEdit::textChanged, this, [this] { ui::guarded([this] { TakeHandOver(); }); });

@@ -9,6 +9,7 @@
 #include "ui/MessageBox.h"
 
 class QGroupBox;
+class clsDrugItem;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -99,6 +100,15 @@ class AssessmentEntryForm : public ChargeEntryForm {
   // EnteredFor follows whether any row holds an entry.
   void RefreshEnteredFor();
 
+  // Enter in the editor, by the current column: the department is
+  // checked here, the item, the quantity and the unit price by the twin.
+  // Whatever fails reaches the guarded editor (ShowError) and the row stays
+  // as it was left; either way whether a row holds an entry is told again.
+  void EnterByColumn(int col, const QString& text);
+  virtual void EnterItem(const QString& text) = 0;
+  virtual void EnterQuantity(const QString& text) = 0;
+  virtual void EnterUnitPrice(const QString& text) = 0;
+
   // The steps of Enter the two lookups share.
   static void Notify(const QString& text, ui::Icon icon, const QString& title = QStringLiteral("Notification"));
   // A Yes/No question titled "Confirmation"; defaultButton 2 makes No the
@@ -111,6 +121,23 @@ class AssessmentEntryForm : public ChargeEntryForm {
   void EnterDepartment(const QString& text);
   // The drug object's search at the department's location.
   bool SearchDrug(const QString& code);
+  // The stock item a typed text stands for, searched at the department's
+  // location: a text that starts with a number above zero is a code,
+  // anything else opens the item list, whose pick is the code. False when
+  // nothing was picked (nothing changes) or the code is not kept there
+  // (told). listed: the code came from the list.
+  bool LookUpStockItem(const QString& text, bool& listed);
+  // The item's code in the editor; true when another row charges it
+  // already (told, and the row's description emptied).
+  bool StockItemTaken(const clsDrugItem& drug);
+  // True when the station refuses an item without stock and none is left
+  // (told).
+  bool NoStockLeft(const clsDrugItem& drug);
+  // The item's code, name and unit price on the row, quantity 1 and its
+  // amount. A package (its code ends in "P") is priced by the patient's
+  // rate letter, any other item at its in-patients' price where
+  // inPatientPrice, else the out-patients'.
+  void PriceStockRow(const clsDrugItem& drug, bool inPatientPrice);
   // The stock of the row's own item, searched again.
   double RowStock(int row);
   // Every cell of the row, its number too; the editor starts the row again.

@@ -2,9 +2,12 @@
 #include <stdexcept>
 
 #include "assessments/AssessmentEntryForm.h"
+#include "assessments/modAssessmentQueries.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/frmPSIReading.h"
 #include "components/clsDrug.h"
+#include "components/clsListDrugs.h"
+#include "core/Format.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
 #include "ui/EntryGrid.h"
@@ -16,6 +19,9 @@ namespace {
 using A = AssessmentEntry;
 
 const QString kLookupCrLf = QStringLiteral("\r\n");
+// The client site whose pharmacy items are always sold at the
+// out-patients' price.
+const char* const kLookupOutPriceSite = "TOXAB";
 
 }  // namespace
 
@@ -26,6 +32,32 @@ void AssessmentEntryForm::Notify(const QString& text, ui::Icon icon, const QStri
 bool AssessmentEntryForm::Confirm(const QString& text, int defaultButton) {
   return ui::MessageBox::show(text, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"),
                               defaultButton) == ui::Answer::Yes;
+}
+
+void AssessmentEntryForm::EnterByColumn(int col, const QString& text) {
+  try {
+    switch (col) {
+      case A::DeptCode:
+        EnterDepartment(text);
+        break;
+      case A::ItemCode:
+        EnterItem(text);
+        break;
+      case A::Quantity:
+        EnterQuantity(text);
+        break;
+      case A::UnitPrice:
+        EnterUnitPrice(text);
+        break;
+      default:
+        entry->MoveOn();
+        break;
+    }
+  } catch (...) {
+    RefreshEnteredFor();
+    throw;
+  }
+  RefreshEnteredFor();
 }
 
 int AssessmentEntryForm::FixRateColumn() const {
@@ -59,6 +91,52 @@ bool AssessmentEntryForm::SearchDrug(const QString& code) {
   clsDrugItem& drug = gDrug->Drug;
   return Parameters().InventoryRoomClassRate() ? drug.SearchDrug(code, gRevenueLocation, txtId->text())
                                                : drug.SearchDrug(code, gRevenueLocation);
+}
+
+bool AssessmentEntryForm::LookUpStockItem(const QString& text, bool& listed) {
+  if (!gDrug || !gSupplyList) throw std::logic_error("The drug object and the item list are not available.");
+  QString code = text;
+  listed = LeadingNumber(text) <= 0;
+  if (listed) {
+    code = gSupplyList->ShowList(text, false, gRevenueLocation);
+    if (code.isEmpty()) return false;
+    txtEntry->setText(code);
+  }
+  if (!SearchDrug(code)) {
+    Notify(QStringLiteral("Code does not exist."), ui::Icon::Information);
+    return false;
+  }
+  return true;
+}
+
+bool AssessmentEntryForm::StockItemTaken(const clsDrugItem& drug) {
+  txtEntry->setText(drug.DrugCode());
+  if (!entry->IsDuplicateItem(drug.DrugCode())) return false;
+  Notify(QStringLiteral("Can't charge the same Medicine/Supply."), ui::Icon::Information);
+  setCell(A::ItemDescription, QString());
+  return true;
+}
+
+bool AssessmentEntryForm::NoStockLeft(const clsDrugItem& drug) {
+  if (!gAllowZeroOnHand || drug.Invent.StockOnHand > 0) return false;
+  Notify(drug.DrugName() + QStringLiteral(" has no stocks left. The system can't process the specified item."),
+         ui::Icon::Critical);
+  mshflexEntry->viewport()->update();
+  return true;
+}
+
+void AssessmentEntryForm::PriceStockRow(const clsDrugItem& drug, bool inPatientPrice) {
+  setCell(A::ItemCode, drug.DrugCode());
+  setCell(A::ItemDescription,
+          gAppendDrugDescCharge ? drug.DrugName() + QStringLiteral(" ") + drug.Description() : drug.DrugName());
+  if (drug.DrugCode().trimmed().endsWith(QLatin1Char('P')))
+    setCell(A::UnitPrice, GetPackageRate(drug.DrugCode(), Copies().roomClassID));
+  else
+    setCell(A::UnitPrice, ShortNumber(inPatientPrice ? drug.Invent.SellingPriceIn : drug.Invent.SellingPriceOut));
+  if (gClientName == QLatin1String(kLookupOutPriceSite) && cell(A::DeptCode) == QLatin1String("PH"))
+    setCell(A::UnitPrice, ShortNumber(drug.Invent.SellingPriceOut));
+  setCell(A::Quantity, QStringLiteral("1"));
+  setCell(A::Amount, ShortNumber(LeadingNumber(cell(A::UnitPrice)) * LeadingNumber(cell(A::Quantity))));
 }
 
 // The drug object holds whatever item was looked up last, which may be

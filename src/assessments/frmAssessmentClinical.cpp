@@ -29,10 +29,8 @@ using A = AssessmentEntry;
 const QString kClinicalCrLf = QStringLiteral("\r\n");
 const QString kClinicalOxygen = QStringLiteral("OX");
 const QString kClinicalLaboratory = QStringLiteral("LB");
-// The client sites with their own prices: exams at QELTO, pharmacy items
-// at TOXAB.
+// The client site with its own prices of exams.
 const char* const kClinicalQELTO = "QELTO";
-const char* const kClinicalTOXAB = "TOXAB";
 // Central supply's location, where its codes without a revenue location
 // are kept.
 const char* const kCentralSupplyLocation = "21";
@@ -66,7 +64,6 @@ frmAssessmentClinical::frmAssessmentClinical(QWidget* parent)
     : AssessmentEntryForm(Twin::Clinical, QStringLiteral("frmAssessmentClinical"),
                           QStringLiteral("Assessment Entry For Clinical Departments"), parent) {
   txtEntry->installEventFilter(this);
-  entry->setEnterHandler([this](int col, const QString& text) { txtEntry_KeyDown(col, text); });
 }
 
 void frmAssessmentClinical::Form_Load() {
@@ -84,34 +81,6 @@ bool frmAssessmentClinical::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return AssessmentEntryForm::eventFilter(watched, event);
-}
-
-// Enter in the editor, by the current column. Whatever fails reaches the
-// guarded editor (ShowError) and the row stays as it was left.
-void frmAssessmentClinical::txtEntry_KeyDown(int col, const QString& text) {
-  try {
-    switch (col) {
-      case A::DeptCode:
-        EnterDepartment(text);
-        break;
-      case A::ItemCode:
-        EnterItem(text);
-        break;
-      case A::Quantity:
-        EnterQuantity(text);
-        break;
-      case A::UnitPrice:
-        EnterUnitPrice(text);
-        break;
-      default:
-        entry->MoveOn();
-        break;
-    }
-  } catch (...) {
-    RefreshEnteredFor();
-    throw;
-  }
-  RefreshEnteredFor();
 }
 
 bool frmAssessmentClinical::InPatient() const {
@@ -148,43 +117,11 @@ void frmAssessmentClinical::EnterItem(const QString& text) {
 }
 
 void frmAssessmentClinical::EnterStockItem(const QString& text) {
-  if (!gDrug || !gSupplyList) throw std::logic_error("The drug object and the item list are not available.");
-  QString code = text;
-  const bool listed = LeadingNumber(text) <= 0;
-  if (listed) {
-    code = gSupplyList->ShowList(text, false, gRevenueLocation);
-    if (code.isEmpty()) return;
-    txtEntry->setText(code);
-  }
-  if (!SearchDrug(code)) {
-    Notify(QStringLiteral("Code does not exist."), ui::Icon::Information);
-    return;
-  }
+  bool listed = false;
+  if (!LookUpStockItem(text, listed)) return;
   const clsDrugItem& drug = gDrug->Drug;
-  txtEntry->setText(drug.DrugCode());
-  if (entry->IsDuplicateItem(drug.DrugCode())) {
-    Notify(QStringLiteral("Can't charge the same Medicine/Supply."), ui::Icon::Information);
-    setCell(A::ItemDescription, QString());
-    return;
-  }
-  if (gAllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
-    Notify(drug.DrugName() + QStringLiteral(" has no stocks left. The system can't process the specified item."),
-           ui::Icon::Critical);
-    mshflexEntry->viewport()->update();
-    return;
-  }
-  setCell(A::ItemCode, drug.DrugCode());
-  setCell(A::ItemDescription,
-          gAppendDrugDescCharge ? drug.DrugName() + QStringLiteral(" ") + drug.Description() : drug.DrugName());
-  const bool byAccommodation = Parameters().ClinicalAssessmentRateByAccomodation();
-  if (drug.DrugCode().trimmed().endsWith(QLatin1Char('P')))
-    setCell(A::UnitPrice, GetPackageRate(drug.DrugCode(), Copies().roomClassID));
-  else
-    setCell(A::UnitPrice, ShortNumber(byAccommodation ? drug.Invent.SellingPriceIn : drug.Invent.SellingPriceOut));
-  if (gClientName == QLatin1String(kClinicalTOXAB) && cell(A::DeptCode) == QLatin1String("PH"))
-    setCell(A::UnitPrice, ShortNumber(drug.Invent.SellingPriceOut));
-  setCell(A::Quantity, QStringLiteral("1"));
-  setCell(A::Amount, ShortNumber(LeadingNumber(cell(A::UnitPrice)) * LeadingNumber(cell(A::Quantity))));
+  if (StockItemTaken(drug) || NoStockLeft(drug)) return;
+  PriceStockRow(drug, Parameters().ClinicalAssessmentRateByAccomodation());
   // An item from the list carries a fixed price of its own, never the flag
   // of another record.
   if (listed) setCell(A::ClinicalFixRateFlag, QStringLiteral("Y"));

@@ -31,8 +31,7 @@ class frmAssessmentClinical : public AssessmentEntryForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void txtEntry_KeyDown(int col, const QString& text);
-  void EnterItem(const QString& text);
+  void EnterItem(const QString& text) override;
   void EnterStockItem(const QString& text);
   void EnterDoctor(const QString& text);
   void EnterService(const QString& text);
@@ -44,10 +43,10 @@ class frmAssessmentClinical : public AssessmentEntryForm {
   // Quantity "1", the remarks dialog, the fixed-rate flag, the zero price.
   void CompleteLine(const QString& fixRate);
   void ZeroPriceRule();
-  void EnterQuantity(const QString& text);
+  void EnterQuantity(const QString& text) override;
   void EnterPSIOxygen();
   void StatHolidayStep();
-  void EnterUnitPrice(const QString& text);
+  void EnterUnitPrice(const QString& text) override;
   bool InPatient() const;
 
   bool psiEntryMode_ = false;

@@ -6,12 +6,12 @@
 
 #include "assessments/modAssessmentQueries.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/ItemLookup.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "charges/modPricingLookups.h"
 #include "components/clsCodeSearch.h"
 #include "components/clsDrug.h"
-#include "components/clsListDrugs.h"
 #include "components/clsPatientSearch.h"
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -21,7 +21,6 @@
 #include "ui/EntryGrid.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
-#include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 
@@ -31,9 +30,6 @@ using A = AssessmentEntry;
 
 const QString kCashOxygen = QStringLiteral("OX");
 const QString kCashCrLf = QStringLiteral("\r\n");
-// The client site whose pharmacy items are always sold at the
-// out-patients' price.
-const char* const kTOXAB = "TOXAB";
 // The second button of a Yes/No question.
 constexpr int kCashNoByDefault = 2;
 
@@ -42,7 +38,6 @@ constexpr int kCashNoByDefault = 2;
 frmCashAssessment::frmCashAssessment(QWidget* parent)
     : AssessmentEntryForm(Twin::Cash, QStringLiteral("frmCashAssessment"), QStringLiteral("Cash Assessment Entry"),
                           parent) {
-  entry->setEnterHandler([this](int col, const QString& text) { txtEntry_KeyDown(col, text); });
   // A click on the grid lays the editor on the current cell again.
   connect(mshflexEntry, &ui::FlexGrid::Click, this, [this] {
     try {
@@ -72,34 +67,6 @@ void frmCashAssessment::FundTest() {
   cmdCDF->setEnabled(hasFund);
 }
 
-// Enter in the editor, by the current column. Whatever fails reaches the
-// guarded editor (ShowError) and the row stays as it was left.
-void frmCashAssessment::txtEntry_KeyDown(int col, const QString& text) {
-  try {
-    switch (col) {
-      case A::DeptCode:
-        EnterDepartment(text);
-        break;
-      case A::ItemCode:
-        EnterItem(text);
-        break;
-      case A::Quantity:
-        EnterQuantity(text);
-        break;
-      case A::UnitPrice:
-        EnterUnitPrice(text);
-        break;
-      default:
-        entry->MoveOn();
-        break;
-    }
-  } catch (...) {
-    RefreshEnteredFor();
-    throw;
-  }
-  RefreshEnteredFor();
-}
-
 // The department decides what the code means: a stock item of its
 // location, a doctor, or a service of its section.
 void frmCashAssessment::EnterItem(const QString& text) {
@@ -117,51 +84,15 @@ void frmCashAssessment::EnterItem(const QString& text) {
 }
 
 void frmCashAssessment::EnterStockItem(const QString& text) {
-  if (!gDrug || !gSupplyList) throw std::logic_error("The drug object and the item list are not available.");
-  // A text that starts with a number above zero is a code; anything else
-  // opens the item list, whose pick is the code (none: nothing changes).
-  QString code = text;
-  const bool listed = LeadingNumber(text) <= 0;
-  if (listed) {
-    code = gSupplyList->ShowList(text, false, gRevenueLocation);
-    if (code.isEmpty()) return;
-    txtEntry->setText(code);
-  }
-  if (!SearchDrug(code)) {
-    Notify(QStringLiteral("Code does not exist."), ui::Icon::Information);
-    return;
-  }
+  bool listed = false;
+  if (!LookUpStockItem(text, listed)) return;
   const clsDrugItem& drug = gDrug->Drug;
   if (drug.Status()) {
     Notify(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
     return;
   }
-  if (gAllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
-    Notify(drug.DrugName() + QStringLiteral(" has no stocks left. The system can't process the specified item."),
-           ui::Icon::Critical);
-    mshflexEntry->viewport()->update();
-    return;
-  }
-  txtEntry->setText(drug.DrugCode());
-  if (entry->IsDuplicateItem(drug.DrugCode())) {
-    Notify(QStringLiteral("Can't charge the same Medicine/Supply."), ui::Icon::Information);
-    setCell(A::ItemDescription, QString());
-    return;
-  }
-  setCell(A::ItemCode, drug.DrugCode());
-  setCell(A::ItemDescription,
-          gAppendDrugDescCharge ? drug.DrugName() + QStringLiteral(" ") + drug.Description() : drug.DrugName());
-  // A package (its code ends in "P") is priced from the package table by
-  // the patient's rate letter.
-  if (drug.DrugCode().trimmed().endsWith(QLatin1Char('P')))
-    setCell(A::UnitPrice, GetPackageRate(drug.DrugCode(), Copies().roomClassID));
-  else
-    setCell(A::UnitPrice, ShortNumber(Copies().patientType == QLatin1String("I") ? drug.Invent.SellingPriceIn
-                                                                                 : drug.Invent.SellingPriceOut));
-  if (gClientName == QLatin1String(kTOXAB) && cell(A::DeptCode) == QLatin1String("PH"))
-    setCell(A::UnitPrice, ShortNumber(drug.Invent.SellingPriceOut));
-  setCell(A::Quantity, QStringLiteral("1"));
-  setCell(A::Amount, ShortNumber(LeadingNumber(cell(A::UnitPrice)) * LeadingNumber(cell(A::Quantity))));
+  if (NoStockLeft(drug) || StockItemTaken(drug)) return;
+  PriceStockRow(drug, Copies().patientType == QLatin1String("I"));
   // An item from the list carries a fixed price: its flag is the item's
   // own, never another record's.
   if (listed) setCell(A::CashFixRateFlag, QStringLiteral("Y"));
@@ -178,18 +109,9 @@ void frmCashAssessment::EnterDoctorFee(const QString& text) {
   setCell(A::ItemDescription, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
   setCell(A::Quantity, QStringLiteral("1"));
   if (!HasDoctorBillRate(cell(A::ItemCode).trimmed()) && gIsShowAmount) {
-    const QString idNum = txtId->text().trimmed();
-    const QString rateType =
-        idNum.endsWith(QLatin1Char('B')) ? GetOPDRateType(idNum) : GetRoomClassification(txtRoom->text());
-    setCell(A::UnitPrice, ShortNumber(GetDoctorRate(cell(A::ItemCode), rateType)));
+    setCell(A::UnitPrice, ShortNumber(StandardDoctorRate(cell(A::ItemCode), txtId->text(), txtRoom->text())));
   } else {
-    frmDoctorsFee& picker = ui::Forms::get<frmDoctorsFee>();
-    picker.DoctorCode = txtEntry->text();
-    if (!picker.SearchRecord()) {
-      picker.Unload();
-      Notify(QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kCashCrLf +
-                 QStringLiteral("Please contact EDP for further assistance."),
-             ui::Icon::Critical);
+    if (!DoctorFeeOnFile(txtEntry->text())) {
       EmptyRow();
       return;
     }

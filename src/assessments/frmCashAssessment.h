@@ -30,17 +30,16 @@ class frmCashAssessment : public AssessmentEntryForm {
   void FundTest() override;
 
  private:
-  void txtEntry_KeyDown(int col, const QString& text);
-  void EnterItem(const QString& text);
+  void EnterItem(const QString& text) override;
   void EnterStockItem(const QString& text);
   void EnterDoctorFee(const QString& text);
   void EnterService(const QString& text);
   void ZeroPriceRule();
-  void EnterQuantity(const QString& text);
+  void EnterQuantity(const QString& text) override;
   void EnterPSIOxygen();
   void RefuseQuantity(const QString& message);
   void StatHolidayStep();
-  void EnterUnitPrice(const QString& text);
+  void EnterUnitPrice(const QString& text) override;
 
   bool psiEntryMode_ = false;
   double doctorFee_ = 0;  // the fee picked last in the fee picker

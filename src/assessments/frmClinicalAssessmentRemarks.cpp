@@ -9,10 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "db/Recordset.h"
 #include "orders/ExamChecks.h"
 #include "orders/OrderGlobals.h"
-#include "requests/modOrderDetails.h"
+#include "requests/SpecimenList.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -101,7 +100,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(QWidget* parent) : ui
     keyCode = 0;
     ui::guarded([this] { mshflexSpecimen_Click(); });
   });
-  ResetSpecimenList();
+  ClearSpecimenList(*mshflexSpecimen);
 }
 
 ClinicalLineNotes frmClinicalAssessmentRemarks::ask(const QString& examId, const QString& deptId) {
@@ -130,7 +129,7 @@ void frmClinicalAssessmentRemarks::LoadLine() {
   lblSpecimen[1]->clear();
   lblSpecimen[1]->setEnabled(true);
   cmdSpecimen->setEnabled(true);
-  ResetSpecimenList();
+  ClearSpecimenList(*mshflexSpecimen);
   Picture1->hide();
   fraSpecimen->setEnabled(laboratory());
   fraSpecimen->setVisible(laboratory());
@@ -188,32 +187,16 @@ void frmClinicalAssessmentRemarks::mousePressEvent(QMouseEvent* event) {
   ui::Form::mousePressEvent(event);
 }
 
-void frmClinicalAssessmentRemarks::ResetSpecimenList() {
-  mshflexSpecimen->Clear();
-  mshflexSpecimen->setRows(2);
-  mshflexSpecimen->setCols(3);
-  mshflexSpecimen->setColWidth(0, 0);
-  mshflexSpecimen->setColWidth(1, 0);
-  mshflexSpecimen->setColWidth(2, 3000);
-  mshflexSpecimen->setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
-}
-
 // The list to choose from when the laboratory exam has several specimens.
 void frmClinicalAssessmentRemarks::cmdSpecimen_Click() {
-  ResetSpecimenList();
+  ClearSpecimenList(*mshflexSpecimen);
   if (!gLabHasSeveralSpecimens) {
     ShowSpecimenList(false);
     return;
   }
-  const db::Recordset rs = GetLabExamSpecimens(ExamID.trimmed());
-  for (int r = 0; r < rs.RecordCount(); ++r) {
-    if (!mshflexSpecimen->TextMatrix(1, 1).isEmpty()) mshflexSpecimen->setRows(mshflexSpecimen->Rows() + 1);
-    const int row = mshflexSpecimen->Rows() - 1;
-    mshflexSpecimen->setTextMatrix(row, 1, rs.at(r, QStringLiteral("Code")).toString());
-    mshflexSpecimen->setTextMatrix(row, 2, rs.at(r, QStringLiteral("Description")).toString());
-  }
+  const bool any = FillSpecimenList(*mshflexSpecimen, ExamID.trimmed());
   mshflexSpecimen->setCurrentCell(1, 2);
-  ShowSpecimenList(!rs.empty());
+  ShowSpecimenList(any);
 }
 
 void frmClinicalAssessmentRemarks::ShowSpecimenList(bool show) {

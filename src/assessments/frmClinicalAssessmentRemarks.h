@@ -69,7 +69,6 @@ class frmClinicalAssessmentRemarks : public ui::Form {
   void cmdOption_Click();
   void cmdSpecimen_Click();
   void mshflexSpecimen_Click();
-  void ResetSpecimenList();
   void ShowSpecimenList(bool show);
 
   ClinicalLineNotes notes_;

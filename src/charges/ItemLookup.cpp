@@ -5,6 +5,7 @@
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "charges/modPricingLookups.h"
 #include "chart/modAdmissionLookups.h"
@@ -94,6 +95,17 @@ bool DosageRefused(ui::FlexGrid& grid, int row, QLineEdit& editor, const StockIt
 double StandardDoctorRate(const QString& doctor, const QString& idNum, const QString& room) {
   const QString rateType = isOutPatientVisit(idNum) ? GetOPDRateType(idNum.trimmed()) : GetRoomClassification(room);
   return GetDoctorRate(doctor, rateType);
+}
+
+bool DoctorFeeOnFile(const QString& doctor) {
+  frmDoctorsFee& picker = ui::Forms::get<frmDoctorsFee>();
+  picker.DoctorCode = doctor;
+  if (picker.SearchRecord()) return true;
+  picker.Unload();
+  ui::MessageBox::show(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\n"
+                                      "Please contact EDP for further assistance."),
+                       ui::Buttons::OKOnly, ui::Icon::Critical, QStringLiteral("Notification"));
+  return false;
 }
 
 std::optional<double> ServiceRate(const clsOtherRevenueRecord& service, const QString& letter, const QString& idNum,

@@ -56,6 +56,10 @@ bool DosageRefused(ui::FlexGrid& grid, int row, QLineEdit& editor, const StockIt
 // classification.
 double StandardDoctorRate(const QString& doctor, const QString& idNum, const QString& room);
 
+// The doctors' fee table holds the doctor, as the fee picker searches it.
+// Else the picker is closed and the nurse told; the row is the caller's.
+bool DoctorFeeOnFile(const QString& doctor);
+
 // A service's unit price under the rate letter: an HMO patient's letter is
 // "H" where the station enables HMO rates, and an admission's "H" is
 // looked up by room class where the station says so. Nothing for a letter

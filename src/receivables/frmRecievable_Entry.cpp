@@ -220,13 +220,7 @@ void frmRecievable::EnterDoctorFee(const QString& text) {
   if (!HasDoctorBillRate(cell(C::ItemCode).trimmed()) && gIsShowAmount) {
     setCell(C::UnitPrice, ShortNumber(StandardDoctorRate(cell(C::ItemCode), txtId->text(), txtRoom->text())));
   } else {
-    frmDoctorsFee& picker = ui::Forms::get<frmDoctorsFee>();
-    picker.DoctorCode = txtEntry->text();
-    if (!picker.SearchRecord()) {
-      picker.Unload();
-      entryNotice(QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kEntryLineBreak +
-                      QStringLiteral("Please contact EDP for further assistance."),
-                  ui::Icon::Critical);
+    if (!DoctorFeeOnFile(txtEntry->text())) {
       ResetRow();
       return;
     }

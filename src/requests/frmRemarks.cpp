@@ -27,6 +27,7 @@
 #include "orders/ExamChecks.h"
 #include "orders/OrderGlobals.h"
 #include "patients/modPatientStatus.h"
+#include "requests/SpecimenList.h"
 #include "requests/modOrderDetails.h"
 #include "ui/AskModal.h"
 #include "ui/FlexGrid.h"
@@ -250,7 +251,7 @@ frmRemarks::frmRemarks(QWidget* parent) : ui::Form(parent) {
   });
   ui::connectGuarded(cmdReqDoc, &QToolButton::clicked, this, &frmRemarks::cmdReqDoc_Click);
 
-  ResetSpecimenList();
+  ClearSpecimenList(*mshflexSpecimen);
   FitHeight(false);
 }
 
@@ -282,7 +283,7 @@ void frmRemarks::Form_Load() {
   lblSpecimen[1]->setEnabled(true);
   cmdSpecimen->setEnabled(true);
   answer_ = OrderDetails{};
-  ResetSpecimenList();
+  ClearSpecimenList(*mshflexSpecimen);
   cboDialysis->setEditText(gDialysisType);
   cboTransplant->setEditText(gTransplantType);
   if (DeptID() == QLatin1String(kLaboratory)) {
@@ -373,31 +374,14 @@ void frmRemarks::chkAMPickUp_Click() {
   ApplyLabStatRule(lblLBExamID->text().trimmed(), *this);
 }
 
-void frmRemarks::ResetSpecimenList() {
-  mshflexSpecimen->Clear();
-  mshflexSpecimen->setRows(2);
-  mshflexSpecimen->setCols(3);
-  mshflexSpecimen->setColWidth(0, 0);
-  mshflexSpecimen->setColWidth(1, 0);
-  mshflexSpecimen->setColWidth(2, 3000);
-  mshflexSpecimen->setTextMatrix(0, 2, QStringLiteral("List of Specimens"));
-}
-
 // The list to choose from when the laboratory exam has several specimens.
 void frmRemarks::LoadSpecimenList() {
-  ResetSpecimenList();
+  ClearSpecimenList(*mshflexSpecimen);
   if (!gLabHasSeveralSpecimens) {
     ShowSpecimenList(false);
     return;
   }
-  const db::Recordset rs = GetLabExamSpecimens(ExamID().trimmed());
-  for (int r = 0; r < rs.RecordCount(); ++r) {
-    if (!mshflexSpecimen->TextMatrix(1, 1).isEmpty()) mshflexSpecimen->setRows(mshflexSpecimen->Rows() + 1);
-    const int row = mshflexSpecimen->Rows() - 1;
-    mshflexSpecimen->setTextMatrix(row, 1, rs.at(r, QStringLiteral("Code")).toString());
-    mshflexSpecimen->setTextMatrix(row, 2, rs.at(r, QStringLiteral("Description")).toString());
-  }
-  if (!rs.empty()) ShowSpecimenList(true);
+  if (FillSpecimenList(*mshflexSpecimen, ExamID().trimmed())) ShowSpecimenList(true);
 }
 
 void frmRemarks::ShowSpecimenList(bool show) {

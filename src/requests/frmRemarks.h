@@ -100,7 +100,6 @@ class frmRemarks : public ui::Form {
   void cmdReqDoc_Click();
   void ValidateDoctor(bool leavingName = false);
   void ShowDoctor();
-  void ResetSpecimenList();
   void LoadSpecimenList();
   void ShowSpecimenList(bool show);
   void FitHeight(bool doctorRow);
