@@ -378,17 +378,9 @@ TEST_F(ChargeSave, AFaultAnywhereStoresNothingAndTheWindowKeepsItsRows) {
   frmCharge& w = openCharges();
   rows(w, {kMedicine, packaged, approved, kPressureOxygen});
   const QStringList grid = codes(w);
-  const SaveSweep sweep = sweepSave(
-      conn(), [] { ui::MessageBox::clearShown(); },
-      [&](const ArmFault& arm) {
-        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-        armBehindRevalidation(arm);
-        clickButton(w, "Command1_0");
-      },
-      [&](int n) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(boxShown(injectedFailureBox().text));
-        EXPECT_TRUE(w.isVisible());
+  const SaveSweep sweep = sweepConfirmedSave(
+      conn(), w, "Command1_0",
+      [&] {
         EXPECT_EQ(codes(w), grid);
         EXPECT_FALSE(gSlipNumberTaken);
         EXPECT_TRUE(w.Command1[frmCharge::kSave]->isEnabled());

@@ -320,17 +320,9 @@ TEST_F(ReceivableSave, AFaultAnywhereStoresNothingAndTheGridStays) {
   w.mshflexPackageItems->setTextMatrix(1, 1, "S0003");
   w.mshflexPackageItems->setTextMatrix(1, 7, "NBP2");
   const QStringList grid = codes(w);
-  const SaveSweep sweep = sweepSave(
-      conn(), [] { ui::MessageBox::clearShown(); },
-      [&](const ArmFault& arm) {
-        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-        armBehindRevalidation(arm);
-        clickButton(w, "Command1_0");
-      },
-      [&](int n) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(boxShown(injectedFailureBox().text));
-        EXPECT_TRUE(w.isVisible());
+  const SaveSweep sweep = sweepConfirmedSave(
+      conn(), w, "Command1_0",
+      [&] {
         EXPECT_EQ(codes(w), grid);
         EXPECT_EQ(w.mshflexPackageItems->TextMatrix(1, 1), "S0003");
         EXPECT_FALSE(gSlipNumberTaken);
