@@ -7,11 +7,9 @@
 
 #include "BareStatements.h"
 #include "BenchApp.h"
-#include "BenchSignIn.h"
+#include "ChargeRows.h"
 #include "RatioReporter.h"
-#include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeSave.h"
-#include "components/clsDrug.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
@@ -20,40 +18,18 @@ namespace {
 
 constexpr int kRows = 50;
 
-db::Connection& signIn() {
-  db::Connection& c = signInWardNurse();
-  gDrug = std::make_unique<clsDrug>();
-  gDrug->Connection = &c;
-  return c;
-}
-
 // 25 medicines and supplies issued from their stock, 25 services, as the
 // grid holds them after the lookups.
 ChargeSlipBatch fiftyRows() {
-  using C = ChargeEntry;
   ChargeSlipBatch b;
   b.hospNum = QStringLiteral("26-0001");
   b.idNum = QStringLiteral("2612001");
   b.room = QStringLiteral("NICU-1");
   b.department = b.stationId = QStringLiteral("TAVO");
   b.userId = QStringLiteral("NURSE");
-  b.numberForm.prefix = QStringLiteral("C");
-  b.numberForm.suffix = QString(QChar(0x00D1));
-  b.numberForm.passUsed = true;
-  for (int i = 0; i < kRows; ++i) {
-    QStringList cells;
-    for (int c = 0; c < C::kColumns; ++c) cells << QString();
-    const bool stock = i % 2 == 0;
-    const bool medicine = i % 4 == 0;
-    cells[C::DeptCode] = stock ? (medicine ? "PH" : "CS") : "NC";
-    cells[C::ItemCode] = stock ? (medicine ? "M0001" : "S0002") : "NC001";
-    cells[C::ItemDescription] = QStringLiteral("ROW %1").arg(i);
-    cells[C::Quantity] = QStringLiteral("1");
-    cells[C::UnitPrice] = cells[C::Amount] = stock ? QStringLiteral("35") : QStringLiteral("850");
-    cells[C::LocationID] = stock ? (medicine ? "20" : "21") : "";
-    cells[C::DosageID] = medicine ? QStringLiteral("OD") : QString();
-    b.rows.push_back(cells);
-  }
+  b.numberForm = chargeSlipNumberForm();
+  const BenchService nurseryCare{"NC", "NC001", "850", QString()};
+  for (int i = 0; i < kRows; ++i) b.rows.push_back(stockOrServiceRow(i, QStringLiteral("ROW %1").arg(i), nurseryCare));
   return b;
 }
 
@@ -67,7 +43,7 @@ void save(db::Connection& c, ChargeSlipBatch& batch) {
 }
 
 void BM_Charge_Save50Rows(benchmark::State& state) {
-  db::Connection& c = signIn();
+  db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = fiftyRows();
   for (auto _ : state) save(c, batch);
 }
@@ -75,7 +51,7 @@ void BM_Charge_Save50Rows(benchmark::State& state) {
 // The statements one save runs (the procedures' and the drug object's own
 // included), replayed as plain statements in one transaction.
 void BM_Charge_BareInserts(benchmark::State& state) {
-  db::Connection& c = signIn();
+  db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = fiftyRows();
   replayInOneTransaction(state, c, recordStatements(c, [&] { save(c, batch); }));
 }

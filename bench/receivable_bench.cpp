@@ -5,42 +5,23 @@
 // same statements run bare in one transaction (BM_Receivable_BareInserts).
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "BareStatements.h"
 #include "BenchApp.h"
-#include "BenchSignIn.h"
+#include "ChargeRows.h"
 #include "RatioReporter.h"
-#include "charges/ChargeEntryGrid.h"
-#include "components/clsDrug.h"
 #include "core/Globals.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/DemoHospital.h"
-#include "hospitaldb/HospitalDb.h"
 #include "receivables/ReceivableSave.h"
 
 namespace {
 
 constexpr int kLines = 100;
 
-struct Replayed {
-  QString sql;
-  db::Params params;
-};
-
-db::Connection& signIn() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
-  gDrug = std::make_unique<clsDrug>();
-  gDrug->Connection = &c;
-  return c;
-}
-
 // 50 medicines and supplies issued from their stock and 50 services, as
 // the grid holds them after the lookups, for the discharged demo patient.
 ChargeSlipBatch hundredLines() {
-  using C = ChargeEntry;
   namespace demo = hospitaldb::demo;
   ChargeSlipBatch b;
   b.hospNum = QString::fromLatin1(demo::kReceivableHospNum);
@@ -50,24 +31,10 @@ ChargeSlipBatch hundredLines() {
   b.stationId = QStringLiteral("TAVO");
   b.userId = QStringLiteral("NURSE");
   b.patientType = QStringLiteral("I");
-  b.numberForm.prefix = QStringLiteral("C");
-  b.numberForm.suffix = QString(QChar(0x00D1));
-  b.numberForm.passUsed = true;
-  for (int i = 0; i < kLines; ++i) {
-    QStringList cells;
-    for (int c = 0; c < C::kColumns; ++c) cells << QString();
-    const bool stock = i % 2 == 0;
-    const bool medicine = i % 4 == 0;
-    cells[C::DeptCode] = stock ? (medicine ? "PH" : "CS") : "SV";
-    cells[C::ItemCode] = stock ? (medicine ? "M0001" : "S0002") : "SV001";
-    cells[C::ItemDescription] = QStringLiteral("LINE %1").arg(i);
-    cells[C::Quantity] = QStringLiteral("1");
-    cells[C::UnitPrice] = cells[C::Amount] = stock ? QStringLiteral("35") : QStringLiteral("100");
-    cells[C::LocationID] = stock ? (medicine ? "20" : "21") : "";
-    cells[C::ARCode] = stock ? QString() : QStringLiteral("AR-SV-3");
-    cells[C::DosageID] = medicine ? QStringLiteral("OD") : QString();
-    b.rows.push_back(cells);
-  }
+  b.numberForm = chargeSlipNumberForm();
+  const BenchService nebulization{"SV", "SV001", "100", QStringLiteral("AR-SV-3")};
+  for (int i = 0; i < kLines; ++i)
+    b.rows.push_back(stockOrServiceRow(i, QStringLiteral("LINE %1").arg(i), nebulization));
   return b;
 }
 
@@ -81,7 +48,7 @@ void save(db::Connection& c, ChargeSlipBatch& batch) {
 }
 
 void BM_Receivable_Save100Lines(benchmark::State& state) {
-  db::Connection& c = signIn();
+  db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = hundredLines();
   for (auto _ : state) save(c, batch);
 }
@@ -89,18 +56,9 @@ void BM_Receivable_Save100Lines(benchmark::State& state) {
 // The statements one save runs (the procedures' and the drug object's own
 // included), replayed as plain statements in one transaction.
 void BM_Receivable_BareInserts(benchmark::State& state) {
-  db::Connection& c = signIn();
+  db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = hundredLines();
-  std::vector<Replayed> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  save(c, batch);
-  c.setStatementObserver(nullptr);
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    for (const Replayed& s : seen) c.query(s.sql, s.params);
-    tx.commit();
-  }
-  state.counters["statements"] = double(seen.size());
+  replayInOneTransaction(state, c, recordStatements(c, [&] { save(c, batch); }));
 }
 
 BENCHMARK(BM_Receivable_Save100Lines)->Unit(benchmark::kMillisecond);

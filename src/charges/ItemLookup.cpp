@@ -1,6 +1,7 @@
 #include "charges/ItemLookup.h"
 
 #include <QLineEdit>
+#include <cmath>
 #include <stdexcept>
 
 #include "charges/ChargeEntryGrid.h"
@@ -147,4 +148,50 @@ void ChargeOxygenByPressure(ui::FlexGrid& grid, int row) {
     }
   }
   setCell(C::Amount, ShortNumber(amount));
+}
+
+void EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text) {
+  using C = ChargeEntry;
+  constexpr int kNoIsDefault = 2;
+  if (ui::MessageBox::show(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
+                           QStringLiteral("Confirmation"), kNoIsDefault) == ui::Answer::Yes) {
+    ChargeOxygenByPressure(grid, row);
+    return;
+  }
+  // Oxygen not read by pressure keeps its quantity as typed.
+  grid.setTextMatrix(row, C::PSIFlagOrApprover, QStringLiteral("0"));
+  for (int c = C::PSIInitialReading; c <= C::PSITankNo; ++c) grid.setTextMatrix(row, c, QString());
+  grid.setTextMatrix(row, C::Amount,
+                     ShortNumber(LeadingNumber(text) * LeadingNumber(grid.TextMatrix(row, C::UnitPrice))));
+  grid.setTextMatrix(row, C::Quantity, text);
+}
+
+bool PickDoctor(ui::FlexGrid& grid, int row, QLineEdit& editor, const QString& text) {
+  using C = ChargeEntry;
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  if (!gCodeSearch->SearchListing(text, clsCodeSearch::kDoctors)) return false;
+  const clsDoctorRecord& doctor = gCodeSearch->DoctorRecord();
+  editor.setText(doctor.ResultCode);
+  grid.setTextMatrix(row, C::ItemCode, doctor.ResultCode);
+  grid.setTextMatrix(row, C::ItemDescription,
+                     doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+  grid.setTextMatrix(row, C::Quantity, QStringLiteral("1"));
+  return true;
+}
+
+std::optional<clsOtherRevenueRecord> PickService(const QString& text, const QString& dept, QLineEdit& editor) {
+  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
+  gCodeSearch->OtherSectionID = dept;
+  if (!gCodeSearch->SearchListing(text.trimmed(), clsCodeSearch::kOtherRevenues)) return std::nullopt;
+  clsOtherRevenueRecord service = gCodeSearch->OtherRevenueRecord();
+  editor.setText(service.ResultCode);
+  return service;
+}
+
+bool AmountCoversLine(double typed, double quantity, double price) {
+  // A number as "#####.##" shows it, read back.
+  const auto inCentavos = [](double value) { return std::round(value * 100) / 100; };
+  const double entered = inCentavos(typed);
+  const double least = price == 0 ? entered : inCentavos(quantity * price);
+  return entered > 0 && entered >= least;
 }

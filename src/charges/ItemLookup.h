@@ -3,8 +3,9 @@
 #include <QString>
 #include <optional>
 
+#include "components/clsCodeSearch.h"
+
 class QLineEdit;
-struct clsOtherRevenueRecord;
 namespace ui {
 class FlexGrid;
 }
@@ -74,3 +75,22 @@ std::optional<double> ServiceRate(const clsOtherRevenueRecord& service, const QS
 // one unit and from 100 on by the hundred, unless the hospital charges it
 // as quantity times unit price; no reading unmarks the row at quantity 1.
 void ChargeOxygenByPressure(ui::FlexGrid& grid, int row);
+
+// The Quantity of an oxygen row: the nurse is asked (No by default)
+// whether it is read by tank pressure, and the row charged so; else it is
+// unmarked and the typed quantity times the unit price is its amount.
+void EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text);
+
+// A doctor picked by code or name from the code search: the editor shows
+// the code and the row takes the doctor's code, name and a quantity of 1.
+// False when nothing was picked.
+bool PickDoctor(ui::FlexGrid& grid, int row, QLineEdit& editor, const QString& text);
+
+// A service of the department picked from the code search, its code shown
+// in the editor; nothing when none was picked.
+std::optional<clsOtherRevenueRecord> PickService(const QString& text, const QString& dept, QLineEdit& editor);
+
+// A typed amount stands when, to the centavo, it is above zero and no
+// lower than quantity times unit price (any amount where there is no
+// price).
+bool AmountCoversLine(double typed, double quantity, double price);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cmath>
 #include <stdexcept>
 
 #include "charges/ChargeEntryGrid.h"
@@ -563,13 +562,7 @@ bool frmCharge::CheckCashBasisRestriction(const QString& itemCode, const QString
 // when no fee is on file and the amounts are shown, else by the fee
 // picker. The same doctor may be charged on several rows.
 void frmCharge::EnterDoctorFee(const QString& text, const QString& dept) {
-  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
-  if (!gCodeSearch->SearchListing(text, clsCodeSearch::kDoctors)) return;
-  const clsDoctorRecord& doctor = gCodeSearch->DoctorRecord();
-  txtEntry->setText(doctor.ResultCode);
-  setCell(C::ItemCode, doctor.ResultCode);
-  setCell(C::ItemDescription, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
-  setCell(C::Quantity, QStringLiteral("1"));
+  if (!PickDoctor(*mshflexEntry, mshflexEntry->Row(), *txtEntry, text)) return;
   if (isSite(codes::site::kZUV) && IsCashBasisAccount(txtId->text()) &&
       CheckCashBasisRestriction(txtEntry->text(), dept))
     return;
@@ -603,11 +596,9 @@ void frmCharge::EnterDoctorFee(const QString& text, const QString& dept) {
 // A service, meal or oxygen of the department, priced by the patient's
 // rate letter.
 void frmCharge::EnterOtherRevenue(const QString& text, const QString& dept) {
-  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
-  gCodeSearch->OtherSectionID = dept;
-  if (!gCodeSearch->SearchListing(text.trimmed(), clsCodeSearch::kOtherRevenues)) return;
-  const clsOtherRevenueRecord service = gCodeSearch->OtherRevenueRecord();
-  txtEntry->setText(service.ResultCode);
+  const std::optional<clsOtherRevenueRecord> picked = PickService(text, dept, *txtEntry);
+  if (!picked) return;
+  const clsOtherRevenueRecord& service = *picked;
   const QString idNum = txtId->text();
   if (isSite(codes::site::kZUV) && IsCashBasisAccount(idNum) && CheckCashBasisRestriction(txtEntry->text(), dept))
     return;
@@ -652,16 +643,7 @@ std::optional<double> frmCharge::ServicePrice(const clsOtherRevenueRecord& servi
 void frmCharge::EnterQuantity(const QString& text) {
   const QString dept = cell(C::DeptCode).trimmed();
   if (dept == kOxygen) {
-    if (ui::MessageBox::show(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
-                             QStringLiteral("Confirmation"), kNoByDefault) == ui::Answer::Yes) {
-      EnterPSIOxygen();
-    } else {
-      // Oxygen not read by pressure keeps its quantity as typed.
-      setCell(C::PSIFlagOrApprover, QStringLiteral("0"));
-      emptyCells(C::PSIInitialReading, C::PSITankNo);
-      setCell(C::Amount, ShortNumber(LeadingNumber(text) * LeadingNumber(cell(C::UnitPrice))));
-      setCell(C::Quantity, text);
-    }
+    EnterOxygenQuantity(*mshflexEntry, mshflexEntry->Row(), text);
   } else {
     const double quantity = LeadingNumber(text);
     if (quantity <= 0) {
@@ -693,13 +675,6 @@ void frmCharge::EnterQuantity(const QString& text) {
   MealStep();
   AddDoctorMealAmount(mshflexEntry->Row());
   entry->MoveOn();
-}
-
-// The consumed pressure is the quantity: up to 99 it is charged as one
-// unit, from 100 on by the hundred, unless the hospital charges it as
-// quantity times unit price.
-void frmCharge::EnterPSIOxygen() {
-  ChargeOxygenByPressure(*mshflexEntry, mshflexEntry->Row());
 }
 
 void frmCharge::RefuseQuantity(const QString& message) {
@@ -793,15 +768,6 @@ void frmCharge::EnterUnitPrice(const QString& text) {
   entry->MoveOn();
 }
 
-namespace {
-
-// A number as "#####.##" shows it, read back.
-double toCentavos(double value) {
-  return std::round(value * 100) / 100;
-}
-
-}  // namespace
-
 void frmCharge::EnterAmount(const QString& text) {
   if (cell(C::DeptCode).trimmed() == kOxygen) {
     entry->MoveOn();
@@ -814,10 +780,8 @@ void frmCharge::EnterAmount(const QString& text) {
   }
   const double quantity = LeadingNumber(cell(C::Quantity));
   const double price = LeadingNumber(cell(C::UnitPrice));
-  const double entered = toCentavos(typed);
-  const double least = price == 0 ? entered : toCentavos(quantity * price);
   const int row = mshflexEntry->Row();
-  if (entered > 0 && entered >= least) {
+  if (AmountCoversLine(typed, quantity, price)) {
     setCell(C::Amount, ShortNumber(typed));
     AddDoctorMealAmount(row);
     if (price == 0 && quantity > 0) setCell(C::UnitPrice, ShortNumber(LeadingNumber(cell(C::Amount)) / quantity));

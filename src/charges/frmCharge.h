@@ -201,7 +201,6 @@ class frmCharge : public ChargeEntryForm {
   void EnterOtherRevenue(const QString& text, const QString& dept);
   std::optional<double> ServicePrice(const clsOtherRevenueRecord& service);
   void EnterQuantity(const QString& text);
-  void EnterPSIOxygen();
   void RefuseQuantity(const QString& message);
   double RowStock(int row);
   void StatHolidayStep();

@@ -9,10 +9,10 @@
 #include "charges/ChargeGlobals.h"
 #include "charges/ChargeSave.h"
 #include "charges/DuplicateItems.h"
+#include "charges/EntrySaveSteps.h"
 #include "charges/frmCharge.h"
 #include "charges/frmListPackage.h"
 #include "charges/modChargeSaveQueries.h"
-#include "charges/modLookupQueries.h"
 #include "charges/modPricingLookups.h"
 #include "charges/modSlipNumbers.h"
 #include "chart/ChartGlobals.h"
@@ -38,7 +38,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kSecondButton = 2;  // No, the default of the form question
 // The package-items grid as the picker fills it: code, revenue,
 // description, quantity, unit price, location, package code.
-enum PackageItemColumn { kItemCode = 1, kPackageItemColumns = 8 };
+enum PackageItemColumn { kPackageItemColumns = 8 };
 
 void tellNurse(const QString& text, ui::Icon icon) {
   ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
@@ -111,9 +111,7 @@ bool frmCharge::HasDuplicateItems() const {
 }
 
 bool frmCharge::HasPackageItems() const {
-  for (int r = 1; r <= entry->LastRow(); ++r)
-    if (!mshflexEntry->TextMatrix(r, C::PackageCode).trimmed().isEmpty()) return true;
-  return false;
+  return PackageRowsEntered(*mshflexEntry, entry->LastRow());
 }
 
 // The checks of the save, in their order, before the nurse is asked
@@ -126,18 +124,16 @@ bool frmCharge::SaveChecks(std::vector<int>& complete, std::vector<int>& incompl
     mshflexEntry->setFocus();
     return false;
   }
-  QString descriptions;
-  for (int r = 1; r <= entry->LastRow(); ++r) {
-    const QString description = grid.TextMatrix(r, C::ItemDescription);
-    if (grid.TextMatrix(r, C::Quantity).isEmpty() && !description.isEmpty()) {
-      tellNurse(QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."),
-                ui::Icon::Information);
-      txtEntry->hide();
-      txtEntry->clear();
-      return false;
-    }
-    descriptions += description.trimmed();
+  if (const int r = FirstRowWithoutQuantity(grid, entry->LastRow())) {
+    tellNurse(QStringLiteral("Please enter quantity to request for ") + grid.TextMatrix(r, C::ItemDescription) +
+                  QStringLiteral("."),
+              ui::Icon::Information);
+    txtEntry->hide();
+    txtEntry->clear();
+    return false;
   }
+  QString descriptions;
+  for (int r = 1; r <= entry->LastRow(); ++r) descriptions += grid.TextMatrix(r, C::ItemDescription).trimmed();
   if (descriptions.trimmed().isEmpty()) {
     tellNurse(kBlankSave, ui::Icon::Exclamation);
     mshflexEntry->setFocus();
@@ -147,41 +143,12 @@ bool frmCharge::SaveChecks(std::vector<int>& complete, std::vector<int>& incompl
     tellNurse(QStringLiteral("Please double-check list for duplicate items."), ui::Icon::Information);
     return false;
   }
-  QStringList named;
-  for (int r = 1; r <= entry->LastRow(); ++r) {
-    if (entry->CompleteRow(r)) {
-      complete.push_back(r);
-    } else if (!grid.TextMatrix(r, C::ItemDescription).trimmed().isEmpty()) {
-      incomplete.push_back(r);
-      named << grid.TextMatrix(r, C::ItemDescription).trimmed();
-    }
-  }
-  if (complete.empty()) {
-    tellNurse(QStringLiteral("No charge is complete. Please check the amount of ") + named.join(QStringLiteral(", ")) +
-                  QStringLiteral("."),
-              ui::Icon::Information);
-    return false;
-  }
-  if (!incomplete.empty() && !confirmed(QStringLiteral("These charges are incomplete and will not be posted: ") +
-                                            named.join(QStringLiteral(", ")) + QStringLiteral(".") + kLineBreak +
-                                            QStringLiteral("Do you want to post the complete charges?"),
-                                        ui::Icon::Question))
-    return false;
-  return true;
+  return CompleteRowsConfirmed(*entry, complete, incomplete);
 }
 
 // A pharmacy row without its dosage cannot be issued; told by name.
 bool frmCharge::DosageMissing(int row) {
-  const QString dept = mshflexEntry->TextMatrix(row, C::DeptCode);
-  // A check that cannot be made stops the save (the lookup's own error
-  // box would let the row through).
-  if (dept.trimmed().isEmpty() || !mshflexEntry->TextMatrix(row, C::DosageID).isEmpty() ||
-      GetPharmacyRevenueRow(dept).empty())
-    return false;
-  tellNurse(QStringLiteral("DOSAGE ID for ") + mshflexEntry->TextMatrix(row, C::ItemDescription) +
-                QStringLiteral(" is empty. The system can't process the specified item."),
-            ui::Icon::Critical);
-  return true;
+  return DosageIdMissing(*mshflexEntry, row);
 }
 
 void frmCharge::SaveCharges() {
@@ -217,11 +184,7 @@ void frmCharge::SaveCharges() {
     batch.userId = gValidatedUserID;
     batch.savedAt = gServerTime;
     batch.numberForm = SlipNumberFormFor(SlipDrawer::ChargePosting, txtId->text());
-    for (const int r : complete) {
-      QStringList cells;
-      for (int c = 0; c < mshflexEntry->Cols(); ++c) cells << mshflexEntry->TextMatrix(r, c);
-      batch.rows.push_back(cells);
-    }
+    for (const int r : complete) batch.rows.push_back(GridRowCells(*mshflexEntry, r));
     batch.unusedItems = SaveUnusedPackageItems();
     batch.openCloseTank = gisallowopenclosetank;
     batch.tankItemCode = Parameters().OXTankItemCode();
@@ -269,32 +232,17 @@ void frmCharge::SaveCharges() {
 }
 
 std::vector<QStringList> frmCharge::SaveUnusedPackageItems() const {
-  std::vector<QStringList> items;
-  const ui::FlexGrid& grid = *mshflexPackageItems;
-  if (!HasPackageItems() || grid.Rows() < 2 || grid.TextMatrix(1, kItemCode).trimmed().isEmpty()) return items;
-  for (int r = 1; r < grid.Rows(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < grid.Cols(); ++c) cells << grid.TextMatrix(r, c);
-    items.push_back(cells);
-  }
-  return items;
+  return LeftOutPackageItems(*mshflexPackageItems, HasPackageItems());
 }
 
 // The window loaded again (an empty grid, the flag down, the settings
 // read), then the rows not posted put back for the nurse.
 void frmCharge::ResetAfterSave(const std::vector<int>& kept) {
   std::vector<QStringList> rows;
-  for (const int r : kept) {
-    QStringList cells;
-    for (int c = 0; c < mshflexEntry->Cols(); ++c) cells << mshflexEntry->TextMatrix(r, c);
-    rows.push_back(cells);
-  }
+  for (const int r : kept) rows.push_back(GridRowCells(*mshflexEntry, r));
   Form_Load();
   if (!rows.empty()) {
-    mshflexEntry->setRows(1 + int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i)
-      for (int c = 0; c < int(rows[size_t(i)].size()) && c < mshflexEntry->Cols(); ++c)
-        mshflexEntry->setTextMatrix(i + 1, c, rows[size_t(i)].at(c));
+    PutBackRows(*mshflexEntry, rows);
     entry->RenumberRows();
     entry->setRowCounter(entry->LastRow());
   }

@@ -5,7 +5,6 @@
 // patient.
 #include <QLineEdit>
 #include <QTreeWidget>
-#include <cmath>
 #include <stdexcept>
 
 #include "charges/ChargeGlobals.h"
@@ -33,15 +32,9 @@ const QString kEntryLineBreak = QStringLiteral("\r\n");
 // A late charge's receivable code is the ward's, kind "3", at every site.
 const QString kLateChargeWard = QStringLiteral("TAV");
 const QString kLateChargeKind = QStringLiteral("3");
-constexpr int kNoIsDefault = 2;
 
 void entryNotice(const QString& text, ui::Icon icon = ui::Icon::Information) {
   ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
-}
-
-// A number as "#####.##" shows it, read back.
-double inCentavos(double value) {
-  return std::round(value * 100) / 100;
 }
 
 }  // namespace
@@ -210,13 +203,7 @@ void frmRecievable::EnterStockItem(const QString& text, const QString& dept) {
 // amounts are shown, else the fee picker. The same doctor may be charged
 // on several rows.
 void frmRecievable::EnterDoctorFee(const QString& text) {
-  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
-  if (!gCodeSearch->SearchListing(text, clsCodeSearch::kDoctors)) return;
-  const clsDoctorRecord doctor = gCodeSearch->DoctorRecord();
-  txtEntry->setText(doctor.ResultCode);
-  setCell(C::ItemCode, doctor.ResultCode);
-  setCell(C::ItemDescription, doctor.Lastname.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
-  setCell(C::Quantity, QStringLiteral("1"));
+  if (!PickDoctor(*mshflexEntry, mshflexEntry->Row(), *txtEntry, text)) return;
   if (!HasDoctorBillRate(cell(C::ItemCode).trimmed()) && gIsShowAmount) {
     setCell(C::UnitPrice, ShortNumber(StandardDoctorRate(cell(C::ItemCode), txtId->text(), txtRoom->text())));
   } else {
@@ -238,11 +225,9 @@ void frmRecievable::EnterDoctorFee(const QString& text) {
 // letter (an HMO patient's "H"). The letter is the receivable record's,
 // so the patient component need not be read again here.
 void frmRecievable::EnterOtherRevenue(const QString& text, const QString& dept) {
-  if (!gCodeSearch) throw std::logic_error("The code search is not available.");
-  gCodeSearch->OtherSectionID = dept;
-  if (!gCodeSearch->SearchListing(text.trimmed(), clsCodeSearch::kOtherRevenues)) return;
-  const clsOtherRevenueRecord service = gCodeSearch->OtherRevenueRecord();
-  txtEntry->setText(service.ResultCode);
+  const std::optional<clsOtherRevenueRecord> picked = PickService(text, dept, *txtEntry);
+  if (!picked) return;
+  const clsOtherRevenueRecord& service = *picked;
   if (entry->IsDuplicateItem(service.ResultCode)) {
     entryNotice(QStringLiteral("Can't charge the same Service."));
     return;
@@ -285,15 +270,7 @@ void frmRecievable::ResetRow() {
 
 void frmRecievable::EnterQuantity(const QString& text) {
   if (cell(C::DeptCode).trimmed() == kOxygenDept) {
-    if (ui::MessageBox::show(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
-                             QStringLiteral("Confirmation"), kNoIsDefault) == ui::Answer::Yes) {
-      ChargeOxygenByPressure(*mshflexEntry, mshflexEntry->Row());
-    } else {
-      setCell(C::PSIFlagOrApprover, QStringLiteral("0"));
-      emptyCells(C::PSIInitialReading, C::PSITankNo);
-      setCell(C::Amount, ShortNumber(LeadingNumber(text) * LeadingNumber(cell(C::UnitPrice))));
-      setCell(C::Quantity, text);
-    }
+    EnterOxygenQuantity(*mshflexEntry, mshflexEntry->Row(), text);
     entry->MoveOn();
     return;
   }
@@ -373,9 +350,7 @@ void frmRecievable::EnterAmount(const QString& text) {
   }
   const double quantity = LeadingNumber(cell(C::Quantity));
   const double price = LeadingNumber(cell(C::UnitPrice));
-  const double entered = inCentavos(typed);
-  const double least = price == 0 ? entered : inCentavos(quantity * price);
-  if (entered > 0 && entered >= least) {
+  if (AmountCoversLine(typed, quantity, price)) {
     setCell(C::Amount, ShortNumber(typed));
     if (price == 0 && quantity > 0) setCell(C::UnitPrice, ShortNumber(typed / quantity));
     entry->MoveOn();

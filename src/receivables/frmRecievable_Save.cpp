@@ -8,7 +8,7 @@
 
 #include "charges/ChargeGlobals.h"
 #include "charges/DuplicateItems.h"
-#include "charges/modLookupQueries.h"
+#include "charges/EntrySaveSteps.h"
 #include "charges/modSlipNumbers.h"
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -32,35 +32,21 @@ const QString kSaveLineBreak = QStringLiteral("\r\n");
 // The posting's station argument is the ward's code at every site; the
 // oxygen record still carries the station.
 const QString kLateChargeStation = QStringLiteral("TAV");
-// The package-items grid as the picker fills it: the item's code first.
-constexpr int kPackageItemCode = 1;
 
 void saveNotice(const QString& text, ui::Icon icon) {
   ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
 }
 
-QStringList rowCells(const ui::FlexGrid& grid, int row) {
-  QStringList cells;
-  for (int c = 0; c < grid.Cols(); ++c) cells << grid.TextMatrix(row, c);
-  return cells;
-}
-
 }  // namespace
 
 bool frmRecievable::HasPackageItems() const {
-  for (int r = 1; r <= entry->LastRow(); ++r)
-    if (!mshflexEntry->TextMatrix(r, C::PackageCode).trimmed().isEmpty()) return true;
-  return false;
+  return PackageRowsEntered(*mshflexEntry, entry->LastRow());
 }
 
 // The package items the picker left out, recorded with a slip that holds
 // the package's lines.
 std::vector<QStringList> frmRecievable::UnusedPackageItems() const {
-  std::vector<QStringList> items;
-  const ui::FlexGrid& grid = *mshflexPackageItems;
-  if (!HasPackageItems() || grid.Rows() < 2 || grid.TextMatrix(1, kPackageItemCode).trimmed().isEmpty()) return items;
-  for (int r = 1; r < grid.Rows(); ++r) items.push_back(rowCells(grid, r));
-  return items;
+  return LeftOutPackageItems(*mshflexPackageItems, HasPackageItems());
 }
 
 // The checks, in their order, before the nurse is asked anything: false
@@ -73,18 +59,17 @@ bool frmRecievable::SaveChecks(std::vector<int>& complete, std::vector<int>& inc
     mshflexEntry->setFocus();
     return false;
   }
-  bool described = false;
-  for (int r = 1; r <= entry->LastRow(); ++r) {
-    const QString description = grid.TextMatrix(r, C::ItemDescription);
-    if (!description.isEmpty() && grid.TextMatrix(r, C::Quantity).isEmpty()) {
-      saveNotice(QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."),
-                 ui::Icon::Information);
-      txtEntry->hide();
-      txtEntry->clear();
-      return false;
-    }
-    described = described || !description.trimmed().isEmpty();
+  if (const int r = FirstRowWithoutQuantity(grid, entry->LastRow())) {
+    saveNotice(QStringLiteral("Please enter quantity to request for ") + grid.TextMatrix(r, C::ItemDescription) +
+                   QStringLiteral("."),
+               ui::Icon::Information);
+    txtEntry->hide();
+    txtEntry->clear();
+    return false;
   }
+  bool described = false;
+  for (int r = 1; r <= entry->LastRow(); ++r)
+    described = described || !grid.TextMatrix(r, C::ItemDescription).trimmed().isEmpty();
   if (!described) {
     saveNotice(QStringLiteral("Can't save a blank charge! Please enter charges first."), ui::Icon::Exclamation);
     mshflexEntry->setFocus();
@@ -94,41 +79,13 @@ bool frmRecievable::SaveChecks(std::vector<int>& complete, std::vector<int>& inc
     saveNotice(QStringLiteral("Please double-check list for duplicate items."), ui::Icon::Information);
     return false;
   }
-  QStringList named;
-  for (int r = 1; r <= entry->LastRow(); ++r) {
-    if (entry->CompleteRow(r)) {
-      complete.push_back(r);
-    } else if (!grid.TextMatrix(r, C::ItemDescription).trimmed().isEmpty()) {
-      incomplete.push_back(r);
-      named << grid.TextMatrix(r, C::ItemDescription).trimmed();
-    }
-  }
-  if (complete.empty()) {
-    saveNotice(QStringLiteral("No charge is complete. Please check the amount of ") + named.join(QStringLiteral(", ")) +
-                   QStringLiteral("."),
-               ui::Icon::Information);
-    return false;
-  }
-  if (!incomplete.empty() &&
-      ui::MessageBox::show(QStringLiteral("These charges are incomplete and will not be posted: ") +
-                               named.join(QStringLiteral(", ")) + QStringLiteral(".") + kSaveLineBreak +
-                               QStringLiteral("Do you want to post the complete charges?"),
-                           ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation")) != ui::Answer::Yes)
-    return false;
-  return true;
+  return CompleteRowsConfirmed(*entry, complete, incomplete);
 }
 
 // A pharmacy line without its dosage cannot go to the stock card; told by
 // the line's own item.
 bool frmRecievable::DosageMissing(int row) {
-  const QString dept = mshflexEntry->TextMatrix(row, C::DeptCode);
-  if (dept.trimmed().isEmpty() || !mshflexEntry->TextMatrix(row, C::DosageID).isEmpty() ||
-      GetPharmacyRevenueRow(dept).empty())
-    return false;
-  saveNotice(QStringLiteral("DOSAGE ID for ") + mshflexEntry->TextMatrix(row, C::ItemDescription) +
-                 QStringLiteral(" is empty. The system can't process the specified item."),
-             ui::Icon::Critical);
-  return true;
+  return DosageIdMissing(*mshflexEntry, row);
 }
 
 // Every line is checked before the first is written; the number, the
@@ -168,7 +125,7 @@ void frmRecievable::SaveCharges() {
     batch.patientType = txtId->text().trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
     batch.savedAt = gServerTime;
     batch.numberForm = SlipNumberFormFor(SlipDrawer::Receivable, txtId->text());
-    for (const int r : complete) batch.rows.push_back(rowCells(*mshflexEntry, r));
+    for (const int r : complete) batch.rows.push_back(GridRowCells(*mshflexEntry, r));
     batch.unusedItems = UnusedPackageItems();
     db::Connection& conn = sqlConnection();
     db::Transaction tx(conn);
@@ -221,13 +178,10 @@ void frmRecievable::SaveCharges() {
 // lines not posted are put back for the nurse.
 void frmRecievable::ResetAfterSave(const std::vector<int>& kept) {
   std::vector<QStringList> rows;
-  for (const int r : kept) rows.push_back(rowCells(*mshflexEntry, r));
+  for (const int r : kept) rows.push_back(GridRowCells(*mshflexEntry, r));
   SetUpEntries();
   if (!rows.empty()) {
-    mshflexEntry->setRows(1 + int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i)
-      for (int c = 0; c < int(rows[size_t(i)].size()) && c < mshflexEntry->Cols(); ++c)
-        mshflexEntry->setTextMatrix(i + 1, c, rows[size_t(i)].at(c));
+    PutBackRows(*mshflexEntry, rows);
     entry->RenumberRows();
   }
   mshflexEntry->setCurrentCell(entry->LastRow(), C::DeptCode);

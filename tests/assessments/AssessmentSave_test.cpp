@@ -366,17 +366,9 @@ TEST_F(AssessmentSave, AFailureAnywhereInTheSaveStoresNothingAndKeepsTheRows) {
   fill(w, {kService, kPressureOxygen});
   const QStringList grid = codes(w);
   const int number = counter("AssessNum");
-  const SaveSweep sweep = sweepSave(
-      conn(), [] { ui::MessageBox::clearShown(); },
-      [&](const ArmFault& arm) {
-        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-        armBehindRevalidation(arm);
-        clickButton(w, "Command1_0");
-      },
-      [&](int n) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(boxShown(injectedFailureBox().text));
-        EXPECT_TRUE(w.isVisible());
+  const SaveSweep sweep = sweepConfirmedSave(
+      conn(), w, "Command1_0",
+      [&] {
         EXPECT_EQ(codes(w), grid);
         EXPECT_EQ(counter("AssessNum"), number);
         EXPECT_FALSE(gSlipNumberTaken);

@@ -21,6 +21,7 @@
 #include "reports/ReportTest.h"
 #include "reports/frmReportViewer.h"
 #include "support/AtOnce.h"
+#include "support/ChargeLines.h"
 #include "support/FaultSweep.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
@@ -34,19 +35,7 @@ const QString kSlipEnd = QString(QChar(0x00D1));
 const QString kFirstSlip = QStringLiteral("C1003") + QChar(0x00D1);
 
 // A row as the lookups leave it in the grid.
-struct Row {
-  const char* dept = "";
-  const char* code = "";
-  const char* description = "";
-  const char* qty = "";
-  const char* price = "";
-  const char* amount = "";
-  const char* location = "";
-  const char* psiOrApprover = "";
-  const char* tankNo = "";
-  const char* package = "";
-  const char* dosage = "";
-};
+using Row = ChargeLine;
 
 const Row kMedicine{"PH", "M0001", "VITAMIN K 1MG/0.5ML AMPULE", "2", "95", "190", "20", "", "", "", "OD"};
 const Row kSupply{"CS", "S0002", "COTTON BALLS", "1", "35", "35", "21"};
@@ -84,38 +73,13 @@ class ChargeSave : public ChargeWindow, protected ReportSurroundings {
 
   static void put(frmCharge& w, int r, const Row& row) {
     if (w.mshflexEntry->Rows() <= r) w.mshflexEntry->setRows(r + 1);
-    const std::pair<int, const char*> cells[] = {{C::RowNo, ""},
-                                                 {C::DeptCode, row.dept},
-                                                 {C::ItemCode, row.code},
-                                                 {C::ItemDescription, row.description},
-                                                 {C::Quantity, row.qty},
-                                                 {C::UnitPrice, row.price},
-                                                 {C::Amount, row.amount},
-                                                 {C::LocationID, row.location},
-                                                 {C::MinUnitPrice, row.price},
-                                                 {C::PSIFlagOrApprover, row.psiOrApprover},
-                                                 {C::PSIInitialReading, *row.tankNo ? "2000" : ""},
-                                                 {C::PSILastReading, *row.tankNo ? "1500" : ""},
-                                                 {C::PSITankNo, row.tankNo},
-                                                 {C::PackageCode, row.package},
-                                                 {C::DosageID, row.dosage}};
-    for (const auto& [col, text] : cells) w.mshflexEntry->setTextMatrix(r, col, QString::fromUtf8(text));
-    w.mshflexEntry->setTextMatrix(r, C::RowNo, QStringLiteral(" %1").arg(r));
+    putChargeCells(*w.mshflexEntry, r, chargeLineCells(row, "2000", "1500"));
   }
   static void rows(frmCharge& w, const std::vector<Row>& list) {
     for (int i = 0; i < int(list.size()); ++i) put(w, i + 1, list[size_t(i)]);
   }
-  static QStringList codes(frmCharge& w) {
-    QStringList out;
-    for (int r = 1; r < w.mshflexEntry->Rows(); ++r) out << w.mshflexEntry->TextMatrix(r, C::ItemCode);
-    return out;
-  }
-  // Save as the nurse confirms it and re-validates.
-  static void save(frmCharge& w) {
-    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-    queueRevalidationAs("NURSE");
-    clickButton(w, "Command1_0");
-  }
+  static QStringList codes(frmCharge& w) { return gridItemCodes(*w.mshflexEntry); }
+  static void save(frmCharge& w) { saveConfirmed(w); }
   int count(const char* table, const char* slipColumn, const QString& slip) {
     return int(conn()
                    .query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
@@ -378,17 +342,9 @@ TEST_F(ChargeSave, AFaultAnywhereStoresNothingAndTheWindowKeepsItsRows) {
   frmCharge& w = openCharges();
   rows(w, {kMedicine, packaged, approved, kPressureOxygen});
   const QStringList grid = codes(w);
-  const SaveSweep sweep = sweepSave(
-      conn(), [] { ui::MessageBox::clearShown(); },
-      [&](const ArmFault& arm) {
-        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-        armBehindRevalidation(arm);
-        clickButton(w, "Command1_0");
-      },
-      [&](int n) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(boxShown(injectedFailureBox().text));
-        EXPECT_TRUE(w.isVisible());
+  const SaveSweep sweep = sweepConfirmedSave(
+      conn(), w, "Command1_0",
+      [&] {
         EXPECT_EQ(codes(w), grid);
         EXPECT_FALSE(gSlipNumberTaken);
         EXPECT_TRUE(w.Command1[frmCharge::kSave]->isEnabled());

@@ -14,6 +14,7 @@
 #include "receivables/ReceivableSave.h"
 #include "reports/Report.h"
 #include "support/AtOnce.h"
+#include "support/ChargeLines.h"
 #include "support/FaultSweep.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
@@ -28,20 +29,7 @@ const QString kSlipEnd = QString(QChar(0x00D1));
 const QString kFirstSlip = QStringLiteral("C1003") + QChar(0x00D1);
 
 // A line as the lookups leave it in the grid.
-struct Line {
-  const char* dept = "";
-  const char* code = "";
-  const char* description = "";
-  const char* qty = "";
-  const char* price = "";
-  const char* amount = "";
-  const char* location = "";
-  const char* psi = "";
-  const char* tankNo = "";
-  const char* package = "";
-  const char* dosage = "";
-  const char* arCode = "";
-};
+using Line = ChargeLine;
 
 const Line kMedicine{"PH", "M0001", "VITAMIN K 1MG/0.5ML AMPULE", "2", "95", "190", "20", "", "", "", "OD", "AR-PH-3"};
 const Line kSupply{"CS", "S0002", "COTTON BALLS", "1", "35", "35", "21", "", "", "NBP2"};
@@ -74,35 +62,13 @@ class ReceivableSave : public ReceivableWindow {
     w.mshflexEntry->setRows(int(list.size()) + 2);
     for (int r = 1; r <= int(list.size()); ++r) {
       const Line& l = list[size_t(r - 1)];
-      const std::pair<int, const char*> cells[] = {{C::DeptCode, l.dept},
-                                                   {C::ItemCode, l.code},
-                                                   {C::ItemDescription, l.description},
-                                                   {C::Quantity, l.qty},
-                                                   {C::UnitPrice, l.price},
-                                                   {C::Amount, l.amount},
-                                                   {C::LocationID, l.location},
-                                                   {C::ARCode, l.arCode},
-                                                   {C::MinUnitPrice, l.price},
-                                                   {C::PSIFlagOrApprover, l.psi},
-                                                   {C::PSIInitialReading, *l.tankNo ? "1500" : ""},
-                                                   {C::PSILastReading, *l.tankNo ? "1250" : ""},
-                                                   {C::PSITankNo, l.tankNo},
-                                                   {C::PackageCode, l.package},
-                                                   {C::DosageID, l.dosage}};
-      for (const auto& [col, text] : cells) w.mshflexEntry->setTextMatrix(r, col, QString::fromUtf8(text));
-      w.mshflexEntry->setTextMatrix(r, C::RowNo, QStringLiteral(" %1").arg(r));
+      ChargeCells cells = chargeLineCells(l, "1500", "1250");
+      cells.emplace_back(C::ARCode, l.arCode);
+      putChargeCells(*w.mshflexEntry, r, cells);
     }
   }
-  static QStringList codes(frmRecievable& w) {
-    QStringList out;
-    for (int r = 1; r < w.mshflexEntry->Rows(); ++r) out << w.mshflexEntry->TextMatrix(r, C::ItemCode);
-    return out;
-  }
-  static void save(frmRecievable& w) {
-    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-    queueRevalidationAs("NURSE");
-    clickButton(w, "Command1_0");
-  }
+  static QStringList codes(frmRecievable& w) { return gridItemCodes(*w.mshflexEntry); }
+  static void save(frmRecievable& w) { saveConfirmed(w); }
   int count(const char* table, const char* slipColumn, const QString& slip) {
     return conn()
         .query(
@@ -320,17 +286,9 @@ TEST_F(ReceivableSave, AFaultAnywhereStoresNothingAndTheGridStays) {
   w.mshflexPackageItems->setTextMatrix(1, 1, "S0003");
   w.mshflexPackageItems->setTextMatrix(1, 7, "NBP2");
   const QStringList grid = codes(w);
-  const SaveSweep sweep = sweepSave(
-      conn(), [] { ui::MessageBox::clearShown(); },
-      [&](const ArmFault& arm) {
-        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-        armBehindRevalidation(arm);
-        clickButton(w, "Command1_0");
-      },
-      [&](int n) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(boxShown(injectedFailureBox().text));
-        EXPECT_TRUE(w.isVisible());
+  const SaveSweep sweep = sweepConfirmedSave(
+      conn(), w, "Command1_0",
+      [&] {
         EXPECT_EQ(codes(w), grid);
         EXPECT_EQ(w.mshflexPackageItems->TextMatrix(1, 1), "S0003");
         EXPECT_FALSE(gSlipNumberTaken);

@@ -123,3 +123,24 @@ inline void armBehindRevalidation(const ArmFault& arm, const QString& demoUser =
   ui::MessageBox::setNextAnswer(ui::Answer::No);
   arm();
 }
+
+// A save the nurse confirms (Yes) and re-validates before the click on the
+// window's button; after each failure the error box was among those shown
+// and the window stays open, and `kept()` checks what it still holds.
+inline SaveSweep sweepConfirmedSave(db::Connection& c, QWidget& w, const char* button,
+                                    const std::function<void()>& kept, const std::function<bool()>& reported = {}) {
+  return sweepSave(
+      c, [] { ui::MessageBox::clearShown(); },
+      [&](const ArmFault& arm) {
+        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+        armBehindRevalidation(arm);
+        clickButton(w, button);
+      },
+      [&](int n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(boxShown(injectedFailureBox().text));
+        EXPECT_TRUE(w.isVisible());
+        kept();
+      },
+      reported);
+}

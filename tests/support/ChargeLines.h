@@ -1,0 +1,71 @@
+#pragma once
+
+// The rows of the charge grid (which the receivable update shares) as the
+// lookups leave them, for the save tests to put in a window's grid.
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "charges/ChargeEntryGrid.h"
+#include "support/Revalidate.h"
+#include "support/UiTest.h"
+#include "ui/FlexGrid.h"
+#include "ui/MessageBox.h"
+
+struct ChargeLine {
+  const char* dept = "";
+  const char* code = "";
+  const char* description = "";
+  const char* qty = "";
+  const char* price = "";
+  const char* amount = "";
+  const char* location = "";
+  const char* psiOrApprover = "";
+  const char* tankNo = "";
+  const char* package = "";
+  const char* dosage = "";
+  const char* arCode = "";
+};
+
+using ChargeCells = std::vector<std::pair<int, const char*>>;
+
+// The line's cells but its receivable code; a line with a tank number has
+// the given pressure readings.
+inline ChargeCells chargeLineCells(const ChargeLine& l, const char* firstReading, const char* lastReading) {
+  using C = ChargeEntry;
+  return {{C::DeptCode, l.dept},
+          {C::ItemCode, l.code},
+          {C::ItemDescription, l.description},
+          {C::Quantity, l.qty},
+          {C::UnitPrice, l.price},
+          {C::Amount, l.amount},
+          {C::LocationID, l.location},
+          {C::MinUnitPrice, l.price},
+          {C::PSIFlagOrApprover, l.psiOrApprover},
+          {C::PSIInitialReading, *l.tankNo ? firstReading : ""},
+          {C::PSILastReading, *l.tankNo ? lastReading : ""},
+          {C::PSITankNo, l.tankNo},
+          {C::PackageCode, l.package},
+          {C::DosageID, l.dosage}};
+}
+
+// Row r takes the cells and its number.
+inline void putChargeCells(ui::FlexGrid& grid, int r, const ChargeCells& cells) {
+  for (const auto& [col, text] : cells) grid.setTextMatrix(r, col, QString::fromUtf8(text));
+  grid.setTextMatrix(r, ChargeEntry::RowNo, QStringLiteral(" %1").arg(r));
+}
+
+// The item codes of every row below the heading.
+inline QStringList gridItemCodes(const ui::FlexGrid& grid) {
+  QStringList out;
+  for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, ChargeEntry::ItemCode);
+  return out;
+}
+
+// Save as the nurse confirms it and re-validates.
+inline void saveConfirmed(QWidget& w) {
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  queueRevalidationAs("NURSE");
+  clickButton(w, "Command1_0");
+}
