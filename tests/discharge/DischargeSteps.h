@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/Globals.h"
+#include "db/Connection.h"
 #include "discharge/DischargeSheetForm.h"
 #include "hospitaldb/DemoHospital.h"
 #include "support/SaveSweep.h"
@@ -15,6 +16,15 @@
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Modal.h"
+
+// The sheets' list on the station TAV with a second baby, its order final,
+// with no sheet or plan.
+inline void listTwoBabies(db::Connection& c) {
+  gStationID = QStringLiteral("TAV");
+  c.execute(
+      "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612002', 'F') "
+      "ON CONFLICT (IDNUM) DO UPDATE SET RecordStatus = 'F'");
+}
 
 // The list's row of the admission made current and opened with Enter, as
 // a nurse does.

@@ -34,11 +34,7 @@ class OlderSheet : public Chart {
  protected:
   void SetUp() override {
     Chart::SetUp();
-    gStationID = QStringLiteral("TAV");
-    // A second baby on the list, its order final, with no sheet or plan.
-    conn().execute(
-        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612002', 'F') "
-        "ON CONFLICT (IDNUM) DO UPDATE SET RecordStatus = 'F'");
+    listTwoBabies(conn());
     gClientName = QLatin1String(codes::site::kZUV);
     reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
     setMedicationSheetViewer([this](bool, const QString&) {
