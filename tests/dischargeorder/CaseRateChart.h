@@ -7,8 +7,11 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/WindowList.h"
 #include "chart/ChartTest.h"
 #include "components/clsCodeSearch.h"
+#include "core/Globals.h"
+#include "hospitaldb/Subsystems.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -21,6 +24,14 @@ struct CaseRateAdmission {
 
 class CaseRateChart : public Chart {
  protected:
+  // Every window registered, the site's case-rate and diagnosis profiles,
+  // and the order coded with ICD-10.
+  void seedCodedOrders() {
+    registerAllWindows();
+    hospitaldb::seedCaseRateRiqProfile(conn());
+    hospitaldb::seedCaseRateDiagnosisRiqProfile(conn());
+    gUseICDNurseDischarge = true;
+  }
   // The doctor look-up the order's grids use, on the test database.
   void startCodeSearch() {
     gCodeSearch = std::make_unique<clsCodeSearch>();

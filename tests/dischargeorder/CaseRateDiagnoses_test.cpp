@@ -37,10 +37,7 @@ class CaseRateDiagnoses : public CaseRateChart {
  public:
   void SetUp() override {
     Chart::SetUp();
-    registerAllWindows();
-    hospitaldb::seedCaseRateRiqProfile(conn());
-    hospitaldb::seedCaseRateDiagnosisRiqProfile(conn());
-    gUseICDNurseDischarge = true;
+    seedCodedOrders();
     gICDCodeSearch = std::make_unique<ICDCodeSearch>();
     gICDCodeSearch->ActiveConnection = &conn();
   }

@@ -31,10 +31,7 @@ class CaseRateFeeGrids : public CaseRateChart {
  public:
   void SetUp() override {
     Chart::SetUp();
-    registerAllWindows();
-    hospitaldb::seedCaseRateRiqProfile(conn());
-    hospitaldb::seedCaseRateDiagnosisRiqProfile(conn());
-    gUseICDNurseDischarge = true;
+    seedCodedOrders();
     startCodeSearch();
   }
   void TearDown() override {
