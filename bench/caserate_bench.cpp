@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "BenchApp.h"
+#include "BenchChart.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
@@ -47,13 +48,7 @@ QString procedureCode(int i) {
 }
 
 db::Connection& signInWithASavedSet() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
-  AfterSignIn();
-  gPatientSearch = std::make_unique<clsPatientSearch>();
-  gPatientSearch->InitConnection(&c, QString());
-  gRequestBrowser = std::make_unique<clsRequest>();
+  db::Connection& c = signInForTheChart();
   db::Transaction tx(c);
   hospitaldb::seedCaseRateRiqProfile(c);
   c.execute(QStringLiteral("DELETE FROM BILLING..tbBillDailyBill WHERE IdNum = ?"), {kIdNum});
@@ -94,15 +89,7 @@ db::Connection& signInWithASavedSet() {
 }
 
 void openChart() {
-  frmFinal::OpenFor(QStringLiteral("26-0001"), kIdNum, frmFinal::kOrders);
-  frmFinal& chart = ui::Forms::get<frmFinal>();
-  QElapsedTimer waited;
-  waited.start();
-  while (chart.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive() ||
-         !chart.findChild<QTabWidget*>(QStringLiteral("tabSSTab1"))->isEnabled()) {
-    if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  }
+  openChartAndWait(QStringLiteral("26-0001"), kIdNum);
 }
 
 bool restoredWhole(benchmark::State& state, int coded, int procedures) {

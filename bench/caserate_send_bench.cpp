@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "BenchApp.h"
+#include "BenchChart.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
@@ -62,15 +63,7 @@ db::Connection& signInForTheOrder() {
 }
 
 void openChart() {
-  frmFinal::OpenFor(kHospNum, kIdNum, frmFinal::kOrders);
-  frmFinal& chart = ui::Forms::get<frmFinal>();
-  QElapsedTimer waited;
-  waited.start();
-  while (chart.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive() ||
-         !chart.findChild<QTabWidget*>(QStringLiteral("tabSSTab1"))->isEnabled()) {
-    if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  }
+  openChartAndWait(kHospNum, kIdNum);
 }
 
 QString code(int i) {

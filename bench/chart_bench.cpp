@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "BenchApp.h"
+#include "BenchChart.h"
 #include "BenchServer.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
@@ -80,16 +81,7 @@ db::Connection& signInWithAYearOfRecords() {
 
 // Opens the chart as the patient list does and waits for its header.
 frmFinal& openChart() {
-  frmFinal::OpenFor(kHospNum, kIdNum, frmFinal::kOrders);
-  frmFinal& chart = ui::Forms::get<frmFinal>();
-  QElapsedTimer waited;
-  waited.start();
-  while (chart.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive() ||
-         !chart.findChild<QTabWidget*>(QStringLiteral("tabSSTab1"))->isEnabled()) {
-    if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  }
-  return chart;
+  return openChartAndWait(kHospNum, kIdNum);
 }
 
 bool loaded(benchmark::State& state, const frmFinal& chart) {

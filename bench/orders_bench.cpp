@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "BenchChart.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
@@ -110,29 +111,14 @@ std::vector<std::unique_ptr<ui::CheckList>> pickerLists() {
 }
 
 db::Connection& signInWithLargeCatalogs() {
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
-  AfterSignIn();
-  gPatientSearch = std::make_unique<clsPatientSearch>();
-  gPatientSearch->InitConnection(&c, QString());
-  gRequestBrowser = std::make_unique<clsRequest>();
+  db::Connection& c = signInForTheChart();
   installOrderHooks();
   addExams(c);
   return c;
 }
 
 frmFinal& openChart() {
-  frmFinal::OpenFor(QStringLiteral("26-0001"), QStringLiteral("2612001"), frmFinal::kOrders);
-  frmFinal& chart = ui::Forms::get<frmFinal>();
-  QElapsedTimer waited;
-  waited.start();
-  while (chart.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive() ||
-         !chart.findChild<QTabWidget*>(QStringLiteral("tabSSTab1"))->isEnabled()) {
-    if (waited.elapsed() > 5000) throw std::runtime_error("the chart did not load");
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  }
-  return chart;
+  return openChartAndWait(QStringLiteral("26-0001"), QStringLiteral("2612001"));
 }
 
 // How many exams a list shows: the active ones, of the chart's catalogs

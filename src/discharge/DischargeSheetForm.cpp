@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -28,6 +29,10 @@ constexpr int kColumnWidths[kListColumns] = {0, 1000, 1000, 3000, 2150, 2150, 0,
 constexpr int kDischargeDate = 4;
 constexpr int kDateColumns[] = {4, 5, 6};
 constexpr auto kListDateTime = u"mm/dd/yyyy hh:mm:ss AM/PM";
+// List columns the sheets read.
+constexpr int kListIdNum = 1;
+constexpr int kListName = 3;
+constexpr int kListAdmitted = 6;
 
 QLabel* legendBox(QWidget* parent, const QColor& colour) {
   auto* box = new QLabel(parent);
@@ -93,6 +98,54 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
     }
     HighlightInStatusColour();
   });
+  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::DblClick, this, [this] { OpenListedPatient(); });
+  // Enter on a listed patient opens it, as the double-click does.
+  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+    keyCode = 0;
+    OpenListedPatient();
+  });
+}
+
+bool DischargeSheetForm::CurrentListedPatient(ListedPatient& patient) const {
+  const ui::FlexGrid& grid = *mshFlexDcrList;
+  const int row = grid.Row();
+  if (!grid.isEnabled() || row < 1 || row >= grid.Rows()) return false;
+  patient.idNum = grid.TextMatrix(row, kListIdNum);
+  patient.name = grid.TextMatrix(row, kListName).trimmed();
+  patient.admitted = ParseVb(grid.TextMatrix(row, kListAdmitted), u"MM/dd/yyyy hh:mm:ss AM/PM");
+  patient.discharged = ParseVb(grid.TextMatrix(row, kDischargeDate), u"MM/dd/yyyy hh:mm:ss AM/PM");
+  return true;
+}
+
+void DischargeSheetForm::SelectTab(int index) {
+  selectingTab_ = true;
+  tabDcr->setCurrentIndex(index);
+  selectingTab_ = false;
+}
+
+void DischargeSheetForm::AddHeader(QWidget* title, QLabel* picture, QLabel* name, QToolButton* close) {
+  auto* header = new QHBoxLayout;
+  header->addWidget(title);
+  header->addWidget(picture);
+  header->addWidget(name, 1);
+  header->addWidget(close);
+  static_cast<QVBoxLayout*>(layout())->insertLayout(0, header);
+}
+
+void DischargeSheetForm::AddEntryTab(QWidget* entry, QWidget* information, QLayout* texts, QLayout* buttons) {
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(information);
+  columns->addLayout(texts, 1);
+  auto* entryLayout = new QVBoxLayout(entry);
+  entryLayout->addLayout(columns, 1);
+  entryLayout->addLayout(buttons);
+  tabDcr->addTab(entry, QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
+}
+
+void DischargeSheetForm::ShowDateAndTime(QLineEdit* date, QLineEdit* time, const QDateTime& when) {
+  date->setText(FormatVb(when, u"MM/DD/YYYY"));
+  time->setText(FormatVb(when, u"hh:mm:ss AM/PM"));
 }
 
 void DischargeSheetForm::HighlightInStatusColour() {

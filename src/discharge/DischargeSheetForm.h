@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include "ui/Form.h"
 
 class QLabel;
+class QLayout;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -44,6 +47,32 @@ class DischargeSheetForm : public ui::Form {
   void Form_Load() override;
   // The list's page, for a sheet that lays out its own tabs.
   QWidget* listPage;
+
+  // A listed patient as the list's row gives it.
+  struct ListedPatient {
+    QString idNum;
+    QString name;  // trimmed
+    QDateTime admitted;
+    QDateTime discharged;
+  };
+  // The patient on the list's current row; false on the blank line of an
+  // empty list or with no row chosen.
+  bool CurrentListedPatient(ListedPatient& patient) const;
+  // A double-click or Enter on a listed patient.
+  virtual void OpenListedPatient() = 0;
+
+  // The tab shown, without the handlers taking it for the nurse's choice.
+  void SelectTab(int index);
+  bool selectingTab_ = false;
+
+  // The row above the tabs: the sheet's title, the patient's picture and
+  // name, the window's close button.
+  void AddHeader(QWidget* title, QLabel* picture, QLabel* name, QToolButton* close);
+  // The entry tab: the patient's information beside the sheet's texts, the
+  // sheet's buttons under both.
+  void AddEntryTab(QWidget* entry, QWidget* information, QLayout* texts, QLayout* buttons);
+  // A date-time in a date box and a time box, as both sheets show them.
+  static void ShowDateAndTime(QLineEdit* date, QLineEdit* time, const QDateTime& when);
 
  private:
   // The highlighted row written in its status colour.

@@ -21,6 +21,8 @@
 #include "db/Recordset.h"
 #include "discharge/frmSearchHCP.h"
 #include "discharge/modRoomTransferQueries.h"
+#include "reports/ReportOutput.h"
+#include "reports/modReport.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Guard.h"
@@ -226,4 +228,10 @@ void HomeCarePlanPage::LoadPlanForList() {
     dtDocDate->setDateTime(gServerTime);
     dtReceivedDate->setDateTime(gServerTime);
   }
+}
+
+void HomeCarePlanPage::PrintPlan(const QString& idNum) {
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseHomeCarePlan.RPT"),
+             {gCompany.trimmed(), gAddress1.trimmed(), idNum});
+  ShowReport(false, QStringLiteral("Home Care Plan"), false, true);
 }

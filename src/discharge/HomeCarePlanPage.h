@@ -72,4 +72,6 @@ class HomeCarePlanPage : public QWidget {
   // dates keep the saved plan's and take the server's time only when no plan
   // is saved.
   void LoadPlanForList();
+  // The printed plan of the admission given.
+  static void PrintPlan(const QString& idNum);
 };

@@ -42,12 +42,6 @@ constexpr int kListTab = 0;
 constexpr int kSheetTab = 1;
 constexpr int kPlanTab = 2;
 
-// List columns the sheet reads.
-constexpr int kListIdNum = 1;
-constexpr int kListName = 3;
-constexpr int kListDischarged = 4;
-constexpr int kListAdmitted = 6;
-
 bool atZuv() {
   return gClientName == QLatin1String(codes::site::kZUV);
 }
@@ -148,13 +142,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   auto* texts = new QVBoxLayout;
   texts->addWidget(instructions, 1);
   texts->addWidget(medications, 1);
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(information);
-  columns->addLayout(texts, 1);
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->addLayout(columns, 1);
-  sheetLayout->addLayout(buttons);
-  tabDcr->addTab(sheet, QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
+  AddEntryTab(sheet, information, texts, buttons);
 
   plan = new HomeCarePlanPage;
   plan->setObjectName(QStringLiteral("tabDcr_2"));
@@ -164,12 +152,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   // closes the window whichever tabs are open (Form_KeyDown).
   cmdClose->hide();
   setCancelButton(nullptr);
-  auto* header = new QHBoxLayout;
-  header->addWidget(heading);
-  header->addWidget(imgPatient);
-  header->addWidget(lblPatient, 1);
-  header->addWidget(imgLegend);
-  static_cast<QVBoxLayout*>(layout())->insertLayout(0, header);
+  AddHeader(heading, imgPatient, lblPatient, imgLegend);
   resize(1000, 600);
 
   ui::connectGuarded(cmdRefreshList, &QToolButton::clicked, this, [this] { LoadWindow(); });
@@ -182,13 +165,6 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   ui::connectGuarded(plan->cmdShowdoctor, &QToolButton::clicked, this, [this] {
     if (plan->LookUpDoctor(QString())) focusNextChild();
   });
-  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::DblClick, this, [this] { OpenListedPatient(); });
-  // Enter on a listed patient opens it, as the double-click does.
-  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
-    keyCode = 0;
-    OpenListedPatient();
-  });
   ui::connectGuarded(tabDcr, &QTabWidget::currentChanged, this, [this](int index) {
     if (selectingTab_ || index != kListTab) return;
     LoadWindow();
@@ -198,12 +174,6 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
 
 void frmDCRInstructionMedicationSheet::Form_Load() {
   ui::guarded([this] { LoadWindow(); });
-}
-
-void frmDCRInstructionMedicationSheet::SelectTab(int index) {
-  selectingTab_ = true;
-  tabDcr->setCurrentIndex(index);
-  selectingTab_ = false;
 }
 
 void frmDCRInstructionMedicationSheet::LoadWindow() {
@@ -280,17 +250,22 @@ void frmDCRInstructionMedicationSheet::LoadSavedSheet() {
   const ChartHeader header = chart->Header();
   const QDateTime admitted = ParseVb(header.dateAdmitted, u"mm/dd/yyyy hh:mm:ss AM/PM");
   const QDateTime discharged = ParseVb(header.dateDischarged, u"mm/dd/yyyy hh:mm:ss AM/PM");
-  txtADMDate->setText(FormatVb(admitted, u"MM/DD/YYYY"));
-  txtADMTime->setText(FormatVb(admitted, u"hh:mm:ss AM/PM"));
-  txtDcrDate->setText(FormatVb(discharged, u"MM/DD/YYYY"));
-  txtDcrTime->setText(FormatVb(discharged, u"hh:mm:ss AM/PM"));
+  ShowDateAndTime(txtADMDate, txtADMTime, admitted);
+  ShowDateAndTime(txtDcrDate, txtDcrTime, discharged);
   txtIDnum->setText(header.idNum);
   lblPatient->setText(header.patientName);
   kept_.patientName = header.patientName;
   imgPatient->show();
   lblPatient->show();
+  ShowSavedSheet();
+  tabDcr->setTabEnabled(kSheetTab, true);
+  SelectTab(kSheetTab);
+}
 
-  const db::Recordset rs = GetDischargeSheet(txtIDnum->text().trimmed());
+// The admission's saved sheet into its boxes and what the save compares
+// against; the result is empty when none is saved.
+db::Recordset frmDCRInstructionMedicationSheet::ShowSavedSheet() {
+  db::Recordset rs = GetDischargeSheet(txtIDnum->text().trimmed());
   if (!rs.empty()) {
     txtCS->setText(column(rs, "CivilStatus"));
     txtSex->setText(column(rs, "Sex"));
@@ -307,8 +282,7 @@ void frmDCRInstructionMedicationSheet::LoadSavedSheet() {
     kept_.checkUpInOn = txtCheckInOn->text();
     kept_.transNum = static_cast<int>(rs.firstValue(QStringLiteral("TransNum")).toInt());
   }
-  tabDcr->setTabEnabled(kSheetTab, true);
-  SelectTab(kSheetTab);
+  return rs;
 }
 
 void frmDCRInstructionMedicationSheet::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers shift) {
@@ -322,46 +296,25 @@ void frmDCRInstructionMedicationSheet::Form_KeyPress(QWidget*, int& keyAscii) {
 }
 
 void frmDCRInstructionMedicationSheet::OpenListedPatient() {
-  ui::FlexGrid& grid = *mshFlexDcrList;
-  const int row = grid.Row();
-  if (!grid.isEnabled() || row < 1 || row >= grid.Rows()) return;
+  ListedPatient listed;
+  if (!CurrentListedPatient(listed)) return;
   GetServerDateTime();
   ResetSheet();
   // The chosen patient's own plan, never the last one's.
   plan->ClearPlan();
-  const QDateTime admitted = ParseVb(grid.TextMatrix(row, kListAdmitted), u"MM/dd/yyyy hh:mm:ss AM/PM");
-  const QDateTime discharged = ParseVb(grid.TextMatrix(row, kListDischarged), u"MM/dd/yyyy hh:mm:ss AM/PM");
-  txtADMDate->setText(FormatVb(admitted, u"MM/DD/YYYY"));
-  txtADMTime->setText(FormatVb(admitted, u"hh:mm:ss AM/PM"));
-  txtDcrDate->setText(FormatVb(discharged, u"MM/DD/YYYY"));
-  txtDcrTime->setText(FormatVb(discharged, u"hh:mm:ss AM/PM"));
-  txtIDnum->setText(grid.TextMatrix(row, kListIdNum));
+  ShowDateAndTime(txtADMDate, txtADMTime, listed.admitted);
+  ShowDateAndTime(txtDcrDate, txtDcrTime, listed.discharged);
+  txtIDnum->setText(listed.idNum);
   plan->txtAdmNum->setText(txtIDnum->text());
-  kept_.patientName = grid.TextMatrix(row, kListName).trimmed();
+  kept_.patientName = listed.name;
   lblPatient->setText(kept_.patientName);
   plan->txtName->setText(kept_.patientName);
   imgPatient->show();
   lblPatient->show();
-  const db::Recordset rs = GetDischargeSheet(txtIDnum->text().trimmed());
-  if (!rs.empty()) {
-    txtCS->setText(column(rs, "CivilStatus"));
-    txtSex->setText(column(rs, "Sex"));
-    txtAge->setText(column(rs, "Age"));
-    txtDoctors->setText(column(rs, "physician"));
-    txtFinalDiagnosis->setPlainText(column(rs, "FinalDiagnosis"));
-    txtDCRInstructions->setPlainText(column(rs, "Instructions"));
-    txtDCRMedications->setPlainText(column(rs, "Medications"));
-    txtCheckUp->setText(column(rs, "CheckUpTo"));
-    txtCheckInOn->setText(column(rs, "CheckUpInOn"));
-    kept_.instructions = txtDCRInstructions->toPlainText();
-    kept_.medications = txtDCRMedications->toPlainText();
-    kept_.checkUpTo = txtCheckUp->text();
-    kept_.checkUpInOn = txtCheckInOn->text();
-    kept_.transNum = static_cast<int>(rs.firstValue(QStringLiteral("TransNum")).toInt());
-    if (atZuv()) {
-      plan->txtAge2->setText(column(rs, "Age"));
-      plan->txtPhysician->setText(column(rs, "physician"));
-    }
+  const db::Recordset rs = ShowSavedSheet();
+  if (!rs.empty() && atZuv()) {
+    plan->txtAge2->setText(column(rs, "Age"));
+    plan->txtPhysician->setText(column(rs, "physician"));
   }
   plan->LoadHomeCarePlan();
   tabDcr->setTabEnabled(kSheetTab, true);
@@ -416,7 +369,5 @@ void frmDCRInstructionMedicationSheet::SaveHomeCarePlan(bool print) {
   }
   ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
   if (!print) return;
-  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseHomeCarePlan.RPT"),
-             {gCompany.trimmed(), gAddress1.trimmed(), plan->txtAdmNum->text()});
-  ShowReport(false, QStringLiteral("Home Care Plan"), false, true);
+  plan->PrintPlan(plan->txtAdmNum->text());
 }

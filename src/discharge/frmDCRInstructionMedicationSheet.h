@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "db/Recordset.h"
 #include "discharge/DischargeSheetForm.h"
 
 class HomeCarePlanPage;
@@ -73,12 +74,11 @@ class frmDCRInstructionMedicationSheet : public DischargeSheetForm {
  private:
   void LoadWindow();
   void ResetSheet();
-  void SelectTab(int index);
-  void OpenListedPatient();
+  db::Recordset ShowSavedSheet();
+  void OpenListedPatient() override;
   void SaveAndPrint();
   void SaveHomeCarePlan(bool print);
 
   Kept kept_;
-  bool selectingTab_ = false;
   ui::OptionPictures* optionPictures;
 };

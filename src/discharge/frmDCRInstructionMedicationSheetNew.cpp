@@ -45,12 +45,6 @@ constexpr int kPlanTab = 2;
 constexpr int kMedicationsTab = 1;  // of the inner tabs
 enum Button { kClose = 0, kSavePrint = 1, kSaveDraft = 2 };
 
-// List columns the sheet reads.
-constexpr int kListIdNum = 1;
-constexpr int kListName = 3;
-constexpr int kListDischarged = 4;
-constexpr int kListAdmitted = 6;
-
 QLineEdit* readOnlyLine(QWidget* parent, const char* name) {
   auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
   box->setReadOnly(true);
@@ -161,13 +155,7 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   auto* texts = new QVBoxLayout;
   texts->addWidget(SSTab2, 1);
   texts->addLayout(followUp);
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(information);
-  columns->addLayout(texts, 1);
-  auto* entryLayout = new QVBoxLayout(entry);
-  entryLayout->addLayout(columns, 1);
-  entryLayout->addLayout(exitRow);
-  tabDcr->addTab(entry, QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
+  AddEntryTab(entry, information, texts, exitRow);
 
   // Tab 2: the home care plan with this sheet's own buttons.
   plan = new HomeCarePlanPage;
@@ -185,12 +173,7 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   tabDcr->addTab(plan, QStringLiteral("Home Care Plan"));
   optionPictures = new ui::OptionPictures(this, {{imgOption[0], lblExit[0]}, {imgOption[1], lblExit[1]}});
 
-  auto* header = new QHBoxLayout;
-  header->addWidget(lblInfo);
-  header->addWidget(imgPatient);
-  header->addWidget(lblPatient, 1);
-  header->addWidget(imgLegend);
-  static_cast<QVBoxLayout*>(layout())->insertLayout(0, header);
+  AddHeader(lblInfo, imgPatient, lblPatient, imgLegend);
   resize(1100, 640);
 
   ui::connectGuarded(cmdRefreshList, &QToolButton::clicked, this, [this] { Form_Load(); });
@@ -202,13 +185,6 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   ui::connectGuarded(lblHomeCare[kClose], &QPushButton::clicked, this, [this] { Unload(); });
   ui::connectGuarded(lblHomeCare[kSavePrint], &QPushButton::clicked, this, [this] { SaveHomeCarePlan(kSavePrint); });
   ui::connectGuarded(lblHomeCare[kSaveDraft], &QPushButton::clicked, this, [this] { SaveHomeCarePlan(kSaveDraft); });
-  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::DblClick, this, [this] { OpenListedPatient(); });
-  // Enter on a listed patient opens it, as the double-click does.
-  ui::connectGuarded(mshFlexDcrList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
-    keyCode = 0;
-    OpenListedPatient();
-  });
   ui::connectGuarded(tabDcr, &QTabWidget::currentChanged, this, [this](int index) { UserChoseTab(index); });
   ui::connectGuarded(SSTab2, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMedicationsTab) medications->PositionEntryBox(MedicationGrid::kDrugs, 1);
@@ -253,12 +229,6 @@ void frmDCRInstructionMedicationSheetNew::setSetIDNo(const QString& idNum) {
 
 void frmDCRInstructionMedicationSheetNew::Form_KeyPress(QWidget*, int& keyAscii) {
   ui::swallowApostrophe(keyAscii);
-}
-
-void frmDCRInstructionMedicationSheetNew::SelectTab(int index) {
-  selectingTab_ = true;
-  tabDcr->setCurrentIndex(index);
-  selectingTab_ = false;
 }
 
 QString frmDCRInstructionMedicationSheetNew::FollowUpText() const {
@@ -350,22 +320,16 @@ void frmDCRInstructionMedicationSheetNew::LoadCurrentPatient() {
 }
 
 void frmDCRInstructionMedicationSheetNew::OpenListedPatient() {
-  ui::FlexGrid& grid = *mshFlexDcrList;
-  const int row = grid.Row();
-  if (!grid.isEnabled() || row < 1 || row >= grid.Rows()) return;
+  ListedPatient listed;
+  if (!CurrentListedPatient(listed)) return;
   GetServerDateTime();
   ResetEntry();
-  const QString name = grid.TextMatrix(row, kListName).trimmed();
-  const QDateTime admitted = ParseVb(grid.TextMatrix(row, kListAdmitted), u"MM/dd/yyyy hh:mm:ss AM/PM");
-  const QDateTime discharged = ParseVb(grid.TextMatrix(row, kListDischarged), u"MM/dd/yyyy hh:mm:ss AM/PM");
-  txtADMDate->setText(FormatVb(admitted, u"MM/DD/YYYY"));
-  txtADMTime->setText(FormatVb(admitted, u"hh:mm:ss AM/PM"));
-  txtDcrDate->setText(FormatVb(discharged, u"MM/DD/YYYY"));
-  txtDcrTime->setText(FormatVb(discharged, u"hh:mm:ss AM/PM"));
-  txtIDnum->setText(grid.TextMatrix(row, kListIdNum));
+  ShowDateAndTime(txtADMDate, txtADMTime, listed.admitted);
+  ShowDateAndTime(txtDcrDate, txtDcrTime, listed.discharged);
+  txtIDnum->setText(listed.idNum);
   plan->txtAdmNum->setText(txtIDnum->text());
-  plan->txtName->setText(name);
-  lblPatient->setText(name);
+  plan->txtName->setText(listed.name);
+  lblPatient->setText(listed.name);
   imgPatient->show();
   lblPatient->show();
   LoadSavedSheet();
@@ -489,9 +453,7 @@ void frmDCRInstructionMedicationSheetNew::SaveHomeCarePlan(int index) {
   }
   ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
   if (index == kSavePrint) {
-    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseHomeCarePlan.RPT"),
-               {gCompany.trimmed(), gAddress1.trimmed(), txtIDnum->text()});
-    ShowReport(false, QStringLiteral("Home Care Plan"), false, true);
+    plan->PrintPlan(txtIDnum->text());
   }
   Unload();
 }

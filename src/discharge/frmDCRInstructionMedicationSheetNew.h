@@ -82,17 +82,15 @@ class frmDCRInstructionMedicationSheetNew : public DischargeSheetForm {
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
-  void OpenListedPatient();
+  void OpenListedPatient() override;
   void ResetEntry();
   void ShowPrintButtons(bool print);
   void SaveSheet(int index);
   void SaveHomeCarePlan(int index);
   void UserChoseTab(int index);
-  void SelectTab(int index);
   QString FollowUpText() const;
 
   QString idNo_;
   LoadedSheet loaded_;
-  bool selectingTab_ = false;
   ui::OptionPictures* optionPictures;
 };

@@ -15,6 +15,7 @@
 
 #include "chart/ChartTest.h"
 #include "components/KeyPress.h"
+#include "discharge/DischargeSteps.h"
 #include "discharge/frmDischargeMenu.h"
 #include "hospitaldb/Codes.h"
 #include "orders/RequestStatus.h"
@@ -275,13 +276,7 @@ TEST_F(DischargeMenu, TheChartDischargeIsWholeOrNothing) {
     sweep = sweepSave(
         conn(), [] { ui::MessageBox::clearShown(); },
         [&](const ArmFault& arm) {
-          ui::Modal::onNext("frmTransaction_UserValidation", [&](QWidget& dialog) {
-            const hospitaldb::demo::User& u = hospitaldb::demo::user("NURSE");
-            typeInto(dialog, "txtUserID", u.code);
-            typeInto(dialog, "txtAccessCode", u.accessCode);
-            pressEnter(dialog, "txtAccessCode");
-            arm();  // from here on every statement is the discharge's
-          });
+          armAfterRevalidation(arm);
           clickButton(w, "cmdOptions_0");
         },
         [&](int n) {
@@ -462,13 +457,7 @@ TEST_F(RoomTransfer, MovingBackIntoTheKeptRoomIsWholeOrNothing) {
         conn(), [] { ui::MessageBox::clearShown(); },
         [&](const ArmFault& arm) {
           ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-          ui::Modal::onNext("frmTransaction_UserValidation", [&](QWidget& dialog) {
-            const hospitaldb::demo::User& u = hospitaldb::demo::user("NURSE");
-            typeInto(dialog, "txtUserID", u.code);
-            typeInto(dialog, "txtAccessCode", u.accessCode);
-            pressEnter(dialog, "txtAccessCode");
-            arm();
-          });
+          armAfterRevalidation(arm);
           clickButton(w, "cmdTransfer_0");
         },
         [&](int n) {

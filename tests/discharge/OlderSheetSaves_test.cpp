@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "chart/ChartTest.h"
+#include "discharge/DischargeSteps.h"
 #include "discharge/HomeCarePlanPage.h"
 #include "discharge/frmDCRInstructionMedicationSheet.h"
 #include "discharge/frmDCRInstructionMedicationSheetNew.h"
@@ -33,11 +34,7 @@ class OlderSheet : public Chart {
  protected:
   void SetUp() override {
     Chart::SetUp();
-    gStationID = QStringLiteral("TAV");
-    // A second baby on the list, its order final, with no sheet or plan.
-    conn().execute(
-        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612002', 'F') "
-        "ON CONFLICT (IDNUM) DO UPDATE SET RecordStatus = 'F'");
+    listTwoBabies(conn());
     gClientName = QLatin1String(codes::site::kZUV);
     reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
     setMedicationSheetViewer([this](bool, const QString&) {
@@ -57,24 +54,7 @@ class OlderSheet : public Chart {
   }
   template <class W>
   static void open(const char* name, bool forPatient, const QString& idNum, const std::function<void(W&)>& script) {
-    gOpenDischargeSheetForPatient = forPatient;
-    W& w = ui::Forms::get<W>();
-    if constexpr (std::is_same_v<W, frmDCRInstructionMedicationSheetNew>) w.setSetIDNo(idNum);
-    ui::Modal::onNext(QLatin1String(name), [&](QWidget&) {
-      script(w);
-      if (w.isVisible()) w.Unload();
-    });
-    w.showModal();
-  }
-  static void pickListed(DischargeSheetForm& w, const QString& idNum) {
-    ui::FlexGrid& grid = *w.mshFlexDcrList;
-    for (int row = 1; row < grid.Rows(); ++row)
-      if (grid.TextMatrix(row, 1) == idNum) {
-        grid.setCurrentCell(row, 1);
-        QTest::keyClick(&grid, Qt::Key_Return);
-        return;
-      }
-    ADD_FAILURE() << "no list row for " << idNum.toStdString();
+    openSheet<W>(name, forPatient, idNum, script);
   }
   QString plan(const QString& idNum) {
     const db::Recordset rs = conn().query(

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "chart/ChartTest.h"
+#include "discharge/DischargeSteps.h"
 #include "discharge/HomeCarePlanPage.h"
 #include "discharge/MedicationGrid.h"
 #include "discharge/frmDCRInstructionMedicationSheetNew.h"
@@ -42,11 +43,7 @@ class StructuredSheet : public Chart {
  protected:
   void SetUp() override {
     Chart::SetUp();
-    gStationID = QStringLiteral("TAV");
-    // A second baby on the list, its order final, with no sheet or plan.
-    conn().execute(
-        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus) VALUES ('2612002', 'F') "
-        "ON CONFLICT (IDNUM) DO UPDATE SET RecordStatus = 'F'");
+    listTwoBabies(conn());
     gClientName = QLatin1String(codes::site::kRIQ);
     reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
     setMedicationSheetViewer([this](bool, const QString& caption) {
@@ -77,24 +74,7 @@ class StructuredSheet : public Chart {
   // Opens the sheet in its mode, runs the script on it and closes it if
   // the script left it open.
   static void open(bool forPatient, const QString& idNum, const std::function<void(NewSheet&)>& script) {
-    gOpenDischargeSheetForPatient = forPatient;
-    NewSheet& w = ui::Forms::get<NewSheet>();
-    w.setSetIDNo(idNum);
-    ui::Modal::onNext("frmDCRInstructionMedicationSheetNew", [&](QWidget&) {
-      script(w);
-      if (w.isVisible()) w.Unload();
-    });
-    w.showModal();
-  }
-  static void pickListed(NewSheet& w, const QString& idNum) {
-    ui::FlexGrid& grid = *w.mshFlexDcrList;
-    for (int row = 1; row < grid.Rows(); ++row)
-      if (grid.TextMatrix(row, 1) == idNum) {
-        grid.setCurrentCell(row, 1);
-        QTest::keyClick(&grid, Qt::Key_Return);
-        return;
-      }
-    ADD_FAILURE() << "no list row for " << idNum.toStdString();
+    openSheet<NewSheet>("frmDCRInstructionMedicationSheetNew", forPatient, idNum, script);
   }
   QStringList medicines(const QString& idNum) {
     QStringList rows;
@@ -260,13 +240,7 @@ TEST_F(StructuredSheet, TheSheetAndItsMedicinesAreSavedWhole) {
     sweep = sweepSave(
         conn(), [] { ui::MessageBox::clearShown(); },
         [&](const ArmFault& arm) {
-          ui::Modal::onNext("frmTransaction_UserValidation", [&](QWidget& dialog) {
-            const hospitaldb::demo::User& u = hospitaldb::demo::user("NURSE");
-            typeInto(dialog, "txtUserID", u.code);
-            typeInto(dialog, "txtAccessCode", u.accessCode);
-            pressEnter(dialog, "txtAccessCode");
-            arm();  // from here on every statement is the save's
-          });
+          armAfterRevalidation(arm);
           clickButton(w, "lblExit_2");
         },
         [&](int n) {

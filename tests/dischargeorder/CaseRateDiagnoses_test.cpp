@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "app/WindowList.h"
-#include "chart/ChartTest.h"
 #include "components/ICDCodeSearch.h"
 #include "components/frmICDCodeSearch.h"
+#include "dischargeorder/CaseRateChart.h"
 #include "dischargeorder/frmCustomMessage.h"
 #include "dischargeorder/frmHBPSCaseRate.h"
 #include "dischargeorder/frmSpecificDiagnosis.h"
@@ -28,22 +28,16 @@ namespace {
 namespace demo = hospitaldb::demo;
 using Tag = frmHBPSCaseRate::CaseRateTag;
 
-struct CodedAdmission {
-  const char* hospNum;
-  const char* idNum;
-};
+using CodedAdmission = CaseRateAdmission;
 const CodedAdmission kPosted{"26-0001", demo::kCaseRateDoctorsPatient};  // two procedures posted
 const CodedAdmission kStoredSet{"26-0002", demo::kCaseRateFeesPatient};  // a saved set
 const CodedAdmission kUncoded{"26-0006", demo::kDoctorsPatient};         // nothing saved or posted
 
-class CaseRateDiagnoses : public Chart {
+class CaseRateDiagnoses : public CaseRateChart {
  public:
   void SetUp() override {
     Chart::SetUp();
-    registerAllWindows();
-    hospitaldb::seedCaseRateRiqProfile(conn());
-    hospitaldb::seedCaseRateDiagnosisRiqProfile(conn());
-    gUseICDNurseDischarge = true;
+    seedCodedOrders();
     gICDCodeSearch = std::make_unique<ICDCodeSearch>();
     gICDCodeSearch->ActiveConnection = &conn();
   }
@@ -52,17 +46,10 @@ class CaseRateDiagnoses : public Chart {
     Chart::TearDown();
   }
   void openCoded(const CodedAdmission& a, const std::function<void(frmHBPSCaseRate&)>& script) {
-    if (frmFinal* other = ui::Forms::find<frmFinal>(); other && other->Patient().idNum != a.idNum) other->Unload();
-    open(a.hospNum, a.idNum);
-    ui::MessageBox::clearShown();
-    bool shown = false;
-    ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
-      shown = true;
+    openCaseRate(a, [&](QWidget& w) {
       script(static_cast<frmHBPSCaseRate&>(w));
       ui::Forms::unload(&w);
     });
-    ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
-    EXPECT_TRUE(shown);
   }
 };
 

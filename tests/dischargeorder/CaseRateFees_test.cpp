@@ -9,8 +9,7 @@
 #include <QTest>
 
 #include "app/WindowList.h"
-#include "chart/ChartTest.h"
-#include "components/clsCodeSearch.h"
+#include "dischargeorder/CaseRateChart.h"
 #include "dischargeorder/frmHBPSCaseRate.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/Subsystems.h"
@@ -24,42 +23,26 @@ namespace {
 
 namespace demo = hospitaldb::demo;
 
-struct FeeAdmission {
-  const char* hospNum;
-  const char* idNum;
-};
+using FeeAdmission = CaseRateAdmission;
 const FeeAdmission kWithoutOrder{"26-0001", demo::kCaseRateDoctorsPatient};
 const FeeAdmission kWithStoredSet{"26-0002", demo::kCaseRateFeesPatient};
 
-class CaseRateFeeGrids : public Chart {
+class CaseRateFeeGrids : public CaseRateChart {
  public:
   void SetUp() override {
     Chart::SetUp();
-    registerAllWindows();
-    hospitaldb::seedCaseRateRiqProfile(conn());
-    hospitaldb::seedCaseRateDiagnosisRiqProfile(conn());
-    gUseICDNurseDischarge = true;
-    gCodeSearch = std::make_unique<clsCodeSearch>();
-    gCodeSearch->SearchMode = true;
-    gCodeSearch->Connection = &conn();
-    gCodeSearch->Initialize_Classes();
+    seedCodedOrders();
+    startCodeSearch();
   }
   void TearDown() override {
     gCodeSearch.reset();
     Chart::TearDown();
   }
   void openFees(const FeeAdmission& a, const std::function<void(frmHBPSCaseRate&)>& script) {
-    if (frmFinal* other = ui::Forms::find<frmFinal>(); other && other->Patient().idNum != a.idNum) other->Unload();
-    open(a.hospNum, a.idNum);
-    ui::MessageBox::clearShown();
-    bool shown = false;
-    ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
-      shown = true;
+    openCaseRate(a, [&](QWidget& w) {
       script(static_cast<frmHBPSCaseRate&>(w));
       ui::Forms::unload(&w);
     });
-    ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
-    EXPECT_TRUE(shown);
   }
 };
 

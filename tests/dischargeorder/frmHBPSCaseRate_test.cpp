@@ -17,8 +17,7 @@
 #include <QTimer>
 
 #include "app/WindowList.h"
-#include "chart/ChartTest.h"
-#include "components/clsCodeSearch.h"
+#include "dischargeorder/CaseRateChart.h"
 #include "dischargeorder/frmHBPSCaseRate.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/Subsystems.h"
@@ -35,27 +34,21 @@ namespace {
 
 namespace demo = hospitaldb::demo;
 
-struct Admission {
-  const char* hospNum;
-  const char* idNum;
-};
+using Admission = CaseRateAdmission;
 const Admission kNoOrder{"26-0001", demo::kCaseRateDoctorsPatient};
 const Admission kSavedFees{"26-0002", demo::kCaseRateFeesPatient};
 const Admission kManyDoctors{"26-0006", demo::kDoctorsPatient};
 
 const QDate kToday(2026, 12, 12);  // the tests' server clock
 
-class CaseRateOrder : public Chart {
+class CaseRateOrder : public CaseRateChart {
  public:
   void SetUp() override {
     Chart::SetUp();
     registerAllWindows();
     hospitaldb::seedCaseRateRiqProfile(conn());
     conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?", {kNoOrder.idNum});
-    gCodeSearch = std::make_unique<clsCodeSearch>();
-    gCodeSearch->SearchMode = true;
-    gCodeSearch->Connection = &conn();
-    gCodeSearch->Initialize_Classes();
+    startCodeSearch();
   }
   void TearDown() override {
     gCodeSearch.reset();
@@ -63,18 +56,7 @@ class CaseRateOrder : public Chart {
   }
   // The chart of the admission, then the order as the chart's button
   // opens it, with the window scripted.
-  void openOrder(const Admission& a, ui::ModalScript script) {
-    if (frmFinal* other = ui::Forms::find<frmFinal>(); other && other->Patient().idNum != a.idNum) other->Unload();
-    open(a.hospNum, a.idNum);
-    ui::MessageBox::clearShown();
-    bool shown = false;
-    ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
-      shown = true;
-      script(w);
-    });
-    ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
-    EXPECT_TRUE(shown);
-  }
+  void openOrder(const Admission& a, const ui::ModalScript& script) { openCaseRate(a, script); }
   void setOrder(const char* idNum, const char* status, const char* operationDate = "2026-12-10 14:05:09",
                 const char* procedures = "EXCHANGE TRANSFUSION") {
     conn().execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?", {idNum});
