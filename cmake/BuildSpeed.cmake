@@ -25,6 +25,7 @@ set(NURSERY_UNITY_ALONE
   src/core/modUserSearch.cpp
   src/db/SqliteEngine.cpp
   src/discharge/frmDischargeComm.cpp
+  src/discharge/frmDCRInstructionMedicationSheetNew.cpp
   src/hospitaldb/orders/LabFormProcedures.cpp
   src/hospitaldb/patients/Procedures.cpp
   src/hospitaldb/results/LabTabularDemo.cpp

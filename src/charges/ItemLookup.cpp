@@ -23,6 +23,8 @@
 
 namespace {
 
+using C = ChargeEntry;
+
 bool isOutPatientVisit(const QString& idNum) {
   return idNum.trimmed().endsWith(QLatin1Char('B'));
 }
@@ -74,7 +76,6 @@ void RefuseNoStockLeft(ui::FlexGrid& grid, int row, QLineEdit& editor, const QSt
 }
 
 bool DosageRefused(ui::FlexGrid& grid, int row, QLineEdit& editor, const StockItem& item, bool testStock) {
-  using C = ChargeEntry;
   if (!gCodeSearch) throw std::logic_error("The code search is not available.");
   if (gCodeSearch->SearchListing(QString(), clsCodeSearch::kDosages)) {
     grid.setTextMatrix(row, C::DosageID, gCodeSearch->DosageRecord().ResultCode);
@@ -119,7 +120,6 @@ std::optional<double> ServiceRate(const clsOtherRevenueRecord& service, const QS
 }
 
 void ChargeOxygenByPressure(ui::FlexGrid& grid, int row) {
-  using C = ChargeEntry;
   const auto setCell = [&](int col, const QString& text) { grid.setTextMatrix(row, col, text); };
   gPSIConsumed = 0;
   setCell(C::PSIFlagOrApprover, QStringLiteral("1"));
@@ -151,7 +151,6 @@ void ChargeOxygenByPressure(ui::FlexGrid& grid, int row) {
 }
 
 void EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text) {
-  using C = ChargeEntry;
   constexpr int kNoIsDefault = 2;
   if (ui::MessageBox::show(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
                            QStringLiteral("Confirmation"), kNoIsDefault) == ui::Answer::Yes) {
@@ -167,7 +166,6 @@ void EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text) {
 }
 
 bool PickDoctor(ui::FlexGrid& grid, int row, QLineEdit& editor, const QString& text) {
-  using C = ChargeEntry;
   if (!gCodeSearch) throw std::logic_error("The code search is not available.");
   if (!gCodeSearch->SearchListing(text, clsCodeSearch::kDoctors)) return false;
   const clsDoctorRecord& doctor = gCodeSearch->DoctorRecord();

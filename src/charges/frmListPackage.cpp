@@ -24,6 +24,8 @@
 
 namespace {
 
+using C = ChargeEntry;
+
 // The ward's admission packages.
 constexpr int kPackageKind = 5;
 constexpr int kItemColumns = 11;
@@ -256,7 +258,6 @@ void frmListPackage::Accept() {
   }
   const bool dontMix = Parameters().DontMixPackages();
   const ui::FlexGrid& source = *SourceGrid;
-  using C = ChargeEntry;
   if (dontMix && !trimmedCell(source, 1, C::DeptCode).isEmpty() && trimmedCell(source, 1, C::PackageCode).isEmpty()) {
     ui::MessageBox::information(QStringLiteral("Please don't mix non-package and package items."));
     return;
@@ -292,7 +293,6 @@ void frmListPackage::CopyItem(int row, const QString& packageCode) {
       quantity == 0 ? QString() : ShortNumber(LeadingNumber(items.TextMatrix(row, kAmount)) / quantity);
   const auto item = [&](int col) { return trimmedCell(items, row, col); };
   if (flag == QLatin1String("1")) {
-    using C = ChargeEntry;
     ui::FlexGrid& g = *SourceGrid;
     const int r = rowFor(g);
     g.setTextMatrix(r, C::RowNo, QStringLiteral(" ") + QString::number(g.Rows() - 1));

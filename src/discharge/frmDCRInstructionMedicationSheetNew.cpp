@@ -189,7 +189,7 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   ui::connectGuarded(SSTab2, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMedicationsTab) medications->PositionEntryBox(MedicationGrid::kDrugs, 1);
   });
-  const auto pickDoctor = [this](QLineEdit* box) {
+  const auto pickDoctor = [](QLineEdit* box) {
     if (!gCodeSearch) throw std::logic_error("The doctor list is not available.");
     if (!gCodeSearch->SearchListing(box->text().trimmed(), clsCodeSearch::kDoctors)) return false;
     const clsDoctorRecord& d = gCodeSearch->DoctorRecord();

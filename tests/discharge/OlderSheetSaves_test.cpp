@@ -148,8 +148,8 @@ TEST_F(OlderSheet, ThePlanIsSavedAndReadBackInBothSheets) {
   });
   ui::Forms::get<frmFinal>().Unload();
 
-  using NewSheet = frmDCRInstructionMedicationSheetNew;
-  open<NewSheet>("frmDCRInstructionMedicationSheetNew", true, "2612003", [&](NewSheet& w) {
+  using NewerSheet = frmDCRInstructionMedicationSheetNew;
+  open<NewerSheet>("frmDCRInstructionMedicationSheetNew", true, "2612003", [&](NewerSheet& w) {
     w.tabDcr->setCurrentIndex(2);
     EXPECT_EQ(w.plan->txtAdmNum->text(), "2612003");
     fill(*w.plan);
@@ -158,8 +158,8 @@ TEST_F(OlderSheet, ThePlanIsSavedAndReadBackInBothSheets) {
     EXPECT_FALSE(w.isVisible()) << "the structured sheet closes after its plan's save";
   });
   EXPECT_TRUE(plan("2612003").startsWith("Normal newborn activity|HCP02||ANA MENDOZA|"));
-  open<NewSheet>("frmDCRInstructionMedicationSheetNew", true, "2612003",
-                 [&](NewSheet& w) { EXPECT_EQ(w.plan->txtReceivedBy->text(), "ANA MENDOZA"); });
+  open<NewerSheet>("frmDCRInstructionMedicationSheetNew", true, "2612003",
+                   [&](NewerSheet& w) { EXPECT_EQ(w.plan->txtReceivedBy->text(), "ANA MENDOZA"); });
 }
 
 // The search takes the typed text as the start of the description: % and _

@@ -520,7 +520,7 @@ TEST_F(CaseRateSave, SaveOnASentOrderFollowsTheButtonsAndTheComputedClaim) {
 TEST_F(CaseRateSave, AnOpenTankStopsTheSendAfterTheRevalidation) {
   gisallowopenclosetank = true;
   conn().execute("INSERT INTO STATION..tbOpenCloseTank (IDNum, RefNum, Status) VALUES (?, 'C9', 1)", {kOrderIdNum});
-  openOrder([this](QWidget& w) {
+  openOrder([](QWidget& w) {
     fillSet(order(w));
     ui::MessageBox::setNextAnswer(ui::Answer::Yes);
     queueRevalidationAs("NURSE");
@@ -797,8 +797,9 @@ TEST_F(CaseRateSave, WithTheChecklistOffNothingIsReadOrWritten) {
   EXPECT_EQ(checkList(), QStringList{"2|OLD"});
 }
 
-// Saved, then opened again: the fees and remarks are as they were left.
-TEST_F(CaseRateSave, ASavedOrderReopensWithItsFeesAndRemarks) {
+// Saved, then opened again: the fees, remarks, diagnoses and tags are as
+// they were left.
+TEST_F(CaseRateSave, ASavedOrderReopensAsItWasLeft) {
   openOrder([](QWidget& w) {
     frmHBPSCaseRate& o = order(w);
     fillSet(o);
@@ -816,6 +817,19 @@ TEST_F(CaseRateSave, ASavedOrderReopensWithItsFeesAndRemarks) {
       other << o.mshflxPF->TextMatrix(r, 0) + "|" + o.mshflxPF->TextMatrix(r, 1) + "|" + o.mshflxPF->TextMatrix(r, 2);
     EXPECT_EQ(other, (QStringList{"D003|O'BRIEN, MIGUEL|1,500", "0|DELA CRUZ, ANA|"}));
     EXPECT_EQ(o.txtRemarks->toPlainText(), "FOR HOME");
+    QStringList coded;
+    for (int r = 1; r < o.mshflxICD->Rows(); ++r) {
+      const QString icd = o.mshflxICD->TextMatrix(r, 1);
+      if (icd.isEmpty()) continue;
+      const auto tag = o.CaseRateTagOfRow(r);
+      coded << icd + "|" + o.mshflxICD->TextMatrix(r, 2) + "|" +
+                   (tag == frmHBPSCaseRate::CaseRateTag::First    ? "1"
+                    : tag == frmHBPSCaseRate::CaseRateTag::Second ? "2"
+                                                                  : "-");
+    }
+    // 54150 is not posted to this admission, so its line comes back as the
+    // diagnosis alone, untagged.
+    EXPECT_EQ(coded, (QStringList{"P59.9||1", "Z38.0||-"})) << "the diagnoses in their order, with their tags";
   });
 }
 

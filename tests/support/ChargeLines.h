@@ -33,21 +33,20 @@ using ChargeCells = std::vector<std::pair<int, const char*>>;
 // The line's cells but its receivable code; a line with a tank number has
 // the given pressure readings.
 inline ChargeCells chargeLineCells(const ChargeLine& l, const char* firstReading, const char* lastReading) {
-  using C = ChargeEntry;
-  return {{C::DeptCode, l.dept},
-          {C::ItemCode, l.code},
-          {C::ItemDescription, l.description},
-          {C::Quantity, l.qty},
-          {C::UnitPrice, l.price},
-          {C::Amount, l.amount},
-          {C::LocationID, l.location},
-          {C::MinUnitPrice, l.price},
-          {C::PSIFlagOrApprover, l.psiOrApprover},
-          {C::PSIInitialReading, *l.tankNo ? firstReading : ""},
-          {C::PSILastReading, *l.tankNo ? lastReading : ""},
-          {C::PSITankNo, l.tankNo},
-          {C::PackageCode, l.package},
-          {C::DosageID, l.dosage}};
+  return {{ChargeEntry::DeptCode, l.dept},
+          {ChargeEntry::ItemCode, l.code},
+          {ChargeEntry::ItemDescription, l.description},
+          {ChargeEntry::Quantity, l.qty},
+          {ChargeEntry::UnitPrice, l.price},
+          {ChargeEntry::Amount, l.amount},
+          {ChargeEntry::LocationID, l.location},
+          {ChargeEntry::MinUnitPrice, l.price},
+          {ChargeEntry::PSIFlagOrApprover, l.psiOrApprover},
+          {ChargeEntry::PSIInitialReading, *l.tankNo ? firstReading : ""},
+          {ChargeEntry::PSILastReading, *l.tankNo ? lastReading : ""},
+          {ChargeEntry::PSITankNo, l.tankNo},
+          {ChargeEntry::PackageCode, l.package},
+          {ChargeEntry::DosageID, l.dosage}};
 }
 
 // Row r takes the cells and its number.
