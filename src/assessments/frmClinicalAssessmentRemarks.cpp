@@ -11,7 +11,7 @@
 
 #include "orders/ExamChecks.h"
 #include "orders/OrderGlobals.h"
-#include "requests/SpecimenList.h"
+#include "requests/LabSampleList.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"

@@ -27,7 +27,7 @@
 #include "orders/ExamChecks.h"
 #include "orders/OrderGlobals.h"
 #include "patients/modPatientStatus.h"
-#include "requests/SpecimenList.h"
+#include "requests/LabSampleList.h"
 #include "requests/modOrderDetails.h"
 #include "ui/AskModal.h"
 #include "ui/FlexGrid.h"

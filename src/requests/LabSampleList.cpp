@@ -1,4 +1,4 @@
-#include "requests/SpecimenList.h"
+#include "requests/LabSampleList.h"
 
 #include "db/Recordset.h"
 #include "requests/modOrderDetails.h"
