@@ -49,6 +49,9 @@ EntryGrid::EntryGrid(FlexGrid& grid, QLineEdit& editor, QLabel& hint, EntryGridC
     });
   }
   editor_.installEventFilter(this);
+  // The window's layout may move the grid after the editor was placed (a
+  // window maximised once it opens): the editor goes with its cell.
+  grid_.installEventFilter(this);
   // A window takes its controls down in any order: once the editor or the
   // hint is gone, no event may reach them through the grid.
   connect(&editor_, &QObject::destroyed, this, &EntryGrid::detach);
@@ -68,6 +71,7 @@ void EntryGrid::detach() {
                           static_cast<QObject*>(grid_.horizontalScrollBar())})
     sender->disconnect(this);
   editor_.removeEventFilter(this);
+  grid_.removeEventFilter(this);
 }
 
 int EntryGrid::LastRow() const {
@@ -144,6 +148,7 @@ void EntryGrid::PutTextBox(int col, int row) {
     if (config_.clearHintFirst) hint_.clear();
     if (col < config_.columns.size() && !config_.columns[col].hint.isEmpty()) hint_.setText(config_.columns[col].hint);
     editor_.setGeometry(QRect(editorPosition(row, col), QSize(width, grid_.rowHeight(row))));
+    placed_ = {col, row};
     editor_.raise();
     editor_.show();
   }
@@ -325,7 +330,16 @@ bool EntryGrid::typed(int keyAscii) {
   return true;
 }
 
+void EntryGrid::followGrid() {
+  if (editor_.isHidden() || placed_.y() < 0 || placed_.y() >= grid_.Rows() || placed_.x() >= grid_.Cols()) return;
+  editor_.move(editorPosition(placed_.y(), placed_.x()));
+}
+
 bool EntryGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &grid_) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) followGrid();
+    return false;
+  }
   if (watched != &editor_ || event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   // Alt or Ctrl with a key is the window's (its buttons' access keys), not
@@ -372,6 +386,7 @@ void EntryGrid::scrolled() {
         editor_.hide();  // the cell went out of sight; entering it again brings the editor back
         return;
       }
+      placed_ = {grid_.Col(), grid_.Row()};
       editor_.move(editorPosition(grid_.Row(), grid_.Col()));
       return;
     }

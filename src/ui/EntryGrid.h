@@ -206,6 +206,7 @@ class EntryGrid : public QObject {
   bool editorKey(int key);
   bool typed(int keyAscii);
   void scrolled();
+  void followGrid();
   QPoint editorPosition(int row, int col) const;  // in the editor's parent
   void numberRow(int row, int number);
   void RemoveItemRow(int row);
@@ -221,6 +222,7 @@ class EntryGrid : public QObject {
   bool quiet_ = false;       // the grid's own changes: no cell-entry or leave handling
   bool userScroll_ = false;  // a scroll bar moved by the nurse
   bool detached_ = false;    // the editor or the hint is gone
+  QPoint placed_{-1, -1};    // the cell the editor was put on (column, row)
 };
 
 }  // namespace ui

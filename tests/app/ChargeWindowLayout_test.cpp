@@ -1,7 +1,8 @@
-// The charge window inside the main window on the ward's 1366x768 screen:
+// The charge windows inside the main window on the ward's 1366x768 screen:
 // the posted list of a patient with many lines shares its row with the
 // Reprint, Revoke and Close Tank buttons and the tank legend, and never
-// runs under them, whether the window is maximised or not.
+// runs under them, whether the window is maximised or not; the receivable
+// update's entry box lies on its cell once the window has maximised itself.
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -11,14 +12,16 @@
 
 #include "WardScreen.h"
 #include "charges/ChargeWindowTest.h"
+#include "receivables/ReceivableWindowTest.h"
 
 namespace {
 
-class ChargeWindowOnTheWardScreen : public charges_test::ChargeWindow {
+template <class Window>
+class OnTheWardScreen : public Window {
  protected:
   void SetUp() override {
-    ChargeWindow::SetUp();
-    hospital("isallowopenclosetank", 1);
+    Window::SetUp();
+    this->hospital("isallowopenclosetank", 1);
     // The main window maximised, as the program shows it.
     main_ = std::make_unique<QMainWindow>();
     area_ = new QMdiArea;
@@ -29,7 +32,7 @@ class ChargeWindowOnTheWardScreen : public charges_test::ChargeWindow {
     ui::Forms::setMdiArea(area_);
   }
   void TearDown() override {
-    ChargeWindow::TearDown();
+    Window::TearDown();
     main_.reset();
   }
 
@@ -68,6 +71,9 @@ class ChargeWindowOnTheWardScreen : public charges_test::ChargeWindow {
   QMdiArea* area_ = nullptr;
 };
 
+using ChargeWindowOnTheWardScreen = OnTheWardScreen<charges_test::ChargeWindow>;
+using ReceivableWindowOnTheWardScreen = OnTheWardScreen<receivables_test::ReceivableWindow>;
+
 TEST_F(ChargeWindowOnTheWardScreen, ThePostedListLeavesItsButtonsAndLegendTheirRoom) {
   frmCharge& w = openCharges(hospitaldb::demo::kPostedChargesHospNum, hospitaldb::demo::kPostedChargesPatient);
   QMdiSubWindow* sub = w.subWindow();
@@ -94,3 +100,24 @@ TEST_F(ChargeWindowOnTheWardScreen, ThePostedListLeavesItsButtonsAndLegendTheirR
 }
 
 }  // namespace
+
+// The window maximises itself a moment after it opens, which moves its
+// grid: the entry box must go with row 1's first cell, not stay where the
+// grid's heading now is.
+TEST_F(ReceivableWindowOnTheWardScreen, TheEntryBoxLiesOnItsCellAfterTheWindowMaximisesItself) {
+  // As the main menu's entry opens it.
+  frmRecievable& w = ui::Forms::get<frmRecievable>();
+  w.showChild();
+  QMdiSubWindow* sub = w.subWindow();
+  ASSERT_NE(sub, nullptr);
+  const QRect before = placed(*w.mshflexEntry);
+  QTRY_VERIFY_WITH_TIMEOUT(sub->isMaximized(), 2000);
+  settle();
+  ASSERT_NE(placed(*w.mshflexEntry), before) << "the grid moved or grew as the window maximised";
+  ASSERT_TRUE(w.txtEntry->isVisible());
+  const QRect cell = w.mshflexEntry->visualRect(w.mshflexEntry->model()->index(1, 1));
+  const QPoint cellAt = w.mshflexEntry->viewport()->mapTo(main_.get(), cell.topLeft());
+  const QRect box = placed(*w.txtEntry);
+  EXPECT_LE(std::abs(box.top() - cellAt.y()), 3) << "box at " << box.top() << ", row 1 at " << cellAt.y();
+  EXPECT_LE(std::abs(box.left() - cellAt.x()), 3) << "box at " << box.left() << ", cell at " << cellAt.x();
+}
