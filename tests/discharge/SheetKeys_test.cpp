@@ -3,10 +3,12 @@
 // read-only boxes before them), Enter on the list opens the patient, Alt
 // and a letter chooses each of the three tabs, and the plan shows a
 // baby's whole name.
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "chart/ChartTest.h"
 #include "discharge/DischargeSteps.h"
@@ -19,9 +21,6 @@
 
 namespace {
 
-using NewSheet = frmDCRInstructionMedicationSheetNew;
-using OldSheet = frmDCRInstructionMedicationSheet;
-
 class SheetKeys : public Chart {
  protected:
   void SetUp() override {
@@ -29,10 +28,14 @@ class SheetKeys : public Chart {
     listTwoBabies(conn());
     gClientName = QLatin1String(codes::site::kRIQ);
   }
+  static void openStructured(bool forPatient, const QString& idNum,
+                             const std::function<void(frmDCRInstructionMedicationSheetNew&)>& script) {
+    openSheet<frmDCRInstructionMedicationSheetNew>("frmDCRInstructionMedicationSheetNew", forPatient, idNum, script);
+  }
 };
 
 TEST_F(SheetKeys, EachSheetOpensWhereTheNurseStarts) {
-  openSheet<NewSheet>("frmDCRInstructionMedicationSheetNew", false, QString(), [](NewSheet& w) {
+  openStructured(false, QString(), [](frmDCRInstructionMedicationSheetNew& w) {
     ASSERT_EQ(focused(w), w.mshFlexDcrList) << "the list to pick from";
     const QString first = w.mshFlexDcrList->TextMatrix(1, 1);
     pressKey(w, Qt::Key_Return);
@@ -40,18 +43,19 @@ TEST_F(SheetKeys, EachSheetOpensWhereTheNurseStarts) {
     EXPECT_EQ(w.txtIDnum->text(), first);
     EXPECT_EQ(focused(w), w.txtDCRInstructions);
   });
-  openSheet<NewSheet>("frmDCRInstructionMedicationSheetNew", true, QStringLiteral("2612001"),
-                      [](NewSheet& w) { EXPECT_EQ(focused(w), w.txtDCRInstructions); });
+  openStructured(true, QStringLiteral("2612001"),
+                 [](frmDCRInstructionMedicationSheetNew& w) { EXPECT_EQ(focused(w), w.txtDCRInstructions); });
   // The older sheet on the chart's patient, as the chart's button opens it.
   open("26-0001", "2612001");
-  openSheet<OldSheet>("frmDCRInstructionMedicationSheet", true, QString(), [](OldSheet& w) {
-    ASSERT_EQ(w.tabDcr->currentIndex(), 1);
-    EXPECT_EQ(focused(w), w.txtDCRInstructions);
-  });
+  openSheet<frmDCRInstructionMedicationSheet>("frmDCRInstructionMedicationSheet", true, QString(),
+                                              [](frmDCRInstructionMedicationSheet& w) {
+                                                ASSERT_EQ(w.tabDcr->currentIndex(), 1);
+                                                EXPECT_EQ(focused(w), w.txtDCRInstructions);
+                                              });
 }
 
 TEST_F(SheetKeys, AltAndALetterChoosesEachTab) {
-  openSheet<NewSheet>("frmDCRInstructionMedicationSheetNew", false, QString(), [](NewSheet& w) {
+  openStructured(false, QString(), [](frmDCRInstructionMedicationSheetNew& w) {
     pickListed(w, QStringLiteral("2612001"));
     const struct {
       Qt::Key letter;
@@ -65,7 +69,7 @@ TEST_F(SheetKeys, AltAndALetterChoosesEachTab) {
 }
 
 TEST_F(SheetKeys, ThePlanShowsTheWholeName) {
-  openSheet<NewSheet>("frmDCRInstructionMedicationSheetNew", true, QStringLiteral("2612001"), [](NewSheet& w) {
+  openStructured(true, QStringLiteral("2612001"), [](frmDCRInstructionMedicationSheetNew& w) {
     w.tabDcr->setCurrentIndex(2);
     QApplication::processEvents();
     const QLineEdit& name = *w.plan->txtName;
