@@ -80,7 +80,7 @@ DischargeSheetForm::DischargeSheetForm(const QString& objectName, QWidget* paren
   auto* page = new QVBoxLayout(listPage);
   page->addWidget(mshFlexDcrList, 1);
   page->addLayout(legend);
-  tabDcr->addTab(listPage, QStringLiteral("List of Patients for Discharge or Discharged Today"));
+  tabDcr->addTab(listPage, QStringLiteral("List of Patients for Discharge or Discharged &Today"));
   cmdClose = MakeCloseButton(this);
   setCancelButton(cmdClose);
   auto* layout = new QVBoxLayout(this);
@@ -140,7 +140,7 @@ void DischargeSheetForm::AddEntryTab(QWidget* entry, QWidget* information, QLayo
   auto* entryLayout = new QVBoxLayout(entry);
   entryLayout->addLayout(columns, 1);
   entryLayout->addLayout(buttons);
-  tabDcr->addTab(entry, QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
+  tabDcr->addTab(entry, QStringLiteral("Discharge Instructions && Medications Sheet &Entry"));
 }
 
 void DischargeSheetForm::ShowDateAndTime(QLineEdit* date, QLineEdit* time, const QDateTime& when) {
@@ -193,4 +193,6 @@ void DischargeSheetForm::LoadInstructionList() {
   grid.setUpdatesEnabled(true);
   ui::fitGridToColumns(grid);
   HighlightInStatusColour();
+  // The nurse picks from the list with the arrows and Enter at once.
+  if (grid.isEnabled()) grid.setFocus();
 }

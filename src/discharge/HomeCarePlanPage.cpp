@@ -52,6 +52,9 @@ HomeCarePlanPage::HomeCarePlanPage(QWidget* parent) : QWidget(parent) {
   txtAge2 = ui::make<QLineEdit>(patient, QStringLiteral("txtAge2"));
   txtAdmNum = ui::make<QLineEdit>(patient, QStringLiteral("txtAdmNum"));
   for (QLineEdit* b : {txtName, txtPhysician, txtAge2, txtAdmNum}) b->setReadOnly(true);
+  // A baby's full name (last, first and middle, some thirty capitals) shows
+  // whole.
+  txtName->setMinimumWidth(txtName->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))) + 12);
   dtpOrder = ui::make<QDateEdit>(patient, QStringLiteral("dtpOrder"));
   dtpOrder->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
   auto* info = new QFormLayout(patient);

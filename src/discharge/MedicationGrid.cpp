@@ -198,6 +198,13 @@ bool MedicationGrid::eventFilter(QObject* watched, QEvent* event) {
       ui::guarded([&] { handled = KeyDown(key); });
       return handled;
     }
+    // Esc takes back what was typed in the cell; only in a box left as the
+    // cell holds it does Esc go on to the window, which closes.
+    if (key == Qt::Key_Escape && entry_.text() != grid_.TextMatrix(grid_.Row(), grid_.Col())) {
+      entry_.setText(grid_.TextMatrix(grid_.Row(), grid_.Col()));
+      entry_.selectAll();
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -146,7 +146,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
 
   plan = new HomeCarePlanPage;
   plan->setObjectName(QStringLiteral("tabDcr_2"));
-  tabDcr->addTab(plan, QStringLiteral("Home Care Plan"));
+  tabDcr->addTab(plan, QStringLiteral("&Home Care Plan"));
 
   // The window's own Close is the plan's; the list's is not shown. Esc
   // closes the window whichever tabs are open (Form_KeyDown).
@@ -260,6 +260,7 @@ void frmDCRInstructionMedicationSheet::LoadSavedSheet() {
   ShowSavedSheet();
   tabDcr->setTabEnabled(kSheetTab, true);
   SelectTab(kSheetTab);
+  txtDCRInstructions->setFocus();  // not the read-only boxes before it
 }
 
 // The admission's saved sheet into its boxes and what the save compares

@@ -170,7 +170,7 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
     plan->buttonRow->addWidget(imgOption[planPictures[i]]);
     plan->buttonRow->addWidget(lblHomeCare[i]);
   }
-  tabDcr->addTab(plan, QStringLiteral("Home Care Plan"));
+  tabDcr->addTab(plan, QStringLiteral("&Home Care Plan"));
   optionPictures = new ui::OptionPictures(this, {{imgOption[0], lblExit[0]}, {imgOption[1], lblExit[1]}});
 
   AddHeader(lblInfo, imgPatient, lblPatient, imgLegend);
@@ -253,6 +253,7 @@ void frmDCRInstructionMedicationSheetNew::Form_Load() {
       tabDcr->setTabEnabled(kEntryTab, true);
       tabDcr->setTabEnabled(kPlanTab, true);
       ShowPrintButtons(false);
+      txtDCRInstructions->setFocus();  // not the read-only boxes before it
     }
     if (Parameters().AllowPrintHCPDraft()) SetButtonStates();
   });

@@ -545,7 +545,19 @@ void frmHBPSCaseRate::btnDischargeMedication_Click() {
 }
 
 void frmHBPSCaseRate::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) {
-  Q_UNUSED(shift);
+  // Esc in a cell's entry box leaves the cell for its grid; only Esc on the
+  // window itself closes the order with all that is typed in it.
+  if (keyCode == Qt::Key_Escape && shift == Qt::NoModifier) {
+    const int number = GridNumber(control);
+    ui::FlexGrid* grid = control == txtDiagEntry                      ? mshflxICD
+                         : number != 0 && control == EntryBox(number) ? FeeGrid(number)
+                                                                      : nullptr;
+    if (!grid) return;
+    control->hide();
+    grid->setFocus();
+    keyCode = 0;
+    return;
+  }
   if (control == txtDiagEntry) {
     const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
     ui::guarded([&] { txtDiagEntry_KeyDown(keyCode); });

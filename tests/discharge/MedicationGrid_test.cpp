@@ -119,6 +119,24 @@ TEST_F(MedicationKeys, EnterUpAndDownByTheSitesRules) {
   }
 }
 
+// Esc in the cell's box takes back what was typed and keeps the sheet with
+// every other row; Esc again, the box as the cell holds it, closes it.
+TEST_F(MedicationKeys, EscTakesBackTheTypingBeforeItClosesTheSheet) {
+  withGrid(codes::site::kRIQ, {"D|1 mL|Q|7d|8||", "E|2 mL|||||"}, [&](NewSheet& w) {
+    at(w, 1, 2);
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, "5 mL");
+    QTest::keyClick(w.txtEntry, Qt::Key_Escape);
+    ASSERT_TRUE(w.isVisible()) << "the sheet closed with its medicines unsaved";
+    EXPECT_TRUE(w.txtEntry->isVisible());
+    EXPECT_EQ(w.txtEntry->text(), "1 mL");
+    EXPECT_EQ(w.grdDrugs->TextMatrix(1, 2), "1 mL");
+    EXPECT_EQ(w.grdDrugs->TextMatrix(2, 1), "E");
+    QTest::keyClick(w.txtEntry, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+}
+
 // At KEV the grid shows drugs, frequency and remarks only; elsewhere the
 // remarks stay hidden and unsaved.
 TEST_F(MedicationKeys, TheSitesLayouts) {
