@@ -43,7 +43,7 @@ bool sameAdmissionText(const QString& a, const QString& b) {
 }  // namespace
 
 AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const QString& caption, QWidget* parent)
-    : ChargeEntryForm(name, caption, caption, parent, Body::Own), twin_(twin) {
+    : ChargeEntryForm(name, caption, parent), twin_(twin) {
   const bool cash = twin == Twin::Cash;
   setKeyPreview(true);
   setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),

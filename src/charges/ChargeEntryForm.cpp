@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "ui/Controls.h"
 
@@ -20,15 +20,14 @@ const QStringList& ChargeEntryForm::HeaderBoxes() {
   return boxes;
 }
 
-ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, const QString& what, QWidget* parent,
-                                 Body body)
-    : PlaceholderForm(name, caption, what, parent) {
+ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, QWidget* parent) : ui::Form(parent) {
+  setObjectName(name);
+  setCaption(caption);
   const char* const captions[] = {"Patient",   "Admitting Dr.", "Attending Dr.", "Attending Dr.",
                                   "Adm. #",    "Hosp. #",       "ADM. Date",     "DCR. Date",
                                   "Birthdate", "Room #",        "Age",           "Sex",
                                   "B.T.",      "Status",        "Diet",          "Admitting Diagnosis"};
-  // A window of its own has the width for four boxes a row.
-  const int perRow = body == Body::Own ? 4 : 2;
+  constexpr int perRow = 4;  // boxes a row, with their labels
   auto* header = patientHeader = new QWidget(this);
   auto* grid = new QGridLayout(header);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -55,15 +54,7 @@ ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, co
   lvwDepartments->setColumnCount(2);
   lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
   lvwDepartments->setRootIsDecorated(false);
-  if (body == Body::Own) {
-    lblNotYet->hide();
-    cmdClose->hide();
-    setCancelButton(nullptr);
-    return;
-  }
-  addField(QString(), header);
-  addField(QStringLiteral("Station"), lblDeptCode);
-  addField(QStringLiteral("Departments"), lvwDepartments);
+  (new QVBoxLayout(this))->addStretch();
 }
 
 void ChargeEntryForm::setHeaderCaptions(const QStringList& captions) {

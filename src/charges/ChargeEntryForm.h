@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/PlaceholderForm.h"
+#include "ui/Form.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class QTreeWidget;
 // (code, name). The window keeps the admission whose rows are entered and
 // not yet saved in EnteredFor (empty when none), so that a door never
 // hands it another patient while those rows wait.
-class ChargeEntryForm : public PlaceholderForm {
+class ChargeEntryForm : public ui::Form {
   Q_OBJECT
   Q_PROPERTY(QString EnteredFor READ EnteredFor WRITE setEnteredFor)
 
@@ -24,13 +24,10 @@ class ChargeEntryForm : public PlaceholderForm {
   // The sixteen header boxes, in the order the doors copy them.
   static const QStringList& HeaderBoxes();
 
-  // Placeholder: the boxes and lists stand in the placeholder's fields.
-  // Own: the window lays them out itself, without the placeholder's line
-  // and its Close button.
-  enum class Body { Placeholder, Own };
-
-  ChargeEntryForm(const QString& name, const QString& caption, const QString& what, QWidget* parent = nullptr,
-                  Body body = Body::Placeholder);
+  // The window lays the header and the lists out itself, in a body it
+  // puts in front of the stretch of the window's layout
+  // (insertLayout(0, body)), which keeps the body at the top.
+  ChargeEntryForm(const QString& name, const QString& caption, QWidget* parent = nullptr);
 
   QString EnteredFor() const { return enteredFor_; }
   void setEnteredFor(const QString& idNum) { enteredFor_ = idNum; }

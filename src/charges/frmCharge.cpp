@@ -104,8 +104,7 @@ QPushButton* makeButton(QPushButton* button) {
 }  // namespace
 
 frmCharge::frmCharge(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("Post Charges"), QStringLiteral("Charge posting"),
-                      parent, Body::Own) {
+    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("Post Charges"), parent) {
   setKeyPreview(true);
   setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
                      QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),

@@ -104,8 +104,7 @@ struct frmRecievable::Header {
 };
 
 frmRecievable::frmRecievable(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"),
-                      QStringLiteral("Receivable update"), parent, Body::Own) {
+    : ChargeEntryForm(QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"), parent) {
   setKeyPreview(true);
   Image4 = BackgroundTile();
   setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
