@@ -29,6 +29,23 @@ class ChargeEntryForm : public ui::Form {
   // (insertLayout(0, body)), which keeps the body at the top.
   ChargeEntryForm(const QString& name, const QString& caption, QWidget* parent = nullptr);
 
+  // The columns of the posted list the charge and receivable windows show,
+  // as List_All_NURCharges gives them.
+  enum PostedColumn {
+    kPostedDept = 1,
+    kPostedItem,
+    kPostedDescription,
+    kPostedQuantity,
+    kPostedAmount,
+    kPostedSlip,
+    kPostedDate,
+    kPostedUser,
+    kPostedLocation,
+    kPostedUserName,
+    kPostedPackage,
+    kPostedDosage,
+  };
+
   QString EnteredFor() const { return enteredFor_; }
   void setEnteredFor(const QString& idNum) { enteredFor_ = idNum; }
 

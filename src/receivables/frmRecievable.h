@@ -32,22 +32,6 @@ class frmRecievable : public ChargeEntryForm {
 
   enum Command { kSave, kPackages, kExit, kSearchPatient, kDelete, kRefresh };
   enum Option { kReprint, kRevoke };
-  // The posted list's columns, as List_All_NURCharges gives them.
-  enum PostedColumn {
-    kPostedDept = 1,
-    kPostedItem,
-    kPostedDescription,
-    kPostedQuantity,
-    kPostedAmount,
-    kPostedSlip,
-    kPostedDate,
-    kPostedUser,
-    kPostedLocation,
-    kPostedUserName,
-    kPostedPackage,
-    kPostedDosage,
-  };
-
   // The patient of the window; none until a search chose one.
   const std::optional<ReceivablePatient>& Patient() const { return patient_; }
   // "I" an admission, "O" a visit; empty before the first patient.
