@@ -245,22 +245,6 @@ void AssessmentEntryForm::cmdCDF_Click() {
   ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
 }
 
-QString AssessmentEntryForm::cell(int col) const {
-  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
-}
-
-void AssessmentEntryForm::setCell(int col, const QString& text) {
-  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
-}
-
-void AssessmentEntryForm::emptyCells(int from, int to) {
-  for (int c = from; c <= to; ++c) setCell(c, QString());
-}
-
-void AssessmentEntryForm::setCurrentColumn(int col) {
-  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
-}
-
 // A door never hands the window another patient while a row holds an
 // entry.
 void AssessmentEntryForm::RefreshEnteredFor() {

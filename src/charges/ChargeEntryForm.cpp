@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Controls.h"
+#include "ui/FlexGrid.h"
 
 const QStringList& ChargeEntryForm::HeaderBoxes() {
   static const QStringList boxes = {QStringLiteral("txtPatient"),      QStringLiteral("txtDoctor1"),
@@ -59,4 +60,20 @@ ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, QW
 
 void ChargeEntryForm::setHeaderCaptions(const QStringList& captions) {
   for (int i = 0; i < headerLabels_.size() && i < captions.size(); ++i) headerLabels_[i]->setText(captions[i]);
+}
+
+QString ChargeEntryForm::cell(int col) const {
+  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
+}
+
+void ChargeEntryForm::setCell(int col, const QString& text) {
+  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
+}
+
+void ChargeEntryForm::emptyCells(int from, int to) {
+  for (int c = from; c <= to; ++c) setCell(c, QString());
+}
+
+void ChargeEntryForm::setCurrentColumn(int col) {
+  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
 }

@@ -9,6 +9,9 @@
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
+namespace ui {
+class FlexGrid;
+}
 
 // What the chart's charge and assessment doors hand their window: the
 // patient's header in boxes named as the chart's, the station in
@@ -55,10 +58,18 @@ class ChargeEntryForm : public ui::Form {
   QWidget* patientHeader;  // the sixteen boxes with their labels
   QLabel* lblDeptCode;
   QTreeWidget* lvwDepartments;
+  ui::FlexGrid* mshflexEntry = nullptr;  // the entry grid, which the window makes and lays out
 
  protected:
   // The header's labels, in the order of HeaderBoxes().
   void setHeaderCaptions(const QStringList& captions);
+
+  // The entry grid's current row: a cell, its change, and the current
+  // column, for the window's entry rules.
+  QString cell(int col) const;
+  void setCell(int col, const QString& text);
+  void emptyCells(int from, int to);
+  void setCurrentColumn(int col);
 
  private:
   QString enteredFor_;

@@ -310,22 +310,6 @@ void frmCharge::cmdCDF_Click() {
   ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
 }
 
-QString frmCharge::cell(int col) const {
-  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
-}
-
-void frmCharge::setCell(int col, const QString& text) {
-  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
-}
-
-void frmCharge::emptyCells(int from, int to) {
-  for (int c = from; c <= to; ++c) setCell(c, QString());
-}
-
-void frmCharge::setCurrentColumn(int col) {
-  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
-}
-
 // The door never hands the window another patient while a row holds an
 // entry.
 void frmCharge::RefreshEnteredFor() {

@@ -116,7 +116,6 @@ class frmCharge : public ChargeEntryForm {
   bool CheckCashBasisRestriction(const QString& itemCode, const QString& revenueCode);
 
   QGroupBox* fraDepartments;  // "Department Codes"
-  ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;
   ui::FlexGrid* mshflexPackageItems;  // filled by the package picker; never shown
   QGroupBox* fraMessage;              // "Message"
@@ -194,10 +193,6 @@ class frmCharge : public ChargeEntryForm {
   void DecideMarkUp();
   bool SearchItem(const QString& code);
 
-  QString cell(int col) const;
-  void setCell(int col, const QString& text);
-  void emptyCells(int from, int to);
-  void setCurrentColumn(int col);
   void RefreshEnteredFor();
 
   double mealAmount_ = 0;

@@ -58,7 +58,6 @@ class frmRecievable : public ChargeEntryForm {
   QLineEdit* txtMessage;
   QLabel* lblMessage;
   QLabel* lblNote;
-  ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;
   ui::FlexGrid* mshflexPackageItems;
   // The window's background picture, tiled from the top-left corner.
@@ -102,10 +101,6 @@ class frmRecievable : public ChargeEntryForm {
   double RowStock(int row);
   void EnterUnitPrice(const QString& text);
   void EnterAmount(const QString& text);
-  QString cell(int col) const;
-  void setCell(int col, const QString& text);
-  void emptyCells(int from, int to);
-  void setCurrentColumn(int col);
 
   // The save's parts (frmRecievable_Save.cpp).
   bool SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete);
