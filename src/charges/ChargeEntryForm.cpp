@@ -62,6 +62,32 @@ void ChargeEntryForm::setHeaderCaptions(const QStringList& captions) {
   for (int i = 0; i < headerLabels_.size() && i < captions.size(); ++i) headerLabels_[i]->setText(captions[i]);
 }
 
+QString ChargeEntryForm::header(const char* box) const {
+  const auto* edit = patientHeader->findChild<QLineEdit*>(QLatin1String(box));
+  return edit ? edit->text() : QString();
+}
+
+QVariantList ChargeEntryForm::ChargeSlipValues(const QString& slip, const QString& at, const SlipAccount& account,
+                                               const QString& userName, const QString& postedBy, const QString& nurse,
+                                               const QString& copy) const {
+  return {slip,
+          header("txtPatient"),
+          txtPno->text(),
+          header("txtAge").trimmed() + QStringLiteral(" / ") + header("txtSex").trimmed(),
+          account.membership,
+          account.company,
+          txtRoom->text(),
+          txtId->text(),
+          at,
+          at,
+          header("txtDoctor2"),
+          account.admType,
+          userName,
+          postedBy,
+          nurse,
+          copy};
+}
+
 QString ChargeEntryForm::cell(int col) const {
   return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "ui/Form.h"
 
@@ -63,6 +64,18 @@ class ChargeEntryForm : public ui::Form {
  protected:
   // The header's labels, in the order of HeaderBoxes().
   void setHeaderCaptions(const QStringList& captions);
+  // A header box's text by the box's name; empty for a name not there.
+  QString header(const char* box) const;
+
+  // The patient's account as the charge slip prints it.
+  struct SlipAccount {
+    QString membership, company, admType;
+  };
+  // The charge slip's 16 values: the number, the patient as the header
+  // shows it, the time twice, the doctor, the users and the copy marker.
+  QVariantList ChargeSlipValues(const QString& slip, const QString& at, const SlipAccount& account,
+                                const QString& userName, const QString& postedBy, const QString& nurse,
+                                const QString& copy) const;
 
   // The entry grid's current row: a cell, its change, and the current
   // column, for the window's entry rules.

@@ -398,11 +398,6 @@ void frmRecievable::ShowHeader(const Header& h) {
     if (auto* box = patientHeader->findChild<QLineEdit*>(it.key())) box->setText(it.value());
 }
 
-QString frmRecievable::header(const char* box) const {
-  const auto* edit = patientHeader->findChild<QLineEdit*>(QString::fromLatin1(box));
-  return edit ? edit->text() : QString();
-}
-
 QString frmRecievable::posted(int col) const {
   const int row = MSHFlexList->Row();
   return col < MSHFlexList->Cols() && row >= 1 ? MSHFlexList->TextMatrix(row, col) : QString();
@@ -483,24 +478,12 @@ void frmRecievable::ReprintChargeSlip() {
   const QString userCode = gCurrentUser ? gCurrentUser->EmployeeCode().trimmed() : QString();
   const ReceivablePatient none;
   const ReceivablePatient& p = patient_ ? *patient_ : none;
-  const QVariantList values = {slip,
-                               header("txtPatient"),
-                               txtPno->text(),
-                               header("txtAge").trimmed() + QStringLiteral(" / ") + header("txtSex").trimmed(),
-                               p.membership,
-                               p.company,
-                               txtRoom->text(),
-                               txtId->text(),
-                               at,
-                               at,
-                               header("txtDoctor2"),
-                               p.admType,
-                               user,
-                               blankPaper ? QStringLiteral("(") + posted(kPostedUser).trimmed() + QStringLiteral(") ") +
-                                                posted(kPostedUserName).trimmed()
-                                          : QStringLiteral("(") + userCode + QStringLiteral(") ") + user,
-                               blankPaper ? posted(kPostedUserName).trimmed() : user,
-                               QStringLiteral("REPRINTED COPY")};
+  const QVariantList values =
+      ChargeSlipValues(slip, at, {p.membership, p.company, p.admType}, user,
+                       blankPaper ? QStringLiteral("(") + posted(kPostedUser).trimmed() + QStringLiteral(") ") +
+                                        posted(kPostedUserName).trimmed()
+                                  : QStringLiteral("(") + userCode + QStringLiteral(") ") + user,
+                       blankPaper ? posted(kPostedUserName).trimmed() : user, QStringLiteral("REPRINTED COPY"));
   const QString file = blankPaper ? QStringLiteral("Charge_Slip_BlankForm.RPT") : QStringLiteral("Charge_Slip_New.RPT");
   OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\") + file, values);
   ShowReport(false, QStringLiteral("Reprint ChargeSlip"), false, false);

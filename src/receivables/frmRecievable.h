@@ -83,7 +83,6 @@ class frmRecievable : public ChargeEntryForm {
   void DeleteEntryRow();
   void CloseWindow();
   QString posted(int col) const;
-  QString header(const char* box) const;
 
   // The entry grid's keys and the Item Code lookup (frmRecievable_Entry.cpp).
   ChargeGridRules gridRules();
