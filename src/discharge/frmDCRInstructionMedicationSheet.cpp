@@ -356,18 +356,10 @@ void frmDCRInstructionMedicationSheet::SaveAndPrint() {
 }
 
 void frmDCRInstructionMedicationSheet::SaveHomeCarePlan(bool print) {
-  if (!frmTransaction_UserValidation::askUntilAccepted(
-          QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to save this Discharge "
-                         "Instructions and Medications?"),
-          ui::Icon::Information))
+  if (!plan->SaveRevalidated({QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to "
+                                             "save this Discharge Instructions and Medications?"),
+                              ui::Icon::Information, QString(), ui::Icon::None}))
     return;
-  try {
-    ::SaveHomeCarePlan(plan->Values(gValidatedUserID));
-  } catch (const db::Error& e) {
-    ui::showErrorBox(e.message(), &e, QString(), ui::Icon::None);
-    return;
-  }
-  ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
   if (!print) return;
   plan->PrintPlan(plan->txtAdmNum->text());
 }

@@ -440,18 +440,10 @@ void frmDCRInstructionMedicationSheetNew::SaveSheet(int index) {
 }
 
 void frmDCRInstructionMedicationSheetNew::SaveHomeCarePlan(int index) {
-  if (!frmTransaction_UserValidation::askUntilAccepted(
-          QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to save Home Care Plan "
-                         "record?"),
-          ui::Icon::Question))
+  if (!plan->SaveRevalidated({QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to "
+                                             "save Home Care Plan record?"),
+                              ui::Icon::Question, QStringLiteral("Warning"), ui::Icon::Critical}))
     return;
-  try {
-    ::SaveHomeCarePlan(plan->Values(gValidatedUserID));
-  } catch (const db::Error& e) {
-    ui::showErrorBox(e.message(), &e, QStringLiteral("Warning"), ui::Icon::Critical);
-    return;
-  }
-  ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
   if (index == kSavePrint) {
     plan->PrintPlan(txtIDnum->text());
   }
