@@ -15,6 +15,7 @@
 #include "reports/ReportTest.h"
 #include "reports/frmReportViewer.h"
 #include "support/AtOnce.h"
+#include "support/ChargeLines.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 
@@ -88,11 +89,7 @@ class AssessmentSave : public CashAssessment, protected ReportSurroundings {
     int r = 1;
     for (const Row& row : rows) put(w, r++, row);
   }
-  static QStringList codes(AssessmentEntryForm& w) {
-    QStringList out;
-    for (int r = 1; r < w.mshflexEntry->Rows(); ++r) out << cell(w, r, A::ItemCode);
-    return out;
-  }
+  static QStringList codes(AssessmentEntryForm& w) { return gridItemCodes(*w.mshflexEntry, A::ItemCode); }
 
   int counter(const char* field) {
     return conn()
@@ -126,11 +123,7 @@ class AssessmentSave : public CashAssessment, protected ReportSurroundings {
 
   // The cash save as the nurse makes it: Save, Yes to the question, the
   // re-validation.
-  static void saveCash(frmCashAssessment& w, const char* user = "NURSE") {
-    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-    queueRevalidationAs(user);
-    clickButton(w, "Command1_0");
-  }
+  static void saveCash(frmCashAssessment& w, const char* user = "NURSE") { saveConfirmed(w, user); }
 
   // The clinical window's slip, in the modal medication-sheet viewer: its
   // caption, then its values.
