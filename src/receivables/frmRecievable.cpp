@@ -497,22 +497,13 @@ void frmRecievable::ReprintChargeSlip() {
 void frmRecievable::MSHFlexList_DblClick() {
   const int row = MSHFlexList->Row();
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows() || !patient_) return;
-  const QString dept = posted(kPostedDept);
-  const QString item = posted(kPostedItem);
-  const QString description = posted(kPostedDescription);
-  const QString quantity = posted(kPostedQuantity);
-  const QString amount = posted(kPostedAmount);
-  const QString slip = posted(kPostedSlip);
-  const QString location = posted(kPostedLocation);
-  const QString package = MSHFlexList->Cols() > kPostedPackage ? posted(kPostedPackage).trimmed() : QString();
-  const QString dosage = MSHFlexList->Cols() > kPostedDosage ? posted(kPostedDosage) : QString();
+  const PostedLine line = ReadPostedLine([this](int col) { return posted(col); });
   const QString idNum = txtId->text();
   const QString hospNum = txtPno->text();
   const QString patientType = PatientTypeCode();
   cmdOption[kReprint]->setEnabled(false);
   cmdOption[kRevoke]->setEnabled(true);
 
-  const PostedLine line{dept, item, description, quantity, amount, slip, location, package, dosage};
   const RevokeAccount account{hospNum,
                               idNum,
                               patientType,
@@ -521,7 +512,7 @@ void frmRecievable::MSHFlexList_DblClick() {
                               kRevokeArWard,
                               kRevokeArKind};
   const QString again = QStringLiteral("Selected charge(s) will not be cancelled! ") + kCrLf +
-                        QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?");
+                        QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?");
   const RevokeTexts texts{QStringLiteral("Are you sure you want to revoke this charge?"), again, again,
                           QStringLiteral("Sorry, you don't have access right to Cancel Charge(s)."),
                           QStringLiteral("Can't cancel these Charges. The Total Amount is already zero.")};
