@@ -65,6 +65,16 @@ class DischargeSheetForm : public ui::Form {
   void SelectTab(int index);
   bool selectingTab_ = false;
 
+  // The parts of the row above the tabs both sheets make alike: the title
+  // set in bold, the patient's picture and name (in bold), and the
+  // window's close button, named and tipped as the sheet's own and left out
+  // of the keyboard's way (Esc and the sheet's buttons close the window).
+  struct HeaderParts {
+    QLabel* picture;
+    QLabel* name;
+    QToolButton* close;
+  };
+  HeaderParts MakeHeaderParts(QLabel* title, const QString& closeName, const QString& closeTip);
   // The row above the tabs: the sheet's title, the patient's picture and
   // name, the window's close button.
   void AddHeader(QWidget* title, QLabel* picture, QLabel* name, QToolButton* close);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,17 +70,10 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   setKeyPreview(true);  // the apostrophe swallowed in every box
 
   auto* heading = new QLabel(QStringLiteral("Discharge Instructions / Home Care Plan"), this);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  imgPatient = ui::make<QLabel>(this, QStringLiteral("imgPatient"));
-  imgPatient->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
-  lblPatient = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
-  lblPatient->setFont(bold);
-  imgLegend = ui::make<QToolButton>(this, QStringLiteral("imgLegend"));
-  imgLegend->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  imgLegend->setToolTip(QStringLiteral("Close"));
-  imgLegend->setFocusPolicy(Qt::NoFocus);  // Esc and the Close buttons are the keyboard's way out
+  const HeaderParts header = MakeHeaderParts(heading, QStringLiteral("imgLegend"), QStringLiteral("Close"));
+  imgPatient = header.picture;
+  lblPatient = header.name;
+  imgLegend = header.close;
 
   auto* sheet = new QWidget;
   sheet->setObjectName(QStringLiteral("tabDcr_1"));

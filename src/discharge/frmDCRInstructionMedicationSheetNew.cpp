@@ -70,17 +70,10 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   setKeyPreview(true);  // the apostrophe swallowed in every box
   lblInfo = ui::make<QLabel>(this, QStringLiteral("lblInfo"),
                              QStringLiteral("Discharge Instructions & Medications Sheet / Home Care Plan"));
-  QFont bold = lblInfo->font();
-  bold.setBold(true);
-  lblInfo->setFont(bold);
-  imgPatient = ui::make<QLabel>(this, QStringLiteral("imgPatient"));
-  imgPatient->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
-  lblPatient = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
-  lblPatient->setFont(bold);
-  imgLegend = ui::make<QToolButton>(this, QStringLiteral("imgLegend_1"));
-  imgLegend->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  imgLegend->setToolTip(QStringLiteral("Exit"));
-  imgLegend->setFocusPolicy(Qt::NoFocus);  // Close and Esc are the keyboard's way out
+  const HeaderParts header = MakeHeaderParts(lblInfo, QStringLiteral("imgLegend_1"), QStringLiteral("Exit"));
+  imgPatient = header.picture;
+  lblPatient = header.name;
+  imgLegend = header.close;
 
   // Tab 1: the patient, the instructions and medicines, the follow-up.
   auto* entry = new QWidget;
