@@ -124,21 +124,18 @@ void DischargeSheetForm::SelectTab(int index) {
   selectingTab_ = false;
 }
 
-DischargeSheetForm::HeaderParts DischargeSheetForm::MakeHeaderParts(QLabel* title, const QString& closeName,
-                                                                    const QString& closeTip) {
+void DischargeSheetForm::MakeHeaderParts(QLabel* title, const QString& closeName, const QString& closeTip) {
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  HeaderParts parts{};
-  parts.picture = ui::make<QLabel>(this, QStringLiteral("imgPatient"));
-  parts.picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
-  parts.name = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
-  parts.name->setFont(bold);
-  parts.close = ui::make<QToolButton>(this, closeName);
-  parts.close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  parts.close->setToolTip(closeTip);
-  parts.close->setFocusPolicy(Qt::NoFocus);
-  return parts;
+  imgPatient = ui::make<QLabel>(this, QStringLiteral("imgPatient"));
+  imgPatient->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
+  lblPatient = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
+  lblPatient->setFont(bold);
+  imgLegend = ui::make<QToolButton>(this, closeName);
+  imgLegend->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  imgLegend->setToolTip(closeTip);
+  imgLegend->setFocusPolicy(Qt::NoFocus);
 }
 
 void DischargeSheetForm::AddHeader(QWidget* title, QLabel* picture, QLabel* name, QToolButton* close) {

@@ -70,10 +70,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   setKeyPreview(true);  // the apostrophe swallowed in every box
 
   auto* heading = new QLabel(QStringLiteral("Discharge Instructions / Home Care Plan"), this);
-  const HeaderParts header = MakeHeaderParts(heading, QStringLiteral("imgLegend"), QStringLiteral("Close"));
-  imgPatient = header.picture;
-  lblPatient = header.name;
-  imgLegend = header.close;
+  MakeHeaderParts(heading, QStringLiteral("imgLegend"), QStringLiteral("Close"));
 
   auto* sheet = new QWidget;
   sheet->setObjectName(QStringLiteral("tabDcr_1"));

@@ -70,10 +70,7 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   setKeyPreview(true);  // the apostrophe swallowed in every box
   lblInfo = ui::make<QLabel>(this, QStringLiteral("lblInfo"),
                              QStringLiteral("Discharge Instructions & Medications Sheet / Home Care Plan"));
-  const HeaderParts header = MakeHeaderParts(lblInfo, QStringLiteral("imgLegend_1"), QStringLiteral("Exit"));
-  imgPatient = header.picture;
-  lblPatient = header.name;
-  imgLegend = header.close;
+  MakeHeaderParts(lblInfo, QStringLiteral("imgLegend_1"), QStringLiteral("Exit"));
 
   // Tab 1: the patient, the instructions and medicines, the follow-up.
   auto* entry = new QWidget;
