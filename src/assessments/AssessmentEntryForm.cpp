@@ -43,7 +43,7 @@ bool sameAdmissionText(const QString& a, const QString& b) {
 }  // namespace
 
 AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const QString& caption, QWidget* parent)
-    : ChargeEntryForm(name, caption, caption, parent, Body::Own), twin_(twin) {
+    : ChargeEntryForm(name, caption, parent), twin_(twin) {
   const bool cash = twin == Twin::Cash;
   setKeyPreview(true);
   setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
@@ -243,22 +243,6 @@ void AssessmentEntryForm::Form_KeyPress(QWidget*, int& keyAscii) {
 
 void AssessmentEntryForm::cmdCDF_Click() {
   ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
-}
-
-QString AssessmentEntryForm::cell(int col) const {
-  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
-}
-
-void AssessmentEntryForm::setCell(int col, const QString& text) {
-  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
-}
-
-void AssessmentEntryForm::emptyCells(int from, int to) {
-  for (int c = from; c <= to; ++c) setCell(c, QString());
-}
-
-void AssessmentEntryForm::setCurrentColumn(int col) {
-  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
 }
 
 // A door never hands the window another patient while a row holds an

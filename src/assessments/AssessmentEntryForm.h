@@ -61,7 +61,6 @@ class AssessmentEntryForm : public ChargeEntryForm {
 
   QGroupBox* fraDepartments;  // "Department Codes"
   QGroupBox* fraCharges;
-  ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;
   QGroupBox* fraMessage;  // "Message"
   QLabel* lblMessage;
@@ -92,11 +91,6 @@ class AssessmentEntryForm : public ChargeEntryForm {
   void cmdOption_Click(int index);
   // Refills the list of the assessments entered for the admission.
   void LoadAssessmentStatus();
-  // The current row's cell, and its change.
-  QString cell(int col) const;
-  void setCell(int col, const QString& text);
-  void emptyCells(int from, int to);
-  void setCurrentColumn(int col);
   // EnteredFor follows whether any row holds an entry.
   void RefreshEnteredFor();
 

@@ -40,20 +40,11 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(QWidget* parent) : ui
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
   fraSpecimen = ui::make<QFrame>(this, QStringLiteral("fraSpecimen"));
-  lblSpecimen[0] = ui::makeElement<QLabel>(fraSpecimen, QStringLiteral("lblSpecimen"), 0, QStringLiteral("&Specimen"));
-  lblSpecimen[1] = ui::makeElement<QLabel>(fraSpecimen, QStringLiteral("lblSpecimen"), 1);
-  lblSpecimen[1]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblSpecimen[1]->setMinimumWidth(
-      lblSpecimen[1]->fontMetrics().horizontalAdvance(QStringLiteral("Blood, umbilical catheter (arterial)")) + 8);
-  cmdSpecimen = ui::make<QToolButton>(fraSpecimen, QStringLiteral("cmdSpecimen"));
-  cmdSpecimen->setText(QStringLiteral("..."));
-  cmdSpecimen->setToolTip(QStringLiteral("List of Specimens"));
+  const SpecimenLine line = MakeSpecimenLine(fraSpecimen, QStringLiteral("&Specimen"));
+  lblSpecimen[0] = line.caption;
+  lblSpecimen[1] = line.chosen;
+  cmdSpecimen = line.button;
   lblSpecimen[0]->setBuddy(cmdSpecimen);
-  auto* specimenRow = new QHBoxLayout(fraSpecimen);
-  specimenRow->setContentsMargins(0, 0, 0, 0);
-  specimenRow->addWidget(lblSpecimen[0]);
-  specimenRow->addWidget(lblSpecimen[1], 1);
-  specimenRow->addWidget(cmdSpecimen);
 
   txtRemarks = ui::make<QPlainTextEdit>(this, QStringLiteral("txtRemarks"));
   txtRemarks->setTabChangesFocus(true);
@@ -65,17 +56,10 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(QWidget* parent) : ui
   setDefaultButton(cmdOption);
 
   // The specimen list lies over the remarks while it is shown.
-  Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
-  Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Picture1->setAutoFillBackground(true);
-  lblHeading = ui::make<QLabel>(Picture1, QStringLiteral("lblHeading"),
-                                QStringLiteral("Click on the list to select a specimen"));
-  mshflexSpecimen = ui::make<ui::FlexGrid>(Picture1, QStringLiteral("mshflexSpecimen"));
-  auto* pictureLayout = new QVBoxLayout(Picture1);
-  pictureLayout->setContentsMargins(4, 4, 4, 4);
-  pictureLayout->addWidget(lblHeading);
-  pictureLayout->addWidget(mshflexSpecimen, 1);
-  Picture1->hide();
+  const SpecimenPicker picker = MakeSpecimenPicker(this, QStringLiteral("Click on the list to select a specimen"));
+  Picture1 = picker.frame;
+  lblHeading = picker.heading;
+  mshflexSpecimen = picker.list;
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -94,12 +78,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(QWidget* parent) : ui
   ui::connectGuarded(cmdOption, &QPushButton::clicked, this, &frmClinicalAssessmentRemarks::cmdOption_Click);
   ui::connectGuarded(cmdSpecimen, &QToolButton::clicked, this, &frmClinicalAssessmentRemarks::cmdSpecimen_Click);
   ui::connectGuarded(mshflexSpecimen, &ui::FlexGrid::Click, this, &frmClinicalAssessmentRemarks::mshflexSpecimen_Click);
-  // The keyboard's click on the list: Enter or Space takes the row.
-  connect(mshflexSpecimen, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter && keyCode != Qt::Key_Space) return;
-    keyCode = 0;
-    ui::guarded([this] { mshflexSpecimen_Click(); });
-  });
+  TakeSpecimenOnEnter(mshflexSpecimen, this, [this] { mshflexSpecimen_Click(); });
   ClearSpecimenList(*mshflexSpecimen);
 }
 

@@ -3,10 +3,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "ui/Controls.h"
+#include "ui/FlexGrid.h"
 
 const QStringList& ChargeEntryForm::HeaderBoxes() {
   static const QStringList boxes = {QStringLiteral("txtPatient"),      QStringLiteral("txtDoctor1"),
@@ -20,15 +21,14 @@ const QStringList& ChargeEntryForm::HeaderBoxes() {
   return boxes;
 }
 
-ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, const QString& what, QWidget* parent,
-                                 Body body)
-    : PlaceholderForm(name, caption, what, parent) {
+ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, QWidget* parent) : ui::Form(parent) {
+  setObjectName(name);
+  setCaption(caption);
   const char* const captions[] = {"Patient",   "Admitting Dr.", "Attending Dr.", "Attending Dr.",
                                   "Adm. #",    "Hosp. #",       "ADM. Date",     "DCR. Date",
                                   "Birthdate", "Room #",        "Age",           "Sex",
                                   "B.T.",      "Status",        "Diet",          "Admitting Diagnosis"};
-  // A window of its own has the width for four boxes a row.
-  const int perRow = body == Body::Own ? 4 : 2;
+  constexpr int perRow = 4;  // boxes a row, with their labels
   auto* header = patientHeader = new QWidget(this);
   auto* grid = new QGridLayout(header);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -55,17 +55,51 @@ ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, co
   lvwDepartments->setColumnCount(2);
   lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
   lvwDepartments->setRootIsDecorated(false);
-  if (body == Body::Own) {
-    lblNotYet->hide();
-    cmdClose->hide();
-    setCancelButton(nullptr);
-    return;
-  }
-  addField(QString(), header);
-  addField(QStringLiteral("Station"), lblDeptCode);
-  addField(QStringLiteral("Departments"), lvwDepartments);
+  (new QVBoxLayout(this))->addStretch();
 }
 
 void ChargeEntryForm::setHeaderCaptions(const QStringList& captions) {
   for (int i = 0; i < headerLabels_.size() && i < captions.size(); ++i) headerLabels_[i]->setText(captions[i]);
+}
+
+QString ChargeEntryForm::header(const char* box) const {
+  const auto* edit = patientHeader->findChild<QLineEdit*>(QLatin1String(box));
+  return edit ? edit->text() : QString();
+}
+
+QVariantList ChargeEntryForm::ChargeSlipValues(const QString& slip, const QString& at, const SlipAccount& account,
+                                               const QString& userName, const QString& postedBy, const QString& nurse,
+                                               const QString& copy) const {
+  return {slip,
+          header("txtPatient"),
+          txtPno->text(),
+          header("txtAge").trimmed() + QStringLiteral(" / ") + header("txtSex").trimmed(),
+          account.membership,
+          account.company,
+          txtRoom->text(),
+          txtId->text(),
+          at,
+          at,
+          header("txtDoctor2"),
+          account.admType,
+          userName,
+          postedBy,
+          nurse,
+          copy};
+}
+
+QString ChargeEntryForm::cell(int col) const {
+  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
+}
+
+void ChargeEntryForm::setCell(int col, const QString& text) {
+  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
+}
+
+void ChargeEntryForm::emptyCells(int from, int to) {
+  for (int c = from; c <= to; ++c) setCell(c, QString());
+}
+
+void ChargeEntryForm::setCurrentColumn(int col) {
+  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
 }

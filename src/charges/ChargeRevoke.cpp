@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "charges/ChargeEntryForm.h"
 #include "charges/modChargeSaveQueries.h"
 #include "charges/modPostedChargeQueries.h"
 #include "charges/modPricingLookups.h"
@@ -141,4 +142,12 @@ RevokeOutcome RevokePostedLine(const PostedLine& line, const RevokeAccount& acco
   if (hooks.afterReversal) hooks.afterReversal(conn, nurse->userId);
   tx.commit();
   return RevokeOutcome::Revoked;
+}
+
+PostedLine ReadPostedLine(const std::function<QString(int column)>& posted) {
+  return {posted(ChargeEntryForm::kPostedDept),        posted(ChargeEntryForm::kPostedItem),
+          posted(ChargeEntryForm::kPostedDescription), posted(ChargeEntryForm::kPostedQuantity),
+          posted(ChargeEntryForm::kPostedAmount),      posted(ChargeEntryForm::kPostedSlip),
+          posted(ChargeEntryForm::kPostedLocation),    posted(ChargeEntryForm::kPostedPackage).trimmed(),
+          posted(ChargeEntryForm::kPostedDosage)};
 }

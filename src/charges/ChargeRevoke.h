@@ -28,6 +28,11 @@ struct PostedLine {
   QString dept, item, description, quantity, amount, slip, location, package, dosage;
 };
 
+// The posted list's current line, read by the list's columns through
+// `posted` (empty for a column the list does not have); the package code
+// trimmed.
+PostedLine ReadPostedLine(const std::function<QString(int column)>& posted);
+
 // The account the line is revoked from: its patient type ("I" or "O"),
 // the room on the stock card's return and the room on the reversed
 // posting, and where its AR code is looked up.

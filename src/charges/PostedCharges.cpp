@@ -200,16 +200,14 @@ bool frmCharge::PostedAccountClosed() {
 void frmCharge::MSHFlexList_DblClick() {
   const int row = MSHFlexList->Row();
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows()) return;
-  const QString dept = posted(kPostedDept);
-  const QString item = posted(kPostedItem);
-  const QString description = posted(kPostedDescription);
-  const QString quantity = posted(kPostedQuantity);
-  const QString amount = posted(kPostedAmount);
-  const QString slip = posted(kPostedSlip);
-  const QString location = posted(kPostedLocation);
-  const QString package = posted(kPostedPackage).trimmed();
-  const bool hasDosage = MSHFlexList->Cols() > kPostedDosage;
-  const QString dosage = hasDosage ? posted(kPostedDosage) : QString();
+  const PostedLine line = ReadPostedLine([this](int col) { return posted(col); });
+  const QString& dept = line.dept;
+  const QString& item = line.item;
+  const QString& description = line.description;
+  const QString& amount = line.amount;
+  const QString& slip = line.slip;
+  const QString& location = line.location;
+  const QString& package = line.package;
   const bool toxab = atSite(codes::site::kTOXAB);
   const QScopedValueRollback hold(holdPostedList_, true);
 
@@ -225,7 +223,6 @@ void frmCharge::MSHFlexList_DblClick() {
   cmdOption[0]->setEnabled(false);
   cmdOption[1]->setEnabled(true);
 
-  const PostedLine line{dept, item, description, quantity, amount, slip, location, package, dosage};
   const RevokeAccount account{txtPno->text(),  txtId->text(), QStringLiteral("I"), txtRoom->text(),
                               txtRoom->text(), kRevokeWard,   kRevocationKind};
   const RevokeTexts texts{QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?"),

@@ -104,8 +104,7 @@ QPushButton* makeButton(QPushButton* button) {
 }  // namespace
 
 frmCharge::frmCharge(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("Post Charges"), QStringLiteral("Charge posting"),
-                      parent, Body::Own) {
+    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("Post Charges"), parent) {
   setKeyPreview(true);
   setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
                      QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),
@@ -309,22 +308,6 @@ void frmCharge::Form_KeyPress(QWidget*, int& keyAscii) {
 
 void frmCharge::cmdCDF_Click() {
   ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
-}
-
-QString frmCharge::cell(int col) const {
-  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
-}
-
-void frmCharge::setCell(int col, const QString& text) {
-  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
-}
-
-void frmCharge::emptyCells(int from, int to) {
-  for (int c = from; c <= to; ++c) setCell(c, QString());
-}
-
-void frmCharge::setCurrentColumn(int col) {
-  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
 }
 
 // The door never hands the window another patient while a row holds an

@@ -63,22 +63,6 @@ class frmCharge : public ChargeEntryForm {
   bool MarkUpApplies() const { return markUp_; }
   QString MarkUpPercent() const { return markUpPercent_; }
 
-  // The posted list's columns, as List_All_NURCharges gives them.
-  enum PostedColumn {
-    kPostedDept = 1,
-    kPostedItem,
-    kPostedDescription,
-    kPostedQuantity,
-    kPostedAmount,
-    kPostedSlip,
-    kPostedDate,
-    kPostedUser,
-    kPostedLocation,
-    kPostedUserName,
-    kPostedPackage,
-    kPostedDosage,
-  };
-
   // Lists the admission's posted charges, reversing lines in red and, with
   // tank tracking on, each tank's line in its tank's colour. A failure is
   // told; the list stays as far as it was filled.
@@ -132,7 +116,6 @@ class frmCharge : public ChargeEntryForm {
   bool CheckCashBasisRestriction(const QString& itemCode, const QString& revenueCode);
 
   QGroupBox* fraDepartments;  // "Department Codes"
-  ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;
   ui::FlexGrid* mshflexPackageItems;  // filled by the package picker; never shown
   QGroupBox* fraMessage;              // "Message"
@@ -210,10 +193,6 @@ class frmCharge : public ChargeEntryForm {
   void DecideMarkUp();
   bool SearchItem(const QString& code);
 
-  QString cell(int col) const;
-  void setCell(int col, const QString& text);
-  void emptyCells(int from, int to);
-  void setCurrentColumn(int col);
   void RefreshEnteredFor();
 
   double mealAmount_ = 0;

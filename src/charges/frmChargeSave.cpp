@@ -48,33 +48,6 @@ bool confirmed(const QString& text, ui::Icon icon) {
   return ui::MessageBox::show(text, ui::Buttons::YesNo, icon, QStringLiteral("Confirmation")) == ui::Answer::Yes;
 }
 
-QString headerText(const frmCharge& w, const char* box) {
-  const auto* edit = w.patientHeader->findChild<QLineEdit*>(QLatin1String(box));
-  return edit ? edit->text() : QString();
-}
-
-// The slip's 16 values: the number, the patient as the header shows it,
-// the time twice, the doctor, the users and the copy marker.
-QVariantList slipValues(const frmCharge& w, const QString& slip, const QString& at, const QString& userName,
-                        const QString& postedBy, const QString& nurse, const QString& copy) {
-  return {slip,
-          headerText(w, "txtPatient"),
-          w.txtPno->text(),
-          headerText(w, "txtAge").trimmed() + QStringLiteral(" / ") + headerText(w, "txtSex").trimmed(),
-          gMembership,
-          gAccountCompany,
-          w.txtRoom->text(),
-          w.txtId->text(),
-          at,
-          at,
-          headerText(w, "txtDoctor2"),
-          gAdmType,
-          userName,
-          postedBy,
-          nurse,
-          copy};
-}
-
 const QString kBlankSave = QStringLiteral("Can't save a blank data. Please enter charges first.");
 
 }  // namespace
@@ -217,9 +190,9 @@ void frmCharge::SaveCharges() {
     ResetAfterSave(incomplete);
     if (gIsPrintChargeSlip) {
       const QString at = FormatDateTime(batch.savedAt);
-      PrintChargeSlip(slipValues(*this, posted.slip, at, userName,
-                                 QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName, userName,
-                                 QStringLiteral("ORIGINAL COPY")),
+      PrintChargeSlip(ChargeSlipValues(posted.slip, at, {gMembership, gAccountCompany, gAdmType}, userName,
+                                       QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName,
+                                       userName, QStringLiteral("ORIGINAL COPY")),
                       QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
                       QStringLiteral("Print ChargeSlip"));
     }
@@ -277,9 +250,9 @@ void frmCharge::ReprintChargeSlip(const QString& slip, const QString& postedAt, 
   if (at.isEmpty()) at = postedAt.trimmed();
   const QString reprintedBy = gCurrentUser ? gCurrentUser->EmployeeName() : QString();
   PrintChargeSlip(
-      slipValues(*this, slip.trimmed(), at, reprintedBy,
-                 QStringLiteral("(") + postedUserId.trimmed() + QStringLiteral(") ") + postedUserName.trimmed(),
-                 postedUserName.trimmed(), QStringLiteral("REPRINTED COPY")),
+      ChargeSlipValues(slip.trimmed(), at, {gMembership, gAccountCompany, gAdmType}, reprintedBy,
+                       QStringLiteral("(") + postedUserId.trimmed() + QStringLiteral(") ") + postedUserName.trimmed(),
+                       postedUserName.trimmed(), QStringLiteral("REPRINTED COPY")),
       QStringLiteral("Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
       QStringLiteral("Reprint ChargeSlip"));
 }

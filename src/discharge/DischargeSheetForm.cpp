@@ -124,6 +124,20 @@ void DischargeSheetForm::SelectTab(int index) {
   selectingTab_ = false;
 }
 
+void DischargeSheetForm::MakeHeaderParts(QLabel* title, const QString& closeName, const QString& closeTip) {
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  imgPatient = ui::make<QLabel>(this, QStringLiteral("imgPatient"));
+  imgPatient->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
+  lblPatient = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
+  lblPatient->setFont(bold);
+  imgLegend = ui::make<QToolButton>(this, closeName);
+  imgLegend->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  imgLegend->setToolTip(closeTip);
+  imgLegend->setFocusPolicy(Qt::NoFocus);
+}
+
 void DischargeSheetForm::AddHeader(QWidget* title, QLabel* picture, QLabel* name, QToolButton* close) {
   auto* header = new QHBoxLayout;
   header->addWidget(title);

@@ -36,6 +36,11 @@ class DischargeSheetForm : public ui::Form {
   QToolButton* cmdRefreshList;
   QLabel* lblLegend[2];  // "For Discharge", "Discharged Patient(s)"
   QPushButton* cmdClose;
+  // Above the tabs (MakeHeaderParts): the patient's picture and name, the
+  // window's close button.
+  QLabel* imgPatient = nullptr;
+  QLabel* lblPatient = nullptr;
+  QToolButton* imgLegend = nullptr;
 
   // The station's list bound, its dates rewritten, every cell coloured; an
   // empty list is one blank, disabled line.
@@ -65,6 +70,11 @@ class DischargeSheetForm : public ui::Form {
   void SelectTab(int index);
   bool selectingTab_ = false;
 
+  // The parts of the row above the tabs both sheets make alike: the title
+  // set in bold, imgPatient, lblPatient (in bold) and imgLegend, the
+  // window's close button, named and tipped as the sheet's own and left out
+  // of the keyboard's way (Esc and the sheet's buttons close the window).
+  void MakeHeaderParts(QLabel* title, const QString& closeName, const QString& closeTip);
   // The row above the tabs: the sheet's title, the patient's picture and
   // name, the window's close button.
   void AddHeader(QWidget* title, QLabel* picture, QLabel* name, QToolButton* close);

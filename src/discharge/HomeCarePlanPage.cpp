@@ -17,13 +17,16 @@
 #include "components/KeyPress.h"
 #include "components/clsCodeSearch.h"
 #include "core/Globals.h"
+#include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
+#include "db/Error.h"
 #include "db/Recordset.h"
 #include "discharge/frmSearchHCP.h"
 #include "discharge/modRoomTransferQueries.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
 #include "ui/Controls.h"
+#include "ui/ErrorBox.h"
 #include "ui/Form.h"
 #include "ui/Guard.h"
 
@@ -237,4 +240,16 @@ void HomeCarePlanPage::PrintPlan(const QString& idNum) {
   OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseHomeCarePlan.RPT"),
              {gCompany.trimmed(), gAddress1.trimmed(), idNum});
   ShowReport(false, QStringLiteral("Home Care Plan"), false, true);
+}
+
+bool HomeCarePlanPage::SaveRevalidated(const SaveTexts& texts) const {
+  if (!frmTransaction_UserValidation::askUntilAccepted(texts.question, texts.questionIcon)) return false;
+  try {
+    SaveHomeCarePlan(Values(gValidatedUserID));
+  } catch (const db::Error& e) {
+    ui::showErrorBox(e.message(), &e, texts.errorTitle, texts.errorIcon);
+    return false;
+  }
+  ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "discharge/modDischargeSheetQueries.h"
+#include "ui/MessageBox.h"
 
 class QDateEdit;
 class QHBoxLayout;
@@ -74,4 +75,17 @@ class HomeCarePlanPage : public QWidget {
   void LoadPlanForList();
   // The printed plan of the admission given.
   static void PrintPlan(const QString& idNum);
+
+  // How a sheet asks for the plan's save and tells its failure.
+  struct SaveTexts {
+    QString question;
+    ui::Icon questionIcon;
+    QString errorTitle;
+    ui::Icon errorIcon;
+  };
+  // The plan saved once the nurse is re-validated (the question asked
+  // again until she is, or gives up): true and "Home care plan
+  // successfully saved." when stored; false when she gave up or the save
+  // failed (told in the sheet's error box, nothing stored).
+  bool SaveRevalidated(const SaveTexts& texts) const;
 };

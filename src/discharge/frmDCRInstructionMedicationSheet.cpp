@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,17 +70,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   setKeyPreview(true);  // the apostrophe swallowed in every box
 
   auto* heading = new QLabel(QStringLiteral("Discharge Instructions / Home Care Plan"), this);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  imgPatient = ui::make<QLabel>(this, QStringLiteral("imgPatient"));
-  imgPatient->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
-  lblPatient = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
-  lblPatient->setFont(bold);
-  imgLegend = ui::make<QToolButton>(this, QStringLiteral("imgLegend"));
-  imgLegend->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  imgLegend->setToolTip(QStringLiteral("Close"));
-  imgLegend->setFocusPolicy(Qt::NoFocus);  // Esc and the Close buttons are the keyboard's way out
+  MakeHeaderParts(heading, QStringLiteral("imgLegend"), QStringLiteral("Close"));
 
   auto* sheet = new QWidget;
   sheet->setObjectName(QStringLiteral("tabDcr_1"));
@@ -357,18 +346,10 @@ void frmDCRInstructionMedicationSheet::SaveAndPrint() {
 }
 
 void frmDCRInstructionMedicationSheet::SaveHomeCarePlan(bool print) {
-  if (!frmTransaction_UserValidation::askUntilAccepted(
-          QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to save this Discharge "
-                         "Instructions and Medications?"),
-          ui::Icon::Information))
+  if (!plan->SaveRevalidated({QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to "
+                                             "save this Discharge Instructions and Medications?"),
+                              ui::Icon::Information, QString(), ui::Icon::None}))
     return;
-  try {
-    ::SaveHomeCarePlan(plan->Values(gValidatedUserID));
-  } catch (const db::Error& e) {
-    ui::showErrorBox(e.message(), &e, QString(), ui::Icon::None);
-    return;
-  }
-  ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
   if (!print) return;
   plan->PrintPlan(plan->txtAdmNum->text());
 }

@@ -28,9 +28,6 @@ class frmDCRInstructionMedicationSheet : public DischargeSheetForm {
  public:
   explicit frmDCRInstructionMedicationSheet(QWidget* parent = nullptr);
 
-  QLabel* lblPatient;
-  QLabel* imgPatient;
-  QToolButton* imgLegend;
   // Tab 1.
   QLineEdit* txtADMDate;
   QLineEdit* txtADMTime;

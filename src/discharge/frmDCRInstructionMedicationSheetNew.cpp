@@ -70,17 +70,7 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   setKeyPreview(true);  // the apostrophe swallowed in every box
   lblInfo = ui::make<QLabel>(this, QStringLiteral("lblInfo"),
                              QStringLiteral("Discharge Instructions & Medications Sheet / Home Care Plan"));
-  QFont bold = lblInfo->font();
-  bold.setBold(true);
-  lblInfo->setFont(bold);
-  imgPatient = ui::make<QLabel>(this, QStringLiteral("imgPatient"));
-  imgPatient->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(24, 24));
-  lblPatient = ui::make<QLabel>(this, QStringLiteral("lblPatient"));
-  lblPatient->setFont(bold);
-  imgLegend = ui::make<QToolButton>(this, QStringLiteral("imgLegend_1"));
-  imgLegend->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  imgLegend->setToolTip(QStringLiteral("Exit"));
-  imgLegend->setFocusPolicy(Qt::NoFocus);  // Close and Esc are the keyboard's way out
+  MakeHeaderParts(lblInfo, QStringLiteral("imgLegend_1"), QStringLiteral("Exit"));
 
   // Tab 1: the patient, the instructions and medicines, the follow-up.
   auto* entry = new QWidget;
@@ -441,18 +431,10 @@ void frmDCRInstructionMedicationSheetNew::SaveSheet(int index) {
 }
 
 void frmDCRInstructionMedicationSheetNew::SaveHomeCarePlan(int index) {
-  if (!frmTransaction_UserValidation::askUntilAccepted(
-          QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to save Home Care Plan "
-                         "record?"),
-          ui::Icon::Question))
+  if (!plan->SaveRevalidated({QStringLiteral("Selected transaction(s) will not be saved! \nAre you sure you want to "
+                                             "save Home Care Plan record?"),
+                              ui::Icon::Question, QStringLiteral("Warning"), ui::Icon::Critical}))
     return;
-  try {
-    ::SaveHomeCarePlan(plan->Values(gValidatedUserID));
-  } catch (const db::Error& e) {
-    ui::showErrorBox(e.message(), &e, QStringLiteral("Warning"), ui::Icon::Critical);
-    return;
-  }
-  ui::MessageBox::information(QStringLiteral("Home care plan successfully saved."));
   if (index == kSavePrint) {
     plan->PrintPlan(txtIDnum->text());
   }

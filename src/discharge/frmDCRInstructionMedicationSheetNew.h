@@ -43,9 +43,6 @@ class frmDCRInstructionMedicationSheetNew : public DischargeSheetForm {
   static constexpr auto kFollowUpFormat = "MM/dd/yyyy";
 
   QLabel* lblInfo;
-  QLabel* imgPatient;
-  QLabel* lblPatient;
-  QToolButton* imgLegend;
   // Tab 1.
   QLineEdit* txtIDnum;
   QLineEdit* txtSex;

@@ -104,8 +104,7 @@ struct frmRecievable::Header {
 };
 
 frmRecievable::frmRecievable(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"),
-                      QStringLiteral("Receivable update"), parent, Body::Own) {
+    : ChargeEntryForm(QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"), parent) {
   setKeyPreview(true);
   Image4 = BackgroundTile();
   setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
@@ -399,11 +398,6 @@ void frmRecievable::ShowHeader(const Header& h) {
     if (auto* box = patientHeader->findChild<QLineEdit*>(it.key())) box->setText(it.value());
 }
 
-QString frmRecievable::header(const char* box) const {
-  const auto* edit = patientHeader->findChild<QLineEdit*>(QString::fromLatin1(box));
-  return edit ? edit->text() : QString();
-}
-
 QString frmRecievable::posted(int col) const {
   const int row = MSHFlexList->Row();
   return col < MSHFlexList->Cols() && row >= 1 ? MSHFlexList->TextMatrix(row, col) : QString();
@@ -484,24 +478,12 @@ void frmRecievable::ReprintChargeSlip() {
   const QString userCode = gCurrentUser ? gCurrentUser->EmployeeCode().trimmed() : QString();
   const ReceivablePatient none;
   const ReceivablePatient& p = patient_ ? *patient_ : none;
-  const QVariantList values = {slip,
-                               header("txtPatient"),
-                               txtPno->text(),
-                               header("txtAge").trimmed() + QStringLiteral(" / ") + header("txtSex").trimmed(),
-                               p.membership,
-                               p.company,
-                               txtRoom->text(),
-                               txtId->text(),
-                               at,
-                               at,
-                               header("txtDoctor2"),
-                               p.admType,
-                               user,
-                               blankPaper ? QStringLiteral("(") + posted(kPostedUser).trimmed() + QStringLiteral(") ") +
-                                                posted(kPostedUserName).trimmed()
-                                          : QStringLiteral("(") + userCode + QStringLiteral(") ") + user,
-                               blankPaper ? posted(kPostedUserName).trimmed() : user,
-                               QStringLiteral("REPRINTED COPY")};
+  const QVariantList values =
+      ChargeSlipValues(slip, at, {p.membership, p.company, p.admType}, user,
+                       blankPaper ? QStringLiteral("(") + posted(kPostedUser).trimmed() + QStringLiteral(") ") +
+                                        posted(kPostedUserName).trimmed()
+                                  : QStringLiteral("(") + userCode + QStringLiteral(") ") + user,
+                       blankPaper ? posted(kPostedUserName).trimmed() : user, QStringLiteral("REPRINTED COPY"));
   const QString file = blankPaper ? QStringLiteral("Charge_Slip_BlankForm.RPT") : QStringLiteral("Charge_Slip_New.RPT");
   OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\") + file, values);
   ShowReport(false, QStringLiteral("Reprint ChargeSlip"), false, false);
@@ -515,22 +497,13 @@ void frmRecievable::ReprintChargeSlip() {
 void frmRecievable::MSHFlexList_DblClick() {
   const int row = MSHFlexList->Row();
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows() || !patient_) return;
-  const QString dept = posted(kPostedDept);
-  const QString item = posted(kPostedItem);
-  const QString description = posted(kPostedDescription);
-  const QString quantity = posted(kPostedQuantity);
-  const QString amount = posted(kPostedAmount);
-  const QString slip = posted(kPostedSlip);
-  const QString location = posted(kPostedLocation);
-  const QString package = MSHFlexList->Cols() > kPostedPackage ? posted(kPostedPackage).trimmed() : QString();
-  const QString dosage = MSHFlexList->Cols() > kPostedDosage ? posted(kPostedDosage) : QString();
+  const PostedLine line = ReadPostedLine([this](int col) { return posted(col); });
   const QString idNum = txtId->text();
   const QString hospNum = txtPno->text();
   const QString patientType = PatientTypeCode();
   cmdOption[kReprint]->setEnabled(false);
   cmdOption[kRevoke]->setEnabled(true);
 
-  const PostedLine line{dept, item, description, quantity, amount, slip, location, package, dosage};
   const RevokeAccount account{hospNum,
                               idNum,
                               patientType,
@@ -539,7 +512,7 @@ void frmRecievable::MSHFlexList_DblClick() {
                               kRevokeArWard,
                               kRevokeArKind};
   const QString again = QStringLiteral("Selected charge(s) will not be cancelled! ") + kCrLf +
-                        QStringLiteral("Are you sure you want to revoke ") + description + QStringLiteral("?");
+                        QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?");
   const RevokeTexts texts{QStringLiteral("Are you sure you want to revoke this charge?"), again, again,
                           QStringLiteral("Sorry, you don't have access right to Cancel Charge(s)."),
                           QStringLiteral("Can't cancel these Charges. The Total Amount is already zero.")};

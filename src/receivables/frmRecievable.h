@@ -32,22 +32,6 @@ class frmRecievable : public ChargeEntryForm {
 
   enum Command { kSave, kPackages, kExit, kSearchPatient, kDelete, kRefresh };
   enum Option { kReprint, kRevoke };
-  // The posted list's columns, as List_All_NURCharges gives them.
-  enum PostedColumn {
-    kPostedDept = 1,
-    kPostedItem,
-    kPostedDescription,
-    kPostedQuantity,
-    kPostedAmount,
-    kPostedSlip,
-    kPostedDate,
-    kPostedUser,
-    kPostedLocation,
-    kPostedUserName,
-    kPostedPackage,
-    kPostedDosage,
-  };
-
   // The patient of the window; none until a search chose one.
   const std::optional<ReceivablePatient>& Patient() const { return patient_; }
   // "I" an admission, "O" a visit; empty before the first patient.
@@ -74,7 +58,6 @@ class frmRecievable : public ChargeEntryForm {
   QLineEdit* txtMessage;
   QLabel* lblMessage;
   QLabel* lblNote;
-  ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;
   ui::FlexGrid* mshflexPackageItems;
   // The window's background picture, tiled from the top-left corner.
@@ -100,7 +83,6 @@ class frmRecievable : public ChargeEntryForm {
   void DeleteEntryRow();
   void CloseWindow();
   QString posted(int col) const;
-  QString header(const char* box) const;
 
   // The entry grid's keys and the Item Code lookup (frmRecievable_Entry.cpp).
   ChargeGridRules gridRules();
@@ -118,10 +100,6 @@ class frmRecievable : public ChargeEntryForm {
   double RowStock(int row);
   void EnterUnitPrice(const QString& text);
   void EnterAmount(const QString& text);
-  QString cell(int col) const;
-  void setCell(int col, const QString& text);
-  void emptyCells(int from, int to);
-  void setCurrentColumn(int col);
 
   // The save's parts (frmRecievable_Save.cpp).
   bool SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete);

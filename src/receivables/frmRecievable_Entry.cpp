@@ -59,22 +59,6 @@ void frmRecievable::ConfigureEntryGrid() {
   entry->config() = ReceivableEntryGridConfig(gridRules());
 }
 
-QString frmRecievable::cell(int col) const {
-  return mshflexEntry->TextMatrix(mshflexEntry->Row(), col);
-}
-
-void frmRecievable::setCell(int col, const QString& text) {
-  mshflexEntry->setTextMatrix(mshflexEntry->Row(), col, text);
-}
-
-void frmRecievable::emptyCells(int from, int to) {
-  for (int c = from; c <= to; ++c) setCell(c, QString());
-}
-
-void frmRecievable::setCurrentColumn(int col) {
-  mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
-}
-
 // Enter in the editor, by the current column. An error goes to the
 // grid's guarded handler: the error box, and the cells written before it
 // keep their values.

@@ -146,22 +146,10 @@ void frmRecievable::SaveCharges() {
     ResetAfterSave(incomplete);
     if (gIsPrintChargeSlip) {
       const QString at = FormatDateTime(batch.savedAt);
-      const QVariantList values = {posted.slip,
-                                   header("txtPatient"),
-                                   txtPno->text(),
-                                   header("txtAge").trimmed() + QStringLiteral(" / ") + header("txtSex").trimmed(),
-                                   patient_->membership,
-                                   patient_->company,
-                                   txtRoom->text(),
-                                   txtId->text(),
-                                   at,
-                                   at,
-                                   header("txtDoctor2"),
-                                   patient_->admType,
-                                   userName,
-                                   QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName,
-                                   userName,
-                                   QStringLiteral("ORIGINAL COPY")};
+      const QVariantList values =
+          ChargeSlipValues(posted.slip, at, {patient_->membership, patient_->company, patient_->admType}, userName,
+                           QStringLiteral("(") + userId.trimmed() + QStringLiteral(") ") + userName, userName,
+                           QStringLiteral("ORIGINAL COPY"));
       OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\Charge_Slip_New.RPT"), values);
       ShowReport(false, QStringLiteral("Print ChargeSlip"), false, false);
     }

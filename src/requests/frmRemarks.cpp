@@ -106,19 +106,10 @@ frmRemarks::frmRemarks(QWidget* parent) : ui::Form(parent) {
   txtReason = multiLine(this, QStringLiteral("txtReason"), 2);
 
   fraSpecimen = ui::make<QWidget>(this, QStringLiteral("fraSpecimen"));
-  lblSpecimen[0] = ui::makeElement<QLabel>(fraSpecimen, QStringLiteral("lblSpecimen"), 0, QStringLiteral("Specimen"));
-  lblSpecimen[1] = ui::makeElement<QLabel>(fraSpecimen, QStringLiteral("lblSpecimen"), 1);
-  lblSpecimen[1]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblSpecimen[1]->setMinimumWidth(
-      lblSpecimen[1]->fontMetrics().horizontalAdvance(QStringLiteral("Blood, umbilical catheter (arterial)")) + 8);
-  cmdSpecimen = ui::make<QToolButton>(fraSpecimen, QStringLiteral("cmdSpecimen"));
-  cmdSpecimen->setText(QStringLiteral("..."));
-  cmdSpecimen->setToolTip(QStringLiteral("List of Specimens"));
-  auto* specimenRow = new QHBoxLayout(fraSpecimen);
-  specimenRow->setContentsMargins(0, 0, 0, 0);
-  specimenRow->addWidget(lblSpecimen[0]);
-  specimenRow->addWidget(lblSpecimen[1], 1);
-  specimenRow->addWidget(cmdSpecimen);
+  const SpecimenLine line = MakeSpecimenLine(fraSpecimen, QStringLiteral("Specimen"));
+  lblSpecimen[0] = line.caption;
+  lblSpecimen[1] = line.chosen;
+  cmdSpecimen = line.button;
 
   cboTransplant = ui::make<QComboBox>(this, QStringLiteral("cboTransplant"));
   cboTransplant->setEditable(true);
@@ -153,17 +144,10 @@ frmRemarks::frmRemarks(QWidget* parent) : ui::Form(parent) {
   lblLBExamID->hide();
 
   // The specimen list lies over the window's boxes while it is shown.
-  Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
-  Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Picture1->setAutoFillBackground(true);
-  lblHeading =
-      ui::make<QLabel>(Picture1, QStringLiteral("lblHeading"), QStringLiteral("Click on the list to select specimen"));
-  mshflexSpecimen = ui::make<ui::FlexGrid>(Picture1, QStringLiteral("mshflexSpecimen"));
-  auto* pictureLayout = new QVBoxLayout(Picture1);
-  pictureLayout->setContentsMargins(4, 4, 4, 4);
-  pictureLayout->addWidget(lblHeading);
-  pictureLayout->addWidget(mshflexSpecimen, 1);
-  Picture1->hide();
+  const SpecimenPicker picker = MakeSpecimenPicker(this, QStringLiteral("Click on the list to select specimen"));
+  Picture1 = picker.frame;
+  lblHeading = picker.heading;
+  mshflexSpecimen = picker.list;
 
   auto* examType = new QHBoxLayout;
   examType->addWidget(lblExam);
@@ -243,12 +227,7 @@ frmRemarks::frmRemarks(QWidget* parent) : ui::Form(parent) {
   ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmRemarks::Command1_Click);
   ui::connectGuarded(cmdSpecimen, &QToolButton::clicked, this, &frmRemarks::cmdSpecimen_Click);
   ui::connectGuarded(mshflexSpecimen, &ui::FlexGrid::Click, this, &frmRemarks::mshflexSpecimen_Click);
-  // The keyboard's click on the list: Enter or Space takes the row.
-  connect(mshflexSpecimen, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter && keyCode != Qt::Key_Space) return;
-    keyCode = 0;
-    ui::guarded([this] { mshflexSpecimen_Click(); });
-  });
+  TakeSpecimenOnEnter(mshflexSpecimen, this, [this] { mshflexSpecimen_Click(); });
   ui::connectGuarded(cmdReqDoc, &QToolButton::clicked, this, &frmRemarks::cmdReqDoc_Click);
 
   ClearSpecimenList(*mshflexSpecimen);

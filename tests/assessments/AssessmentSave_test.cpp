@@ -15,6 +15,7 @@
 #include "reports/ReportTest.h"
 #include "reports/frmReportViewer.h"
 #include "support/AtOnce.h"
+#include "support/ChargeLines.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 
@@ -88,11 +89,7 @@ class AssessmentSave : public CashAssessment, protected ReportSurroundings {
     int r = 1;
     for (const Row& row : rows) put(w, r++, row);
   }
-  static QStringList codes(AssessmentEntryForm& w) {
-    QStringList out;
-    for (int r = 1; r < w.mshflexEntry->Rows(); ++r) out << cell(w, r, A::ItemCode);
-    return out;
-  }
+  static QStringList codes(AssessmentEntryForm& w) { return gridItemCodes(*w.mshflexEntry, A::ItemCode); }
 
   int counter(const char* field) {
     return conn()
@@ -124,13 +121,21 @@ class AssessmentSave : public CashAssessment, protected ReportSurroundings {
         .toInt();
   }
 
+  // `work` run in the clinical window (modal from its door) or in the cash
+  // window, which is closed after it.
+  void inWindow(bool clinical, const std::function<void(AssessmentEntryForm&)>& work) {
+    if (clinical) {
+      withClinical([&](frmAssessmentClinical& w) { work(w); });
+      return;
+    }
+    frmCashAssessment& w = openCash();
+    work(w);
+    w.Unload();
+  }
+
   // The cash save as the nurse makes it: Save, Yes to the question, the
   // re-validation.
-  static void saveCash(frmCashAssessment& w, const char* user = "NURSE") {
-    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-    queueRevalidationAs(user);
-    clickButton(w, "Command1_0");
-  }
+  static void saveCash(frmCashAssessment& w, const char* user = "NURSE") { saveConfirmed(w, user); }
 
   // The clinical window's slip, in the modal medication-sheet viewer: its
   // caption, then its values.
@@ -182,13 +187,7 @@ TEST_F(AssessmentSave, TheNumberFollowsTheWindowTheMaskTheFlagAndTheAdmission) {
       queueRevalidationAs("NURSE");
       clickButton(w, "Command1_0");
     };
-    if (c.clinical)
-      withClinical([&](frmAssessmentClinical& w) { work(w); });
-    else {
-      frmCashAssessment& w = openCash();
-      work(w);
-      w.Unload();
-    }
+    inWindow(c.clinical, work);
     EXPECT_EQ(
         conn().query("SELECT RefNum FROM BILLING..tbCashAssessment ORDER BY AssessID DESC LIMIT 1").at(0, 0).toString(),
         c.number);
@@ -270,13 +269,7 @@ TEST_F(AssessmentSave, RefusalsAndQuestionsComeInOrderAndLeaveEverythingAsItWas)
       EXPECT_EQ(texts, c.texts);
       EXPECT_EQ(codes(w), kept);
     };
-    if (c.clinical)
-      withClinical([&](frmAssessmentClinical& w) { work(w); });
-    else {
-      frmCashAssessment& w = openCash();
-      work(w);
-      w.Unload();
-    }
+    inWindow(c.clinical, work);
     ui::Modal::clear();
     EXPECT_EQ(assessmentLines(), before);
     EXPECT_EQ(counter("AssessNum"), number);
@@ -512,13 +505,7 @@ TEST_F(AssessmentSave, ARevokeFollowsTheWindowsStatusTestRightAndTheLineAsItNowS
         EXPECT_EQ(ui::MessageBox::shown().first().text, "Are you sure you want to revoke 350?");
       }
     };
-    if (c.clinical)
-      withClinical([&](frmAssessmentClinical& w) { work(w); });
-    else {
-      frmCashAssessment& w = openCash();
-      work(w);
-      w.Unload();
-    }
+    inWindow(c.clinical, work);
     ui::Modal::clear();
     const db::Recordset rs = conn().query(
         "SELECT RecordStatus, RevokedBy, RevokeReason FROM BILLING..tbCashAssessment WHERE RefNum = 'NU500' AND "

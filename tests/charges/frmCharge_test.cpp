@@ -54,7 +54,7 @@ TEST_F(ChargeWindow, OpensWithThePatientsHeaderItsDepartmentsAndOneBlankRow) {
   EXPECT_EQ(w.lblMessage->text(), "Type the Department Code.(See Department Codes for the list)");
   EXPECT_EQ(w.EnteredFor(), "") << "no row holds an entry";
   EXPECT_TRUE(w.MSHFlexList->isEnabled()) << "the vitamin K and diapers issued to the baby are listed";
-  EXPECT_FALSE(w.findChild<QLabel*>("lblNotYet")->isVisible());
+  EXPECT_EQ(w.findChild<QLabel*>("lblNotYet"), nullptr) << "no line of a window still to come";
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 

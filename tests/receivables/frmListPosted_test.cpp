@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "PostedItemsTest.h"
 #include "components/Patient.h"
 #include "components/clsDrug.h"
 #include "core/Globals.h"
@@ -31,16 +32,8 @@ namespace {
 
 namespace demo = hospitaldb::demo;
 
-class ListPosted : public ReportTest {
+class ListPosted : public receivables_test::PostedItemsTest {
  protected:
-  void SetUp() override {
-    ReportTest::SetUp();
-    gDrug = std::make_unique<clsDrug>();
-    gDrug->Connection = &conn();
-    gPatientInfo = std::make_unique<Patient>();
-    gPatientInfo->Connection = &conn();
-  }
-
   // The window as the returns window opens it; the script runs while it is
   // shown.
   static void open(const QString& idNum, bool supplies, ui::ModalScript script) {

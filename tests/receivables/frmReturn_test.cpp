@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "PostedItemsTest.h"
 #include "components/Patient.h"
 #include "components/clsDrug.h"
 #include "components/clsIssuedMedicines.h"
@@ -49,14 +50,10 @@ TEST(ReturnFormats, HashPatternsWriteAsTheOldProgramsDid) {
   }
 }
 
-class Returns : public ReportTest {
+class Returns : public receivables_test::PostedItemsTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
-    gDrug = std::make_unique<clsDrug>();
-    gDrug->Connection = &conn();
-    gPatientInfo = std::make_unique<Patient>();
-    gPatientInfo->Connection = &conn();
+    PostedItemsTest::SetUp();
     gIssuedMedicines = std::make_unique<clsIssuedMedicines>();
     gIssuedMedicines->Connection = &conn();
     Parameters().LoadParameters();

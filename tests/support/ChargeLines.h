@@ -55,16 +55,17 @@ inline void putChargeCells(ui::FlexGrid& grid, int r, const ChargeCells& cells) 
   grid.setTextMatrix(r, ChargeEntry::RowNo, QStringLiteral(" %1").arg(r));
 }
 
-// The item codes of every row below the heading.
-inline QStringList gridItemCodes(const ui::FlexGrid& grid) {
+// The item codes of every row below the heading (an entry grid whose
+// item code stands in another column names it).
+inline QStringList gridItemCodes(const ui::FlexGrid& grid, int itemCodeColumn = ChargeEntry::ItemCode) {
   QStringList out;
-  for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, ChargeEntry::ItemCode);
+  for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, itemCodeColumn);
   return out;
 }
 
-// Save as the nurse confirms it and re-validates.
-inline void saveConfirmed(QWidget& w) {
+// Save (Command1_0) as the nurse confirms it and re-validates.
+inline void saveConfirmed(QWidget& w, const char* user = "NURSE") {
   ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-  queueRevalidationAs("NURSE");
+  queueRevalidationAs(user);
   clickButton(w, "Command1_0");
 }
