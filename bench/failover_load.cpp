@@ -12,7 +12,8 @@
 //   failover_load --server TEXT [--seconds N] [--workstations N]
 //
 // Exits 1 when a save reported done is missing, a save told "not stored"
-// was stored, or the workstations never worked again.
+// was stored, no save failed (the primary was not lost during the run), a
+// workstation never saved again or stopped on an error of its own.
 #include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
