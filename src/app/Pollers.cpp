@@ -109,6 +109,7 @@ void MainPollers::Answered() {
   if (!unreachable_) return;
   unreachable_ = false;
   window_.StbEr[kNotePanel]->clear();
+  window_.ShowServerName();  // after a failover, another server answers
   logError(QStringLiteral("The hospital database server answers again."));
 }
 

@@ -89,6 +89,9 @@
 
 namespace {
 
+// Panel 8's caption; the server's name follows it.
+constexpr QLatin1String kServerPanel("Server Name");
+
 QString& instanceLockPath() {
   static QString path;
   return path;
@@ -472,8 +475,7 @@ void mdiOrMenu::BuildStatusBar() {
   // Panel 1 names the station's users, panels 4 and 5 are spacers; 2, 3
   // and 6 to 8 are filled at start-up.
   const QString designed[kPanels] = {
-      QStringLiteral("User"),       QString(), QString(), QString(), QString(), QString(), QString(),
-      QStringLiteral("Server Name")};
+      QStringLiteral("User"), QString(), QString(), QString(), QString(), QString(), QString(), kServerPanel};
   for (int i = 0; i < kPanels; ++i) {
     StbEr[i] = ui::make<QLabel>(bar, QStringLiteral("StbEr_%1").arg(i + 1), designed[i]);
     StbEr[i]->setFrameShape(QFrame::Panel);
@@ -530,6 +532,12 @@ bool mdiOrMenu::MDIForm_Load() {
   return true;
 }
 
+void mdiOrMenu::ShowServerName() {
+  const clsParameters& setup = Parameters();
+  StbEr[7]->setText(ServerLabel(kServerPanel, sqlConnection().serverName(), setup.HideServerIP(), setup.LiveServer(),
+                                setup.TestServer()));
+}
+
 // The steps after the nurse signed in. Without the server clock, the
 // settings or the components no window can work, so a failure is shown and
 // the program ends.
@@ -543,9 +551,8 @@ bool mdiOrMenu::StartUpAfterSignIn() {
     StbEr[1]->setText(gCurrentUser->Initial());
     StbEr[2]->setText(gCurrentUser->EmployeeName());
     pollers_->ShowServerClock();
+    ShowServerName();
     const clsParameters& setup = Parameters();
-    StbEr[7]->setText(ServerLabel(StbEr[7]->text(), gCurrentUser->ServerName(), setup.HideServerIP(),
-                                  setup.LiveServer(), setup.TestServer()));
 
     db::Connection& conn = sqlConnection();
     conn.CommandTimeout = 120;

@@ -92,6 +92,9 @@ class mdiOrMenu : public QMainWindow, public MainMenu {
   QString HelpFile() const { return helpFile_; }
   QString Panel(int number) const;  // status-bar panel 1 to 8
 
+  // Panel 8: the server the connection works on now (after a failover,
+  // the standby that took over).
+  void ShowServerName();
   // The start-up's one-shot continuation.
   void Timer1_Timer();
   void Agent1_DblClick(const QString& characterName);

@@ -173,7 +173,10 @@ void Connection::beginTrans() {
 void Connection::commitTrans() {
   if (frames_.empty()) throw Error(QStringLiteral("No transaction is active."));
   const QByteArray name = frames_.back();
-  engine_->command(name.isEmpty() ? "COMMIT" : ("RELEASE " + name).constData());
+  if (name.isEmpty())
+    engine_->commit();
+  else
+    engine_->command(("RELEASE " + name).constData());
   frames_.pop_back();
 }
 

@@ -27,6 +27,9 @@ class Engine {
   virtual void executeScript(const QString& script) = 0;
   virtual void command(const char* sql) = 0;
 
+  // Ends the outermost transaction, keeping its work.
+  virtual void commit() { command("COMMIT"); }
+
   virtual bool inTransaction() = 0;
   // The outermost transaction of a save: it holds the write lock from its
   // start, so two workstations never interleave their saves.

@@ -244,11 +244,44 @@ void PostgresEngine::ensureConnected(const QString& statement) {
     throw Error::serverUnreachable(
         QStringLiteral("The connection was lost during a transaction: ") + QString::fromUtf8(PQerrorMessage(pg_)),
         statement);
+  // The list of hosts is tried anew: after a failover the server that
+  // answers may be another, with its own statements and table numbers.
   PQreset(pg_);
   cache_.clear();
+  tables_.clear();
   broken_ = false;
   if (PQstatus(pg_) != CONNECTION_OK) throw Error::serverUnreachable(QString::fromUtf8(PQerrorMessage(pg_)), statement);
   setUpDatabase();
+}
+
+QString commitUnansweredMessage() {
+  return QStringLiteral(
+      "The hospital database server was lost while it was storing this save, so it may or may not have been stored. "
+      "When the server answers again, look at the record before you enter it again.");
+}
+
+// A COMMIT the server received may be stored (with a synchronous standby,
+// on the standby that takes over too) although its answer never came back:
+// the save fails with words that say so, not with those of an outage,
+// which say that nothing is stored. The driver's text goes to the log with
+// the statement. The next command opens the connection again.
+void PostgresEngine::commit() {
+  ensureConnected(QStringLiteral("COMMIT"));
+  const Result r(PQexec(pg_, "COMMIT"));
+  if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
+    // The server ends a transaction in which a statement failed with a
+    // ROLLBACK, and says so only in the command's tag: a save whose caller
+    // went on after a failure is not stored, and must not be reported so.
+    if (qstrcmp(PQcmdStatus(r.get()), "COMMIT") != 0)
+      throw Error(QStringLiteral("The save was not stored: one of its statements had failed."),
+                  QStringLiteral("COMMIT"));
+    return;
+  }
+  if (connectionLost(pg_, r.get())) {
+    broken_ = true;
+    throw Error(commitUnansweredMessage(), QStringLiteral("COMMIT (%1)").arg(serverMessage(pg_, r.get())));
+  }
+  fail(r.get(), QStringLiteral("COMMIT"));
 }
 
 void PostgresEngine::command(const char* sql) {

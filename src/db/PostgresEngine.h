@@ -28,6 +28,7 @@ class PostgresEngine : public Engine {
   Recordset queryReadOnly(const QString& sql, const Params& params) override;
   void executeScript(const QString& script) override;
   void command(const char* sql) override;
+  void commit() override;
   bool inTransaction() override;
   void beginWrite() override;
   qint64 lastInsertRowId() override;
@@ -63,6 +64,13 @@ class PostgresEngine : public Engine {
   bool broken_ = false;  // a failure said the connection is gone; the next command opens it again
   qint64 lastId_ = 0;
 };
+
+// What the nurse is told when the server was lost after a save asked it to
+// commit and before it answered (a failover, a crash): the save may be
+// stored, on the standby that takes over too, or not, and the program
+// cannot tell. It is reported as failed, never as saved, and the nurse
+// looks before entering it again, so that it is not stored twice.
+QString commitUnansweredMessage();
 
 // The key of the advisory lock every write transaction on the server takes
 // first: the server's own serialisation of the ward's saves.

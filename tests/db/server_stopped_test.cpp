@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
 #include "db/Connection.h"
+#include "db/PostgresEngine.h"
 #include "support/OwnServer.h"
+#include "support/ServerMaintenance.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ class ServerStopped : public ::testing::Test {
     static int serial = 0;
     const QString database = QStringLiteral("ward_%1").arg(++serial);
     server->createDatabase(database);
+    name = database;
     c = db::Connection::openServer(server->conninfo(database));
     c->execute(QStringLiteral("CREATE TABLE STATION.tbNote (Remarks TEXT)"));
     c->procedures().add(QStringLiteral("STATION..sp_AddNote"), {QStringLiteral("@Remarks")},
@@ -50,8 +55,14 @@ class ServerStopped : public ::testing::Test {
   }
 
   OwnServer* server = nullptr;
+  QString name;
   std::unique_ptr<db::Connection> c;
 };
+
+// The socket folder a cluster's connection text names.
+QString hostOf(const QString& conninfo) {
+  return QRegularExpression(QStringLiteral("host=(\\S+)")).match(conninfo).captured(1);
+}
 
 TEST_F(ServerStopped, EveryCommandWhileItIsDownSaysSoInTheWardsWordsAndTheFirstAfterItWorks) {
   const db::Error refused = failureOf([&] { c->query(QStringLiteral("SELECT Missing FROM STATION..tbNote")); });
@@ -110,6 +121,83 @@ TEST_F(ServerStopped, ASaveTheStopCutLeavesNothingAndTheNextSaveIsStored) {
     tx.commit();
   }
   EXPECT_EQ(notes(), QStringList{"after"});
+}
+
+// A hospital's server is a primary with a standby: the workstation is given
+// both, and whichever accepts writes is the one it works on.
+TEST_F(ServerStopped, AListOfServersWhoseFirstIsDownReachesTheNextInEitherSpelling) {
+  const QString gone = QStringLiteral("/nonexistent/nursery-primary");
+  const QString here = hostOf(server->conninfo(name));
+  struct Case {
+    const char* what;
+    QString conninfo;
+  };
+  const Case cases[] = {
+      {"keywords",
+       QStringLiteral("host=%1,%2 user=nursery dbname=%3 target_session_attrs=read-write").arg(gone, here, name)},
+      {"URL", QStringLiteral("postgresql://%1,%2/%3?user=nursery&target_session_attrs=read-write")
+                  .arg(QString::fromLatin1(QUrl::toPercentEncoding(gone)),
+                       QString::fromLatin1(QUrl::toPercentEncoding(here)), name)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto both = db::Connection::openServer(k.conninfo);
+    both->execute(QStringLiteral("INSERT INTO STATION..tbNote (Remarks) VALUES (?)"), {QStringLiteral("noted")});
+    EXPECT_TRUE(both->ConnectionString().contains(QStringLiteral("Host=") + here))
+        << "the server in use, not the first of the list: " << both->ConnectionString().toStdString();
+  }
+}
+
+// The primary lost, the next command finds the server that took over; the
+// command that met the loss fails, and the status bar names the new one.
+TEST_F(ServerStopped, WhenTheFirstServerIsLostTheNextCommandWorksOnTheOther) {
+  OwnServer standIn;
+  standIn.createDatabase(name);
+  const QString first = hostOf(server->conninfo(name));
+  const QString second = hostOf(standIn.conninfo(name));
+  auto both = db::Connection::openServer(
+      QStringLiteral("host=%1,%2 user=nursery dbname=%3 target_session_attrs=read-write").arg(first, second, name));
+  ASSERT_TRUE(both->ConnectionString().contains(QStringLiteral("Host=") + first));
+
+  server->stop();
+  EXPECT_TRUE(
+      failureOf([&] { both->query(QStringLiteral("SELECT Remarks FROM STATION..tbNote")); }).isServerUnreachable());
+  both->execute(QStringLiteral("CREATE TABLE STATION.tbNote (Remarks TEXT)"));
+  {
+    db::Transaction tx(*both);
+    both->execute(QStringLiteral("INSERT INTO STATION..tbNote (Remarks) VALUES (?)"), {QStringLiteral("on the other")});
+    tx.commit();
+  }
+  EXPECT_TRUE(both->ConnectionString().contains(QStringLiteral("Host=") + second))
+      << both->ConnectionString().toStdString();
+  EXPECT_EQ(both->query(QStringLiteral("SELECT Remarks FROM STATION..tbNote")).at(0, 0).toString(),
+            QStringLiteral("on the other"));
+}
+
+// A save whose COMMIT reached the server but whose answer did not (here the
+// server ends the session while committing) may be stored: it is reported
+// as failed, saying so, never as saved nor as surely not stored.
+TEST_F(ServerStopped, ASaveWhoseCommitGoesUnansweredIsReportedAsPerhapsStored) {
+  runServerMaintenance(
+      server->conninfo(name),
+      {QStringLiteral("CREATE FUNCTION station.cut_at_commit() RETURNS trigger LANGUAGE plpgsql AS "
+                      "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$"),
+       QStringLiteral("CREATE CONSTRAINT TRIGGER cut_at_commit AFTER INSERT ON station.tbnote DEFERRABLE INITIALLY "
+                      "DEFERRED FOR EACH ROW EXECUTE FUNCTION station.cut_at_commit()")},
+      "cut at commit");
+  bool saved = false;
+  const db::Error e = failureOf([&] {
+    db::Transaction tx(*c);
+    c->call(QStringLiteral("STATION..sp_AddNote"), {QStringLiteral("in flight")});
+    tx.commit();
+    saved = true;
+  });
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(e.message(), db::commitUnansweredMessage()) << "not the outage's \"is not stored\"";
+  EXPECT_TRUE(e.statement().startsWith(QStringLiteral("COMMIT (")) && e.statement().size() > 10)
+      << "the driver's text, for the log: " << e.statement().toStdString();
+  EXPECT_EQ(c->transactionDepth(), 0);
+  EXPECT_NO_THROW(notes()) << "the next command opens the connection again";
 }
 
 }  // namespace

@@ -165,4 +165,20 @@ TEST_F(ServerTest, TwoWorkstationsLoggingAtOnceLoseNoRow) {
   EXPECT_EQ(distinct.size(), ids.RecordCount());
 }
 
+// The server rolls back a transaction in which a statement failed, even
+// when the caller went on to commit it: that save is reported as failed.
+TEST_F(ServerTest, ASaveThatWentOnAfterAFailedStatementIsNotReportedAsStored) {
+  const testdb::Location hospital;
+  auto nurse = hospital.open();
+  const qint64 before = count(*nurse, QStringLiteral("STATION..tbStationLogs"));
+  {
+    db::Transaction tx(*nurse);
+    nurse->call(QStringLiteral("STATION..sp_Save_Station_Logs"), {"2612001", "kept?", "NURSE", "TAV"});
+    EXPECT_THROW(nurse->query(QStringLiteral("SELECT Missing FROM STATION..tbStationLogs")), db::Error);
+    EXPECT_THROW(tx.commit(), db::Error);
+  }
+  EXPECT_EQ(nurse->transactionDepth(), 0);
+  EXPECT_EQ(count(*nurse, QStringLiteral("STATION..tbStationLogs")), before);
+}
+
 }  // namespace
