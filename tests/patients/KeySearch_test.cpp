@@ -92,6 +92,25 @@ TEST_F(KeySearches, EachSearchAnswersLiteralMatchesInAnyLetterCase) {
   }
 }
 
+// The receivable update's search by the start of a last name, among the
+// discharged, read as a range of the master's name index: the same literal
+// starts as the other searches, in any letter case, the key whole or part.
+TEST_F(KeySearches, TheReceivableSearchAnswersLiteralStartsOfTheLastName) {
+  conn().execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-11 10:00:00' WHERE HospNum = IdNum");
+  const struct {
+    const char* key;
+    QSet<int> found;
+  } cases[] = {{"peña", {1, 2}},  {"PEÑ", {1, 2}}, {"ibáñez", {3}},  {"IBÁÑEZZ", {}},
+               {"%", {}},         {"UNDER_", {4}}, {"100%", {6}},    {"o\"n", {8}},
+               {"STAR", {9, 10}}, {"STAR*", {9}},  {"starry", {10}}, {"STARRY-", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(ours(conn().call("STATION..sp_Get_Recievable_NUPatient", {"A", QString::fromUtf8(c.key), "", ""}),
+                   "Admission #"),
+              c.found);
+  }
+}
+
 // The other departments' programs write the requests too: the name
 // search follows every insert, change and removal of a row, made by a
 // statement of any program, not only the ward's own save.
