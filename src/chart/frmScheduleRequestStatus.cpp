@@ -14,10 +14,13 @@
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/ScrollFill.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
 
+// Requests read at a time: a few screens of the list.
+constexpr int kPageRows = 100;
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
 // Column widths in twips, column 0 on.
@@ -85,7 +88,8 @@ void frmScheduleRequestStatus::LoadRequests() {
   grid.setCols(10);
   grid.setRows(2);
   for (int c = 0; c < int(std::size(kWidths)); ++c) grid.setColWidth(c, kWidths[c]);
-  const db::Recordset rs = ListORScheduleRequests(gStationID);
+  requests_ = CountORScheduleRequests(gStationID);
+  const db::Recordset rs = ListORScheduleRequests(gStationID, std::nullopt, kPageRows);
   if (rs.RecordCount() > 0) {
     grid.bindRecordset(rs);
     for (int r = 1; r < grid.Rows(); ++r)
@@ -104,14 +108,32 @@ void frmScheduleRequestStatus::LoadRequests() {
   }
   if (listed && grid.Rows() > 1) {
     mshflexPending_EnterCell();
-    ColorRequestStatus();
+    ColorRequestStatus(1);
   }
   cmdPending[kRevoke]->setEnabled(false);
+  if (rs.RecordCount() == kPageRows) ui::fillAsScrolled(grid, [this] { return ListMoreRequests(); });
 }
 
-void frmScheduleRequestStatus::ColorRequestStatus() {
+bool frmScheduleRequestStatus::ListMoreRequests() {
   ui::FlexGrid& grid = *mshflexPending;
-  for (int r = 1; r < grid.Rows(); ++r) {
+  const int first = grid.Rows();
+  const db::Recordset rs =
+      ListORScheduleRequests(gStationID, grid.TextMatrix(first - 1, kRequestNum).toLongLong(), kPageRows);
+  grid.setRows(first + rs.RecordCount());
+  for (int r = 0; r < rs.RecordCount(); ++r)
+    for (int f = 0; f < rs.FieldCount(); ++f)
+      grid.setTextMatrix(
+          first + r, f + 1,
+          f + 1 == kScheduleDate ? FormatStoredDateTime(rs.at(r, f).toString()) : rs.at(r, f).toString());
+  ColorRequestStatus(first);
+  grid.fitColumns();
+  mshflexPending_EnterCell();
+  return rs.RecordCount() == kPageRows;
+}
+
+void frmScheduleRequestStatus::ColorRequestStatus(int firstRow) {
+  ui::FlexGrid& grid = *mshflexPending;
+  for (int r = firstRow; r < grid.Rows(); ++r) {
     const QString status = grid.TextMatrix(r, kStatus).toUpper();
     const QColor* color = status == QLatin1String("REVOKED")     ? &kRevokedColor
                           : status == QLatin1String("CONFIRMED") ? &kConfirmedColor
@@ -127,7 +149,7 @@ void frmScheduleRequestStatus::mshflexPending_Click() {
 
 void frmScheduleRequestStatus::mshflexPending_EnterCell() {
   lblRecNum->setText(QString::number(mshflexPending->Row()) + QStringLiteral("  out of  ") +
-                     QString::number(mshflexPending->Rows() - 1));
+                     QString::number(qMax(requests_, mshflexPending->Rows() - 1)));
 }
 
 void frmScheduleRequestStatus::cmdPending_Click(int index) {

@@ -14,7 +14,9 @@ class FlexGrid;
 // "List of OR Schedule Requests": the station's operating-room requests
 // with their status; revokes one the department has not answered.
 //
-// Every request of the station is listed, whoever the patient. A row whose
+// Every request of the station is listed, whoever the patient, the newest
+// first: a page of them at a time, the next read as the nurse scrolls near
+// the end of those listed; the counter counts every request. A row whose
 // status reads REVOKED (in any letter case) is red, CONFIRMED dark blue. A
 // click on the list (or Space or Enter on it) offers Revoke, which refuses
 // a request whose status is exactly "Revoked" or "Confirmed", asks, and
@@ -52,9 +54,13 @@ class frmScheduleRequestStatus : public ui::Form {
 
  private:
   void LoadRequests();
-  void ColorRequestStatus();
+  // Appends the next page of requests; false once the last is listed.
+  bool ListMoreRequests();
+  void ColorRequestStatus(int firstRow);
   void mshflexPending_Click();
   void mshflexPending_EnterCell();
   void cmdPending_Click(int index);
   void Revoke();
+
+  int requests_ = 0;  // every request of the station, as counted at the load
 };

@@ -63,8 +63,18 @@ void SaveORScheduleRequest(const ORScheduleRequest& r) {
                        hospitaldb::argumentValues(hospitaldb::kORScheduleRequestArguments, r));
 }
 
-db::Recordset ListORScheduleRequests(const QString& stationId) {
-  return sqlConnection().call(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {stationId});
+db::Recordset ListORScheduleRequests(const QString& stationId, std::optional<qint64> before, int rows) {
+  return sqlConnection().call(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"),
+                              {stationId, before ? db::Value(*before) : db::Value(), rows});
+}
+
+int CountORScheduleRequests(const QString& stationId) {
+  return static_cast<int>(sqlConnection()
+                              .query(QStringLiteral("SELECT COUNT(*) AS Requests FROM SCHEDULE..tbORScheduleRequest "
+                                                    "WHERE StationID = ?"),
+                                     {stationId})
+                              .firstValue(QStringLiteral("Requests"))
+                              .toInt());
 }
 
 void RevokeORScheduleRequest(const QString& idNum, const QString& hospNum, const QString& userId,

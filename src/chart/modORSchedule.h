@@ -58,8 +58,11 @@ void SaveORScheduleRequest(const ORScheduleRequest& request);
 
 // The station's requests, newest first: patient, operation, surgeon,
 // anesthesiologist, scheduled moment, admission number, hospital number,
-// status and the request's number.
-db::Recordset ListORScheduleRequests(const QString& stationId);
+// status and the request's number. A page of them: `rows` requests before
+// the one numbered `before` (none: from the newest).
+db::Recordset ListORScheduleRequests(const QString& stationId, std::optional<qint64> before, int rows);
+// How many requests the station has sent.
+int CountORScheduleRequests(const QString& stationId);
 // Revokes the request: the two texts that identify it (the list's
 // admission and hospital numbers), the user and the request's number.
 void RevokeORScheduleRequest(const QString& idNum, const QString& hospNum, const QString& userId,

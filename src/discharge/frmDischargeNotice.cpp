@@ -11,12 +11,15 @@
 #include "discharge/modDischargeQueries.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
+#include "ui/ScrollFill.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
 
 enum Column { kPatient, kRoom, kAdmission, kNurse, kNoticeTime };
+// Cleared notices read at a time: a few screens of the list.
+constexpr int kNoticePageRows = 100;
 // The list's own widths, in twips; each column widens to show its heading
 // and its longest text.
 constexpr int kColumnTwips[] = {3000, 1440, 1440, 1440, 2100};
@@ -80,13 +83,36 @@ void frmDischargeNotice::Form_Load() {
 }
 
 void frmDischargeNotice::LoadNotices() {
-  const db::Recordset rs = LoadDischargeNotices();
+  const db::Recordset rs = LoadDischargeNotices(kNoticePageRows, std::nullopt);
   lvwRequest->clear();
+  listed_.clear();
   lvwRequest->setHeaderLabels({QStringLiteral("Patient"), QStringLiteral("Room"), QStringLiteral("Adm. #"),
                                QStringLiteral("Discharge Nurse"), QStringLiteral("Notice Time")});
+  const bool more = AddNotices(rs) == kNoticePageRows;
+  imgClear->setPixmap(NoticeIcon(true, *style()).pixmap(16, 16));
+  imgOpen->setPixmap(NoticeIcon(false, *style()).pixmap(16, 16));
+  fitColumns(*lvwRequest);
+  // Room for every column: the window widens as far as the screen allows.
+  int columns = 2 * lvwRequest->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int col = 0; col < lvwRequest->columnCount(); ++col) columns += lvwRequest->header()->sectionSize(col);
+  const QMargins margins = layout()->contentsMargins();
+  lvwRequest->setMinimumWidth(qMin(columns, ui::largestClientSize(this).width() - margins.left() - margins.right()));
+  if (more) ui::fillAsScrolled(*lvwRequest, [this] { return ListMoreNotices(); });
+}
+
+int frmDischargeNotice::AddNotices(const db::Recordset& rs) {
   const QIcon open = NoticeIcon(false, *style());
   const QIcon clear = NoticeIcon(true, *style());
+  int clearedRows = 0;
   for (const db::Row r : rs) {
+    if (!r["ClearDate"].isNull()) {
+      ++clearedRows;
+      last_ = {r["Noticedate"], r["NoticeID"].toInt()};
+    }
+    // A notice listed open and cleared since comes again among the cleared
+    // ones: it stays where it was first listed.
+    if (listed_.contains(r["NoticeID"].toInt())) continue;
+    listed_.insert(r["NoticeID"].toInt());
     auto* item = new QTreeWidgetItem(lvwRequest);
     item->setText(kPatient, r["Patientname"].toString());
     item->setText(kRoom, r["RoomID"].toString());
@@ -97,14 +123,13 @@ void frmDischargeNotice::LoadNotices() {
     item->setIcon(kPatient, cleared ? clear : open);
     item->setData(kPatient, Qt::UserRole, cleared ? QStringLiteral("clear") : QStringLiteral("open"));
   }
-  imgClear->setPixmap(clear.pixmap(16, 16));
-  imgOpen->setPixmap(open.pixmap(16, 16));
+  return clearedRows;
+}
+
+bool frmDischargeNotice::ListMoreNotices() {
+  const int cleared = AddNotices(LoadDischargeNotices(kNoticePageRows, last_));
   fitColumns(*lvwRequest);
-  // Room for every column: the window widens as far as the screen allows.
-  int columns = 2 * lvwRequest->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  for (int col = 0; col < lvwRequest->columnCount(); ++col) columns += lvwRequest->header()->sectionSize(col);
-  const QMargins margins = layout()->contentsMargins();
-  lvwRequest->setMinimumWidth(qMin(columns, ui::largestClientSize(this).width() - margins.left() - margins.right()));
+  return cleared == kNoticePageRows;
 }
 
 void frmDischargeNotice::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers) {

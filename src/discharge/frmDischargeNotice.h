@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
+#include "discharge/modDischargeQueries.h"
 #include "ui/Form.h"
 
 class QLabel;
@@ -13,7 +15,8 @@ class QTreeWidget;
 // window's "&List Discharge Notices"; afterwards the caller reads Valid and
 // IdNum: "&Select" with a line chosen answers that notice's admission,
 // anything else answers no notice. Enter on a line of the list chooses it
-// as a double click does.
+// as a double click does. The open notices come first, then the cleared
+// ones, newest first, a page at a time as the nurse scrolls near the end.
 class frmDischargeNotice : public ui::Form {
   Q_OBJECT
 
@@ -39,9 +42,15 @@ class frmDischargeNotice : public ui::Form {
 
  private:
   void LoadNotices();
+  // Lists the rows read; answers how many of them are cleared notices.
+  int AddNotices(const db::Recordset& rs);
+  // Appends the next page of cleared notices; false once the last is listed.
+  bool ListMoreNotices();
   void cmdSelect_Click();
   void cmdClose_Click();
 
   bool valid_ = false;
   QString idNum_;
+  DischargeNoticeKey last_;  // the last cleared notice read, where the next page starts
+  QSet<qint64> listed_;      // the notices listed, by number
 };

@@ -13,8 +13,10 @@ db::Recordset GetPatientsForDischargeSheet(const QString& stationId) {
                               {stationId});
 }
 
-db::Recordset LoadDischargeNotices() {
-  return sqlConnection().call(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"));
+db::Recordset LoadDischargeNotices(int rows, const std::optional<DischargeNoticeKey>& after) {
+  return sqlConnection().call(
+      QStringLiteral("STATION..spTAVO_LoadDischargeNotice"),
+      {rows, after ? after->noticedate : db::Value(), after ? db::Value(after->noticeId) : db::Value()});
 }
 
 db::Recordset LoadDischargeNoticePatient(const QString& idNum) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "db/Recordset.h"
 
@@ -16,9 +17,15 @@ db::Recordset GetPatientsForDischarge(const QString& stationId);
 // sheet (STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet).
 db::Recordset GetPatientsForDischargeSheet(const QString& stationId);
 
-// The discharge notices addressed to the ward, open and cleared
-// (STATION..spTAVO_LoadDischargeNotice).
-db::Recordset LoadDischargeNotices();
+// The discharge notices addressed to the ward, open and cleared, a page at
+// a time (STATION..spTAVO_LoadDischargeNotice): the open ones and the
+// newest `rows` cleared ones, or the next `rows` cleared ones after the
+// notice `after` (its Noticedate and NoticeID as listed).
+struct DischargeNoticeKey {
+  db::Value noticedate;
+  qint64 noticeId = 0;
+};
+db::Recordset LoadDischargeNotices(int rows, const std::optional<DischargeNoticeKey>& after);
 
 // One admission's notice with the patient's particulars
 // (STATION..spTAVO_LoadDischargeNoticePatient); no row without a notice.

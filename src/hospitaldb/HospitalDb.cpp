@@ -34,7 +34,8 @@ const Step kSchemaSteps[] = {
     addDischargeSheetEntry,
     addReceivableLateCharges,
     addClinicalAssessmentLookup,
-    addBillingCheckList};
+    addBillingCheckList,
+    addHistorySearches};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is

@@ -299,4 +299,9 @@ void registerBillingCheckListProcedures(db::ProcedureRegistry& registry);  // di
 void seedBillingCheckListDemo(db::Connection& conn);                       // dischargeorder/BillingCheckList.cpp
 void seedCaseRateOrderRiqProfile(db::Connection& conn);                    // dischargeorder/BillingCheckList.cpp
 
+// The searches and lists over every row the hospital ever had: their own
+// indexes, and on the embedded engine the newborn names' trigram table with
+// the triggers that keep it. Its own schema step.
+void addHistorySearches(db::Connection& conn);  // core/HistoryIndexes.cpp
+
 }  // namespace hospitaldb

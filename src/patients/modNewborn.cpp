@@ -7,6 +7,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
+#include "hospitaldb/NameSearch.h"
 #include "hospitaldb/SqlFragments.h"
 
 namespace {
@@ -108,17 +109,49 @@ void SaveNewbornRequest(const hospitaldb::NewbornRequest& request) {
   sqlConnection().call(QStringLiteral("Station..sp_Save_NewBorn_Baby"), hospitaldb::newbornRequestValues(request));
 }
 
+namespace {
+
+// The request names searched for a key as typed, anywhere in them: through
+// the trigram index when the key has a trigram (three characters or more),
+// the matches then confirmed on the columns themselves, so that the index
+// only narrows what the plain search would answer. A shorter key has no
+// trigram to look up and reads every request, as the plain search does.
+db::Recordset RequestsNamed(db::Connection& conn, const QStringList& columns, const QString& key) {
+  using hospitaldb::sql::contains;
+  QString exact;
+  for (const QString& column : columns)
+    exact += (exact.isEmpty() ? QString() : QStringLiteral(" OR ")) + contains(column, QStringLiteral("?1"));
+  const QString select = QStringLiteral("SELECT * FROM STATION..tbNewBornRegistration ");
+  if (key.toUcs4().size() < 3) return conn.query(select + QStringLiteral("WHERE ") + exact, {key});
+  if (conn.dialect() == db::Dialect::Postgres)
+    return conn.query(
+        select + QStringLiteral("WHERE ") +
+            contains(hospitaldb::sql::foldedNames(columns), hospitaldb::sql::foldedKey(QStringLiteral("?1"))) +
+            QStringLiteral(" AND (") + exact + QStringLiteral(")"),
+        {key});
+  // The key as one quoted phrase of the columns searched: its own quotes
+  // doubled, so that no character of it is an operator of the search.
+  QString phrase = key;
+  phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  const QString match =
+      QStringLiteral("{") + columns.join(QLatin1Char(' ')) + QStringLiteral("} : \"") + phrase + QLatin1Char('"');
+  return conn.query(select +
+                        QStringLiteral("WHERE rowid IN (SELECT rowid FROM STATION..tbNewBornNameSearch "
+                                       "WHERE tbNewBornNameSearch MATCH ?2) AND (") +
+                        exact + QStringLiteral(")"),
+                    {key, match});
+}
+
+}  // namespace
+
 // The names are searched for the key as typed, anywhere in them.
 db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
-  using hospitaldb::sql::contains;
   const QString select = QStringLiteral("SELECT * FROM STATION..tbNewBornRegistration ");
   db::Connection& conn = sqlConnection();
   switch (mode) {
     case NewbornRequestList::kByName:
-      return conn.query(select + QStringLiteral("WHERE ") + contains(QStringLiteral("LastName"), QStringLiteral("?1")) +
-                            QStringLiteral(" OR ") + contains(QStringLiteral("FirstName"), QStringLiteral("?1")) +
-                            QStringLiteral(" OR ") + contains(QStringLiteral("MiddleName"), QStringLiteral("?1")),
-                        {key});
+      return RequestsNamed(
+          conn, {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, key);
     // The days of the server's clock.
     case NewbornRequestList::kToday:
       return conn.query(select + QStringLiteral("WHERE AdmissionDateTime >= ?"), {conn.clock().now().date()});
@@ -139,8 +172,7 @@ db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
       break;
   }
   // By the mother's name.
-  return conn.query(select + QStringLiteral("WHERE ") + contains(QStringLiteral("NameOfMother"), QStringLiteral("?")),
-                    {key});
+  return RequestsNamed(conn, {QStringLiteral("NameOfMother")}, key);
 }
 
 int MarkNewbornRequestRevoked(const QString& idNum) {

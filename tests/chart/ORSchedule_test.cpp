@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 
@@ -500,6 +501,41 @@ TEST_F(ORRequestList, TheStationsRequestsAreListedNewestFirstWithTheirColours) {
     clickRow(g, 3);
     EXPECT_EQ(w.lblRecNum->text(), "3  out of  3");
     EXPECT_TRUE(w.cmdPending[frmScheduleRequestStatus::kRevoke]->isEnabled());
+    clickButton(w, "cmdPending_2");
+  });
+}
+
+// Every request a station ever sent is read a page at a time as the nurse
+// scrolls: scrolled to its end the list is the station's whole list in its
+// order, no request lost or repeated across pages; a request sent meanwhile
+// waits for the next reading; the counter counts every request.
+TEST_F(ORRequestList, ALongListFillsAsTheNurseScrolls) {
+  for (int i = 0; i < 260; ++i)
+    conn().execute(
+        "INSERT INTO SCHEDULE..tbORScheduleRequest (ScheduleDate, StartTime, IDNum, HospNum, StationID, "
+        "Status) VALUES ('2026-11-01', '2026-11-01 08:00:00', '2612001', '26-0001', ?, 'Pending')",
+        {i % 4 == 0 ? QStringLiteral("OBX") : gStationID});
+  QStringList whole;
+  for (const db::Row r : conn().call("SCHEDULE..sp_ListORSchedule_Request", {gStationID})) whole << r["No."].toString();
+  ASSERT_EQ(whole.size(), 198);
+  openList([&](frmScheduleRequestStatus& w) {
+    ui::FlexGrid& g = *w.mshflexPending;
+    EXPECT_EQ(g.Rows() - 1, 100) << "a page, not the whole list";
+    EXPECT_EQ(w.lblRecNum->text(), "1  out of  198");
+    conn().execute(
+        "INSERT INTO SCHEDULE..tbORScheduleRequest (ScheduleDate, StartTime, IDNum, HospNum, StationID, "
+        "Status) VALUES ('2026-11-02', '2026-11-02 08:00:00', '2612001', '26-0001', ?, 'Pending')",
+        {gStationID});
+    for (int scroll = 0; scroll < 5; ++scroll) g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+    QStringList listed;
+    for (int r = 1; r < g.Rows(); ++r) listed << g.TextMatrix(r, frmScheduleRequestStatus::kRequestNum);
+    EXPECT_EQ(listed, whole);
+    EXPECT_EQ(g.TextMatrix(g.Rows() - 1, frmScheduleRequestStatus::kPatient), "DELA CRUZ, BABY BOY SANTOS")
+        << "the last page's rows in full";
+    clickButton(w, "cmdPending_2");
+  });
+  openList([](frmScheduleRequestStatus& w) {
+    EXPECT_EQ(w.lblRecNum->text(), "1  out of  199") << "read again, the new request first";
     clickButton(w, "cmdPending_2");
   });
 }

@@ -69,6 +69,33 @@ TEST(HospitalDb, FolderIsPreparedOnceAndReopenedAsIs) {
   EXPECT_GT(c->procedures().size(), 0);
 }
 
+// A database made before the newborn names' search table gets it filled
+// with the requests already there when the program upgrades it.
+TEST(HospitalDb, AnUpgradedDatabaseSearchesTheRequestsItHadBefore) {
+  QTemporaryDir dir;
+  {
+    auto c = hospitaldb::openFolder(dir.path());
+    // As the step before left it: no search table, no triggers, no index.
+    c->executeScript(
+        "DROP TRIGGER STATION.trNewBornNameSearchInsert; DROP TRIGGER STATION.trNewBornNameSearchUpdate; "
+        "DROP TRIGGER STATION.trNewBornNameSearchDelete; DROP TABLE STATION.tbNewBornNameSearch; "
+        "DROP INDEX STATION.ixDischargeNoticeDate;");
+    c->execute(
+        "INSERT INTO STATION..tbNewBornRegistration (IDNum, LastName, FirstName, NameOfMother, AdmissionDateTime) "
+        "VALUES ('2612090', 'QUIXOTE', 'BABY', 'QUIXOTE, DULCINEA', '2026-12-01 08:00:00')");
+    c->executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(hospitaldb::schemaVersion() - 1));
+  }
+  auto c = hospitaldb::openFolder(dir.path());
+  EXPECT_EQ(c->query("SELECT r.IDNum FROM STATION..tbNewBornRegistration r WHERE r.rowid IN (SELECT rowid FROM "
+                     "STATION..tbNewBornNameSearch WHERE tbNewBornNameSearch MATCH ?)",
+                     {"{LastName} : \"UIXOT\""})
+                .firstValue("IDNum")
+                .toString(),
+            "2612090");
+  EXPECT_NO_THROW(
+      c->execute("INSERT INTO STATION..tbNewBornNameSearch (tbNewBornNameSearch) VALUES ('integrity-check')"));
+}
+
 TEST(HospitalDb, NewerDatabaseIsRefused) {
   QTemporaryDir dir;
   { hospitaldb::openFolder(dir.path())->executeScript("PRAGMA main.user_version = 9999"); }

@@ -92,10 +92,15 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
 
       // The mother search of newborn registration, and the discharge notices.
       {"mother search by last name", true, [=](db::Connection&) { return rows(GetMotherList(f.motherLastName)); }},
-      // Every notice the nursery ever had, open ones first: it grows with
-      // the history.
-      {"discharge notice list", false, [](db::Connection&) { return rows(LoadDischargeNotices()); },
-       "it lists every notice the nursery has had"},
+      // Every notice the nursery ever had, open ones first, a page at a
+      // time: the first, and the next after its last cleared notice.
+      {"discharge notice list", false,
+       [](db::Connection&) {
+         const db::Recordset first = LoadDischargeNotices(100, std::nullopt);
+         const int last = first.RecordCount() - 1;
+         return rows(first) + rows(LoadDischargeNotices(100, DischargeNoticeKey{first.at(last, "Noticedate"),
+                                                                                first.at(last, "NoticeID").toInt()}));
+       }},
       {"discharge notice of a patient", true,
        [=](db::Connection&) { return rows(LoadDischargeNoticePatient(f.noticeIdNum)); }},
 
@@ -103,11 +108,12 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       // check of the entry window. A name is searched anywhere in every
       // request ever made.
       {"newborn requests by name", false,
-       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByName, f.lastName)); },
-       "the typed text may stand anywhere in a name, which no ordered index can find"},
+       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByName, f.lastName)); }},
       {"newborn requests by mother", false,
-       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByMother, f.lastName)); },
-       "the typed text may stand anywhere in the mother's name, which no ordered index can find"},
+       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByMother, f.lastName)); }},
+      {"newborn requests by two letters of a name", false,
+       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByName, f.lastName.left(2))); },
+       "a key shorter than three characters has no trigram to look up; every request is read to find it"},
       {"newborn requests of today", true,
        [](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kToday, QString())); }},
       {"newborn requests of yesterday", true,
@@ -239,8 +245,14 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       // The operating-room tab: the day the nurse picks, and the station's
       // requests with their patients.
       {"a day's OR bookings", true, [=](db::Connection&) { return int(GetORSchedule(now.date()).size()); }},
-      // Every request the station ever sent, as the tab lists them.
-      {"the station's OR requests", false, [=](db::Connection&) { return rows(ListORScheduleRequests(station)); }},
+      // Every request the station ever sent, as the tab lists them: the
+      // count, the first page and the next.
+      {"the station's OR requests", false,
+       [=](db::Connection&) {
+         const db::Recordset first = ListORScheduleRequests(station, std::nullopt, 20);
+         return CountORScheduleRequests(station) + rows(first) +
+                rows(ListORScheduleRequests(station, first.at(first.RecordCount() - 1, "No.").toInt(), 20));
+       }},
       {"senior citizen check", true, [=](db::Connection&) { return IsSeniorPatient(f.seniorIdNum) ? 1 : 0; }},
       {"data sheet of an admission", true,
        [=](db::Connection& conn) {
@@ -511,8 +523,7 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   // The receivable update's search: discharged or billed admissions by
   // last name (more of them as the history grows), each unbilled row's
   // cash-basis check and the invoice check of the one chosen.
-  paths.push_back({"receivable candidates by last name with their checks", false,
-                   [=](db::Connection&) {
+  paths.push_back({"receivable candidates by last name with their checks", false, [=](db::Connection&) {
                      const db::Recordset list =
                          GetRecievablePatients(true, f.lastName.section(QLatin1Char('-'), 0, 0), QString(), QString());
                      int found = rows(list) + (IsReceivableUpdateAllowed(f.idNum) ? 1 : 0);
@@ -522,8 +533,7 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                        found += IsReceivableUpdateAllowed(idNum) ? 1 : 0;
                      }
                      return found;
-                   },
-                   "the start of a typed name is matched as a literal, which walks the master's name index"});
+                   }});
   // The discharge sheets of a baby in the house: the saved sheet, its
   // medicines in their order, the plan; the station's plan texts by the
   // start of their description.
@@ -544,12 +554,10 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                             rows(GetSavedCaseRateLineByRVS(feesSaved, QStringLiteral("54150"))) +
                             rows(GetSavedProfessionalFees(feesSaved, QStringLiteral("1")));
                    }});
-  paths.push_back({"ICD-10 codes by keyword for the case-rate order", true,
-                   [](db::Connection& conn) {
+  paths.push_back({"ICD-10 codes by keyword for the case-rate order", true, [](db::Connection& conn) {
                      return rows(GetICDCode(conn, QStringLiteral("P36.9"), true)) +
                             rows(SearchICDCodes(conn, QStringLiteral("sepsis"), true));
-                   },
-                   "a keyword is found anywhere in the code tables' descriptions, which are master data"});
+                   }});
 
   // The clinical assessment's lookup of a line: an exam by its code, a
   // pharmacy code where pharmacy keeps no location, the laboratory's

@@ -119,10 +119,13 @@ db::Recordset saveRequestORSchedule(db::Connection& conn, const db::Params& a) {
   return {};
 }
 
-// @StationID: every request of the station, the newest first. Its columns
-// by position: the patient, the operation, the surgeon, the
-// anesthesiologist, the scheduled moment, then the admission and hospital
-// numbers (the request's patient), the status and the request's number.
+// @StationID: every request of the station, the newest first; with @Rows,
+// that many of them, the newest first before the number @BeforeRequestNum
+// (none: from the newest), a page of the list read through the station's
+// index, however many requests it has sent. Its columns by position: the
+// patient, the operation, the surgeon, the anesthesiologist, the scheduled
+// moment, then the admission and hospital numbers (the request's patient),
+// the status and the request's number.
 db::Recordset listORScheduleRequest(db::Connection& conn, const db::Params& a) {
   const QString doctor =
       QStringLiteral("RTRIM(TRIM(IFNULL(@d.LastName, '')) || ', ' || TRIM(IFNULL(@d.FirstName, '')))");
@@ -130,6 +133,9 @@ db::Recordset listORScheduleRequest(db::Connection& conn, const db::Params& a) {
   QString anesthesiologist = doctor;
   surgeon.replace(QStringLiteral("@d"), QStringLiteral("s"));
   anesthesiologist.replace(QStringLiteral("@d"), QStringLiteral("n"));
+  db::Params params = {serverKey(a[0])};
+  if (!a[1].isNull()) params.push_back(a[1]);
+  if (!a[2].isNull()) params.push_back(a[2]);
   return conn.query(
       QStringLiteral("SELECT ") + sql::patientName(QStringLiteral("m")) +
           QStringLiteral(" AS \"Patient Name\", IFNULL(o.OtherRevenue, q.OperationID) AS \"Procedure\", "
@@ -145,8 +151,10 @@ db::Recordset listORScheduleRequest(db::Connection& conn, const db::Params& a) {
                          "LEFT JOIN BUILD_FILE..TBCOOTHERREVENUE o ON o.OtherRevenueID = q.OperationID "
                          "LEFT JOIN BUILD_FILE..tbCoDoctor s ON s.DoctorID = q.SurgeonID "
                          "LEFT JOIN BUILD_FILE..tbCoDoctor n ON n.DoctorID = q.AnesthesiologistID "
-                         "WHERE q.StationID = ? ORDER BY q.RequestNum DESC"),
-      {serverKey(a[0])});
+                         "WHERE q.StationID = ? ") +
+          (a[1].isNull() ? QString() : QStringLiteral("AND q.RequestNum < ? ")) +
+          QStringLiteral("ORDER BY q.RequestNum DESC") + (a[2].isNull() ? QString() : QStringLiteral(" LIMIT ?")),
+      params);
 }
 
 // @IdNum, @HospNum, @UserID, @RequestNum: the request is revoked by the
@@ -170,7 +178,8 @@ void registerScheduleProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"), {}, getTransactionDate);
   registry.add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), parameterNames(kORScheduleRequestArguments),
                saveRequestORSchedule);
-  registry.add(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {"@StationID"}, listORScheduleRequest);
+  registry.add(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {"@StationID", "@BeforeRequestNum", "@Rows"},
+               listORScheduleRequest);
   registry.add(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),
                {"@IdNum", "@HospNum", "@UserID", "@RequestNum"}, revokeORScheduleRequest);
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/SqlFragments.h"
@@ -211,14 +213,69 @@ db::Recordset dischargeNoticeCount(db::Connection& conn, const db::Params&) {
                     nurseryStations());
 }
 
-// Every notice of the nursery, open ones first, the newest first.
-db::Recordset dischargeNotices(db::Connection& conn, const db::Params&) {
-  return conn.query(withName("SELECT %1 AS Patientname, d.RoomID AS RoomID, d.IdNum AS IdNum, "
+void appendRows(db::Recordset& to, const db::Recordset& from) {
+  for (const db::Row r : from) {
+    std::vector<db::Value> row;
+    for (int f = 0; f < from.FieldCount(); ++f) row.push_back(r[f]);
+    to.addRow(std::move(row));
+  }
+}
+
+// Every notice of the nursery, open ones first, the newest first, with its
+// number. @Rows reads a page of that list through the notices' date index,
+// however many the nursery has had: without @AfterNoticeID the open
+// notices and the newest @Rows cleared ones; with it the next @Rows cleared
+// ones after the notice of that number and date (@AfterNoticedate, none
+// for a notice without a date, which the list puts last).
+db::Recordset dischargeNotices(db::Connection& conn, const db::Params& a) {
+  const QString select = withName(
+                             "SELECT %1 AS Patientname, d.RoomID AS RoomID, d.IdNum AS IdNum, "
                              "d.DischargeNurse AS dischargenurse, d.Noticedate AS Noticedate, "
-                             "d.ClearDate AS ClearDate ") +
-                        QLatin1String(kNurseryNotices) +
-                        QStringLiteral("ORDER BY d.ClearDate IS NOT NULL, d.Noticedate DESC, d.NoticeID DESC"),
-                    nurseryStations());
+                             "d.ClearDate AS ClearDate, d.NoticeID AS NoticeID ") +
+                         QLatin1String(kNurseryNotices);
+  if (a[0].isNull())
+    return conn.query(select + QStringLiteral("ORDER BY d.ClearDate IS NOT NULL, d.Noticedate DESC, d.NoticeID DESC"),
+                      nurseryStations());
+  const qint64 rows = a[0].toInt();
+  db::Recordset page;
+  db::Value date = a[1];
+  // Past every notice's number.
+  db::Value before = a[2].isNull() ? db::Value(std::numeric_limits<int>::max()) : a[2];
+  if (a[2].isNull()) {
+    // Ordered by an expression: ordered by the date itself, the embedded
+    // engine would rather walk every notice in date order than sort the
+    // few open ones it finds through their own index.
+    page = conn.query(
+        select + QStringLiteral("AND d.ClearDate IS NULL ORDER BY IFNULL(d.Noticedate, '') DESC, d.NoticeID DESC"),
+        nurseryStations());
+    date = conn.query(QStringLiteral("SELECT MAX(Noticedate) AS Latest FROM STATION..tbDischargeNotice"))
+               .firstValue(QStringLiteral("Latest"));
+  }
+  const int open = page.RecordCount();
+  const db::Params stations = nurseryStations();
+  if (!date.isNull()) {
+    const db::Recordset dated =
+        conn.query(select + QStringLiteral("AND d.ClearDate IS NOT NULL AND d.Noticedate IS NOT NULL "
+                                           "AND (d.Noticedate, d.NoticeID) < (?, ?) "
+                                           "ORDER BY d.Noticedate DESC, d.NoticeID DESC LIMIT ?"),
+                   {stations[0], stations[1], date, before, rows});
+    if (page.FieldCount() == 0)
+      page = dated;
+    else
+      appendRows(page, dated);
+    before = db::Value(std::numeric_limits<int>::max());
+  }
+  if (page.RecordCount() - open < rows) {
+    const db::Recordset undated =
+        conn.query(select + QStringLiteral("AND d.ClearDate IS NOT NULL AND d.Noticedate IS NULL AND d.NoticeID < ? "
+                                           "ORDER BY d.NoticeID DESC LIMIT ?"),
+                   {stations[0], stations[1], before, rows - (page.RecordCount() - open)});
+    if (page.FieldCount() == 0)
+      page = undated;
+    else
+      appendRows(page, undated);
+  }
+  return page;
 }
 
 // The admission's latest notice with the patient's particulars.
@@ -311,7 +368,8 @@ void registerCoreProcedures(db::ProcedureRegistry& registry) {
                patientsForDischargeInstructions);
   registry.add(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {"@StationID"}, resultsAutoPrint);
   registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"), {}, dischargeNoticeCount);
-  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"), {}, dischargeNotices);
+  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"), {"@Rows", "@AfterNoticedate", "@AfterNoticeID"},
+               dischargeNotices);
   registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNoticePatient"), {"@IdNum"}, dischargeNoticePatient);
   registry.add(QStringLiteral("STATION..spTAVO_ClearPatientForDischarge"), {"@IdNum", "@UserID", "@Remarks"},
                clearPatientForDischarge);

@@ -34,19 +34,23 @@ db::Recordset getRecievablePatients(db::Connection& conn, const db::Params& a) {
   const QString table =
       inPatient ? QStringLiteral("PATIENT_DATA..tbPatient") : QStringLiteral("PATIENT_DATA..tbOutPatient");
   QString where;
-  QString key;
+  db::Params keys;
   // By name the master is read first, through its name index.
   QString join = table + QStringLiteral(" P JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum");
   if (!idNum.isEmpty()) {
     where = QStringLiteral("P.IdNum = ?");
-    key = idNum;
+    keys = {idNum};
   } else if (!hospNum.isEmpty()) {
     where = QStringLiteral("P.HospNum = ?");
-    key = hospNum;
+    keys = {hospNum};
   } else if (!lastName.isEmpty()) {
-    where = sql::startsWith(QStringLiteral("M.LastName"), QStringLiteral("?")) +
+    // A pattern bound at run time is no index range to either engine: the
+    // names from the key up to the key followed by the highest character
+    // are, and the pattern keeps the answer to names that start with it.
+    where = QStringLiteral("M.LastName >= ?1 AND M.LastName < ?2 AND ") +
+            sql::startsWith(QStringLiteral("M.LastName"), QStringLiteral("?1")) +
             QStringLiteral(" AND P.HospNum = M.HospNum");
-    key = lastName;
+    keys = {lastName, lastName + QChar(0xFFFF)};
     join = QStringLiteral("PATIENT_DATA..tbMaster M CROSS JOIN ") + table + QStringLiteral(" P");
   } else {
     where = QStringLiteral("1 = 1");
@@ -60,7 +64,7 @@ db::Recordset getRecievablePatients(db::Connection& conn, const db::Params& a) {
           "ORDER BY M.LastName, M.FirstName, P.IdNum")
           .arg(sql::patientName(QStringLiteral("M")), join, where, sql::noDate(QStringLiteral("P.DischargeDate")),
                sql::noDate(QStringLiteral("P.BillingDate")));
-  return key.isEmpty() ? conn.query(sql) : conn.query(sql, {key});
+  return conn.query(sql, keys);
 }
 
 // A row when billing holds the admission's (or visit's) ward charges on
