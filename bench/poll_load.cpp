@@ -170,7 +170,10 @@ int main(int argc, char** argv) {
     std::printf("  %-24s %6ld runs, %8.2f ms each\n", kPolls[p].name, runs,
                 runs ? static_cast<double>(tally.micros[p]) / 1000.0 / static_cast<double>(runs) : 0.0);
   }
+  long polls = 0;
+  for (int p = 0; p < kPollCount; ++p) polls += tally.runs[p];
   if (tally.failures) std::printf("  %ld polls failed\n", static_cast<long>(tally.failures));
-  std::printf("server CPU time of the backends: %.2f s, %.1f%% of one core\n", cpu, 100.0 * cpu / wall);
+  std::printf("server CPU time of the backends: %.2f s, %.1f%% of one core, %.3f ms a poll\n", cpu, 100.0 * cpu / wall,
+              polls ? 1000.0 * cpu / static_cast<double>(polls) : 0.0);
   return tally.failures ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <memory>
 
+#include <QRegularExpression>
 #include <QSysInfo>
 
 #include "db/Connection.h"
@@ -148,6 +149,22 @@ bool singleStatement(const QByteArray& text) {
   return true;
 }
 
+// Whether a statement must be planned with each run's values, the plan
+// made without them reading far more rows: a pattern taken from a value (a
+// search by what the nurse typed: a prefix can use the column's index), or
+// a range bound by a value on one side only (the server takes a third of
+// the table for it without the value; "since yesterday" is a few rows).
+bool needsItsValues(const ServerStatement& st) {
+  if (st.placeholders == 0) return false;
+  if (st.text.contains("ILIKE")) return true;
+  static const QRegularExpression bound(QStringLiteral(R"((?<![<>!=])([<>])=?\s*\$\d)"));
+  bool lower = false;
+  bool upper = false;
+  for (auto it = bound.globalMatch(QString::fromUtf8(st.text)); it.hasNext();)
+    (it.next().captured(1) == QLatin1String(">") ? lower : upper) = true;
+  return lower != upper;
+}
+
 }  // namespace
 
 PostgresEngine::PostgresEngine(Connection& owner, const QString& conninfo) : owner_(owner) {
@@ -183,6 +200,10 @@ void PostgresEngine::setUpDatabase() {
   // statements read few rows; starting parallel workers for them costs
   // more than it saves.
   command("SET random_page_cost = 1.1; SET max_parallel_workers_per_gather = 0");
+  // Each prepared statement is planned once on the session, when it first
+  // runs, not again for every run (see usePlans).
+  command("SET plan_cache_mode = force_generic_plan");
+  planMode_ = PlanMode::Generic;
   const Result found(PQexec(pg_,
                             "SELECT 1 WHERE to_regtype('public.nursery_key') IS NOT NULL AND "
                             "to_regprocedure('public.nursery_instr(text,text)') IS NOT NULL"));
@@ -286,6 +307,9 @@ void PostgresEngine::commit() {
 
 void PostgresEngine::command(const char* sql) {
   if (PQstatus(pg_) != CONNECTION_OK || broken_) ensureConnected(QString::fromUtf8(sql));
+  // A rollback also undoes a plan mode set since the transaction or the
+  // savepoint began: the next statement sets it again.
+  if (qstrncmp(sql, "ROLLBACK", 8) == 0) planMode_ = PlanMode::Unknown;
   const Result r(PQexec(pg_, sql));
   const ExecStatusType status = PQresultStatus(r.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(r.get(), QString::fromUtf8(sql));
@@ -304,15 +328,29 @@ PostgresEngine::Prepared& PostgresEngine::prepare(const QString& sql) {
   Prepared p;
   p.statement = translateForServer(sql);
   p.name = "s" + QByteArray::number(++serial_);
+  p.customPlan = needsItsValues(p.statement);
   const Result r(PQprepare(pg_, p.name.constData(), p.statement.text.constData(), 0, nullptr));
   if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), sql);
   return cache_.emplace(sql, std::move(p)).first->second;
+}
+
+// The server plans a prepared statement again for every run unless told
+// otherwise, and a poll's planning costs it several times its execution.
+// Statements of fixed shape take the plan made at their first run, the
+// plan the ward's indexes give whatever the values; the session is switched
+// only for a statement that must be planned with its values.
+void PostgresEngine::usePlans(bool custom) {
+  const PlanMode wanted = custom ? PlanMode::Custom : PlanMode::Generic;
+  if (planMode_ == wanted) return;
+  command(custom ? "SET plan_cache_mode = force_custom_plan" : "SET plan_cache_mode = force_generic_plan");
+  planMode_ = wanted;
 }
 
 PGresult* PostgresEngine::run(const QString& sql, const Params& params, Prepared*& used) {
   ensureConnected(sql);
   Prepared& p = prepare(sql);
   used = &p;
+  usePlans(p.customPlan);
   const ServerStatement& st = p.statement;
   if (static_cast<int>(params.size()) != st.placeholders)
     throw Error(
@@ -434,6 +472,7 @@ Recordset PostgresEngine::queryReadOnly(const QString& sql, const Params& params
   }
   auto undo = [&] {
     // Nothing of the read is kept: its transaction or savepoint goes.
+    planMode_ = PlanMode::Unknown;
     const Result r(PQexec(pg_, own ? "ROLLBACK" : "ROLLBACK TO report_read; RELEASE report_read"));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) fail(r.get(), sql);
   };
@@ -459,8 +498,9 @@ bool PostgresEngine::inTransaction() {
 void PostgresEngine::beginWrite() {
   command("BEGIN");
   try {
-    command(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey).toUtf8().constData());
+    execute(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriteLockKey});
   } catch (...) {
+    planMode_ = PlanMode::Unknown;
     const Result r(PQexec(pg_, "ROLLBACK"));
     throw;
   }

@@ -47,11 +47,13 @@ class PostgresEngine : public Engine {
     ServerStatement statement;
     QStringList columns;  // as the statement spells them, once known
     bool columnsKnown = false;
+    bool customPlan = false;  // planned anew with each run's values
   };
   void setUpDatabase();
   void ensureConnected(const QString& statement);
   Prepared& prepare(const QString& sql);
   pg_result* run(const QString& sql, const Params& params, Prepared*& used);
+  void usePlans(bool custom);
   [[noreturn]] void fail(pg_result* result, const QString& statement);
   QString columnName(pg_result* result, int column, const Prepared& p);
   QString tableOf(unsigned int oid);
@@ -62,6 +64,8 @@ class PostgresEngine : public Engine {
   std::unordered_map<QString, Prepared> cache_;
   int serial_ = 0;
   bool broken_ = false;  // a failure said the connection is gone; the next command opens it again
+  enum class PlanMode { Unknown, Generic, Custom };
+  PlanMode planMode_ = PlanMode::Unknown;  // the session's plan_cache_mode, as last set
   qint64 lastId_ = 0;
 };
 

@@ -144,6 +144,25 @@ TEST_F(ServerTest, AfterTheServerDroppedTheConnectionTheNextCommandWorks) {
   EXPECT_NO_THROW(nurse->call(QStringLiteral("STATION..sp_Save_Station_Logs"), {"2612001", "back", "NURSE", "TAV"}));
 }
 
+// The statements a workstation keeps prepared die with its session: after
+// the server dropped it, the same poll and the same procedure run again on
+// the new session, prepared anew, and answer as before.
+TEST_F(ServerTest, StatementsPreparedBeforeADropRunAgainAfterIt) {
+  const testdb::Location hospital;
+  auto nurse = hospital.open();
+  auto admin = hospital.open();
+  const QString logs = QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE StationID = ?");
+  const QString poll = QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount");
+  const qint64 logged = nurse->query(logs, {"TAV"}).at(0, 0).toInt();
+  const qint64 notices = nurse->call(poll).at(0, 0).toInt();
+  const int before = backendOf(*nurse);
+  kill(*admin, before);
+  EXPECT_THROW(nurse->query(logs, {"TAV"}), db::Error);
+  EXPECT_EQ(nurse->query(logs, {"TAV"}).at(0, 0).toInt(), logged);
+  EXPECT_EQ(nurse->call(poll).at(0, 0).toInt(), notices);
+  EXPECT_NE(backendOf(*nurse), before);
+}
+
 TEST_F(ServerTest, TwoWorkstationsLoggingAtOnceLoseNoRow) {
   const testdb::Location hospital;
   auto setup = hospital.open();
