@@ -120,6 +120,17 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   refuseNul(args, p->name);
   Params padded = args;
   padded.resize(static_cast<size_t>(p->parameters.size()));
+  // A procedure that only reads, called outside a save, runs its statements
+  // as they come: on the server a transaction of its own would cost the
+  // ward's polls four more statements each and a turn at the write lock.
+  if (p->readsOnly && frames_.empty()) {
+    const ProcedureBody reading = p->body;
+    try {
+      return reading(*this, padded);
+    } catch (const Error& e) {
+      throw e.inProcedure(procedure.trimmed());
+    }
+  }
   // On the server a savepoint needs a transaction around it: a procedure
   // called outside one runs in its own, as a statement would.
   std::optional<Transaction> own;

@@ -20,6 +20,11 @@ void ProcedureRegistry::add(const QString& qualifiedName, QStringList parameters
   procedures_.insert(key(database, name), Procedure{database, name, std::move(parameters), std::move(body)});
 }
 
+void ProcedureRegistry::addReading(const QString& qualifiedName, QStringList parameters, ProcedureBody body) {
+  const auto [database, name] = splitName(qualifiedName);
+  procedures_.insert(key(database, name), Procedure{database, name, std::move(parameters), std::move(body), true});
+}
+
 const Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
   const auto [database, name] = splitName(qualifiedName);
   auto it = procedures_.constFind(key(database, name));

@@ -22,6 +22,7 @@ struct Procedure {
   QString name;      // as registered
   QStringList parameters;
   ProcedureBody body;
+  bool readsOnly = false;  // its statements only read
 };
 
 class ProcedureRegistry {
@@ -29,6 +30,9 @@ class ProcedureRegistry {
   // Registers (or replaces) a procedure. The name may carry its database
   // ("BILLING..sp_X"); without one it belongs to STATION.
   void add(const QString& qualifiedName, QStringList parameters, ProcedureBody body);
+  // Registers a procedure whose statements only read: called outside a
+  // transaction it needs none, having nothing to undo or to serialise.
+  void addReading(const QString& qualifiedName, QStringList parameters, ProcedureBody body);
   const Procedure* find(const QString& qualifiedName) const;
   // Takes a procedure out, as a database that lacks it (an older server,
   // for the callers that check first); true when there was one.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "db/Connection.h"
@@ -161,6 +163,27 @@ TEST_F(ServerTest, StatementsPreparedBeforeADropRunAgainAfterIt) {
   EXPECT_EQ(nurse->query(logs, {"TAV"}).at(0, 0).toInt(), logged);
   EXPECT_EQ(nurse->call(poll).at(0, 0).toInt(), notices);
   EXPECT_NE(backendOf(*nurse), before);
+}
+
+// A save holds the ward's write lock until it commits; the main window's
+// polls only read, and every workstation's polls go on answering meanwhile.
+TEST_F(ServerTest, ThePollsAnswerWhileASaveHoldsTheWriteLock) {
+  const testdb::Location hospital;
+  auto saving = hospital.open();
+  auto polling = hospital.open();
+  db::Transaction save(*saving);
+  saving->call(QStringLiteral("STATION..sp_Save_Station_Logs"), {"2612001", "held", "NURSE", "TAV"});
+  auto polls = std::async(std::launch::async, [&] {
+    for (const char* poll : {"STATION..sp_Nurse_Get_ResultsAutoPrint", "STATION..sp_Nurse_Get_Patient_ForDischarge",
+                             "STATION..sp_Nurse_Get_Patient_ClaimSlip",
+                             "STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"})
+      polling->call(QString::fromLatin1(poll), {"TAVO"});
+    polling->call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"));
+  });
+  const bool answered = polls.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  save.rollback();  // lets a poll that waited go on, so the test ends either way
+  EXPECT_TRUE(answered) << "a poll waited for the save";
+  polls.get();
 }
 
 TEST_F(ServerTest, TwoWorkstationsLoggingAtOnceLoseNoRow) {

@@ -362,12 +362,13 @@ void registerCoreProcedures(db::ProcedureRegistry& registry) {
                saveUserRights);
   registry.add(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {"@ModuleID"}, getCMRemarks);
 
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"@StationID"}, patientsForDischarge);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {"@StationID"}, patientClaimSlips);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {"@StationID"},
-               patientsForDischargeInstructions);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {"@StationID"}, resultsAutoPrint);
-  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"), {}, dischargeNoticeCount);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"@StationID"},
+                      patientsForDischarge);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {"@StationID"}, patientClaimSlips);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"),
+                      {"@StationID"}, patientsForDischargeInstructions);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {"@StationID"}, resultsAutoPrint);
+  registry.addReading(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"), {}, dischargeNoticeCount);
   registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"), {"@Rows", "@AfterNoticedate", "@AfterNoticeID"},
                dischargeNotices);
   registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNoticePatient"), {"@IdNum"}, dischargeNoticePatient);
