@@ -4,7 +4,8 @@
 // as the chart's button runs it (the fee grids, the posted procedures,
 // the diagnosis grid restored with its lookups, the search buttons, the
 // totals), against the restore's own statements run bare for the same
-// rows.
+// rows, and against the statements the restore runs now that each kind of
+// look-up reads every row's code at once.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include "dischargeorder/frmHBPSCaseRate.h"
 #include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateFeeQueries.h"
+#include "dischargeorder/modCaseRateQueries.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
 #include "hospitaldb/Subsystems.h"
@@ -151,14 +153,48 @@ void BM_CaseRate_BareQueries(benchmark::State& state) {
   resetGlobals();
 }
 
+// The statements the restore runs, bare: the posted procedures, the saved
+// diagnoses, the admission's saved lines, the case rates of the rows'
+// codes, the packages of the procedures, the packages named, the saved
+// fees. (The window reads the lines and the packages once more for the
+// procedures' own rows.)
+void BM_CaseRate_RestoreStatements(benchmark::State& state) {
+  signInWithASavedSet();
+  int coded = 0;
+  int procedures = 0;
+  for (auto _ : state) {
+    const db::Recordset posted = GetCurrentPostedProcedures(kIdNum);
+    const db::Recordset saved = GetSavedDiagnoses(kIdNum);
+    QStringList icd;
+    QStringList rvs;
+    for (int r = 0; r < saved.RecordCount(); ++r) icd << saved.at(r, 0).toString().trimmed();
+    for (int r = 0; r < posted.RecordCount(); ++r) rvs << posted.at(r, 0).toString();
+    benchmark::DoNotOptimize(GetSavedCaseRateLines(kIdNum).RecordCount());
+    QStringList packages{QString()};
+    for (const db::Recordset& named : {GetCaseRateRows(icd), GetRVSPackageRows(rvs)})
+      for (int r = 0; r < named.RecordCount(); ++r) packages << named.at(r, QStringLiteral("PackageID")).toString();
+    benchmark::DoNotOptimize(GetMedPackageRows(packages).RecordCount());
+    for (const char* caseType : {"", "1", "2"})
+      benchmark::DoNotOptimize(GetSavedProfessionalFees(kIdNum, QLatin1String(caseType)).RecordCount());
+    coded = saved.RecordCount();
+    procedures = posted.RecordCount();
+  }
+  if (!restoredWhole(state, coded, procedures)) return;
+  state.SetItemsProcessed(state.iterations() * (kDiagnoses + kProcedures + kFees));
+  resetGlobals();
+}
+
 BENCHMARK(BM_CaseRate_OpenWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseRate_BareQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseRate_RestoreStatements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  RatioReporter reporter("BM_CaseRate_OpenWindow", "BM_CaseRate_BareQueries", "case-rate order opened");
+  RatioReporter reporter(
+      {{"BM_CaseRate_OpenWindow", "BM_CaseRate_BareQueries", "case-rate order opened, against its reads"},
+       {"BM_CaseRate_OpenWindow", "BM_CaseRate_RestoreStatements", "case-rate order opened, against its statements"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

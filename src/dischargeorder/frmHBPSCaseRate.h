@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "db/Recordset.h"
@@ -23,6 +24,8 @@ class QStatusBar;
 class QTimeEdit;
 class QTimer;
 class frmFinal;
+class RestoreLookups;
+struct SavedCaseRateLine;
 namespace ui {
 class FlexGrid;
 }
@@ -196,9 +199,10 @@ class frmHBPSCaseRate : public ui::Form {
   void LoadICDDiagnoses();
   void PlaceICDSearchButtons();
   void LoadProcedureRows();
-  void LoadSavedCaseRates(const QString& icdCode, int row);
-  void LoadSavedCaseRateByRVS(const QString& icdCode, const QString& rvsCode, int row);
-  void ApplySavedCaseType(const db::Recordset& line, int row);
+  QStringList PostedRVSCodes() const;
+  void LoadSavedCaseRates(RestoreLookups& find, const QString& icdCode, int row);
+  void LoadSavedCaseRateByRVS(RestoreLookups& find, const QString& rvsCode, int row);
+  void ApplySavedCaseType(RestoreLookups& find, const SavedCaseRateLine& line, int row);
   void ClearDiagnosisRow();
   void PositionDiagEntryBox(int col, int row);
   void mshflxICD_Click();

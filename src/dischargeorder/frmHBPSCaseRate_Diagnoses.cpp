@@ -221,44 +221,55 @@ void frmHBPSCaseRate::LoadPostedProcedures() {
   flxRVS->fitColumns();
 }
 
+// The codes of the posted procedures grid, where the restore looks up the
+// procedures the saved lines name.
+QStringList frmHBPSCaseRate::PostedRVSCodes() const {
+  QStringList codes;
+  for (int j = 1; j < flxRVS->Rows(); ++j) codes << flxRVS->TextMatrix(j, 0);
+  return codes;
+}
+
 // The saved diagnoses are written cell by cell: the grid keeps its nine
-// columns and their headings.
+// columns and their headings. Their lookups are read for every row at once.
 void frmHBPSCaseRate::LoadICDDiagnoses() {
   rowTags_.clear();
   const QString idNum = IdNum();
   const db::Recordset saved = GetSavedDiagnoses(idNum);
+  QStringList codes;
   if (!saved.empty()) {
     mshflxICD->setRows(saved.RecordCount() + 1);
-    for (int r = 0; r < saved.RecordCount(); ++r)
-      mshflxICD->setTextMatrix(r + 1, kICD, saved.at(r, 0).toString().trimmed());
+    for (int r = 0; r < saved.RecordCount(); ++r) {
+      codes << saved.at(r, 0).toString().trimmed();
+      mshflxICD->setTextMatrix(r + 1, kICD, codes.last());
+    }
   }
   lblCase1->setText(QStringLiteral("Attending Doctor:"));
   if (mshflxICD->Rows() < 11) mshflxICD->setRows(kDataRows + 1);
   if (saved.empty()) return;
+  RestoreLookups find(idNum, codes, PostedRVSCodes());
   for (int i = 1; i < mshflxICD->Rows(); ++i) {
     mshflxICD->setRow(i);
     const QString c = mshflxICD->TextMatrix(i, kICD);
     if (c.isEmpty()) continue;
-    const QString p = GetCaseRatePackage(c);
-    mshflxICD->setTextMatrix(i, kCaseRate, GetMedPackageName(p));
-    mshflxICD->setTextMatrix(i, kHospitalFee, feeText(GetPackageHCIAmounts(p, kFirstCaseRate)));
-    mshflxICD->setTextMatrix(i, kProfessionalFee, feeText(GetPackagePFAmounts(p, kFirstCaseRate)));
-    QString description = GetSavedICDDescription(c, idNum);
-    if (description.isEmpty()) description = p.isEmpty() ? GetICDDescription(c) : GetCaseRateDescription(c);
+    const QString p = find.CaseRatePackage(c);
+    mshflxICD->setTextMatrix(i, kCaseRate, find.MedPackageName(p));
+    mshflxICD->setTextMatrix(i, kHospitalFee, feeText(find.PackageHCIAmounts(p, kFirstCaseRate)));
+    mshflxICD->setTextMatrix(i, kProfessionalFee, feeText(find.PackagePFAmounts(p, kFirstCaseRate)));
+    QString description = find.SavedICDDescription(c);
+    if (description.isEmpty()) description = p.isEmpty() ? find.ICDDescription(c) : find.CaseRateDescription(c);
     mshflxICD->setTextMatrix(i, kDescription, description);
     mshflxICD->setTextMatrix(i, kFinalICD, description);
     const QString name = mshflxICD->TextMatrix(i, kCaseRate);
     SetCaseRateColumn(i, name.isEmpty() ? kNoCaseRate : name, !name.isEmpty());
-    LoadSavedCaseRates(c, i);
+    LoadSavedCaseRates(find, c, i);
   }
 }
 
-void frmHBPSCaseRate::LoadSavedCaseRates(const QString& icdCode, int row) {
-  const QString idNum = IdNum();
-  const db::Recordset line = GetSavedCaseRateLineByICD(idNum, icdCode);
-  if (line.empty()) return;
+void frmHBPSCaseRate::LoadSavedCaseRates(RestoreLookups& find, const QString& icdCode, int row) {
+  const std::optional<SavedCaseRateLine> line = find.SavedLineByICD(icdCode);
+  if (!line) return;
   mshflxICD->setRow(row);
-  const QString v = line.at(0, QStringLiteral("rvs")).toString().trimmed();
+  const QString v = line->rvs.trimmed();
   if (!v.isEmpty()) {
     // A procedure no longer posted: neither it nor the line's tag comes back.
     if (!IsRVSListed(v)) {
@@ -266,22 +277,23 @@ void frmHBPSCaseRate::LoadSavedCaseRates(const QString& icdCode, int row) {
       return;
     }
     mshflxICD->setTextMatrix(row, kRVS, v);
-    const QString saved = GetSavedRVSDescription(v, idNum);
-    mshflxICD->setTextMatrix(row, kDescription, saved.isEmpty() ? GetRVSDescription(v) : saved);
-    mshflxICD->setTextMatrix(row, kUnits, GetRVSUnit(v));
-    const QString name = GetRVSPackageName(v);
+    const QString saved = find.SavedRVSDescription(v);
+    mshflxICD->setTextMatrix(row, kDescription, saved.isEmpty() ? find.RVSDescription(v) : saved);
+    mshflxICD->setTextMatrix(row, kUnits, find.RVSUnit(v));
+    const QString name = find.RVSPackageName(v);
     SetCaseRateColumn(row, name, !name.isEmpty() && name != kNoCaseRate);
-    const QString p = GetRVSPackage(v);
-    mshflxICD->setTextMatrix(row, kHospitalFee, feeText(GetPackageHCIAmounts(p, kFirstCaseRate)));
-    mshflxICD->setTextMatrix(row, kProfessionalFee, feeText(GetPackagePFAmounts(p, kFirstCaseRate)));
+    const QString p = find.RVSPackage(v);
+    mshflxICD->setTextMatrix(row, kHospitalFee, feeText(find.PackageHCIAmounts(p, kFirstCaseRate)));
+    mshflxICD->setTextMatrix(row, kProfessionalFee, feeText(find.PackagePFAmounts(p, kFirstCaseRate)));
   }
-  ApplySavedCaseType(line, row);
+  ApplySavedCaseType(find, *line, row);
   mshflxICD->setCol(kICD);
 }
 
 void frmHBPSCaseRate::LoadProcedureRows() {
   int f = 1;
   while (f < mshflxICD->Rows() && !mshflxICD->TextMatrix(f, kICD).isEmpty()) ++f;
+  RestoreLookups find(IdNum(), {}, PostedRVSCodes());
   for (int j = 1; j < flxRVS->Rows(); ++j) {
     const QString v = flxRVS->TextMatrix(j, 0);
     bool shown = false;
@@ -293,11 +305,11 @@ void frmHBPSCaseRate::LoadProcedureRows() {
     mshflxICD->setTextMatrix(f, kRVS, v);
     mshflxICD->setTextMatrix(f, kDescription, flxRVS->TextMatrix(j, 1));
     mshflxICD->setTextMatrix(f, kUnits, flxRVS->TextMatrix(j, 2));
-    const QString name = GetRVSPackageName(v);
+    const QString name = find.RVSPackageName(v);
     SetCaseRateColumn(f, name, !name.isEmpty() && name != kNoCaseRate);
     mshflxICD->setTextMatrix(f, kHospitalFee, feeText(flxRVS->TextMatrix(j, 4)));
     mshflxICD->setTextMatrix(f, kProfessionalFee, feeText(flxRVS->TextMatrix(j, 5)));
-    LoadSavedCaseRateByRVS(QString(), v, f);
+    LoadSavedCaseRateByRVS(find, v, f);
     // The next free row: a row already holding a code is never written over.
     do {
       ++f;
@@ -306,29 +318,28 @@ void frmHBPSCaseRate::LoadProcedureRows() {
   }
 }
 
-void frmHBPSCaseRate::LoadSavedCaseRateByRVS(const QString& icdCode, const QString& rvsCode, int row) {
-  if (icdCode.isEmpty() && rvsCode.isEmpty()) return;
-  const db::Recordset line =
-      !icdCode.isEmpty() ? GetSavedCaseRateLineByICD(IdNum(), icdCode) : GetSavedCaseRateLineByRVS(IdNum(), rvsCode);
-  if (line.empty()) return;
+void frmHBPSCaseRate::LoadSavedCaseRateByRVS(RestoreLookups& find, const QString& rvsCode, int row) {
+  if (rvsCode.isEmpty()) return;
+  const std::optional<SavedCaseRateLine> line = find.SavedLineByRVS(rvsCode);
+  if (!line) return;
   mshflxICD->setRow(row);
-  ApplySavedCaseType(line, row);
+  ApplySavedCaseType(find, *line, row);
 }
 
 // The saved case type of a line: its tag, and for a second case rate the
 // package's second fees.
-void frmHBPSCaseRate::ApplySavedCaseType(const db::Recordset& line, int row) {
-  const QString caseType = line.at(0, QStringLiteral("CaseType")).toString().trimmed();
+void frmHBPSCaseRate::ApplySavedCaseType(RestoreLookups& find, const SavedCaseRateLine& line, int row) {
+  const QString caseType = line.caseType.trimmed();
   if (caseType == QLatin1String("1")) {
     SetRowTag(row, CaseRateTag::First);
     lblCase1->setText(QStringLiteral("Case Rate 1 Doctor:"));
   } else if (caseType == QLatin1String("2")) {
     SetRowTag(row, CaseRateTag::Second);
     flxCaseRate2Dr->setEnabled(true);
-    const QString rvs = line.at(0, QStringLiteral("rvs")).toString().trimmed();
-    const QString p = !rvs.isEmpty() ? GetRVSPackage(rvs) : GetCaseRatePackage(mshflxICD->TextMatrix(row, kICD));
-    mshflxICD->setTextMatrix(row, kHospitalFee, feeText(GetPackageHCIAmounts(p, kSecondCaseRate)));
-    mshflxICD->setTextMatrix(row, kProfessionalFee, feeText(GetPackagePFAmounts(p, kSecondCaseRate)));
+    const QString rvs = line.rvs.trimmed();
+    const QString p = !rvs.isEmpty() ? find.RVSPackage(rvs) : find.CaseRatePackage(mshflxICD->TextMatrix(row, kICD));
+    mshflxICD->setTextMatrix(row, kHospitalFee, feeText(find.PackageHCIAmounts(p, kSecondCaseRate)));
+    mshflxICD->setTextMatrix(row, kProfessionalFee, feeText(find.PackagePFAmounts(p, kSecondCaseRate)));
   }
 }
 

@@ -22,3 +22,10 @@ db::Recordset GetSavedCaseRateLineByRVS(const QString& idNum, const QString& rvs
                                               "WHERE IDNUM = ? AND RVS = ? ORDER BY LineID LIMIT 1"),
                                {idNum, rvsCode});
 }
+
+db::Recordset GetSavedCaseRateLines(const QString& idNum) {
+  return sqlConnection().query(
+      QStringLiteral("SELECT ICD, RVS AS rvs, CASETYPE AS CaseType, ICDDESCRIPTION, "
+                     "RVSDESCRIPTION FROM STATION..tbPxICDRVS WHERE IDNUM = ? ORDER BY LineID"),
+      {idNum});
+}

@@ -19,3 +19,6 @@ db::Recordset GetSavedDiagnoses(const QString& idNum);
 // for an RVS code: ICD, RVS, CaseType.
 db::Recordset GetSavedCaseRateLineByICD(const QString& idNum, const QString& icdCode);
 db::Recordset GetSavedCaseRateLineByRVS(const QString& idNum, const QString& rvsCode);
+// Every saved case-rate line of the admission in the order they were
+// saved: ICD, rvs, CaseType, ICDDESCRIPTION, RVSDESCRIPTION.
+db::Recordset GetSavedCaseRateLines(const QString& idNum);

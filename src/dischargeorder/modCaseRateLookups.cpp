@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "core/Format.h"
 #include "core/clsParameters.h"
+#include "db/KeyText.h"
+#include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateQueries.h"
 #include "ui/FlexGrid.h"
 
@@ -45,6 +49,64 @@ std::optional<PackageFees> packageFees(const QString& packageId, bool doctorsSha
 bool splitsAsSecond(const PackageFees& fees, qint16 caseType) {
   return caseType == kSecondCaseRate && fees.caseRatePercentage == 50;
 }
+
+QString hospitalFee(const PackageFees& fees, qint16 caseType) {
+  return ShortNumber(splitsAsSecond(fees, caseType) ? fees.amount * (fees.share / 100) : fees.amount - fees.pf);
+}
+
+QString professionalFee(const PackageFees& fees, qint16 caseType) {
+  return ShortNumber(splitsAsSecond(fees, caseType) ? fees.amount * (fees.share / 100) : fees.pf);
+}
+
+// Codes ordered as the database compares keys, so a code finds the row
+// stored under another case or with trailing blanks, as the single lookup
+// does.
+struct KeyOrder {
+  bool operator()(const QString& a, const QString& b) const { return db::compareKeys(a, b) < 0; }
+};
+
+// One kind of lookup for many codes: the codes given, read together the
+// first time one is asked for; each code's first row kept.
+class CodeRows {
+ public:
+  using Reader = db::Recordset (*)(const QStringList&);
+  explicit CodeRows(Reader reader) : reader_(reader) {}
+
+  void give(const QString& code) {
+    if (given_.insert(code).second) codes_ << code;
+  }
+  bool given(const QString& code) const { return given_.count(code) != 0; }
+  // The named column of the code's row as text; empty without a row.
+  QString text(const QString& code, const char* column) {
+    const int row = rowOf(code);
+    return row < 0 ? QString() : ValueText(rows_.row(row)[column]);
+  }
+  int rowOf(const QString& code) {
+    read();
+    const auto found = first_.find(code);
+    return found == first_.end() ? -1 : found->second;
+  }
+  const db::Recordset& rows() {
+    read();
+    return rows_;
+  }
+
+ private:
+  void read() {
+    if (read_ || codes_.isEmpty()) return;
+    rows_ = reader_(codes_);
+    for (int r = 0; r < rows_.RecordCount(); ++r)
+      if (!rows_.at(r, 0).isNull()) first_.emplace(rows_.at(r, 0).toString(), r);
+    read_ = true;
+  }
+
+  Reader reader_;
+  std::set<QString, KeyOrder> given_;
+  QStringList codes_;
+  bool read_ = false;
+  db::Recordset rows_;
+  std::map<QString, int, KeyOrder> first_;
+};
 
 }  // namespace
 
@@ -91,14 +153,12 @@ QString GetRVSUnit(const QString& rvsCode) {
 
 QString GetPackageHCIAmounts(const QString& packageId, qint16 caseType) {
   const std::optional<PackageFees> fees = packageFees(packageId, false);
-  if (!fees) return QString();
-  return ShortNumber(splitsAsSecond(*fees, caseType) ? fees->amount * (fees->share / 100) : fees->amount - fees->pf);
+  return fees ? hospitalFee(*fees, caseType) : QString();
 }
 
 QString GetPackagePFAmounts(const QString& packageId, qint16 caseType) {
   const std::optional<PackageFees> fees = packageFees(packageId, true);
-  if (!fees) return QString();
-  return ShortNumber(splitsAsSecond(*fees, caseType) ? fees->amount * (fees->share / 100) : fees->pf);
+  return fees ? professionalFee(*fees, caseType) : QString();
 }
 
 QString GetSavedICDDescription(const QString& icdCode, const QString& idNum) {
@@ -111,6 +171,150 @@ QString GetSavedRVSDescription(const QString& rvsCode, const QString& idNum) {
 
 bool HasActualClaim(const QString& idNum) {
   return !GetActualClaimRow(idNum).empty();
+}
+
+struct RestoreLookups::Data {
+  QString idNum;
+  CodeRows caseRates{GetCaseRateRows};
+  CodeRows icdMaster{GetICDDiagnosisRows};
+  CodeRows rvsPackages{GetRVSPackageRows};
+  CodeRows rvsMaster{GetRVSRows};
+  CodeRows packages{GetMedPackageRows};
+  bool packagesGiven = false;
+  std::optional<db::Recordset> savedLines;
+  std::map<QString, int, KeyOrder> lineByICD, lineByRVS;
+
+  // The packages are those the codes' case rates and procedures name, and
+  // none (a code without a package asks for its name all the same).
+  void givePackages() {
+    if (packagesGiven) return;
+    packages.give(QString());
+    for (CodeRows* kind : {&caseRates, &rvsPackages}) {
+      const db::Recordset& rows = kind->rows();
+      for (int r = 0; r < rows.RecordCount(); ++r) packages.give(ValueText(rows.row(r)["PackageID"]));
+    }
+    packagesGiven = true;
+  }
+
+  std::optional<PackageFees> fees(const QString& packageId, const char* share) {
+    const int r = packages.rowOf(packageId);
+    if (r < 0) return std::nullopt;
+    const db::Row row = packages.rows().row(r);
+    return PackageFees{row["Amount"].toDouble(), row["PF"].toDouble(), row[share].toDouble(),
+                       row["CaseRatePercentage"].toDouble()};
+  }
+
+  // The row of the admission's first saved line for a code, or -1; the
+  // lines are read at the first call.
+  int savedRow(bool byICD, const QString& code) {
+    if (!savedLines) {
+      savedLines = GetSavedCaseRateLines(idNum);
+      for (int r = 0; r < savedLines->RecordCount(); ++r) {
+        if (!savedLines->at(r, 0).isNull()) lineByICD.emplace(savedLines->at(r, 0).toString(), r);
+        if (!savedLines->at(r, 1).isNull()) lineByRVS.emplace(savedLines->at(r, 1).toString(), r);
+      }
+    }
+    const std::map<QString, int, KeyOrder>& lines = byICD ? lineByICD : lineByRVS;
+    const auto found = lines.find(code);
+    return found == lines.end() ? -1 : found->second;
+  }
+
+  std::optional<SavedCaseRateLine> savedLine(bool byICD, const QString& code) {
+    const int r = savedRow(byICD, code);
+    if (r < 0) return std::nullopt;
+    const db::Row row = savedLines->row(r);
+    return SavedCaseRateLine{row["ICD"].toString(), row["rvs"].toString(), row["CaseType"].toString()};
+  }
+
+  QString savedText(bool byICD, const QString& code, const char* column) {
+    const int r = savedRow(byICD, code);
+    return r < 0 ? QString() : ValueText(savedLines->row(r)[column]);
+  }
+};
+
+RestoreLookups::RestoreLookups(const QString& idNum, const QStringList& icdCodes, const QStringList& rvsCodes)
+    : d_(std::make_unique<Data>()) {
+  d_->idNum = idNum;
+  for (const QString& code : icdCodes) {
+    d_->caseRates.give(code);
+    d_->icdMaster.give(code);
+  }
+  for (const QString& code : rvsCodes) {
+    d_->rvsPackages.give(code);
+    d_->rvsMaster.give(code);
+  }
+}
+
+RestoreLookups::~RestoreLookups() = default;
+
+QString RestoreLookups::CaseRatePackage(const QString& icdCode) {
+  if (!d_->caseRates.given(icdCode)) return GetCaseRatePackage(icdCode);
+  return d_->caseRates.text(icdCode, "PackageID");
+}
+
+QString RestoreLookups::CaseRateDescription(const QString& icdCode) {
+  if (!d_->caseRates.given(icdCode)) return GetCaseRateDescription(icdCode);
+  return described(d_->caseRates.text(icdCode, "Description"));
+}
+
+QString RestoreLookups::ICDDescription(const QString& icdCode) {
+  if (!d_->icdMaster.given(icdCode)) return GetICDDescription(icdCode);
+  return described(d_->icdMaster.text(icdCode, "Description"));
+}
+
+QString RestoreLookups::MedPackageName(const QString& packageId) {
+  d_->givePackages();
+  if (!d_->packages.given(packageId)) return GetMedPackageName(packageId);
+  return described(d_->packages.text(packageId, "Package"));
+}
+
+QString RestoreLookups::RVSPackage(const QString& rvsCode) {
+  if (!d_->rvsPackages.given(rvsCode)) return GetRVSPackage(rvsCode);
+  return d_->rvsPackages.text(rvsCode, "PackageID");
+}
+
+QString RestoreLookups::RVSPackageName(const QString& rvsCode) {
+  return MedPackageName(RVSPackage(rvsCode));
+}
+
+QString RestoreLookups::RVSDescription(const QString& rvsCode) {
+  if (!d_->rvsMaster.given(rvsCode)) return GetRVSDescription(rvsCode);
+  return described(d_->rvsMaster.text(rvsCode, "Description"));
+}
+
+QString RestoreLookups::RVSUnit(const QString& rvsCode) {
+  if (!d_->rvsMaster.given(rvsCode)) return GetRVSUnit(rvsCode);
+  return d_->rvsMaster.text(rvsCode, "Unit");
+}
+
+QString RestoreLookups::PackageHCIAmounts(const QString& packageId, qint16 caseType) {
+  d_->givePackages();
+  if (!d_->packages.given(packageId)) return GetPackageHCIAmounts(packageId, caseType);
+  const std::optional<PackageFees> fees = d_->fees(packageId, "HCIShare");
+  return fees ? hospitalFee(*fees, caseType) : QString();
+}
+
+QString RestoreLookups::PackagePFAmounts(const QString& packageId, qint16 caseType) {
+  d_->givePackages();
+  if (!d_->packages.given(packageId)) return GetPackagePFAmounts(packageId, caseType);
+  const std::optional<PackageFees> fees = d_->fees(packageId, "PFShare");
+  return fees ? professionalFee(*fees, caseType) : QString();
+}
+
+QString RestoreLookups::SavedICDDescription(const QString& icdCode) {
+  return described(d_->savedText(true, icdCode, "ICDDESCRIPTION"));
+}
+
+QString RestoreLookups::SavedRVSDescription(const QString& rvsCode) {
+  return described(d_->savedText(false, rvsCode, "RVSDESCRIPTION"));
+}
+
+std::optional<SavedCaseRateLine> RestoreLookups::SavedLineByICD(const QString& icdCode) {
+  return d_->savedLine(true, icdCode);
+}
+
+std::optional<SavedCaseRateLine> RestoreLookups::SavedLineByRVS(const QString& rvsCode) {
+  return d_->savedLine(false, rvsCode);
 }
 
 qint64 SumFeeAmounts(const QStringList& amounts) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <memory>
+#include <optional>
 
 namespace ui {
 class FlexGrid;
@@ -57,6 +60,49 @@ QString GetSavedICDDescription(const QString& icdCode, const QString& idNum);
 QString GetSavedRVSDescription(const QString& rvsCode, const QString& idNum);
 // True when Billing has already computed the admission's PhilHealth claim.
 bool HasActualClaim(const QString& idNum);
+
+// A case-rate line the admission saved, as its columns stand.
+struct SavedCaseRateLine {
+  QString icd;
+  QString rvs;
+  QString caseType;
+};
+
+// The lookups above for a grid being restored, all its rows at once. Given
+// the admission and the codes its rows hold, each kind of lookup reads
+// every code by one statement the first time a row asks for it, and the
+// rows after read what it kept; a kind no row asks for is never read. The
+// answers are the single lookups' (codes compare as keys: letter case and
+// trailing blanks do not count); a code that was not given is looked up
+// alone. The package lookups take the packages of the codes given.
+class RestoreLookups {
+ public:
+  RestoreLookups(const QString& idNum, const QStringList& icdCodes, const QStringList& rvsCodes);
+  ~RestoreLookups();
+  RestoreLookups(const RestoreLookups&) = delete;
+  RestoreLookups& operator=(const RestoreLookups&) = delete;
+
+  QString CaseRatePackage(const QString& icdCode);
+  QString CaseRateDescription(const QString& icdCode);
+  QString ICDDescription(const QString& icdCode);
+  QString MedPackageName(const QString& packageId);
+  QString RVSPackage(const QString& rvsCode);
+  QString RVSPackageName(const QString& rvsCode);
+  QString RVSDescription(const QString& rvsCode);
+  QString RVSUnit(const QString& rvsCode);
+  QString PackageHCIAmounts(const QString& packageId, qint16 caseType);
+  QString PackagePFAmounts(const QString& packageId, qint16 caseType);
+  QString SavedICDDescription(const QString& icdCode);
+  QString SavedRVSDescription(const QString& rvsCode);
+  // The admission's first saved line for a code (the order it was saved
+  // in), as GetSavedCaseRateLineByICD/ByRVS find it; nothing without one.
+  std::optional<SavedCaseRateLine> SavedLineByICD(const QString& icdCode);
+  std::optional<SavedCaseRateLine> SavedLineByRVS(const QString& rvsCode);
+
+ private:
+  struct Data;
+  std::unique_ptr<Data> d_;
+};
 
 // The total of a professional-fee grid's amount column (column 2, the
 // header row skipped): each cell's AmountNumber added and the running sum

@@ -285,6 +285,85 @@ TEST_F(CaseRateDiagnoses, ProceduresFillRowsAddedWhenEveryRowIsCoded) {
   });
 }
 
+// Codes i to n of the posted admission: each a diagnosis with a case rate
+// and a procedure posted with a package; by turns the diagnosis saved with
+// its procedure as a second case rate, saved untagged beside the
+// procedure's own second case rate, or not saved with a line.
+void codeDiagnosesAndProcedures(db::Connection& c, int from, int to) {
+  const QString id = QString::fromLatin1(kPosted.idNum);
+  for (int i = from; i < to; ++i) {
+    const QString icd = QStringLiteral("Q%1.0").arg(i);
+    const QString rvs = QString::number(81000 + i);
+    const QString package = i % 2 ? QStringLiteral("P001") : QStringLiteral("P003");
+    c.execute("INSERT INTO BUILD_FILE..tbICDDiagMain (Code, Description) VALUES (?, ?)",
+              {icd, QStringLiteral("Diagnosis %1").arg(i)});
+    c.execute(
+        "INSERT INTO MEDICARE..tbMed_MedicalCaseRates (ICDCode, PackageID, Description, Status) "
+        "VALUES (?, ?, ?, '1')",
+        {icd, package, QStringLiteral("Case rate %1").arg(i)});
+    c.execute("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER) VALUES (?, ?, ?)",
+              {id, icd, i + 1});
+    c.execute("INSERT INTO MEDICARE..tbMedRVS (node_key, Description, Unit) VALUES (?, ?, 10)",
+              {rvs, QStringLiteral("Procedure %1").arg(i)});
+    c.execute("INSERT INTO MEDICARE..tbMed_Procedures (RVSCode, PackageID, Description) VALUES (?, ?, ?)",
+              {rvs, package, QStringLiteral("Procedure %1").arg(i)});
+    c.execute(
+        "INSERT INTO BILLING..tbBillDailyBill (IdNum, RefNum, RevenueID, ItemID, Description, Quantity, "
+        "Amount, TransDate, UserID, StationID) VALUES (?, ?, 'DR', ?, ?, 1, 2500, ?, 'NURSE', 'TAVO')",
+        {id, QStringLiteral("OR%1").arg(i), rvs, QStringLiteral("PROCEDURE %1").arg(i),
+         QStringLiteral("2026-12-12 %1:00:00").arg(i % 24, 2, 10, QLatin1Char('0'))});
+    const char* saveLine =
+        "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION) "
+        "VALUES (?, ?, ?, ?, '', '')";
+    if (i % 3 == 0) c.execute(saveLine, {id, "2", rvs, icd});
+    if (i % 3 == 1) {
+      c.execute(saveLine, {id, "", "", icd});
+      c.execute(saveLine, {id, "2", rvs, ""});
+    }
+  }
+}
+
+TEST_F(CaseRateDiagnoses, RestoringMoreRowsRunsNoMoreStatements) {
+  // The statements the window runs from the click until it is shown, and
+  // the rows of its diagnosis grid holding a code.
+  const auto open = [this](QStringList* codedRows) {
+    Chart::open(kPosted.hospNum, kPosted.idNum);
+    int statements = 0;
+    int seen = -1;
+    ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
+      seen = statements;
+      conn().setStatementObserver({});
+      const ui::FlexGrid& g = *static_cast<frmHBPSCaseRate&>(w).mshflxICD;
+      codedRows->clear();
+      for (int r = 1; r < g.Rows(); ++r)
+        if (!(g.TextMatrix(r, 1) + g.TextMatrix(r, 2)).isEmpty()) *codedRows << diagnosisRow(g, r);
+      ui::Forms::unload(&w);
+    });
+    conn().setStatementObserver([&statements](const QString&, const db::Params&) { ++statements; });
+    ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
+    conn().setStatementObserver({});
+    return seen;
+  };
+  codeDiagnosesAndProcedures(conn(), 0, 6);
+  QStringList rows;
+  const int six = open(&rows);
+  // Six diagnoses, two of them beside their procedure, and the other
+  // procedures posted in rows of their own (the demo's two among them).
+  ASSERT_EQ(rows.size(), 6 + 4 + 2);
+  // A diagnosis with its procedure as the second case rate: the
+  // procedure's package's second fees; one without a saved line; a
+  // procedure of its own saved as the second case rate.
+  EXPECT_EQ(rows[0], "Q0.0|81000|PROCEDURE 0|10|NEONATAL JAUNDICE|2,800|1,200");
+  EXPECT_EQ(rows[2], "Q2.0||CASE RATE 2||NEONATAL JAUNDICE|5,600|2,400");
+  EXPECT_EQ(rows[8], "|81001|PROCEDURE 1|10|NEONATAL SEPSIS|8,190|3,510");
+  codeDiagnosesAndProcedures(conn(), 6, 12);
+  const int twelve = open(&rows);
+  EXPECT_EQ(rows.size(), 12 + 8 + 2);
+  EXPECT_GT(six, 0);
+  EXPECT_EQ(twelve, six) << "a statement for each restored row";
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
 // Right-clicks a row and answers its menu (nullptr: dismissed); the
 // items shown, as "1 2 U E R".
 QString rightClick(frmHBPSCaseRate& o, int row, const char* item) {

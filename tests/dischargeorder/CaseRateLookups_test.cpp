@@ -6,6 +6,7 @@
 
 #include "core/Format.h"
 #include "core/clsParameters.h"
+#include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
 #include "support/HospitalTest.h"
 #include "support/QtPrinters.h"
@@ -141,6 +142,116 @@ TEST_F(CaseRateLookups, AFailedReadReachesTheCaller) {
   EXPECT_THROW(GetCaseRatePackage("P59.9"), db::Error);
   conn().failStatement(1);
   EXPECT_THROW(IsCaseRateICD("P59.9"), db::Error);
+}
+
+// A restored grid's lookups are read for all its codes at once and answer
+// each code as its own lookup does, whatever case or trailing blanks the
+// code was saved with; the first saved line of a code is the one kept.
+TEST_F(CaseRateLookups, TheRestoreReadsEveryCodeAtOnceAndAnswersAsTheSingleLookups) {
+  const QString id = QStringLiteral("2612003");
+  conn().execute(
+      "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION) VALUES "
+      "(?, '2', '54150', 'p59.9', 'Jaundice of prematurity', 'Clamp'), (?, '1', '', 'P59.9', 'A later line', ''), "
+      "(?, '', '36450 ', 'P22.1 ', '', 'Exchange'), (?, '1', '54160', 'P36.9', 'Another admission''s', '')",
+      {id, id, id, QStringLiteral("2612002")});
+  const QStringList icd = {"P59.9", "p59.9 ", "P22.1", "P36.9", "P05.9", "X'01", ""};
+  const QStringList rvs = {"54150", "36450", "54160 ", "99999", ""};
+  const QStringList packages = {"P001", "p003", "P004 ", "P002", "P999", ""};
+
+  // Every answer of the restore, in an order a grid asks them in, each as
+  // "what=answer".
+  const auto answers = [&](auto&& byICD, auto&& byRVS, auto&& byPackage) {
+    QStringList all;
+    for (const QString& c : icd) all << byICD(c);
+    for (const QString& c : rvs) all << byRVS(c);
+    for (const QString& p : packages) all << byPackage(p);
+    return all;
+  };
+  const auto line = [](const std::optional<SavedCaseRateLine>& l) {
+    return l ? l->icd + '/' + l->rvs + '/' + l->caseType : QStringLiteral("none");
+  };
+  const auto lineOf = [](const db::Recordset& l) {
+    return l.empty()
+               ? QStringLiteral("none")
+               : l.at(0, "ICD").toString() + '/' + l.at(0, "rvs").toString() + '/' + l.at(0, "CaseType").toString();
+  };
+
+  int statements = 0;
+  conn().setStatementObserver([&statements](const QString&, const db::Params&) { ++statements; });
+  RestoreLookups find(id, icd, rvs);
+  const QStringList restored = answers(
+      [&](const QString& c) {
+        return QStringList{c,
+                           find.CaseRatePackage(c),
+                           find.CaseRateDescription(c),
+                           find.ICDDescription(c),
+                           find.SavedICDDescription(c),
+                           line(find.SavedLineByICD(c))}
+            .join('|');
+      },
+      [&](const QString& c) {
+        return QStringList{c,
+                           find.RVSPackage(c),
+                           find.RVSPackageName(c),
+                           find.RVSDescription(c),
+                           find.RVSUnit(c),
+                           find.SavedRVSDescription(c),
+                           line(find.SavedLineByRVS(c))}
+            .join('|');
+      },
+      [&](const QString& p) {
+        return QStringList{p,
+                           find.MedPackageName(p),
+                           find.PackageHCIAmounts(p, kFirstCaseRate),
+                           find.PackagePFAmounts(p, kFirstCaseRate),
+                           find.PackageHCIAmounts(p, kSecondCaseRate),
+                           find.PackagePFAmounts(p, kSecondCaseRate)}
+            .join('|');
+      });
+  const int readsOfTheRestore = statements;
+  conn().setStatementObserver({});
+  // The case rates, the master file, the procedures' packages, the RVS
+  // list, the packages and the saved lines: one statement each. The
+  // packages no code names (P002, P999) are looked up alone, five
+  // statements each (the name and the four fees).
+  EXPECT_EQ(readsOfTheRestore, 6 + 2 * 5);
+
+  const QStringList single = answers(
+      [&](const QString& c) {
+        return QStringList{c,
+                           GetCaseRatePackage(c),
+                           GetCaseRateDescription(c),
+                           GetICDDescription(c),
+                           GetSavedICDDescription(c, id),
+                           lineOf(GetSavedCaseRateLineByICD(id, c))}
+            .join('|');
+      },
+      [&](const QString& c) {
+        return QStringList{c,
+                           GetRVSPackage(c),
+                           GetRVSPackageName(c),
+                           GetRVSDescription(c),
+                           GetRVSUnit(c),
+                           GetSavedRVSDescription(c, id),
+                           lineOf(GetSavedCaseRateLineByRVS(id, c))}
+            .join('|');
+      },
+      [&](const QString& p) {
+        return QStringList{p,
+                           GetMedPackageName(p),
+                           GetPackageHCIAmounts(p, kFirstCaseRate),
+                           GetPackagePFAmounts(p, kFirstCaseRate),
+                           GetPackageHCIAmounts(p, kSecondCaseRate),
+                           GetPackagePFAmounts(p, kSecondCaseRate)}
+            .join('|');
+      });
+  ASSERT_EQ(restored.size(), single.size());
+  for (qsizetype i = 0; i < single.size(); ++i) EXPECT_EQ(restored[i], single[i]);
+  // The table above answers something for the cases it is there for.
+  EXPECT_EQ(restored[1],
+            "p59.9 |P003|NEONATAL JAUNDICE, UNSPECIFIED|NEONATAL JAUNDICE, UNSPECIFIED|"
+            "JAUNDICE OF PREMATURITY|p59.9/54150/2");
+  EXPECT_EQ(restored[icd.size() + 2], "54160 |P004|CIRCUMCISION||||none");
 }
 
 TEST(FeeGridTotal, AddsTheAmountsRoundingTheRunningSumHalfToEven) {

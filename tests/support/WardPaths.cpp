@@ -30,6 +30,7 @@
 #include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
+#include "dischargeorder/modCaseRateQueries.h"
 #include "dischargeorder/modCaseRateSaveQueries.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/DemoHospital.h"
@@ -382,6 +383,17 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
            found += text.isEmpty() ? 0 : 1;
          return found + (IsCaseRateICD(QStringLiteral("P05.9")) ? 1 : 0) +
                 (AllowsSecondCaseRate(QStringLiteral("P003")) ? 1 : 0) + (HasActualClaim(f.idNum) ? 1 : 0);
+       }},
+      // The same lookups for every row of a grid being restored, each kind
+      // read for all its codes by one statement.
+      {"case-rate lookups of a restored grid", true,
+       [=](db::Connection&) {
+         const QStringList icd = {QStringLiteral("P59.9"), QStringLiteral("P36.9"), QStringLiteral("P22.1")};
+         const QStringList rvs = {QStringLiteral("54150"), QStringLiteral("36450"), QStringLiteral("54160")};
+         return rows(GetCaseRateRows(icd)) + rows(GetICDDiagnosisRows(icd)) + rows(GetRVSPackageRows(rvs)) +
+                rows(GetRVSRows(rvs)) +
+                rows(GetMedPackageRows({QStringLiteral("P001"), QStringLiteral("P003"), QStringLiteral("P004")})) +
+                rows(GetSavedCaseRateLines(f.idNum));
        }},
   };
 
