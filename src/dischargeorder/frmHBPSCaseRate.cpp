@@ -395,8 +395,10 @@ void frmHBPSCaseRate::Form_Load() {
     PlaceICDSearchButtons();
     LoadProcedureRows();
     ShowFeeTotals();
-    // The totals leave the last row current, which scrolls the headings
-    // (the grid's first row) out of view: they are shown again.
+    // The totals leave the last row current; the grid would scroll to it
+    // when it takes the focus, hiding the headings and leaving each search
+    // button beside another row than the one it searches for.
+    mshflxICD->setCurrentCell(1, 1);
     mshflxICD->scrollToTop();
   } else {
     Frame6->hide();

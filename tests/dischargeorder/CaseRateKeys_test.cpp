@@ -82,7 +82,10 @@ TEST_F(CaseRateCodeKeys, TheDiagnosisGridOpensUnderItsHeadingsAndKeepsTheFocusAf
   openCaseRate({"26-0002", hospitaldb::demo::kCaseRateFeesPatient}, [](QWidget& w) {
     auto& o = static_cast<frmHBPSCaseRate&>(w);
     ui::FlexGrid& grid = *o.mshflxICD;
+    makeActive(o);  // the grid takes the focus as the window comes up
+    EXPECT_EQ(o.focusWidget(), &grid);
     EXPECT_EQ(grid.rowAt(0), 0) << "the headings scrolled out of view";
+    EXPECT_EQ(grid.Row(), 1) << "the current row is scrolled to";
     EXPECT_EQ(grid.TextMatrix(0, 1), "ICD");
 
     int empty = 1;
