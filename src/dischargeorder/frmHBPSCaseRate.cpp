@@ -270,6 +270,9 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
       txtRemarks,  flxCaseRate1Dr,         flxCaseRate2Dr,        mshflxPF, btnDischargeMedication, Command1[kSave],
       cmdRevoke,   Command1[kSend],        Command1[kClose]};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // Tab leaves a grid for the next control; the arrows move in it.
+  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, mshFlexCheckList, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF})
+    grid->setTabKeyNavigation(false);
 
   for (int i : {kSave, kSend, kClose})
     ui::connectGuarded(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -392,6 +395,11 @@ void frmHBPSCaseRate::Form_Load() {
     PlaceICDSearchButtons();
     LoadProcedureRows();
     ShowFeeTotals();
+    // The totals leave the last row current; the grid would scroll to it
+    // when it takes the focus, hiding the headings and leaving each search
+    // button beside another row than the one it searches for.
+    mshflxICD->setCurrentCell(1, 1);
+    mshflxICD->scrollToTop();
   } else {
     Frame6->hide();
     Frame3->show();
@@ -561,7 +569,12 @@ void frmHBPSCaseRate::Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardM
   if (control == txtDiagEntry) {
     const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
     ui::guarded([&] { txtDiagEntry_KeyDown(keyCode); });
-    if (enter) keyCode = 0;
+    if (enter) {
+      keyCode = 0;
+      // A code written hides the box while the grid is locked, which sends
+      // the focus nowhere a nurse can see: back to the grid, as Esc does.
+      if (!txtDiagEntry->isVisible() && isVisible()) mshflxICD->setFocus();
+    }
     return;
   }
   const int number = GridNumber(control);

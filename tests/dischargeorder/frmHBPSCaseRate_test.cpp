@@ -152,8 +152,8 @@ TEST_F(CaseRateOrder, SettingsShapeTheWindow) {
     const ui::FlexGrid& icd = *child<ui::FlexGrid>(w, "mshflxICD");
     EXPECT_EQ(icd.Cols(), 9);
     EXPECT_EQ(icd.TextMatrix(0, 3), "Description/Diagnosis");
-    // The totals, worked out last, leave the last row current.
-    EXPECT_EQ(icd.Row(), icd.Rows() - 1);
+    // The nurse starts on the first code, under the headings.
+    EXPECT_EQ(icd.Row(), 1);
     EXPECT_EQ(icd.Col(), 1);
     // Nothing restored: the first case-rate grid holds the attending doctor.
     EXPECT_EQ(child<QLabel>(w, "lblCase1")->text(), "Attending Doctor:");

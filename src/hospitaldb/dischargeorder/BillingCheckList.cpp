@@ -93,10 +93,17 @@ void seedBillingCheckListDemo(db::Connection& conn) {
 // The RIQ profile's case-rate order with ICD coding and the checklist on:
 // the preliminary order of the baby with saved fees carries her coded
 // diagnoses, jaundice tagged first case rate and the circumcision second,
-// a doctor for each case rate, and two checklist items done.
+// a doctor for each case rate, and two checklist items done. The
+// departments have done what was asked for her and for the baby with
+// posted procedures, so the chart lets the nurse send their orders (a
+// waiting request holds an order back).
 void seedCaseRateOrderRiqProfile(db::Connection& conn) {
   for (const char* s : kCaseRateOrderStatements) conn.execute(QLatin1String(s));
   const QString idNum = QLatin1String(demo::kCaseRateFeesPatient);
+  // Her order holds one set: this one takes the place of a set the
+  // profile's coding left her, instead of doubling her rows.
+  conn.execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {idNum});
+  conn.execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {idNum});
   conn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, "
                               "PRIMARYDIAGNOSIS) VALUES (?, 'P59.9', 1, 'Y'), (?, 'Z38.0', 2, 'N')"),
                {idNum, idNum});
@@ -116,6 +123,11 @@ void seedCaseRateOrderRiqProfile(db::Connection& conn) {
   conn.execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemNo, UserID, DateChecked) "
                               "VALUES (?, 1, 'NURSE', '2026-12-12 08:00:00'), (?, 2, 'NURSE', '2026-12-12 08:00:00')"),
                {idNum, idNum});
+  conn.execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X', "
+                              "ProcessDate = RequestDate, ProcessBy = CASE RevenueID WHEN 'LB' THEN 'MEDTECH A' "
+                              "WHEN 'PH' THEN 'PHARMACIST' WHEN 'CS' THEN 'CSR' ELSE 'RADTECH' END "
+                              "WHERE IDNum IN (?, ?) AND TRIM(IFNULL(RecordStatus, '')) = ''"),
+               {idNum, demo::kCaseRateDoctorsPatient});
 }
 
 }  // namespace hospitaldb
