@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/WindowList.h"
-#include "core/PlaceholderForm.h"
 #include "core/modSettings.h"
 #include "hospitaldb/DemoHospital.h"
 #include "orders/Catalogs.h"
@@ -12,6 +11,7 @@
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "support/Revalidate.h"
+#include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowRegistry.h"
@@ -32,11 +32,13 @@ constexpr PickerName kPickers[] = {
 
 // A picker as the list meets it: a department box, and on closing the
 // entry of its department put back unticked.
-class StandInPicker : public PlaceholderForm {
+class StandInPicker : public ui::Form {
  public:
-  StandInPicker(const char* window, const char* box)
-      : PlaceholderForm(QLatin1String(window), QLatin1String(window), QStringLiteral("The exam picker")) {
-    department = addBox(box, QStringLiteral("Department"));
+  StandInPicker(const char* window, const char* box) {
+    setObjectName(QLatin1String(window));
+    setCaption(QLatin1String(window));
+    department = ui::make<QLineEdit>(this, QLatin1String(box));
+    department->setReadOnly(true);
   }
   QLineEdit* department;
 
