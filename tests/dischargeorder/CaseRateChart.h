@@ -9,6 +9,7 @@
 
 #include "app/WindowList.h"
 #include "chart/ChartTest.h"
+#include "components/ICDCodeSearch.h"
 #include "components/clsCodeSearch.h"
 #include "core/Globals.h"
 #include "hospitaldb/Subsystems.h"
@@ -52,5 +53,20 @@ class CaseRateChart : public Chart {
     });
     ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
     EXPECT_TRUE(shown);
+  }
+};
+
+// The coded order with the ICD-10 search on the test database.
+class CodedCaseRateChart : public CaseRateChart {
+ public:
+  void SetUp() override {
+    Chart::SetUp();
+    seedCodedOrders();
+    gICDCodeSearch = std::make_unique<ICDCodeSearch>();
+    gICDCodeSearch->ActiveConnection = &conn();
+  }
+  void TearDown() override {
+    gICDCodeSearch.reset();
+    Chart::TearDown();
   }
 };

@@ -33,18 +33,8 @@ const CodedAdmission kPosted{"26-0001", demo::kCaseRateDoctorsPatient};  // two 
 const CodedAdmission kStoredSet{"26-0002", demo::kCaseRateFeesPatient};  // a saved set
 const CodedAdmission kUncoded{"26-0006", demo::kDoctorsPatient};         // nothing saved or posted
 
-class CaseRateDiagnoses : public CaseRateChart {
+class CaseRateDiagnoses : public CodedCaseRateChart {
  public:
-  void SetUp() override {
-    Chart::SetUp();
-    seedCodedOrders();
-    gICDCodeSearch = std::make_unique<ICDCodeSearch>();
-    gICDCodeSearch->ActiveConnection = &conn();
-  }
-  void TearDown() override {
-    gICDCodeSearch.reset();
-    Chart::TearDown();
-  }
   void openCoded(const CodedAdmission& a, const std::function<void(frmHBPSCaseRate&)>& script) {
     openCaseRate(a, [&](QWidget& w) {
       script(static_cast<frmHBPSCaseRate&>(w));

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "components/ICDCodeSearch.h"
 #include "dischargeorder/CaseRateChart.h"
 #include "dischargeorder/frmHBPSCaseRate.h"
 #include "hospitaldb/DemoHospital.h"
@@ -61,19 +60,7 @@ TEST_F(CaseRateEsc, EscLeavesAnEntryBoxBeforeItClosesTheOrder) {
   }
 }
 
-class CaseRateCodeKeys : public CaseRateChart {
- public:
-  void SetUp() override {
-    Chart::SetUp();
-    seedCodedOrders();
-    gICDCodeSearch = std::make_unique<ICDCodeSearch>();
-    gICDCodeSearch->ActiveConnection = &conn();
-  }
-  void TearDown() override {
-    gICDCodeSearch.reset();
-    Chart::TearDown();
-  }
-};
+using CaseRateCodeKeys = CodedCaseRateChart;
 
 // On the ward's screen the grid has more rows than it shows: the order
 // opens with the headings in view; a code written by Enter leaves the
