@@ -10,6 +10,17 @@ db::Connection& clsDrugItem::connection() const {
   return *connection_;
 }
 
+// The item's own fields, as both look-ups read them from the master.
+void clsDrugItem::TakeItem(const db::Recordset& rs) {
+  const auto field = [&](const char* name) { return rs.firstValue(QLatin1String(name)); };
+  code_ = field("ItemID").toString();
+  name_ = field("ItemName").toString();
+  description_ = field("Description").toString();
+  genericName_ = field("GenericName").toString();
+  inactive_ = field("Inactive").toDouble() != 0;
+  classification_ = {field("ClassificationCode").toString(), field("Classification").toString()};
+}
+
 bool clsDrugItem::SearchDrug(const QString& code, const QString& inventory) {
   const db::Recordset rs = connection().query(
       QStringLiteral("SELECT m.ItemID, m.ItemName, m.Description, m.Inactive, m.SellingPrice, m.SellingPriceOut, "
@@ -20,13 +31,8 @@ bool clsDrugItem::SearchDrug(const QString& code, const QString& inventory) {
                      "WHERE s.LocationID = ? AND s.ItemID = ?"),
       {inventory.trimmed(), code.trimmed()});
   if (rs.empty()) return false;
+  TakeItem(rs);
   const auto field = [&](const char* name) { return rs.firstValue(QLatin1String(name)); };
-  code_ = field("ItemID").toString();
-  name_ = field("ItemName").toString();
-  description_ = field("Description").toString();
-  genericName_ = field("GenericName").toString();
-  inactive_ = field("Inactive").toDouble() != 0;
-  classification_ = {field("ClassificationCode").toString(), field("Classification").toString()};
   inventory_ = inventory.trimmed();
   Invent = {field("OnHand").toDouble(), field("SellingPrice").toDouble(), field("SellingPriceOut").toDouble(),
             field("AverageCost").toDouble()};
@@ -47,13 +53,8 @@ bool clsDrugItem::SearchDrug(const QString& code) {
                      "WHERE m.ItemID = ?"),
       {code.trimmed()});
   if (rs.empty()) return false;
+  TakeItem(rs);
   const auto field = [&](const char* name) { return rs.firstValue(QLatin1String(name)); };
-  code_ = field("ItemID").toString();
-  name_ = field("ItemName").toString();
-  description_ = field("Description").toString();
-  genericName_ = field("GenericName").toString();
-  inactive_ = field("Inactive").toDouble() != 0;
-  classification_ = {field("ClassificationCode").toString(), field("Classification").toString()};
   inventory_.clear();
   Invent = {0, field("SellingPrice").toDouble(), field("SellingPriceOut").toDouble(), field("AverageCost").toDouble()};
   return true;

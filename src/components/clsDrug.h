@@ -165,6 +165,7 @@ class clsDrugItem {
   explicit clsDrugItem(db::Connection*& connection) : connection_(connection) {}
   db::Connection& connection() const;
   db::Recordset listPosted(const QString& idNum, bool supplies);
+  void TakeItem(const db::Recordset& rs);
 
   db::Connection*& connection_;
   QString code_, name_, description_, genericName_, inventory_;

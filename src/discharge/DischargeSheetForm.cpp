@@ -157,6 +157,12 @@ void DischargeSheetForm::AddEntryTab(QWidget* entry, QWidget* information, QLayo
   tabDcr->addTab(entry, QStringLiteral("Discharge Instructions && Medications Sheet &Entry"));
 }
 
+QLineEdit* DischargeSheetForm::ReadOnlyLine(QWidget* parent, const char* name) {
+  auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
+  box->setReadOnly(true);
+  return box;
+}
+
 void DischargeSheetForm::ShowDateAndTime(QLineEdit* date, QLineEdit* time, const QDateTime& when) {
   date->setText(FormatVb(when, u"MM/DD/YYYY"));
   time->setText(FormatVb(when, u"hh:mm:ss AM/PM"));

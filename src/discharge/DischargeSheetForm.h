@@ -81,6 +81,8 @@ class DischargeSheetForm : public ui::Form {
   // The entry tab: the patient's information beside the sheet's texts, the
   // sheet's buttons under both.
   void AddEntryTab(QWidget* entry, QWidget* information, QLayout* texts, QLayout* buttons);
+  // A box the sheet fills and the nurse only reads.
+  static QLineEdit* ReadOnlyLine(QWidget* parent, const char* name);
   // A date-time in a date box and a time box, as both sheets show them.
   static void ShowDateAndTime(QLineEdit* date, QLineEdit* time, const QDateTime& when);
 

@@ -45,12 +45,6 @@ bool atZuv() {
   return gClientName == QLatin1String(codes::site::kZUV);
 }
 
-QLineEdit* lockedLine(QWidget* parent, const char* name) {
-  auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
-  box->setReadOnly(true);
-  return box;
-}
-
 QPlainTextEdit* textBox(QWidget* parent, const char* name) {
   auto* box = ui::make<QPlainTextEdit>(parent, QString::fromLatin1(name));
   box->setTabChangesFocus(true);
@@ -75,15 +69,15 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
   auto* sheet = new QWidget;
   sheet->setObjectName(QStringLiteral("tabDcr_1"));
   auto* information = new QGroupBox(QStringLiteral("Patient Information"), sheet);
-  txtADMDate = lockedLine(information, "txtADMDate");
-  txtADMTime = lockedLine(information, "txtADMTime");
-  txtDcrDate = lockedLine(information, "txtDcrDate");
-  txtDcrTime = lockedLine(information, "txtDcrTime");
-  txtIDnum = lockedLine(information, "txtIDnum");
-  txtSex = lockedLine(information, "txtSex");
-  txtAge = lockedLine(information, "txtAge");
-  txtCS = lockedLine(information, "txtCS");
-  txtDoctors = lockedLine(information, "txtDoctors");
+  txtADMDate = ReadOnlyLine(information, "txtADMDate");
+  txtADMTime = ReadOnlyLine(information, "txtADMTime");
+  txtDcrDate = ReadOnlyLine(information, "txtDcrDate");
+  txtDcrTime = ReadOnlyLine(information, "txtDcrTime");
+  txtIDnum = ReadOnlyLine(information, "txtIDnum");
+  txtSex = ReadOnlyLine(information, "txtSex");
+  txtAge = ReadOnlyLine(information, "txtAge");
+  txtCS = ReadOnlyLine(information, "txtCS");
+  txtDoctors = ReadOnlyLine(information, "txtDoctors");
   txtFinalDiagnosis = textBox(information, "txtFinalDiagnosis");
   // Two columns of pairs, then the physician and the diagnosis across.
   auto* info = new QGridLayout(information);

@@ -45,12 +45,6 @@ constexpr int kPlanTab = 2;
 constexpr int kMedicationsTab = 1;  // of the inner tabs
 enum Button { kClose = 0, kSavePrint = 1, kSaveDraft = 2 };
 
-QLineEdit* readOnlyLine(QWidget* parent, const char* name) {
-  auto* box = ui::make<QLineEdit>(parent, QString::fromLatin1(name));
-  box->setReadOnly(true);
-  return box;
-}
-
 QString column(const db::Recordset& rs, const char* name) {
   const db::Value v = rs.firstValue(QString::fromLatin1(name));
   return v.isNull() ? QString() : v.toString();
@@ -76,15 +70,15 @@ frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew(QWidget
   auto* entry = new QWidget;
   entry->setObjectName(QStringLiteral("tabDcr_1"));
   auto* information = new QGroupBox(QStringLiteral("Patient Information"), entry);
-  txtIDnum = readOnlyLine(information, "txtIDnum");
-  txtSex = readOnlyLine(information, "txtSex");
-  txtAge = readOnlyLine(information, "txtAge");
-  txtCS = readOnlyLine(information, "txtCS");
-  txtDoctors = readOnlyLine(information, "txtDoctors");
-  txtADMDate = readOnlyLine(information, "txtADMDate");
-  txtADMTime = readOnlyLine(information, "txtADMTime");
-  txtDcrDate = readOnlyLine(information, "txtDcrDate");
-  txtDcrTime = readOnlyLine(information, "txtDcrTime");
+  txtIDnum = ReadOnlyLine(information, "txtIDnum");
+  txtSex = ReadOnlyLine(information, "txtSex");
+  txtAge = ReadOnlyLine(information, "txtAge");
+  txtCS = ReadOnlyLine(information, "txtCS");
+  txtDoctors = ReadOnlyLine(information, "txtDoctors");
+  txtADMDate = ReadOnlyLine(information, "txtADMDate");
+  txtADMTime = ReadOnlyLine(information, "txtADMTime");
+  txtDcrDate = ReadOnlyLine(information, "txtDcrDate");
+  txtDcrTime = ReadOnlyLine(information, "txtDcrTime");
   txtFinalDiagnosis = ui::make<QPlainTextEdit>(information, QStringLiteral("txtFinalDiagnosis"));
   txtFinalDiagnosis->setReadOnly(true);
   txtFinalDiagnosis->setTabChangesFocus(true);
