@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <algorithm>
 #include <vector>
@@ -65,7 +68,39 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   sqlite3_result_int(ctx, likeMatches(textOf(argv[0]), textOf(argv[1]), escape) ? 1 : 0);
 }
 
+// keygrams(text, ...) as a JSON array, for json_each.
+void keyGramsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  QStringList texts;
+  for (int i = 0; i < argc; ++i)
+    if (sqlite3_value_type(argv[i]) != SQLITE_NULL) texts << textOf(argv[i]);
+  QJsonArray grams;
+  for (const QString& gram : keyGrams(texts)) grams.append(gram);
+  const QByteArray json = QJsonDocument(grams).toJson(QJsonDocument::Compact);
+  sqlite3_result_text(ctx, json.constData(), int(json.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
+
+QString foldedKeyText(QStringView text) {
+  return text.toString().toCaseFolded();
+}
+
+QStringList keyGrams(const QStringList& texts) {
+  QStringList grams;
+  QSet<QString> seen;
+  for (const QString& text : texts) {
+    const QList<uint> t = foldedKeyText(text).toUcs4();
+    for (qsizetype width = 1; width <= 2; ++width)
+      for (qsizetype i = 0; i + width <= t.size(); ++i) {
+        const QString gram = QString::fromUcs4(reinterpret_cast<const char32_t*>(t.constData() + i), width);
+        if (!seen.contains(gram)) {
+          seen.insert(gram);
+          grams << gram;
+        }
+      }
+  }
+  return grams;
+}
 
 int compareKeys(QStringView a, QStringView b) {
   return sign(withoutTrailingBlanks(a).compare(withoutTrailingBlanks(b), Qt::CaseInsensitive));
@@ -122,7 +157,9 @@ void registerKeyText(sqlite3* db) {
   constexpr int kText = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   if (sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, compareKeysUtf8, nullptr) != SQLITE_OK ||
       sqlite3_create_function_v2(db, "like", 2, kText, nullptr, likeFunction, nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_create_function_v2(db, "like", 3, kText, nullptr, likeFunction, nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_create_function_v2(db, "like", 3, kText, nullptr, likeFunction, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_create_function_v2(db, "keygrams", -1, kText | SQLITE_INNOCUOUS, nullptr, keyGramsFunction, nullptr,
+                                 nullptr, nullptr) != SQLITE_OK)
     throw Error(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 

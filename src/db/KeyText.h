@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStringView>
 
 struct sqlite3;
@@ -18,9 +19,21 @@ int compareKeys(QStringView a, QStringView b);
 // escape character matches nothing.
 bool likeMatches(QStringView pattern, QStringView text, char32_t escape = 0);
 
+// A text as LIKE compares it on the embedded engine: each character
+// case-folded.
+QString foldedKeyText(QStringView text);
+
+// The distinct pieces of one and two characters of the folded texts: a
+// LIKE key of one or two characters stands in a text exactly when it is
+// one of its pieces, so that an index of them finds what a whole read
+// would.
+QStringList keyGrams(const QStringList& texts);
+
 // Puts both on the connection: the collation under the name NOCASE, which
 // every key column and COLLATE NOCASE of the schema already names, and
-// like() with two and three arguments. Called before any statement runs.
+// like() with two and three arguments; and keygrams(text, ...), the
+// pieces of the texts that are not NULL as a JSON array. Called before any
+// statement runs.
 void registerKeyText(sqlite3* db);
 
 }  // namespace db

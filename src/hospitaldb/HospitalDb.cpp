@@ -35,7 +35,8 @@ const Step kSchemaSteps[] = {
     addReceivableLateCharges,
     addClinicalAssessmentLookup,
     addBillingCheckList,
-    addHistorySearches};
+    addHistorySearches,
+    addShortNameSearches};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is

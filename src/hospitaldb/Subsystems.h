@@ -303,5 +303,9 @@ void seedCaseRateOrderRiqProfile(db::Connection& conn);                    // di
 // indexes, and on the embedded engine the newborn names' trigram table with
 // the triggers that keep it. Its own schema step.
 void addHistorySearches(db::Connection& conn);  // core/HistoryIndexes.cpp
+// The newborn names' pieces of one and two characters, for the keys too
+// short for a trigram, with the triggers that keep them. Its own schema
+// step.
+void addShortNameSearches(db::Connection& conn);  // core/HistoryIndexes.cpp
 
 }  // namespace hospitaldb

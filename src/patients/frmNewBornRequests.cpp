@@ -27,6 +27,7 @@
 #include "ui/Guard.h"
 #include "ui/ListViewSort.h"
 #include "ui/MessageBox.h"
+#include "ui/ScrollFill.h"
 
 namespace {
 
@@ -193,26 +194,40 @@ void frmNewBornRequests::LoadRequestList(const QString& key, NewbornRequestList 
                            ui::Icon::Information, kTitle);
       return;
     }
-    for (const db::Row r : rs) {
-      const QString status = r["Status"].toString();
-      // A request without a birth date still shows, with that cell empty.
-      const QStringList cells = {r["LastName"].toString() + QStringLiteral(", ") + r["Firstname"].toString() +
-                                     QStringLiteral(" ") + r["MiddleName"].toString(),
-                                 FormatDateTime(r["AdmissionDateTime"].toDateTime()),
-                                 r["NameOfMother"].toString(),
-                                 r["NameOfFather"].toString(),
-                                 r["Gender"].toString(),
-                                 r["Weight"].toString() + QStringLiteral(" ") + r["WeightUnit"].toString(),
-                                 status,
-                                 r["IDNum"].toString()};
-      auto* item = new QTreeWidgetItem(lvwAdmRequests, cells);
-      const QBrush color(StatusColor(status));
-      for (int c = 0; c < cells.size(); ++c) item->setForeground(c, color);
-    }
+    AddRequests(rs);
     WidenColumnsToTexts();
+    // A short name key finds most requests ever made: the rest come as
+    // the nurse scrolls.
+    if (IsNewbornRequestListPaged(mode, key) && rs.RecordCount() == kNewbornRequestPage)
+      ui::fillAsScrolled(*lvwAdmRequests, [this, mode, key] {
+        const db::Recordset page = GetNewbornRequestPage(mode, key, pageEnd_);
+        AddRequests(page);
+        WidenColumnsToTexts();
+        return page.RecordCount() == kNewbornRequestPage;
+      });
   } catch (const std::exception& e) {
     WidenColumnsToTexts();  // the rows filled before the error
     ShowError(e);
+  }
+}
+
+void frmNewBornRequests::AddRequests(const db::Recordset& rs) {
+  for (const db::Row r : rs) {
+    pageEnd_ = r["IDNum"].toString();
+    const QString status = r["Status"].toString();
+    // A request without a birth date still shows, with that cell empty.
+    const QStringList cells = {r["LastName"].toString() + QStringLiteral(", ") + r["Firstname"].toString() +
+                                   QStringLiteral(" ") + r["MiddleName"].toString(),
+                               FormatDateTime(r["AdmissionDateTime"].toDateTime()),
+                               r["NameOfMother"].toString(),
+                               r["NameOfFather"].toString(),
+                               r["Gender"].toString(),
+                               r["Weight"].toString() + QStringLiteral(" ") + r["WeightUnit"].toString(),
+                               status,
+                               r["IDNum"].toString()};
+    auto* item = new QTreeWidgetItem(lvwAdmRequests, cells);
+    const QBrush color(StatusColor(status));
+    for (int c = 0; c < cells.size(); ++c) item->setForeground(c, color);
   }
 }
 

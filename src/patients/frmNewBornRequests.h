@@ -7,6 +7,9 @@
 #include "ui/Form.h"
 
 enum class NewbornRequestList;  // modNewborn.h
+namespace db {
+class Recordset;
+}
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -52,6 +55,7 @@ class frmNewBornRequests : public ui::Form {
  private:
   // Fills the list by one of the modes of GetNewbornRequests.
   void LoadRequestList(const QString& key, NewbornRequestList mode);
+  void AddRequests(const db::Recordset& rs);
   void ResetColumnHeaders(int column);
   void WidenColumnsToTexts();
   void SetSortMark(int column, const QString& mark);
@@ -62,4 +66,5 @@ class frmNewBornRequests : public ui::Form {
   void RefuseRevoke(const QString& status);
 
   QHash<QString, QIcon> ImgSorted;  // "up" and "down"
+  QString pageEnd_;                 // the last request read of a list that comes in pages
 };

@@ -6,6 +6,7 @@
 
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "db/KeyText.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/NameSearch.h"
 #include "hospitaldb/SqlFragments.h"
@@ -111,18 +112,20 @@ void SaveNewbornRequest(const hospitaldb::NewbornRequest& request) {
 
 namespace {
 
-// The request names searched for a key as typed, anywhere in them: through
-// the trigram index when the key has a trigram (three characters or more),
-// the matches then confirmed on the columns themselves, so that the index
-// only narrows what the plain search would answer. A shorter key has no
-// trigram to look up and reads every request, as the plain search does.
+bool IsShortKey(const QString& key) {
+  return key.toUcs4().size() < 3;
+}
+
+// The request names searched for a key as typed, anywhere in them, through
+// the trigram index (the key has three characters or more), the matches
+// then confirmed on the columns themselves, so that the index only narrows
+// what the plain search would answer.
 db::Recordset RequestsNamed(db::Connection& conn, const QStringList& columns, const QString& key) {
   using hospitaldb::sql::contains;
   QString exact;
   for (const QString& column : columns)
     exact += (exact.isEmpty() ? QString() : QStringLiteral(" OR ")) + contains(column, QStringLiteral("?1"));
   const QString select = QStringLiteral("SELECT * FROM STATION..tbNewBornRegistration ");
-  if (key.toUcs4().size() < 3) return conn.query(select + QStringLiteral("WHERE ") + exact, {key});
   if (conn.dialect() == db::Dialect::Postgres)
     return conn.query(
         select + QStringLiteral("WHERE ") +
@@ -142,6 +145,31 @@ db::Recordset RequestsNamed(db::Connection& conn, const QStringList& columns, co
                     {key, match});
 }
 
+// A page of the requests whose names (kind N) or mother's name (kind M)
+// hold a key of one or two characters: the key is one of their indexed
+// pieces, folded as each engine's LIKE folds it.
+db::Recordset RequestsByPiece(db::Connection& conn, const QString& kind, const QString& key, const QString& after) {
+  const bool server = conn.dialect() == db::Dialect::Postgres;
+  // On the server under the column's own collation, so that its index serves.
+  const QString piece = server ? QStringLiteral("(") + hospitaldb::sql::foldedKey(QStringLiteral("?")) +
+                                     QStringLiteral(" COLLATE \"default\")")
+                               : QStringLiteral("?");
+  const db::Value folded = server ? db::Value(key) : db::Value(db::foldedKeyText(key));
+  // The page's numbers first, then their requests one by one: joined
+  // before the page is cut, the server would walk every request in number
+  // order to meet the pieces. The page's size is written in, not bound: the
+  // server's plan kept for any values would take a bound limit for a tenth
+  // of the table.
+  const QString page = QStringLiteral(
+                           "SELECT r.* FROM (SELECT g.IDNum FROM STATION..tbNewBornNameGrams g "
+                           "WHERE g.Kind = ? AND g.Gram = %1%2 ORDER BY g.IDNum DESC LIMIT %3) k "
+                           "JOIN STATION..tbNewBornRegistration r ON r.IDNum = k.IDNum ORDER BY k.IDNum DESC")
+                           .arg(piece, after.isEmpty() ? QString() : QStringLiteral(" AND g.IDNum < ?"),
+                                QString::number(kNewbornRequestPage));
+  if (after.isEmpty()) return conn.query(page, {kind, folded});
+  return conn.query(page, {kind, folded, after});
+}
+
 }  // namespace
 
 // The names are searched for the key as typed, anywhere in them.
@@ -150,6 +178,7 @@ db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
   db::Connection& conn = sqlConnection();
   switch (mode) {
     case NewbornRequestList::kByName:
+      if (IsShortKey(key)) return GetNewbornRequestPage(mode, key, QString());
       return RequestsNamed(
           conn, {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")}, key);
     // The days of the server's clock.
@@ -172,7 +201,18 @@ db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key) {
       break;
   }
   // By the mother's name.
+  if (IsShortKey(key)) return GetNewbornRequestPage(mode, key, QString());
   return RequestsNamed(conn, {QStringLiteral("NameOfMother")}, key);
+}
+
+bool IsNewbornRequestListPaged(NewbornRequestList mode, const QString& key) {
+  return (mode == NewbornRequestList::kByName || mode == NewbornRequestList::kByMother) && IsShortKey(key);
+}
+
+db::Recordset GetNewbornRequestPage(NewbornRequestList mode, const QString& key, const QString& afterIdNum) {
+  return RequestsByPiece(sqlConnection(),
+                         mode == NewbornRequestList::kByMother ? QStringLiteral("M") : QStringLiteral("N"), key,
+                         afterIdNum);
 }
 
 int MarkNewbornRequestRevoked(const QString& idNum) {

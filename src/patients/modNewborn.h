@@ -94,6 +94,15 @@ void SaveNewbornRequest(const hospitaldb::NewbornRequest& request);
 enum class NewbornRequestList { kByName = 1, kByMother = 2, kToday = 3, kYesterday = 4, kByDate = 5 };
 db::Recordset GetNewbornRequests(NewbornRequestList mode, const QString& key);
 
+// A name key of one or two characters is found in most of the requests
+// the hospital ever had: those lists come a page of kNewbornRequestPage
+// rows at a time, the highest request number first, each page after the
+// request `afterIdNum` (none: the first page). GetNewbornRequests answers
+// such a list's first page.
+constexpr int kNewbornRequestPage = 100;
+bool IsNewbornRequestListPaged(NewbornRequestList mode, const QString& key);
+db::Recordset GetNewbornRequestPage(NewbornRequestList mode, const QString& key, const QString& afterIdNum);
+
 // The revoke of a request, statement by statement, for the caller's
 // transaction: marks it revoked unless it already is revoked (R) or
 // admitted (Y), giving the number of rows changed; and reads its status.

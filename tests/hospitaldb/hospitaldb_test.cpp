@@ -69,21 +69,23 @@ TEST(HospitalDb, FolderIsPreparedOnceAndReopenedAsIs) {
   EXPECT_GT(c->procedures().size(), 0);
 }
 
-// A database made before the newborn names' search table gets it filled
+// A database made before the newborn names' search tables gets them filled
 // with the requests already there when the program upgrades it.
 TEST(HospitalDb, AnUpgradedDatabaseSearchesTheRequestsItHadBefore) {
   QTemporaryDir dir;
   {
     auto c = hospitaldb::openFolder(dir.path());
-    // As the step before left it: no search table, no triggers, no index.
+    // As the steps before left it: no search tables, no triggers, no index.
     c->executeScript(
         "DROP TRIGGER STATION.trNewBornNameSearchInsert; DROP TRIGGER STATION.trNewBornNameSearchUpdate; "
         "DROP TRIGGER STATION.trNewBornNameSearchDelete; DROP TABLE STATION.tbNewBornNameSearch; "
-        "DROP INDEX STATION.ixDischargeNoticeDate;");
+        "DROP INDEX STATION.ixDischargeNoticeDate; DROP TRIGGER STATION.trNewBornNameGramsInsert; "
+        "DROP TRIGGER STATION.trNewBornNameGramsUpdate; DROP TRIGGER STATION.trNewBornNameGramsDelete; "
+        "DROP TABLE STATION.tbNewBornNameGrams;");
     c->execute(
         "INSERT INTO STATION..tbNewBornRegistration (IDNum, LastName, FirstName, NameOfMother, AdmissionDateTime) "
         "VALUES ('2612090', 'QUIXOTE', 'BABY', 'QUIXOTE, DULCINEA', '2026-12-01 08:00:00')");
-    c->executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(hospitaldb::schemaVersion() - 1));
+    c->executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(hospitaldb::schemaVersion() - 2));
   }
   auto c = hospitaldb::openFolder(dir.path());
   EXPECT_EQ(c->query("SELECT r.IDNum FROM STATION..tbNewBornRegistration r WHERE r.rowid IN (SELECT rowid FROM "
@@ -94,6 +96,12 @@ TEST(HospitalDb, AnUpgradedDatabaseSearchesTheRequestsItHadBefore) {
             "2612090");
   EXPECT_NO_THROW(
       c->execute("INSERT INTO STATION..tbNewBornNameSearch (tbNewBornNameSearch) VALUES ('integrity-check')"));
+  // A key of two letters, by the baby's names and by the mother's.
+  QStringList pieces;
+  for (const db::Row r : c->query("SELECT Kind, Gram FROM STATION..tbNewBornNameGrams WHERE Gram IN ('qu', 'du') "
+                                  "ORDER BY Kind, Gram"))
+    pieces << r["Kind"].toString() + r["Gram"].toString();
+  EXPECT_EQ(pieces, QStringList({"Mdu", "Mqu", "Nqu"}));
 }
 
 TEST(HospitalDb, NewerDatabaseIsRefused) {

@@ -89,7 +89,6 @@ TEST_F(PlanCache, NoKeptPlanReadsAHistoryTableWhole) {
                                "tbopenclosetank",
                                "tbcsroxygen"};
   for (const WardPath& path : wardPaths(wardFacts(now), now)) {
-    if (path.readsWhole) continue;
     QStringList statements;
     conn().setStatementObserver([&](const QString& sql, const db::Params&) { statements << sql; });
     // The server's counts may still hold earlier transactions' reads: what

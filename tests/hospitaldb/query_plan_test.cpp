@@ -168,7 +168,6 @@ TEST_F(QueryPlan, NoPollSearchOrListReadsAHistoryTableWhole) {
     }
     conn().setStatementObserver(nullptr);
     EXPECT_GT(found, 0) << path.name.toStdString() << " found nothing: its key misses the generated ward";
-    if (path.readsWhole) continue;
     for (const Observed& s : seen)
       for (const Scan& scan : historyScans(conn(), s.sql, s.params))
         ADD_FAILURE() << path.name.toStdString() << " reads " << scan.table.toStdString()

@@ -78,6 +78,9 @@ TEST_F(KeySearches, EachSearchAnswersLiteralMatchesInAnyLetterCase) {
       {"STAR*", {9}, {9}},
       {"RR", {}, {10}},
       {"EI", {}, {8}},
+      // One or two letters in another letter case than stored.
+      {"Ñ", {}, {1, 2, 3}},
+      {"ÁÑ", {}, {3}},
   };
   for (const auto& c : cases) {
     const QString key = QString::fromUtf8(c.key);
@@ -127,11 +130,15 @@ TEST_F(KeySearches, TheNameSearchFollowsEveryChangeOfTheRequests) {
       "'QUIXOTE, DULCINEA', 'M', 'P')");
   EXPECT_EQ(byName("uixot"), QSet<int>({20}));
   EXPECT_EQ(byMother("dulcin"), QSet<int>({20}));
+  EXPECT_EQ(byName("qu"), QSet<int>({20}));
+  EXPECT_EQ(byMother("du"), QSet<int>({20}));
 
   conn().execute(
       "UPDATE STATION..tbNewBornRegistration SET LastName = 'PANZA', MiddleName = 'XOTEL' "
       "WHERE IDNum = 'K20'");
   EXPECT_EQ(byName("quixote"), QSet<int>()) << "the old name is gone";
+  EXPECT_EQ(byName("qu"), QSet<int>()) << "the old name is gone";
+  EXPECT_EQ(byName("nz"), QSet<int>({20}));
   EXPECT_EQ(byName("anza"), QSet<int>({20}));
   EXPECT_EQ(byName("xote"), QSet<int>({20})) << "a middle name that was empty";
   EXPECT_EQ(byMother("dulcin"), QSet<int>({20})) << "a column the change left alone";
@@ -142,6 +149,8 @@ TEST_F(KeySearches, TheNameSearchFollowsEveryChangeOfTheRequests) {
   conn().execute("DELETE FROM STATION..tbNewBornRegistration WHERE IDNum = 'K20'");
   EXPECT_EQ(byName("anza"), QSet<int>());
   EXPECT_EQ(byMother("dulcin"), QSet<int>());
+  EXPECT_EQ(byName("nz"), QSet<int>());
+  EXPECT_EQ(byMother("du"), QSet<int>());
   // The embedded engine's own check that its search table holds exactly
   // the requests' names.
   if (conn().dialect() == db::Dialect::Sqlite) {

@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "patients/NewbornCommands.h"
@@ -321,6 +322,36 @@ TEST_F(NewbornRequests, NoShownColumnIsNarrowerThanItsHeadingOrItsTexts) {
       EXPECT_GE(l->columnWidth(c), l->fontMetrics().horizontalAdvance(row->text(c)));
     }
     EXPECT_TRUE(l->isColumnHidden(7));
+  });
+}
+
+// A key of one or two letters finds most requests ever made: they come a
+// page at a time, the highest number first, the rest as the nurse scrolls,
+// whatever column she sorted by meanwhile.
+TEST_F(NewbornRequests, AShortKeyListsAPageAndTheRestAsTheNurseScrolls) {
+  QStringList numbers;
+  for (int n = 1; n <= 250; ++n) {
+    const QString id = QStringLiteral("Q%1").arg(n, 3, 10, QLatin1Char('0'));
+    addRequest(id, QStringLiteral("ZQUIAS %1").arg(n % 7), QStringLiteral("BABY %1").arg(n), "2026-12-12 08:10:00");
+    numbers.prepend(id);
+  }
+  withRequests([&](QWidget& w) {
+    typeInto(w, "txtSearch", "zq");
+    pressEnter(w, "txtSearch");
+    EXPECT_EQ(column(w, 8), numbers.mid(0, 100));
+    clickHeader(w, 1);
+    for (int scroll = 0; scroll < 8; ++scroll)
+      list(w)->verticalScrollBar()->setValue(list(w)->verticalScrollBar()->maximum());
+    QStringList all = column(w, 8);
+    all.sort();
+    QStringList expected = numbers;
+    expected.sort();
+    EXPECT_EQ(all, expected) << "no request lost or repeated";
+
+    child<QLineEdit>(w, "txtSearch")->clear();
+    typeInto(w, "txtSearch", "GIRL");
+    pressEnter(w, "txtSearch");
+    EXPECT_EQ(column(w, 8), QStringList({"2612007"})) << "a long key lists every match at once";
   });
 }
 

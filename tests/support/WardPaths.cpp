@@ -112,9 +112,15 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByName, f.lastName)); }},
       {"newborn requests by mother", false,
        [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByMother, f.lastName)); }},
-      {"newborn requests by two letters of a name", false,
-       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByName, f.lastName.left(2))); },
-       "a key shorter than three characters has no trigram to look up; every request is read to find it"},
+      {"newborn requests by two letters of a name, two pages", false,
+       [=](db::Connection&) {
+         const QString key = f.lastName.left(2);
+         const db::Recordset first = GetNewbornRequests(NewbornRequestList::kByName, key);
+         return rows(first) + rows(GetNewbornRequestPage(NewbornRequestList::kByName, key,
+                                                         first.at(first.RecordCount() - 1, "IDNum").toString()));
+       }},
+      {"newborn requests by a letter of the mother", false,
+       [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByMother, f.lastName.left(1))); }},
       {"newborn requests of today", true,
        [](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kToday, QString())); }},
       {"newborn requests of yesterday", true,

@@ -22,9 +22,6 @@ struct WardPath {
   bool sameRows;
   // Runs the path; answers how many rows it found.
   std::function<int(db::Connection&)> run;
-  // Why the path must read a history table whole, by what it means (the
-  // plan test lets it); null for every path the ward's size bounds.
-  const char* readsWhole = nullptr;
 };
 
 // The paths with the keys of the generated ward; `now` is the server

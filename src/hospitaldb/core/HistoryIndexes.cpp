@@ -66,3 +66,90 @@ END;
 }
 
 }  // namespace hospitaldb
+
+namespace hospitaldb {
+
+// A key of one or two characters has no trigram: its requests are found
+// through the pieces of one and two characters of each request's names,
+// kept by triggers beside the requests (Kind N for the baby's names, M for
+// the mother's) and read by the request number, the highest first, a page
+// at a time. The pieces are folded as each engine's LIKE folds letter case:
+// on the server lower() under the collation its LIKE compares by, on the
+// embedded engine the program's own folding (db/KeyText.h).
+void addShortNameSearches(db::Connection& conn) {
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE TABLE STATION.tbNewBornNameGrams (
+  Kind TEXT NOT NULL,
+  Gram TEXT NOT NULL,
+  IDNum TEXT COLLATE NOCASE NOT NULL,
+  PRIMARY KEY (Kind, Gram, IDNum)
+)@withoutRowid;
+)sql")
+                         .replace(QStringLiteral("@withoutRowid"), conn.dialect() == db::Dialect::Postgres
+                                                                       ? QString()
+                                                                       : QStringLiteral(" WITHOUT ROWID")));
+  if (conn.dialect() == db::Dialect::Postgres) {
+    // The pieces of the names of the request `row`, read from `from`.
+    const auto pieces = [](const QString& row, const QString& from) {
+      const auto folded = [&](const char* column) {
+        return sql::foldedNames({row + QLatin1Char('.') + QLatin1String(column)});
+      };
+      return QStringLiteral(
+                 "SELECT DISTINCT v.Kind, substr(v.Name, i, w), @row.IDNum FROM @from "
+                 "(VALUES ('N', @last), ('N', @first), ('N', @middle), ('M', @mother)) v(Kind, Name) "
+                 "CROSS JOIN generate_series(1, 2) w CROSS JOIN LATERAL generate_series(1, length(v.Name) - w + 1) i")
+          .replace(QStringLiteral("@last"), folded("LastName"))
+          .replace(QStringLiteral("@first"), folded("FirstName"))
+          .replace(QStringLiteral("@middle"), folded("MiddleName"))
+          .replace(QStringLiteral("@mother"), folded("NameOfMother"))
+          .replace(QStringLiteral("@row"), row)
+          .replace(QStringLiteral("@from"), from);
+    };
+    conn.executeScript(QStringLiteral(R"sql(
+CREATE INDEX STATION.ixNewBornNameGramsRequest ON tbNewBornNameGrams(IDNum);
+INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum) @all;
+CREATE FUNCTION STATION.trNewBornNameGrams() RETURNS trigger LANGUAGE plpgsql AS $body$
+BEGIN
+  IF TG_OP <> 'INSERT' THEN
+    DELETE FROM STATION.tbNewBornNameGrams WHERE IDNum = OLD.IDNum;
+  END IF;
+  IF TG_OP <> 'DELETE' THEN
+    INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum) @new;
+  END IF;
+  RETURN NULL;
+END
+$body$;
+CREATE TRIGGER trNewBornNameGrams
+  AFTER INSERT OR DELETE OR UPDATE OF IDNum, LastName, FirstName, MiddleName, NameOfMother
+  ON STATION.tbNewBornRegistration FOR EACH ROW EXECUTE FUNCTION STATION.trNewBornNameGrams();
+)sql")
+                           .replace(QStringLiteral("@all"),
+                                    pieces(QStringLiteral("r"), QStringLiteral("STATION.tbNewBornRegistration r "
+                                                                               "CROSS JOIN LATERAL")))
+                           .replace(QStringLiteral("@new"), pieces(QStringLiteral("NEW"), QString())));
+    return;
+  }
+  conn.executeScript(QStringLiteral(R"sql(
+CREATE INDEX STATION.ixNewBornNameGramsRequest ON tbNewBornNameGrams(IDNum);
+INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum)
+  SELECT 'N', g.value, r.IDNum FROM STATION.tbNewBornRegistration r, json_each(keygrams(r.LastName, r.FirstName, r.MiddleName)) g
+  UNION SELECT 'M', g.value, r.IDNum FROM STATION.tbNewBornRegistration r, json_each(keygrams(r.NameOfMother)) g;
+CREATE TRIGGER STATION.trNewBornNameGramsInsert AFTER INSERT ON tbNewBornRegistration BEGIN
+  INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum)
+    SELECT 'N', value, new.IDNum FROM json_each(keygrams(new.LastName, new.FirstName, new.MiddleName))
+    UNION SELECT 'M', value, new.IDNum FROM json_each(keygrams(new.NameOfMother));
+END;
+CREATE TRIGGER STATION.trNewBornNameGramsDelete AFTER DELETE ON tbNewBornRegistration BEGIN
+  DELETE FROM tbNewBornNameGrams WHERE IDNum = old.IDNum;
+END;
+CREATE TRIGGER STATION.trNewBornNameGramsUpdate
+  AFTER UPDATE OF IDNum, LastName, FirstName, MiddleName, NameOfMother ON tbNewBornRegistration BEGIN
+  DELETE FROM tbNewBornNameGrams WHERE IDNum = old.IDNum;
+  INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum)
+    SELECT 'N', value, new.IDNum FROM json_each(keygrams(new.LastName, new.FirstName, new.MiddleName))
+    UNION SELECT 'M', value, new.IDNum FROM json_each(keygrams(new.NameOfMother));
+END;
+)sql"));
+}
+
+}  // namespace hospitaldb
