@@ -2,9 +2,9 @@
 // anything: 50 main windows polling a hospital of 20,000 admissions at the
 // main window's intervals, each poll with a start offset of its own, for a
 // minute (--seconds N for a shorter run, --workstations N for another
-// count). Prints the CPU time the server's backends spent meanwhile, read
-// from /proc/<pid>/stat of each connection's backend, so the server must
-// run on this machine. Needs NURSERY_BENCH_SERVER; the hospital is made
+// count, --bare for the round trips alone). Prints the CPU time the
+// server's backends spent meanwhile, read from /proc/<pid>/stat of each
+// connection's backend, so the server must run on this machine. Needs NURSERY_BENCH_SERVER; the hospital is made
 // anew as the database nursery_bench_poll_load beside the one it names.
 // Not a test: run it by hand.
 #include <unistd.h>
@@ -51,7 +51,13 @@ const Poll kPolls[] = {
 };
 constexpr int kPollCount = static_cast<int>(std::size(kPolls));
 
-void runPoll(db::Connection& conn, const Poll& poll) {
+// `bare`: a statement that reads nothing instead, at the same times: what
+// the round trips alone cost the server.
+void runPoll(db::Connection& conn, const Poll& poll, bool bare = false) {
+  if (bare) {
+    conn.query(QStringLiteral("SELECT 1 AS One"));
+    return;
+  }
   if (!poll.procedure) {
     conn.query(QStringLiteral("select GETDATE() AS Tdate"));
     return;
@@ -67,7 +73,8 @@ struct Tally {
 
 // One workstation: its polls fall due at their intervals from their own
 // offsets until the end.
-void workstation(db::Connection& conn, int index, Clock::time_point start, Clock::time_point end, Tally& tally) {
+void workstation(db::Connection& conn, int index, Clock::time_point start, Clock::time_point end, bool bare,
+                 Tally& tally) {
   Clock::time_point due[kPollCount];
   for (int p = 0; p < kPollCount; ++p)
     due[p] = start + std::chrono::milliseconds((index * 7919 + p * 104729) % kPolls[p].intervalMs);
@@ -79,7 +86,7 @@ void workstation(db::Connection& conn, int index, Clock::time_point start, Clock
     std::this_thread::sleep_until(due[next]);
     const Clock::time_point began = Clock::now();
     try {
-      runPoll(conn, kPolls[next]);
+      runPoll(conn, kPolls[next], bare);
     } catch (const std::exception& e) {
       if (tally.failures++ == 0) std::fprintf(stderr, "%s failed: %s\n", kPolls[next].name, e.what());
     }
@@ -118,6 +125,7 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   const int seconds = option(args, QStringLiteral("--seconds"), 60);
   const int count = option(args, QStringLiteral("--workstations"), 50);
+  const bool bare = args.contains(QStringLiteral("--bare"));
 
   const QString where = freshBenchDatabase(QStringLiteral("nursery_bench_poll_load"));
   {
@@ -156,7 +164,8 @@ int main(int argc, char** argv) {
   const Clock::time_point end = start + std::chrono::seconds(seconds);
   std::vector<std::thread> threads;
   for (int i = 0; i < count; ++i)
-    threads.emplace_back(workstation, std::ref(*connections[static_cast<size_t>(i)]), i, start, end, std::ref(tally));
+    threads.emplace_back(workstation, std::ref(*connections[static_cast<size_t>(i)]), i, start, end, bare,
+                         std::ref(tally));
   for (std::thread& t : threads) t.join();
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
 

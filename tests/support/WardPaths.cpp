@@ -112,7 +112,8 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
        [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByName, f.lastName)); }},
       {"newborn requests by mother", false,
        [=](db::Connection&) { return rows(GetNewbornRequests(NewbornRequestList::kByMother, f.lastName)); }},
-      {"newborn requests by two letters of a name, two pages", false,
+      // Two full pages on either hospital: the pages bound it, not the ward.
+      {"newborn requests by two letters of a name, two pages", true,
        [=](db::Connection&) {
          const QString key = f.lastName.left(2);
          const db::Recordset first = GetNewbornRequests(NewbornRequestList::kByName, key);
