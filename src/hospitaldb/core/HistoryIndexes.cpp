@@ -77,17 +77,25 @@ namespace hospitaldb {
 // on the server lower() under the collation its LIKE compares by, on the
 // embedded engine the program's own folding (db/KeyText.h).
 void addShortNameSearches(db::Connection& conn) {
-  conn.executeScript(QStringLiteral(R"sql(
+  // Read by the highest number first: the server reads its index
+  // backwards with NULLs first, where the statement (as the other engine)
+  // puts them last, so its index keeps them first.
+  conn.executeScript(conn.dialect() == db::Dialect::Postgres ? QStringLiteral(R"sql(
+CREATE TABLE STATION.tbNewBornNameGrams (
+  Kind TEXT NOT NULL,
+  Gram TEXT NOT NULL,
+  IDNum TEXT COLLATE NOCASE NOT NULL
+);
+CREATE UNIQUE INDEX STATION.uxNewBornNameGrams ON tbNewBornNameGrams(Kind, Gram, IDNum NULLS FIRST);
+)sql")
+                                                             : QStringLiteral(R"sql(
 CREATE TABLE STATION.tbNewBornNameGrams (
   Kind TEXT NOT NULL,
   Gram TEXT NOT NULL,
   IDNum TEXT COLLATE NOCASE NOT NULL,
   PRIMARY KEY (Kind, Gram, IDNum)
-)@withoutRowid;
-)sql")
-                         .replace(QStringLiteral("@withoutRowid"), conn.dialect() == db::Dialect::Postgres
-                                                                       ? QString()
-                                                                       : QStringLiteral(" WITHOUT ROWID")));
+) WITHOUT ROWID;
+)sql"));
   if (conn.dialect() == db::Dialect::Postgres) {
     // The pieces of the names of the request `row`, read from `from`.
     const auto pieces = [](const QString& row, const QString& from) {
