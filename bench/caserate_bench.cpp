@@ -94,14 +94,18 @@ void openChart() {
   openChartAndWait(QStringLiteral("26-0001"), kIdNum);
 }
 
-bool restoredWhole(benchmark::State& state, int coded, int procedures) {
-  if (coded == kDiagnoses && procedures == kProcedures && ui::MessageBox::shown().isEmpty()) return true;
+// After the timed runs: the rows, diagnoses and fees counted when the
+// restore was whole, else the run marked failed.
+void countRestored(benchmark::State& state, int coded, int procedures) {
+  if (coded == kDiagnoses && procedures == kProcedures && ui::MessageBox::shown().isEmpty()) {
+    state.SetItemsProcessed(state.iterations() * (kDiagnoses + kProcedures + kFees));
+    return;
+  }
   state.SkipWithError(QStringLiteral("the window showed %1 diagnoses and %2 procedures")
                           .arg(coded)
                           .arg(procedures)
                           .toStdString()
                           .c_str());
-  return false;
 }
 
 void BM_CaseRate_OpenWindow(benchmark::State& state) {
@@ -122,8 +126,7 @@ void BM_CaseRate_OpenWindow(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
-  if (!restoredWhole(state, coded, procedures)) return;
-  state.SetItemsProcessed(state.iterations() * (kDiagnoses + kProcedures + kFees));
+  countRestored(state, coded, procedures);
   ui::Forms::reset();
   resetGlobals();
 }
@@ -148,8 +151,7 @@ void BM_CaseRate_BareQueries(benchmark::State& state) {
     coded = saved.RecordCount();
     procedures = posted.RecordCount();
   }
-  if (!restoredWhole(state, coded, procedures)) return;
-  state.SetItemsProcessed(state.iterations() * (kDiagnoses + kProcedures + kFees));
+  countRestored(state, coded, procedures);
   resetGlobals();
 }
 
@@ -179,8 +181,7 @@ void BM_CaseRate_RestoreStatements(benchmark::State& state) {
     coded = saved.RecordCount();
     procedures = posted.RecordCount();
   }
-  if (!restoredWhole(state, coded, procedures)) return;
-  state.SetItemsProcessed(state.iterations() * (kDiagnoses + kProcedures + kFees));
+  countRestored(state, coded, procedures);
   resetGlobals();
 }
 

@@ -166,8 +166,9 @@ db::Recordset RequestsByPiece(db::Connection& conn, const QString& kind, const Q
                            "JOIN STATION..tbNewBornRegistration r ON r.IDNum = k.IDNum ORDER BY k.IDNum DESC")
                            .arg(piece, after.isEmpty() ? QString() : QStringLiteral(" AND g.IDNum < ?"),
                                 QString::number(kNewbornRequestPage));
-  if (after.isEmpty()) return conn.query(page, {kind, folded});
-  return conn.query(page, {kind, folded, after});
+  db::Params values{kind, folded};
+  if (!after.isEmpty()) values.push_back(after);
+  return conn.query(page, values);
 }
 
 }  // namespace

@@ -137,15 +137,20 @@ CREATE TRIGGER trNewBornNameGrams
                            .replace(QStringLiteral("@new"), pieces(QStringLiteral("NEW"), QString())));
     return;
   }
+  // The pieces of the names of the request `row`, read from `from`.
+  const auto pieces = [](const QString& row, const QString& from) {
+    return QStringLiteral(
+               "SELECT 'N', g.value, @row.IDNum FROM @fromjson_each(keygrams(@row.LastName, @row.FirstName, "
+               "@row.MiddleName)) g UNION SELECT 'M', g.value, @row.IDNum FROM "
+               "@fromjson_each(keygrams(@row.NameOfMother)) g")
+        .replace(QStringLiteral("@row"), row)
+        .replace(QStringLiteral("@from"), from);
+  };
   conn.executeScript(QStringLiteral(R"sql(
 CREATE INDEX STATION.ixNewBornNameGramsRequest ON tbNewBornNameGrams(IDNum);
-INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum)
-  SELECT 'N', g.value, r.IDNum FROM STATION.tbNewBornRegistration r, json_each(keygrams(r.LastName, r.FirstName, r.MiddleName)) g
-  UNION SELECT 'M', g.value, r.IDNum FROM STATION.tbNewBornRegistration r, json_each(keygrams(r.NameOfMother)) g;
+INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum) @all;
 CREATE TRIGGER STATION.trNewBornNameGramsInsert AFTER INSERT ON tbNewBornRegistration BEGIN
-  INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum)
-    SELECT 'N', value, new.IDNum FROM json_each(keygrams(new.LastName, new.FirstName, new.MiddleName))
-    UNION SELECT 'M', value, new.IDNum FROM json_each(keygrams(new.NameOfMother));
+  INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum) @new;
 END;
 CREATE TRIGGER STATION.trNewBornNameGramsDelete AFTER DELETE ON tbNewBornRegistration BEGIN
   DELETE FROM tbNewBornNameGrams WHERE IDNum = old.IDNum;
@@ -153,11 +158,12 @@ END;
 CREATE TRIGGER STATION.trNewBornNameGramsUpdate
   AFTER UPDATE OF IDNum, LastName, FirstName, MiddleName, NameOfMother ON tbNewBornRegistration BEGIN
   DELETE FROM tbNewBornNameGrams WHERE IDNum = old.IDNum;
-  INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum)
-    SELECT 'N', value, new.IDNum FROM json_each(keygrams(new.LastName, new.FirstName, new.MiddleName))
-    UNION SELECT 'M', value, new.IDNum FROM json_each(keygrams(new.NameOfMother));
+  INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum) @new;
 END;
-)sql"));
+)sql")
+                         .replace(QStringLiteral("@all"),
+                                  pieces(QStringLiteral("r"), QStringLiteral("STATION.tbNewBornRegistration r, ")))
+                         .replace(QStringLiteral("@new"), pieces(QStringLiteral("new"), QString())));
 }
 
 }  // namespace hospitaldb
