@@ -5,7 +5,9 @@
 // count, --bare for the round trips alone). Prints the CPU time the
 // server's backends spent meanwhile, read from /proc/<pid>/stat of each
 // connection's backend, so the server must run on this machine. Needs NURSERY_BENCH_SERVER; the hospital is made
-// anew as the database nursery_bench_poll_load beside the one it names.
+// anew as the database nursery_bench_poll_load beside the one it names
+// (--keep: the one the last run made). --only NAME runs that poll alone
+// ("results to print"), for its own server time.
 // Not a test: run it by hand.
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 
 #include "BenchServer.h"
 #include "hospitaldb/HospitalDb.h"
+#include "hospitaldb/StationPolls.h"
 #include "support/WardHistory.h"
 
 namespace {
@@ -32,37 +35,37 @@ QDateTime serverNow() {
   return QDateTime(QDate(2026, 12, 12), QTime(9, 30));
 }
 
-// The main window's polls (mdiOrMenu::BuildTimers), as the ward signed in
-// under TAVO runs them; the discharge poll, which only one client site
-// starts, counted in.
+// The main window's polls (app/Pollers), as the ward signed in under TAVO
+// runs them; the discharge poll, which only one client site starts,
+// counted in.
+QString station() {
+  return QStringLiteral("TAVO");
+}
+
 struct Poll {
   const char* name;
   int intervalMs;
-  const char* procedure;  // none: the server clock's statement
-  bool byStation;
+  void (*run)(db::Connection&);
 };
 const Poll kPolls[] = {
-    {"results to print", 5000, "STATION..sp_Nurse_Get_ResultsAutoPrint", true},
-    {"patients for discharge", 10000, "STATION..sp_Nurse_Get_Patient_ForDischarge", true},
-    {"claim slips", 10000, "STATION..sp_Nurse_Get_Patient_ClaimSlip", true},
-    {"discharge instructions", 10000, "STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet", true},
-    {"discharge notice count", 60000, "STATION..spTAVO_LoadDischargeNoticeCount", false},
-    {"server clock", 30000, nullptr, false},
+    {"results to print", 5000, [](db::Connection& c) { hospitaldb::anyResultsToPrint(c, station()); }},
+    {"patients for discharge", 10000,
+     [](db::Connection& c) { c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {station()}); }},
+    {"claim slips", 10000, [](db::Connection& c) { hospitaldb::anyClaimSlipsToPrint(c, station()); }},
+    {"discharge instructions", 10000, [](db::Connection& c) { hospitaldb::anyDueForDischargeSheet(c, station()); }},
+    {"discharge notice count", 60000,
+     [](db::Connection& c) { c.call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount")); }},
+    {"server clock", 30000, [](db::Connection& c) { c.query(QStringLiteral("select GETDATE() AS Tdate")); }},
 };
 constexpr int kPollCount = static_cast<int>(std::size(kPolls));
 
 // `bare`: a statement that reads nothing instead, at the same times: what
 // the round trips alone cost the server.
 void runPoll(db::Connection& conn, const Poll& poll, bool bare = false) {
-  if (bare) {
+  if (bare)
     conn.query(QStringLiteral("SELECT 1 AS One"));
-    return;
-  }
-  if (!poll.procedure) {
-    conn.query(QStringLiteral("select GETDATE() AS Tdate"));
-    return;
-  }
-  conn.call(QString::fromLatin1(poll.procedure), poll.byStation ? db::Params{QStringLiteral("TAVO")} : db::Params{});
+  else
+    poll.run(conn);
 }
 
 struct Tally {
@@ -73,11 +76,13 @@ struct Tally {
 
 // One workstation: its polls fall due at their intervals from their own
 // offsets until the end.
-void workstation(db::Connection& conn, int index, Clock::time_point start, Clock::time_point end, bool bare,
+void workstation(db::Connection& conn, int index, Clock::time_point start, Clock::time_point end, bool bare, int only,
                  Tally& tally) {
   Clock::time_point due[kPollCount];
   for (int p = 0; p < kPollCount; ++p)
-    due[p] = start + std::chrono::milliseconds((index * 7919 + p * 104729) % kPolls[p].intervalMs);
+    due[p] = only >= 0 && p != only
+                 ? end
+                 : start + std::chrono::milliseconds((index * 7919 + p * 104729) % kPolls[p].intervalMs);
   for (;;) {
     int next = 0;
     for (int p = 1; p < kPollCount; ++p)
@@ -126,15 +131,32 @@ int main(int argc, char** argv) {
   const int seconds = option(args, QStringLiteral("--seconds"), 60);
   const int count = option(args, QStringLiteral("--workstations"), 50);
   const bool bare = args.contains(QStringLiteral("--bare"));
+  int only = -1;
+  if (const qsizetype i = args.indexOf(QStringLiteral("--only")); i >= 0 && i + 1 < args.size()) {
+    for (int p = 0; p < kPollCount; ++p)
+      if (args[i + 1] == QLatin1String(kPolls[p].name)) only = p;
+    if (only < 0) {
+      std::fprintf(stderr, "poll_load: no poll is called %s\n", qPrintable(args[i + 1]));
+      return 2;
+    }
+  }
 
-  const QString where = freshBenchDatabase(QStringLiteral("nursery_bench_poll_load"));
-  {
+  const QString name = QStringLiteral("nursery_bench_poll_load");
+  const bool keep = args.contains(QStringLiteral("--keep"));
+  const QString where = keep ? benchServerDatabase(name) : freshBenchDatabase(name);
+  if (!keep) {
     auto conn = hospitaldb::openDatabase(where, true);
     conn->clock().set(serverNow());
     QElapsedTimer clock;
     clock.start();
     addWardHistory(*conn, 20000);
-    std::printf("hospital of 20,000 admissions generated in %.2f s\n", static_cast<double>(clock.elapsed()) / 1000.0);
+    // A ward's server has long since vacuumed its tables. The first vacuum
+    // of tables just filled would otherwise come in the measured minute,
+    // and each table it vacuums makes every session plan its statements
+    // anew: 500 sessions planning at once, which a poll does not cost.
+    conn->execute(QStringLiteral("VACUUM ANALYZE"));
+    std::printf("hospital of 20,000 admissions generated and vacuumed in %.2f s\n",
+                static_cast<double>(clock.elapsed()) / 1000.0);
   }
 
   std::vector<std::unique_ptr<db::Connection>> connections;
@@ -146,9 +168,18 @@ int main(int argc, char** argv) {
   }
   // A workstation keeps its connection all day: the first run of each
   // statement on a new connection (the server reading its catalogs, the
-  // statement prepared) is start-up, not the minute's polling.
-  for (auto& conn : connections)
-    for (const Poll& poll : kPolls) runPoll(*conn, poll);
+  // statement prepared) is start-up, not the minute's polling. Eight at a
+  // time, for a shorter wait.
+  {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> warming;
+    for (int t = 0; t < 8; ++t)
+      warming.emplace_back([&] {
+        for (size_t i = next++; i < connections.size(); i = next++)
+          for (const Poll& poll : kPolls) runPoll(*connections[i], poll);
+      });
+    for (std::thread& t : warming) t.join();
+  }
   std::vector<long long> before;
   for (qint64 pid : backends) {
     before.push_back(cpuTicks(pid));
@@ -159,12 +190,15 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Said at once, for a profiler to be started on the server meanwhile.
+  std::printf("%d workstations connected; polling for %d s\n", count, seconds);
+  std::fflush(stdout);
   Tally tally;
   const Clock::time_point start = Clock::now();
   const Clock::time_point end = start + std::chrono::seconds(seconds);
   std::vector<std::thread> threads;
   for (int i = 0; i < count; ++i)
-    threads.emplace_back(workstation, std::ref(*connections[static_cast<size_t>(i)]), i, start, end, bare,
+    threads.emplace_back(workstation, std::ref(*connections[static_cast<size_t>(i)]), i, start, end, bare, only,
                          std::ref(tally));
   for (std::thread& t : threads) t.join();
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -173,7 +207,7 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < backends.size(); ++i) ticks += cpuTicks(backends[i]) - before[i];
   const double cpu = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 
-  std::printf("%d workstations polling for %.1f s\n", count, wall);
+  std::printf("polled for %.1f s\n", wall);
   for (int p = 0; p < kPollCount; ++p) {
     const long runs = tally.runs[p];
     std::printf("  %-24s %6ld runs, %8.2f ms each\n", kPolls[p].name, runs,

@@ -170,7 +170,7 @@ void MainPollers::tmrDischarge_Timer() {
 
 void MainPollers::tmrChkClaimSlip_Timer() {
   Poll(claimSlipGate_, [this] {
-    const bool rows = !GetPatientClaimSlips(gStationID).empty();
+    const bool rows = AnyClaimSlipsToPrint(gStationID);
     window_.cmdClaimSlip->setVisible(rows);
     if (rows)
       tmrClaimSlip->start();
@@ -185,7 +185,7 @@ void MainPollers::tmrClaimSlip_Timer() {
 
 void MainPollers::tmrDCRInstructions_Timer() {
   Poll(instructionsGate_, [this] {
-    const bool rows = !GetPatientsForDischargeSheet(gStationID).empty();
+    const bool rows = AnyPatientsForDischargeSheet(gStationID);
     window_.cmdDCRInstructionsMedicationSheet->setVisible(rows);
     window_.cmdDCRInstructionsMedicationSheet->setEnabled(rows);
     if (rows)
@@ -206,7 +206,7 @@ void MainPollers::tmrDCRInsMeds_Timer() {
 
 void MainPollers::tmrComm_Timer() {
   Poll(resultsGate_, [this] {
-    const bool rows = !GetResultsAutoPrint(gStationID).empty();
+    const bool rows = AnyResultsToPrint(gStationID);
     window_.cmdCommunication->setVisible(rows);
     if (rows)
       tmrButton->start();

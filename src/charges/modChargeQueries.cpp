@@ -2,9 +2,14 @@
 
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/StationPolls.h"
 
 db::Recordset GetPatientClaimSlips(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ClaimSlip"), {stationId});
+}
+
+bool AnyClaimSlipsToPrint(const QString& stationId) {
+  return hospitaldb::anyClaimSlipsToPrint(sqlConnection(), stationId);
 }
 
 void MarkClaimSlipPrinted(db::Connection& conn, const QString& idNum, const QString& userId) {

@@ -15,6 +15,10 @@ class Connection;
 // admission (STATION..sp_Nurse_Get_Patient_ClaimSlip).
 db::Recordset GetPatientClaimSlips(const QString& stationId);
 
+// Whether the station has a claim slip waiting to be printed (a row of the
+// above).
+bool AnyClaimSlipsToPrint(const QString& stationId);
+
 // Marks every claim slip of the admission printed by the user, in the
 // caller's transaction (BILLING..tbBillClaimSlip: NurseID, status 'P').
 void MarkClaimSlipPrinted(db::Connection& conn, const QString& idNum, const QString& userId);

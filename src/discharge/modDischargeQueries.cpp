@@ -3,6 +3,7 @@
 #include "core/modCoreQueries.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/StationPolls.h"
 
 db::Recordset GetPatientsForDischarge(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {stationId});
@@ -11,6 +12,10 @@ db::Recordset GetPatientsForDischarge(const QString& stationId) {
 db::Recordset GetPatientsForDischargeSheet(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"),
                               {stationId});
+}
+
+bool AnyPatientsForDischargeSheet(const QString& stationId) {
+  return hospitaldb::anyDueForDischargeSheet(sqlConnection(), stationId);
 }
 
 db::Recordset LoadDischargeNotices(int rows, const std::optional<DischargeNoticeKey>& after) {

@@ -17,6 +17,9 @@ db::Recordset GetPatientsForDischarge(const QString& stationId);
 // sheet (STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet).
 db::Recordset GetPatientsForDischargeSheet(const QString& stationId);
 
+// Whether the station has a patient due for that sheet (a row of the above).
+bool AnyPatientsForDischargeSheet(const QString& stationId);
+
 // The discharge notices addressed to the ward, open and cleared, a page at
 // a time (STATION..spTAVO_LoadDischargeNotice): the open ones and the
 // newest `rows` cleared ones, or the next `rows` cleared ones after the

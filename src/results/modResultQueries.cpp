@@ -2,9 +2,10 @@
 
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "hospitaldb/StationPolls.h"
 
-db::Recordset GetResultsAutoPrint(const QString& stationId) {
-  return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {stationId});
+bool AnyResultsToPrint(const QString& stationId) {
+  return hospitaldb::anyResultsToPrint(sqlConnection(), stationId);
 }
 
 db::Recordset GetLabAutoPrint(const QString& stationId) {

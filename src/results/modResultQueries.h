@@ -7,9 +7,9 @@
 // The result windows' statements, on the shared connection; a database
 // error reaches the caller.
 
-// The station's verified results waiting to be printed
-// (STATION..sp_Nurse_Get_ResultsAutoPrint).
-db::Recordset GetResultsAutoPrint(const QString& stationId);
+// Whether the station has verified results waiting to be printed (a row
+// of STATION..sp_Nurse_Get_ResultsAutoPrint).
+bool AnyResultsToPrint(const QString& stationId);
 
 // The verified-results window's lists: the laboratory's
 // (STATION..sp_Nurse_Get_LabAutoPrint) and one radiology kind's

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/SqlFragments.h"
+#include "hospitaldb/StationPolls.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
@@ -147,6 +148,49 @@ TEST_F(IndexedPaths, PollsReturnThePlainStatementsRows) {
                                 "ORDER BY m.LastName, m.FirstName, p.AdmissionDate")
                      .arg(name, inHouse),
                  {});
+}
+
+// A poll asks only whether its list has a row, and answers as the list
+// does, whichever of the list's selects would find it, for any station and
+// however the key is typed.
+TEST_F(IndexedPaths, APollFindsARowExactlyWhenItsListHasOne) {
+  struct Poll {
+    const char* procedure;
+    bool (*any)(db::Connection&, const QString&);
+  };
+  const Poll polls[] = {
+      {"STATION..sp_Nurse_Get_ResultsAutoPrint", hospitaldb::anyResultsToPrint},
+      {"STATION..sp_Nurse_Get_Patient_ClaimSlip", hospitaldb::anyClaimSlipsToPrint},
+      {"STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet", hospitaldb::anyDueForDischargeSheet},
+  };
+  // How many of the polls find a row for the ward's station.
+  const auto agree = [&](const char* state) {
+    SCOPED_TRACE(state);
+    int found = 0;
+    for (const Poll& p : polls)
+      for (const QString& station : {QStringLiteral("TAV"), QStringLiteral("tav "), QStringLiteral("TAVO")}) {
+        const bool listed = !conn_->call(QString::fromLatin1(p.procedure), {station}).empty();
+        EXPECT_EQ(p.any(*conn_, station), listed) << p.procedure << " at " << station.toStdString();
+        if (station == QLatin1String("TAV")) found += listed ? 1 : 0;
+      }
+    return found;
+  };
+  EXPECT_EQ(agree("the demo"), 3);
+  // Left for each list: the radiology results, the day's discharges.
+  conn_->execute(QStringLiteral("UPDATE LABORATORY..tbLabResult SET PrintedDate = '2026-12-12'"));
+  conn_->execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'O'"));
+  conn_->execute(
+      QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 08:00' "
+                     "WHERE IdNum = (SELECT MIN(IdNum) FROM PATIENT_DATA..tbPatient WHERE RoomID IN "
+                     "(SELECT RoomID FROM BUILD_FILE..tbCoRoom WHERE StationID = 'TAV'))"));
+  EXPECT_EQ(agree("only the later selects find rows"), 3);
+  for (const char* table : {"RADIOLOGY..tbXRResult", "RADIOLOGY..tbCTResult", "RADIOLOGY..tbUlResult"})
+    conn_->execute(QStringLiteral("UPDATE %1 SET PrintedDate = '2026-12-12'").arg(QLatin1String(table)));
+  conn_->execute(QStringLiteral("UPDATE BILLING..tbBillClaimSlip SET status = 'P'"));
+  conn_->execute(
+      QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-10 08:00' "
+                     "WHERE DischargeDate >= '2026-12-12'"));
+  EXPECT_EQ(agree("nothing waits"), 0);
 }
 
 }  // namespace

@@ -420,9 +420,10 @@ TEST_F(VerifiedResultsPrinting, PrintAllWithAFailureInTheMiddle) {
   EXPECT_EQ(waiting(1), 1);
 }
 
-// The main window's poll finds rows exactly when one of the four lists
-// has some, for the ward's station only; a printed mark takes a result
-// off both.
+// The station's list of results to print, and the main window's poll that
+// asks only whether it has a row, find rows exactly when one of the four
+// lists has some, for the ward's station only; a printed mark takes a
+// result off both.
 TEST_F(VerifiedResultsPrinting, ThePollAgreesWithTheLists) {
   const auto lists = [](const QString& station) {
     int rows = GetLabAutoPrint(station).RecordCount();
@@ -431,8 +432,12 @@ TEST_F(VerifiedResultsPrinting, ThePollAgreesWithTheLists) {
   };
   const auto agree = [&](const char* state) {
     SCOPED_TRACE(state);
-    for (const QString& station : {QStringLiteral("TAV"), QStringLiteral("TAVO")})
-      EXPECT_EQ(GetResultsAutoPrint(station).empty(), lists(station) == 0) << station.toStdString();
+    for (const QString& station : {QStringLiteral("TAV"), QStringLiteral("TAVO")}) {
+      SCOPED_TRACE(station.toStdString());
+      const bool listed = lists(station) > 0;
+      EXPECT_EQ(!conn().call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {station}).empty(), listed);
+      EXPECT_EQ(AnyResultsToPrint(station), listed);
+    }
   };
   agree("the demo");
   EXPECT_GT(lists(QStringLiteral("TAV")), 0);

@@ -77,14 +77,18 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
   const QString station = QStringLiteral("TAVO");
   std::vector<WardPath> paths = {
       // The main window's polls (mdiOrMenu::BuildTimers).
-      {"results to print (poll, 5 s)", true, [=](db::Connection&) { return rows(GetResultsAutoPrint(station)); }},
+      {"results to print (poll, 5 s)", true, [=](db::Connection&) { return AnyResultsToPrint(station) ? 1 : 0; }},
       // The verified-results window's laboratory list (the generated ward
       // has no radiology history yet).
       {"laboratory results to print", true, [=](db::Connection&) { return rows(GetLabAutoPrint(station)); }},
       {"patients for discharge (poll, 10 s)", true,
        [=](db::Connection&) { return rows(GetPatientsForDischarge(station)); }},
-      {"claim slips (poll, 10 s)", true, [=](db::Connection&) { return rows(GetPatientClaimSlips(station)); }},
+      {"claim slips (poll, 10 s)", true, [=](db::Connection&) { return AnyClaimSlipsToPrint(station) ? 1 : 0; }},
       {"discharge instructions (poll, 10 s)", true,
+       [=](db::Connection&) { return AnyPatientsForDischargeSheet(station) ? 1 : 0; }},
+      // The lists those two polls' buttons open.
+      {"claim slips to print", true, [=](db::Connection&) { return rows(GetPatientClaimSlips(station)); }},
+      {"patients due for the instruction sheet", true,
        [=](db::Connection&) { return rows(GetPatientsForDischargeSheet(station)); }},
       {"discharge notice count (poll, 60 s)", true,
        [](db::Connection&) {

@@ -3,6 +3,7 @@
 #include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/SqlFragments.h"
+#include "hospitaldb/StationPolls.h"
 #include "hospitaldb/Subsystems.h"
 
 namespace hospitaldb {
@@ -107,6 +108,23 @@ QString withNameInHouse(const char* sql) {
   return QString::fromLatin1(sql).arg(sql::patientName(QStringLiteral("m")), sql::inHouse(QStringLiteral("p")));
 }
 
+// The main window's polls ask only whether the lists below have a row:
+// each list is written once, for its procedure with the columns it shows,
+// and for the poll with none of them (StationPolls.h).
+enum class Select { List, Found };
+
+// The patient's master row m, joined for the name a list shows.
+QString masterFor(Select select) {
+  return select == Select::List ? QStringLiteral(" LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum")
+                                : QString();
+}
+
+// Whether the selects (each of "1 AS Found") give a row, read up to the
+// first one.
+bool anyRow(db::Connection& conn, const QString& selects, const db::Params& params) {
+  return !conn.query(QStringLiteral("SELECT Found FROM (") + selects + QStringLiteral(") L LIMIT 1"), params).empty();
+}
+
 // Admitted patients of the station whose discharge order Billing has
 // processed (status "P"): they may go home. "Good Up To" is the moment the
 // bill was processed. Found from the patients in the house, whatever the
@@ -128,16 +146,20 @@ db::Recordset patientsForDischarge(db::Connection& conn, const db::Params& a) {
 
 // The station's claim slips Billing has made and the ward has not printed,
 // one row per admission; found from the unprinted slips.
+QString claimSlipsToPrint(Select select) {
+  return QStringLiteral(
+             "SELECT %1 FROM PATIENT_DATA..tbPatient p "
+             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID%2 "
+             "WHERE r.StationID = ? AND p.IdNum IN (SELECT c.IDNum FROM BILLING..tbBillClaimSlip c "
+             "WHERE IFNULL(TRIM(c.status), '') <> 'P')")
+      .arg(select == Select::List ? withName("p.IdNum AS IDNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+                                             "p.RoomID AS Room")
+                                  : QStringLiteral("1 AS Found"),
+           masterFor(select));
+}
+
 db::Recordset patientClaimSlips(db::Connection& conn, const db::Params& a) {
-  return conn.query(withName("SELECT p.IdNum AS IDNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
-                             "p.RoomID AS Room "
-                             "FROM PATIENT_DATA..tbPatient p "
-                             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
-                             "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                             "WHERE r.StationID = ? AND p.IdNum IN (SELECT c.IDNum FROM BILLING..tbBillClaimSlip c "
-                             "WHERE IFNULL(TRIM(c.status), '') <> 'P') "
-                             "ORDER BY p.IdNum"),
-                    {serverKey(a[0])});
+  return conn.query(claimSlipsToPrint(Select::List) + QStringLiteral(" ORDER BY p.IdNum"), {serverKey(a[0])});
 }
 
 // Patients of the station who need the discharge instructions and
@@ -145,54 +167,75 @@ db::Recordset patientClaimSlips(db::Connection& conn, const db::Params& a) {
 // ward, or discharged on the server's today.
 // The two kinds are two selects, each through its own index: the patients
 // in the house, and the day's discharges.
-db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::Params& a) {
-  const QString select = withName(
-      "SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
-      "p.DischargeDate AS \"Discharge Date\", n.OrderedDate AS \"Ordered Date\", "
-      "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
-      "TRIM(IFNULL(n.RecordStatus, '')) AS Status "
-      "FROM PATIENT_DATA..tbPatient p "
-      "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
-      "LEFT JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum "
-      "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-      "WHERE r.StationID = ? AND ");
-  const QString station = serverKey(a[0]);
+QString dueForDischargeSheet(Select select) {
+  const QString from =
+      QStringLiteral(
+          "SELECT %1 FROM PATIENT_DATA..tbPatient p "
+          "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+          "LEFT JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum%2 "
+          "WHERE r.StationID = ? AND ")
+          .arg(select == Select::List
+                   ? withName("p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+                              "p.DischargeDate AS \"Discharge Date\", n.OrderedDate AS \"Ordered Date\", "
+                              "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
+                              "TRIM(IFNULL(n.RecordStatus, '')) AS Status")
+                   : QStringLiteral("1 AS Found"),
+               masterFor(select));
+  return from + sql::inHouse(QStringLiteral("p")) +
+         QStringLiteral(" AND TRIM(n.RecordStatus) IN ('F', 'P') UNION ALL ") + from +
+         QStringLiteral("p.DischargeDate >= ? AND p.DischargeDate < ?");
+}
+
+db::Params dueForDischargeSheetValues(db::Connection& conn, const db::Value& stationId) {
+  const QString station = serverKey(stationId);
   const QDate today = conn.clock().now().date();
-  return conn.query(QStringLiteral("SELECT * FROM (") + select + sql::inHouse(QStringLiteral("p")) +
-                        QStringLiteral(" AND TRIM(n.RecordStatus) IN ('F', 'P') UNION ALL ") + select +
-                        // Ordered by an expression: ordered by the number itself, the
-                        // embedded engine would rather walk every admission in number
-                        // order than sort the few it finds.
-                        QStringLiteral("p.DischargeDate >= ? AND p.DischargeDate < ?) L "
-                                       "ORDER BY RTRIM(IdNum) COLLATE NOCASE"),
-                    {station, station, today, today.addDays(1)});
+  return {station, station, today, today.addDays(1)};
+}
+
+db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::Params& a) {
+  // Ordered by an expression: ordered by the number itself, the embedded
+  // engine would rather walk every admission in number order than sort the
+  // few it finds.
+  return conn.query(QStringLiteral("SELECT * FROM (") + dueForDischargeSheet(Select::List) +
+                        QStringLiteral(") L ORDER BY RTRIM(IdNum) COLLATE NOCASE"),
+                    dueForDischargeSheetValues(conn, a[0]));
 }
 
 // Verified results of the station's patients not yet printed: the
 // laboratory's and the radiology departments', as the verified-results
 // window lists them (the rule is sql::toPrint; a printed mark takes a
-// result off both).
-db::Recordset resultsAutoPrint(db::Connection& conn, const db::Params& a) {
-  QString select;
+// result off both). One select per department, each binding the station.
+QString resultsToPrint(Select select) {
+  QString selects;
   for (const auto& [table, department] : {std::pair{"LABORATORY..tbLabResult", "LB"},
                                           {"RADIOLOGY..tbXRResult", "XR"},
                                           {"RADIOLOGY..tbCTResult", "CT"},
                                           {"RADIOLOGY..tbUlResult", "US"}}) {
-    if (!select.isEmpty()) select += QStringLiteral(" UNION ALL ");
-    select += QStringLiteral(
-                  "SELECT %1 AS \"Patient Name\", l.ExamName AS Exam, l.ResultDate AS \"Result Date\", "
-                  "l.RequestNum AS RequestNum, l.IdNum AS IdNum, '%2' AS Department "
-                  "FROM %3 l "
-                  "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
-                  "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
-                  "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                  "WHERE r.StationID = ? AND %4")
-                  .arg(sql::patientName(QStringLiteral("m")), QLatin1String(department), QLatin1String(table),
-                       sql::toPrint(QStringLiteral("l")));
+    if (!selects.isEmpty()) selects += QStringLiteral(" UNION ALL ");
+    selects += QStringLiteral(
+                   "SELECT %1 FROM %2 l "
+                   "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
+                   "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID%3 "
+                   "WHERE r.StationID = ? AND %4")
+                   .arg(select == Select::List
+                            ? withName("%1 AS \"Patient Name\", l.ExamName AS Exam, l.ResultDate AS \"Result Date\", "
+                                       "l.RequestNum AS RequestNum, l.IdNum AS IdNum, '%2' AS Department")
+                                  .arg(QLatin1String(department))
+                            : QStringLiteral("1 AS Found"),
+                        QLatin1String(table), masterFor(select), sql::toPrint(QStringLiteral("l")));
   }
-  const QString station = serverKey(a[0]);
-  return conn.query(QStringLiteral("SELECT * FROM (") + select + QStringLiteral(") L ORDER BY \"Result Date\", IdNum"),
-                    {station, station, station, station});
+  return selects;
+}
+
+db::Params resultsToPrintValues(const db::Value& stationId) {
+  const QString station = serverKey(stationId);
+  return {station, station, station, station};
+}
+
+db::Recordset resultsAutoPrint(db::Connection& conn, const db::Params& a) {
+  return conn.query(QStringLiteral("SELECT * FROM (") + resultsToPrint(Select::List) +
+                        QStringLiteral(") L ORDER BY \"Result Date\", IdNum"),
+                    resultsToPrintValues(a[0]));
 }
 
 // The nursery's rooms: both station codes the ward works under.
@@ -351,6 +394,18 @@ db::Recordset laboratoryRequests(db::Connection& conn, const db::Params& a) {
 }
 
 }  // namespace
+
+bool anyResultsToPrint(db::Connection& conn, const QString& stationId) {
+  return anyRow(conn, resultsToPrint(Select::Found), resultsToPrintValues(stationId));
+}
+
+bool anyClaimSlipsToPrint(db::Connection& conn, const QString& stationId) {
+  return anyRow(conn, claimSlipsToPrint(Select::Found), {serverKey(stationId)});
+}
+
+bool anyDueForDischargeSheet(db::Connection& conn, const QString& stationId) {
+  return anyRow(conn, dueForDischargeSheet(Select::Found), dueForDischargeSheetValues(conn, stationId));
+}
 
 void registerCoreProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_Check_User_Department_Access"), {"@UserID", "@AccessCode", "@DeptCode"},
