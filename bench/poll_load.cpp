@@ -150,11 +150,6 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     addWardHistory(*conn, 20000);
-    // A ward's server has long since vacuumed its tables. The first vacuum
-    // of tables just filled would otherwise come in the measured minute,
-    // and each table it vacuums makes every session plan its statements
-    // anew: 500 sessions planning at once, which a poll does not cost.
-    conn->execute(QStringLiteral("VACUUM ANALYZE"));
     std::printf("hospital of 20,000 admissions generated and vacuumed in %.2f s\n",
                 static_cast<double>(clock.elapsed()) / 1000.0);
   }

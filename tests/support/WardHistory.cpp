@@ -599,7 +599,11 @@ void addWardHistory(db::Connection& conn, int admissions) {
                  {hospNumNow(wallClock(conn.clock().now()), kFactBaby)});
     tx.commit();
   }
-  if (conn.dialect() == db::Dialect::Postgres) conn.execute(QStringLiteral("ANALYZE"));
+  // A ward's server has long since vacuumed its tables. The first vacuum
+  // of tables just filled would otherwise come while they are measured,
+  // and each table it vacuums makes every session plan its statements
+  // anew.
+  if (conn.dialect() == db::Dialect::Postgres) conn.execute(QStringLiteral("VACUUM ANALYZE"));
 }
 
 WardFacts wardFacts(const QDateTime& now) {
