@@ -65,9 +65,37 @@ END;
 )sql"));
 }
 
-}  // namespace hospitaldb
+namespace {
 
-namespace hospitaldb {
+// The pieces of the names of the request `row`, read from `from`: on the
+// server cut from the names as its LIKE folds them.
+QString serverNamePieces(const QString& row, const QString& from) {
+  const auto folded = [&](const char* column) {
+    return sql::foldedNames({row + QLatin1Char('.') + QLatin1String(column)});
+  };
+  return QStringLiteral(
+             "SELECT DISTINCT v.Kind, substr(v.Name, i, w), @row.IDNum FROM @from "
+             "(VALUES ('N', @last), ('N', @first), ('N', @middle), ('M', @mother)) v(Kind, Name) "
+             "CROSS JOIN generate_series(1, 2) w CROSS JOIN LATERAL generate_series(1, length(v.Name) - w + 1) i")
+      .replace(QStringLiteral("@last"), folded("LastName"))
+      .replace(QStringLiteral("@first"), folded("FirstName"))
+      .replace(QStringLiteral("@middle"), folded("MiddleName"))
+      .replace(QStringLiteral("@mother"), folded("NameOfMother"))
+      .replace(QStringLiteral("@row"), row)
+      .replace(QStringLiteral("@from"), from);
+}
+
+// The same on the embedded engine, by the program's own folding.
+QString embeddedNamePieces(const QString& row, const QString& from) {
+  return QStringLiteral(
+             "SELECT 'N', g.value, @row.IDNum FROM @fromjson_each(keygrams(@row.LastName, @row.FirstName, "
+             "@row.MiddleName)) g UNION SELECT 'M', g.value, @row.IDNum FROM "
+             "@fromjson_each(keygrams(@row.NameOfMother)) g")
+      .replace(QStringLiteral("@row"), row)
+      .replace(QStringLiteral("@from"), from);
+}
+
+}  // namespace
 
 // A key of one or two characters has no trigram: its requests are found
 // through the pieces of one and two characters of each request's names,
@@ -77,10 +105,11 @@ namespace hospitaldb {
 // on the server lower() under the collation its LIKE compares by, on the
 // embedded engine the program's own folding (db/KeyText.h).
 void addShortNameSearches(db::Connection& conn) {
+  const bool server = conn.dialect() == db::Dialect::Postgres;
   // Read by the highest number first: the server reads its index
   // backwards with NULLs first, where the statement (as the other engine)
   // puts them last, so its index keeps them first.
-  conn.executeScript(conn.dialect() == db::Dialect::Postgres ? QStringLiteral(R"sql(
+  const QString table = server ? QStringLiteral(R"sql(
 CREATE TABLE STATION.tbNewBornNameGrams (
   Kind TEXT NOT NULL,
   Gram TEXT NOT NULL,
@@ -88,34 +117,15 @@ CREATE TABLE STATION.tbNewBornNameGrams (
 );
 CREATE UNIQUE INDEX STATION.uxNewBornNameGrams ON tbNewBornNameGrams(Kind, Gram, IDNum NULLS FIRST);
 )sql")
-                                                             : QStringLiteral(R"sql(
+                               : QStringLiteral(R"sql(
 CREATE TABLE STATION.tbNewBornNameGrams (
   Kind TEXT NOT NULL,
   Gram TEXT NOT NULL,
   IDNum TEXT COLLATE NOCASE NOT NULL,
   PRIMARY KEY (Kind, Gram, IDNum)
 ) WITHOUT ROWID;
-)sql"));
-  if (conn.dialect() == db::Dialect::Postgres) {
-    // The pieces of the names of the request `row`, read from `from`.
-    const auto pieces = [](const QString& row, const QString& from) {
-      const auto folded = [&](const char* column) {
-        return sql::foldedNames({row + QLatin1Char('.') + QLatin1String(column)});
-      };
-      return QStringLiteral(
-                 "SELECT DISTINCT v.Kind, substr(v.Name, i, w), @row.IDNum FROM @from "
-                 "(VALUES ('N', @last), ('N', @first), ('N', @middle), ('M', @mother)) v(Kind, Name) "
-                 "CROSS JOIN generate_series(1, 2) w CROSS JOIN LATERAL generate_series(1, length(v.Name) - w + 1) i")
-          .replace(QStringLiteral("@last"), folded("LastName"))
-          .replace(QStringLiteral("@first"), folded("FirstName"))
-          .replace(QStringLiteral("@middle"), folded("MiddleName"))
-          .replace(QStringLiteral("@mother"), folded("NameOfMother"))
-          .replace(QStringLiteral("@row"), row)
-          .replace(QStringLiteral("@from"), from);
-    };
-    conn.executeScript(QStringLiteral(R"sql(
-CREATE INDEX STATION.ixNewBornNameGramsRequest ON tbNewBornNameGrams(IDNum);
-INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum) @all;
+)sql");
+  const QString triggers = server ? QStringLiteral(R"sql(
 CREATE FUNCTION STATION.trNewBornNameGrams() RETURNS trigger LANGUAGE plpgsql AS $body$
 BEGIN
   IF TG_OP <> 'INSERT' THEN
@@ -131,24 +141,7 @@ CREATE TRIGGER trNewBornNameGrams
   AFTER INSERT OR DELETE OR UPDATE OF IDNum, LastName, FirstName, MiddleName, NameOfMother
   ON STATION.tbNewBornRegistration FOR EACH ROW EXECUTE FUNCTION STATION.trNewBornNameGrams();
 )sql")
-                           .replace(QStringLiteral("@all"),
-                                    pieces(QStringLiteral("r"), QStringLiteral("STATION.tbNewBornRegistration r "
-                                                                               "CROSS JOIN LATERAL")))
-                           .replace(QStringLiteral("@new"), pieces(QStringLiteral("NEW"), QString())));
-    return;
-  }
-  // The pieces of the names of the request `row`, read from `from`.
-  const auto pieces = [](const QString& row, const QString& from) {
-    return QStringLiteral(
-               "SELECT 'N', g.value, @row.IDNum FROM @fromjson_each(keygrams(@row.LastName, @row.FirstName, "
-               "@row.MiddleName)) g UNION SELECT 'M', g.value, @row.IDNum FROM "
-               "@fromjson_each(keygrams(@row.NameOfMother)) g")
-        .replace(QStringLiteral("@row"), row)
-        .replace(QStringLiteral("@from"), from);
-  };
-  conn.executeScript(QStringLiteral(R"sql(
-CREATE INDEX STATION.ixNewBornNameGramsRequest ON tbNewBornNameGrams(IDNum);
-INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum) @all;
+                                  : QStringLiteral(R"sql(
 CREATE TRIGGER STATION.trNewBornNameGramsInsert AFTER INSERT ON tbNewBornRegistration BEGIN
   INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum) @new;
 END;
@@ -160,10 +153,18 @@ CREATE TRIGGER STATION.trNewBornNameGramsUpdate
   DELETE FROM tbNewBornNameGrams WHERE IDNum = old.IDNum;
   INSERT INTO tbNewBornNameGrams (Kind, Gram, IDNum) @new;
 END;
-)sql")
-                         .replace(QStringLiteral("@all"),
-                                  pieces(QStringLiteral("r"), QStringLiteral("STATION.tbNewBornRegistration r, ")))
-                         .replace(QStringLiteral("@new"), pieces(QStringLiteral("new"), QString())));
+)sql");
+  const auto pieces = server ? serverNamePieces : embeddedNamePieces;
+  const QString all =
+      pieces(QStringLiteral("r"), server ? QStringLiteral("STATION.tbNewBornRegistration r CROSS JOIN LATERAL")
+                                         : QStringLiteral("STATION.tbNewBornRegistration r, "));
+  QString script = table + QStringLiteral(R"sql(
+CREATE INDEX STATION.ixNewBornNameGramsRequest ON tbNewBornNameGrams(IDNum);
+INSERT INTO STATION.tbNewBornNameGrams (Kind, Gram, IDNum) @all;
+)sql") + triggers;
+  script.replace(QStringLiteral("@all"), all)
+      .replace(QStringLiteral("@new"), pieces(server ? QStringLiteral("NEW") : QStringLiteral("new"), QString()));
+  conn.executeScript(script);
 }
 
 }  // namespace hospitaldb
