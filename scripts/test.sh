@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # A cold build with Clang 19, Ninja and lld: each library and test program in
 # batches of its sources, the Qt and standard headers precompiled
-# (docs/architecture.md, Measured). A folder made by another generator is
+# (docs/performance.md). A folder made by another generator is
 # made again.
 if [ -f build-test/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build-test/CMakeCache.txt; then
   rm -rf build-test
