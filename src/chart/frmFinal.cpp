@@ -670,6 +670,11 @@ bool frmFinal::HasUnsentOrders() const {
   return chartHooks().HasUnsentOrders && chartHooks().HasUnsentOrders(*this);
 }
 
+bool frmFinal::ListsPendingRequests() const {
+  const ui::FlexGrid& pending = *requestStatusPage->mshflexProcessed[1];
+  return pending.Rows() > 1 && pending.Cols() > 1 && !pending.TextMatrix(1, 1).trimmed().isEmpty();
+}
+
 bool frmFinal::ConfirmLeaving() {
   if (HasUnsentOrders()) {
     const bool send = chartHooks().AskToSendOrders ? chartHooks().AskToSendOrders(*this) : askToSendOrders();

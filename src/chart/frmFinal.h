@@ -182,6 +182,9 @@ class frmFinal : public ui::Form, public ChartWindow {
 
   // True when the orders grid holds orders not yet sent.
   bool HasUnsentOrders() const;
+  // True when the request-status tab's list of waiting requests, as last
+  // loaded, shows a request.
+  bool ListsPendingRequests() const;
 
   // ---- header ----
   QLineEdit* txtId;   // admission number; one ending in "B" is an out-patient visit

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "chart/ChartDoors.h"
-#include "chart/RequestStatusPage.h"
 #include "chart/frmFinal.h"
 #include "components/KeyPress.h"
 #include "components/clsPatientSearch.h"
@@ -32,7 +31,6 @@
 #include "hospitaldb/Codes.h"
 #include "ui/Controls.h"
 #include "ui/ErrorBox.h"
-#include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -41,7 +39,6 @@ namespace {
 
 constexpr int kDischargeTab = 0;
 constexpr int kTransferTab = 1;
-constexpr int kPendingGrid = 1;  // the chart's pending-request grid
 constexpr auto kSentDateTime = u"mm/dd/yyyy hh:mm:ss AM/PM";
 
 clsPatientSearch& menuPatientSearch() {
@@ -383,8 +380,7 @@ bool frmDischargeMenu::ValidateNewRoom() {
   if (room.Station.Code.trimmed() == gStationID) return true;
   frmFinal& chart = Chart();
   chart.Get_CanPenProc();
-  const ui::FlexGrid& pending = *chart.RequestStatus().mshflexProcessed[kPendingGrid];
-  if (pending.Rows() < 2 || pending.Cols() < 2 || pending.TextMatrix(1, 1).trimmed().isEmpty()) return true;
+  if (!chart.ListsPendingRequests()) return true;
   txtNewRoom->clear();
   txtNewStation->clear();
   ui::MessageBox::critical(
@@ -443,8 +439,7 @@ void frmDischargeMenu::SaveNewRoom() {
   }
   if (!gIsAllowRoomTransferWithPendingRequest) {
     chart.Reload_PendingRequests();
-    const ui::FlexGrid& pending = *chart.RequestStatus().mshflexProcessed[kPendingGrid];
-    if (pending.Rows() > 1 && pending.Cols() > 1 && !pending.TextMatrix(1, 1).trimmed().isEmpty()) {
+    if (chart.ListsPendingRequests()) {
       ui::MessageBox::information(
           QStringLiteral("Patient can't be transferred at this time. There are still pending requests."));
       return;

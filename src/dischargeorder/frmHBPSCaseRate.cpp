@@ -319,7 +319,7 @@ const frmFinal& frmHBPSCaseRate::Chart() const {
 }
 
 QString frmHBPSCaseRate::IdNum() const {
-  return Chart().txtId->text();
+  return Chart().AdmissionNumber();
 }
 
 void frmHBPSCaseRate::Form_Load() {
@@ -546,7 +546,7 @@ void frmHBPSCaseRate::btnDischargeMedication_Click() {
   if (Parameters().NewDischargeMedication()) {
     QWidget* window = ui::WindowRegistry::load(sheet);
     if (!window) throw db::Error(QStringLiteral("The window %1 is not part of this program.").arg(sheet));
-    window->setProperty("SetIDNo", Chart().txtId->text());
+    window->setProperty("SetIDNo", Chart().AdmissionNumber());
   }
   if (!ui::WindowRegistry::show(sheet))
     throw db::Error(QStringLiteral("The window %1 is not part of this program.").arg(sheet));

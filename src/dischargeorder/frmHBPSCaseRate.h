@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "db/Recordset.h"
-
+#include "dischargeorder/modCaseRateLookups.h"
 #include "ui/Form.h"
 
 class QAction;
@@ -24,8 +24,6 @@ class QStatusBar;
 class QTimeEdit;
 class QTimer;
 class frmFinal;
-class RestoreLookups;
-struct SavedCaseRateLine;
 namespace ui {
 class FlexGrid;
 }
@@ -203,6 +201,7 @@ class frmHBPSCaseRate : public ui::Form {
   void LoadSavedCaseRates(RestoreLookups& find, const QString& icdCode, int row);
   void LoadSavedCaseRateByRVS(RestoreLookups& find, const QString& rvsCode, int row);
   void ApplySavedCaseType(RestoreLookups& find, const SavedCaseRateLine& line, int row);
+  void KeepUnshownLines(RestoreLookups& find);
   void ClearDiagnosisRow();
   void PositionDiagEntryBox(int col, int row);
   void mshflxICD_Click();
@@ -223,6 +222,9 @@ class frmHBPSCaseRate : public ui::Form {
   void RestoreGridState(const GridState& state);
   void KeepingGridOnFailure(const std::function<void()>& handler);
   QHash<int, CaseRateTag> rowTags_;  // rows absent: never set
+  // The saved lines whose procedure is no longer posted to the admission:
+  // the grid cannot show them, and every save stores them back.
+  QList<SavedCaseRateLine> unshownLines_;
 
   // Save, Send and Revoke (frmHBPSCaseRate_Save.cpp,
   // frmHBPSCaseRate_Revoke.cpp) and the billing checklist
@@ -247,6 +249,7 @@ class frmHBPSCaseRate : public ui::Form {
   QString SavedCaseType(int row) const;
   QString WriteProfessionalFees(const QString& idNum);
   QString WriteDiagnoses(const QString& idNum);
+  QList<SavedCaseRateLine> CaseRateLinesToStore() const;
   QString ProceduresText() const;
   void SendCaseRateOrder(const QString& status, const QString& userId, const OrderTexts& texts,
                          const QString& procedures, const QString& medicalFees);

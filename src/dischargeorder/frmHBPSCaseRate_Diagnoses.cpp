@@ -316,6 +316,19 @@ void frmHBPSCaseRate::LoadProcedureRows() {
     } while (f < mshflxICD->Rows() &&
              !(mshflxICD->TextMatrix(f, kICD).isEmpty() && mshflxICD->TextMatrix(f, kRVS).isEmpty()));
   }
+  KeepUnshownLines(find);
+}
+
+// A saved line whose procedure is no longer posted cannot come back into
+// the grid (its diagnosis shows alone). It is kept aside, so that a save
+// stores it again instead of losing it with its case rate and its place in
+// the procedures text.
+void frmHBPSCaseRate::KeepUnshownLines(RestoreLookups& find) {
+  unshownLines_.clear();
+  for (const SavedCaseRateLine& line : find.SavedLines()) {
+    const QString v = line.rvs.trimmed();
+    if (!v.isEmpty() && !IsRVSListed(v)) unshownLines_ << line;
+  }
 }
 
 void frmHBPSCaseRate::LoadSavedCaseRateByRVS(RestoreLookups& find, const QString& rvsCode, int row) {
@@ -323,6 +336,10 @@ void frmHBPSCaseRate::LoadSavedCaseRateByRVS(RestoreLookups& find, const QString
   const std::optional<SavedCaseRateLine> line = find.SavedLineByRVS(rvsCode);
   if (!line) return;
   mshflxICD->setRow(row);
+  // A saved description, the nurse's own wording included, comes before the
+  // posted charge's.
+  const QString saved = find.SavedRVSDescription(rvsCode);
+  if (!saved.isEmpty()) mshflxICD->setTextMatrix(row, kDescription, saved);
   ApplySavedCaseType(find, *line, row);
 }
 

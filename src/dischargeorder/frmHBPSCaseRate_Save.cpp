@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStringList>
 #include <QTimeEdit>
+#include <algorithm>
 
 #include "chart/frmFinal.h"
 #include "components/clsCurrentuser.h"
@@ -49,6 +51,12 @@ void showOrderMessage(QString text) {
 
 bool filled(const QString& cell) {
   return !cell.trimmed().isEmpty();
+}
+
+// The ICD description of a diagnosis-grid row: column 3 on a diagnosis
+// row, the hidden column 0 on a row that also holds a procedure.
+QString icdDescription(const ui::FlexGrid& grid, int r) {
+  return grid.TextMatrix(r, filled(grid.TextMatrix(r, kRvsCodeCol)) ? kIcdDescriptionCol : kDescriptionCol);
 }
 
 }  // namespace
@@ -285,37 +293,65 @@ QString frmHBPSCaseRate::WriteProfessionalFees(const QString& idNum) {
 // tag); returns the final diagnosis text.
 QString frmHBPSCaseRate::WriteDiagnoses(const QString& idNum) {
   const ui::FlexGrid& grid = *mshflxICD;
-  const auto icdDescription = [&grid](int r) {
-    return grid.TextMatrix(r, filled(grid.TextMatrix(r, kRvsCodeCol)) ? kIcdDescriptionCol : kDescriptionCol);
-  };
   QStringList diagnoses;
   DeletePatientDiagnoses(idNum);
   for (int r = 1; r < grid.Rows(); ++r) {
     if (!filled(grid.TextMatrix(r, kIcdCodeCol))) continue;
-    diagnoses << icdDescription(r);
+    diagnoses << icdDescription(grid, r);
     InsertPatientDiagnosis(idNum, grid.TextMatrix(r, kIcdCodeCol), int(diagnoses.size()), diagnoses.size() == 1);
   }
   DeleteCaseRateLines(idNum);
+  for (const SavedCaseRateLine& line : CaseRateLinesToStore())
+    InsertCaseRateLine(idNum, line.caseType, line.rvs, line.icd, line.icdDescription, line.rvsDescription);
+  return diagnoses.join(QStringLiteral("; "));
+}
+
+// The case-rate lines a save stores: one for every grid row with a code,
+// under its tag, then the saved lines the grid could not show, as they were
+// saved. A row showing the diagnosis of such a line stores the line's
+// procedure with it. Such a line keeps its case rate unless the nurse has
+// given that tag to a row of the grid: a case rate is tagged once.
+QList<SavedCaseRateLine> frmHBPSCaseRate::CaseRateLinesToStore() const {
+  const ui::FlexGrid& grid = *mshflxICD;
+  QSet<QString> tagged;
+  for (int r = 1; r < grid.Rows(); ++r)
+    if (const QString caseType = SavedCaseType(r); !caseType.isEmpty()) tagged << caseType;
+  const auto unshownCaseType = [&tagged](const QString& saved) {
+    return tagged.contains(saved.trimmed()) ? QString() : saved;
+  };
+  QList<SavedCaseRateLine> unshown = unshownLines_;
+  QList<SavedCaseRateLine> lines;
   for (int r = 1; r < grid.Rows(); ++r) {
     const QString icd = grid.TextMatrix(r, kIcdCodeCol);
     const QString rvs = grid.TextMatrix(r, kRvsCodeCol);
     if (!filled(icd) && !filled(rvs)) continue;
-    InsertCaseRateLine(idNum, SavedCaseType(r), filled(rvs) ? rvs : QString(), filled(icd) ? icd : QString(),
-                       icdDescription(r), filled(rvs) ? grid.TextMatrix(r, kDescriptionCol) : QString());
+    SavedCaseRateLine line{filled(icd) ? icd : QString(), filled(rvs) ? rvs : QString(), SavedCaseType(r),
+                           icdDescription(grid, r), filled(rvs) ? grid.TextMatrix(r, kDescriptionCol) : QString()};
+    const auto procedure = std::find_if(unshown.begin(), unshown.end(), [&](const SavedCaseRateLine& saved) {
+      return !filled(rvs) && filled(saved.icd) && saved.icd.trimmed().compare(icd.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (procedure != unshown.end()) {
+      line.rvs = procedure->rvs;
+      line.rvsDescription = procedure->rvsDescription;
+      if (line.caseType.isEmpty()) line.caseType = unshownCaseType(procedure->caseType);
+      unshown.erase(procedure);
+    }
+    lines << line;
   }
-  return diagnoses.join(QStringLiteral("; "));
+  for (SavedCaseRateLine line : unshown) {
+    line.caseType = unshownCaseType(line.caseType);
+    lines << line;
+  }
+  return lines;
 }
 
-// The coded procedures, "DESCRIPTION(code)", in grid order. Without ICD
-// coding the grid is never laid out and there are none.
+// The coded procedures, "DESCRIPTION(code)", in the order their lines are
+// stored. Without ICD coding the grid is never laid out and there are none.
 QString frmHBPSCaseRate::ProceduresText() const {
-  QStringList procedures;
   if (mshflxICD->Cols() <= kDescriptionCol) return {};
-  for (int r = 1; r < mshflxICD->Rows(); ++r) {
-    const QString rvs = mshflxICD->TextMatrix(r, kRvsCodeCol);
-    if (filled(rvs))
-      procedures << mshflxICD->TextMatrix(r, kDescriptionCol) + QLatin1Char('(') + rvs + QLatin1Char(')');
-  }
+  QStringList procedures;
+  for (const SavedCaseRateLine& line : CaseRateLinesToStore())
+    if (filled(line.rvs)) procedures << line.rvsDescription + QLatin1Char('(') + line.rvs + QLatin1Char(')');
   return procedures.join(QStringLiteral("; "));
 }
 

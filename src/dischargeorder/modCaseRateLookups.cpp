@@ -222,8 +222,13 @@ struct RestoreLookups::Data {
   std::optional<SavedCaseRateLine> savedLine(bool byICD, const QString& code) {
     const int r = savedRow(byICD, code);
     if (r < 0) return std::nullopt;
+    return lineAt(r);
+  }
+
+  SavedCaseRateLine lineAt(int r) const {
     const db::Row row = savedLines->row(r);
-    return SavedCaseRateLine{row["ICD"].toString(), row["rvs"].toString(), row["CaseType"].toString()};
+    return SavedCaseRateLine{row["ICD"].toString(), row["rvs"].toString(), row["CaseType"].toString(),
+                             ValueText(row["ICDDESCRIPTION"]), ValueText(row["RVSDESCRIPTION"])};
   }
 
   QString savedText(bool byICD, const QString& code, const char* column) {
@@ -315,6 +320,13 @@ std::optional<SavedCaseRateLine> RestoreLookups::SavedLineByICD(const QString& i
 
 std::optional<SavedCaseRateLine> RestoreLookups::SavedLineByRVS(const QString& rvsCode) {
   return d_->savedLine(false, rvsCode);
+}
+
+QList<SavedCaseRateLine> RestoreLookups::SavedLines() {
+  d_->savedRow(true, QString());  // reads the lines once
+  QList<SavedCaseRateLine> lines;
+  for (int r = 0; r < d_->savedLines->RecordCount(); ++r) lines << d_->lineAt(r);
+  return lines;
 }
 
 qint64 SumFeeAmounts(const QStringList& amounts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -66,6 +67,8 @@ struct SavedCaseRateLine {
   QString icd;
   QString rvs;
   QString caseType;
+  QString icdDescription;
+  QString rvsDescription;
 };
 
 // The lookups above for a grid being restored, all its rows at once. Given
@@ -98,6 +101,8 @@ class RestoreLookups {
   // in), as GetSavedCaseRateLineByICD/ByRVS find it; nothing without one.
   std::optional<SavedCaseRateLine> SavedLineByICD(const QString& icdCode);
   std::optional<SavedCaseRateLine> SavedLineByRVS(const QString& rvsCode);
+  // Every line the admission saved, in the order it was saved.
+  QList<SavedCaseRateLine> SavedLines();
 
  private:
   struct Data;

@@ -8,9 +8,9 @@ class QPushButton;
 class QToolButton;
 
 // "Please Enter the Missing Information": completes the admitting
-// diagnosis, the chief complaint and the diet of the chart's admission
-// (frmFinal.txtId), saves them with STATION..Nurse_UpdatePatientHistory and
-// copies them into the chart's boxes. Only shown while the chart is loaded
+// diagnosis, the chief complaint and the diet of the chart's admission,
+// saves them with STATION..Nurse_UpdatePatientHistory and copies them into
+// the chart's boxes. Only shown while the chart is loaded
 // (OpenCheckData).
 //
 // The texts load from the patient-search component's admission history,

@@ -10,12 +10,12 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// "Post New Diet": a new diet order for the patient whose chart is open
-// (frmFinal.txtId, txtPno). Shows the current diet, lets the nurse pick the
-// new one from the code search's diet listing, takes remarks and the
-// extra-meal and counselling flags, re-validates the user and writes the
-// diet order (STATION..Nurse_AppendDiet, which also makes it the
-// admission's current diet) and its station-log row in one transaction.
+// "Post New Diet": a new diet order for the patient whose chart is open.
+// Shows the current diet, lets the nurse pick the new one from the code
+// search's diet listing, takes remarks and the extra-meal and counselling
+// flags, re-validates the user and writes the diet order
+// (STATION..Nurse_AppendDiet, which also makes it the admission's current
+// diet) and its station-log row in one transaction.
 // Shown modally by the chart's diet command (OpenPostDiet), which reloads
 // the chart's diet box when the window closes.
 class frmPostDiet : public ui::Form {

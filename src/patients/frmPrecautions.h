@@ -10,7 +10,7 @@ class QPushButton;
 
 // "Precautions Entry": reads and edits the precautions (isolation,
 // allergies and the like) kept in the history record of the chart's
-// admission (frmFinal.txtId). Shown modally by the chart's "Precautions"
+// admission. Shown modally by the chart's "Precautions"
 // button (OpenPrecautions), which afterwards refreshes its blinking.
 //
 // The window opens in reading state (box read-only, button "Edit"); "Edit"

@@ -37,9 +37,9 @@ QString BacktickApostrophes(const QString& text);
 // reads or writes the chart only while it is loaded; with no chart the
 // readers give empty text and the writers do nothing.
 
-// The chart's admission number box (txtId), as typed there (untrimmed).
+// The chart's admission number as the chart shows it (untrimmed).
 QString ChartAdmissionNumber();
-// The chart's hospital number box (txtPno), untrimmed.
+// The chart's hospital number as it shows it, untrimmed.
 QString ChartHospitalNumber();
 // The diet name in the chart header (txtAdiet).
 QString ChartDiet();

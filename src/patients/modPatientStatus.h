@@ -63,7 +63,7 @@ void SplitCommaText(const QString& text, QString& first, QString& second, QStrin
 // The length of the text without leading and trailing blanks.
 int TrimmedLength(const QString& text);
 
-// Rewrites the chart's title (frmFinal) for the admission in its txtId:
+// Rewrites the chart's title for the chart's admission:
 // executive package, VIP and senior-citizen tags and the admission package,
 // and sets gTransplantID, gDialysisID, gTransplantType and gDialysisType.
 // An admission without its extension record changes nothing; so does a

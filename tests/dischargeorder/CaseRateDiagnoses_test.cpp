@@ -224,7 +224,8 @@ TEST_F(CaseRateDiagnoses, PostedProceduresJoinTheGridOnceWithTheirSavedLines) {
   const QString id = QString::fromLatin1(kPosted.idNum);
   // A diagnosis saved with the circumcision as its procedure and the first
   // case rate; one whose procedure is no longer posted; a code with an
-  // apostrophe, which the lookups take as a value.
+  // apostrophe, which the lookups take as a value; the exchange
+  // transfusion saved on its own under the nurse's wording.
   conn().execute(
       "INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
       "VALUES (?, 'P22.1', 1, '1'), (?, 'P59.9', 2, '0'), (?, 'X''01', 3, '0')",
@@ -232,8 +233,8 @@ TEST_F(CaseRateDiagnoses, PostedProceduresJoinTheGridOnceWithTheirSavedLines) {
   conn().execute(
       "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION) "
       "VALUES (?, '1', '54150', 'P22.1', 'TTN', 'CIRCUMCISION, CLAMP'), "
-      "(?, '2', '99999', 'P59.9', '', '')",
-      {id, id});
+      "(?, '2', '99999', 'P59.9', '', ''), (?, '', '36450', '', '', 'DOUBLE VOLUME EXCHANGE TRANSFUSION')",
+      {id, id, id});
   openCoded(kPosted, [](frmHBPSCaseRate& o) {
     const ui::FlexGrid& rvs = *o.flxRVS;
     EXPECT_EQ(rvs.Cols(), 7);
@@ -252,8 +253,9 @@ TEST_F(CaseRateDiagnoses, PostedProceduresJoinTheGridOnceWithTheirSavedLines) {
         << "a line whose procedure is gone brings back neither it nor its tag";
     EXPECT_EQ(o.CaseRateTagOfRow(2), Tag::NeverSet);
     EXPECT_EQ(diagnosisRow(g, 3), "X'01||||No case rate.||");
-    // The other posted procedure, with the fees charged for it.
-    EXPECT_EQ(diagnosisRow(g, 4), "|36450|EXCHANGE TRANSFUSION|40.5||12,250|");
+    // The other posted procedure, with the fees charged for it and the
+    // description it was saved with.
+    EXPECT_EQ(diagnosisRow(g, 4), "|36450|DOUBLE VOLUME EXCHANGE TRANSFUSION|40.5||12,250|");
     EXPECT_EQ(g.CellForeColor(4, 5), QColor(255, 0, 0));
     EXPECT_EQ(g.TextMatrix(5, 2), "") << "the circumcision is not added again";
     EXPECT_EQ(o.lblCase1->text(), "Case Rate 1 Doctor:");

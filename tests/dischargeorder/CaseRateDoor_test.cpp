@@ -2,12 +2,15 @@
 // hospital: the chart's discharge-order button, for the babies whose
 // orders the demo has data for.
 #include "chart/frmFinal.h"
+#include "core/Format.h"
 #include "core/clsParameters.h"
 #include "core/modSettings.h"
 #include "dischargeorder/CaseRateChart.h"
+#include "dischargeorder/frmHBPSCaseRate.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
 #include "orders/OrderHooks.h"
+#include "support/Revalidate.h"
 #include "support/TestDatabase.h"
 #include "ui/FlexGrid.h"
 
@@ -93,6 +96,62 @@ TEST_F(CaseRateDoorOnRiq, TheChartsButtonOpensTheCaseRateOrderForTheDemosCaseRat
       EXPECT_EQ(ui::MessageBox::last().text, QLatin1String(b.shows));
     }
   }
+}
+
+// REYES's preliminary order carries a second case rate on her posted
+// circumcision: the order shows it tagged, and Send stores it again, in
+// the case-rate lines and in the order's procedures, beside the second case
+// rate's doctor.
+TEST_F(CaseRateDoorOnRiq, TheSavedSecondCaseRateIsShownAndSentAgain) {
+  const QString idNum = QString::fromLatin1(demo::kCaseRateFeesPatient);
+  const auto rowsOf = [&](const char* sql) {
+    const db::Recordset rs = conn().query(QLatin1String(sql), {idNum});
+    QStringList out;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < rs.FieldCount(); ++c) cells << ValueText(rs.at(r, c));
+      out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+  };
+  const char* const lines =
+      "SELECT CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION FROM STATION..tbPxICDRVS WHERE IDNUM = ? "
+      "ORDER BY LineID";
+  const char* const record =
+      "SELECT RecordStatus, FinalDiagnosis, procedures FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?";
+  const QStringList saved = {"1||P59.9|BREAST MILK JAUNDICE|", "||Z38.0|SINGLETON, BORN IN HOSPITAL|",
+                             "2|54150|||CIRCUMCISION, NEWBORN"};
+  const QString texts =
+      QStringLiteral("|BREAST MILK JAUNDICE; SINGLETON, BORN IN HOSPITAL|CIRCUMCISION, NEWBORN(54150)");
+  EXPECT_EQ(rowsOf(lines), saved);
+  EXPECT_EQ(rowsOf(record), QStringList{"S" + texts});
+
+  open("26-0002", demo::kCaseRateFeesPatient);
+  ui::MessageBox::clearShown();
+  bool shown = false;
+  ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
+    shown = true;
+    auto& o = static_cast<frmHBPSCaseRate&>(w);
+    const ui::FlexGrid& g = *o.mshflxICD;
+    QStringList row;
+    for (int c = 1; c <= 7; ++c) row << g.TextMatrix(3, c);
+    EXPECT_EQ(row.join('|'), "|54150|CIRCUMCISION, NEWBORN|12|CIRCUMCISION|-3,000|3,000");
+    EXPECT_EQ(o.CaseRateTagOfRow(3), frmHBPSCaseRate::CaseRateTag::Second);
+    EXPECT_EQ(o.SecondCaseRatePF, 3000);
+    EXPECT_TRUE(o.flxCaseRate2Dr->isEnabled());
+    EXPECT_EQ(o.flxCaseRate2Dr->TextMatrix(1, 1), "TAN, ROSA UY");
+    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+    queueRevalidationAs("NURSE");
+    clickButton(w, "Command1_1");
+    EXPECT_FALSE(w.isVisible()) << ui::MessageBox::last().text.toStdString();
+  });
+  clickButton(*ui::Forms::find<frmFinal>(),
+              ("cmdNextPatient_" + std::to_string(frmFinal::kSendDischargeOrder)).c_str());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(rowsOf(lines), saved);
+  EXPECT_EQ(rowsOf(record), QStringList{"F" + texts});
+  EXPECT_TRUE(rowsOf("SELECT DoctorName, PF, CASETYPE FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?")
+                  .contains("TAN, ROSA UY|3000|2"));
 }
 
 }  // namespace

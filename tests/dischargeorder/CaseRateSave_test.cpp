@@ -333,6 +333,81 @@ TEST_F(CaseRateSave, ICDCodingWithAnEmptyGridClearsTheAdmissionsDiagnoses) {
   EXPECT_EQ(rowsOf("SELECT FinalDiagnosis FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), QStringList{""});
 }
 
+// A saved line whose procedure is no longer posted to the admission cannot
+// come back into the grid. Save and Send store it again, with its case rate
+// and its place in the procedures text: beside the diagnosis row that shows
+// its diagnosis, or on its own. Its tag yields only to a row the nurse has
+// given the same tag.
+TEST_F(CaseRateSave, ASavedLineTheGridCannotShowIsStoredAgain) {
+  const QString jaundice = QStringLiteral("||P59.9|BREAST MILK JAUNDICE|");
+  const QString singleton = QStringLiteral("||Z38.0|SINGLETON, BORN IN HOSPITAL|");
+  const QString circumcision = QStringLiteral("2|54150|||CIRCUMCISION, NEWBORN");
+  struct Case {
+    const char* why;
+    const char* button;
+    QStringList saved;  // CASETYPE|RVS|ICD|ICDDESCRIPTION|RVSDESCRIPTION
+    std::function<void(frmHBPSCaseRate&)> nurse;
+    QStringList stored;
+  };
+  const Case cases[] = {
+      {"a second case rate on a procedure alone, sent",
+       "Command1_1",
+       {jaundice, singleton, circumcision},
+       [](frmHBPSCaseRate&) {},
+       {jaundice, singleton, circumcision}},
+      {"a diagnosis saved with its procedure, saved",
+       "Command1_0",
+       {"1|54150|P59.9|BREAST MILK JAUNDICE|CIRCUMCISION, NEWBORN", singleton},
+       [](frmHBPSCaseRate&) {},
+       {"1|54150|P59.9|BREAST MILK JAUNDICE|CIRCUMCISION, NEWBORN", singleton}},
+      {"the nurse tags a diagnosis second, sent",
+       "Command1_1",
+       {jaundice, singleton, circumcision},
+       [](frmHBPSCaseRate& o) { o.SetRowTag(1, frmHBPSCaseRate::CaseRateTag::Second); },
+       {"2||P59.9|BREAST MILK JAUNDICE|", singleton, "|54150|||CIRCUMCISION, NEWBORN"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    setOrder("S");
+    for (const char* sql : {"DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?",
+                            "DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"})
+      conn().execute(QLatin1String(sql), {kOrderIdNum});
+    conn().execute(
+        "INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) "
+        "VALUES (?, 'P59.9', 1, 'Y'), (?, 'Z38.0', 2, 'N')",
+        {kOrderIdNum, kOrderIdNum});
+    for (const QString& line : c.saved) {
+      const QStringList v = line.split(QLatin1Char('|'));
+      conn().execute(
+          "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION) "
+          "VALUES (?, ?, ?, ?, ?, ?)",
+          {kOrderIdNum, v[0], v[1], v[2], v[3], v[4]});
+    }
+    ASSERT_EQ(caseRateLines(), c.saved);
+    openOrder([&](QWidget& w) {
+      frmHBPSCaseRate& o = order(w);
+      EXPECT_EQ(o.mshflxICD->TextMatrix(1, 1) + "|" + o.mshflxICD->TextMatrix(1, 2), "P59.9|")
+          << "the procedure is not posted: the diagnosis shows alone";
+      EXPECT_EQ(o.mshflxICD->TextMatrix(3, 2), "");
+      c.nurse(o);
+      OrderMessage message;
+      if (QLatin1String(c.button) == QLatin1String("Command1_0"))
+        message.expect();
+      else
+        ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+      queueRevalidationAs("NURSE");
+      clickButton(w, c.button);
+      EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(caseRateLines(), c.stored);
+    EXPECT_EQ(diagnoses(), (QStringList{"P59.9|1|Y", "Z38.0|2|N"}));
+    const QString status = QLatin1String(c.button) == QLatin1String("Command1_0") ? "S" : "F";
+    EXPECT_EQ(rowsOf("SELECT RecordStatus, FinalDiagnosis, procedures FROM STATION..TBNURSEDISCHARGENOTICE "
+                     "WHERE IDNUM = ?"),
+              QStringList{status + "|BREAST MILK JAUNDICE; SINGLETON, BORN IN HOSPITAL|CIRCUMCISION, NEWBORN(54150)"});
+  }
+}
+
 // The checks of Save and Send, in their order: where each refusal is shown
 // (a box or the message window), its text, icon and title; a click that
 // passes them reaches the re-validation.
@@ -651,6 +726,12 @@ TEST_F(CaseRateSave, EveryFailureOfSaveSendOrRevokeLeavesEverythingAsItWas) {
     conn().execute(
         "INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemNo, UserID) VALUES (?, 6, 'OLD') "
         "ON CONFLICT DO NOTHING",
+        {kOrderIdNum});
+    // A saved line the grid cannot show, which the save stores again.
+    conn().execute("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?", {kOrderIdNum});
+    conn().execute(
+        "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION) "
+        "VALUES (?, '2', '99999', '', '', 'A PROCEDURE NO LONGER POSTED')",
         {kOrderIdNum});
     const QStringList before = everything();
     bool closed = false;

@@ -92,8 +92,9 @@ void seedBillingCheckListDemo(db::Connection& conn) {
 
 // The RIQ profile's case-rate order with ICD coding and the checklist on:
 // the preliminary order of the baby with saved fees carries her coded
-// diagnoses, jaundice tagged first case rate and the circumcision second,
-// a doctor for each case rate, and two checklist items done. The
+// diagnoses, jaundice tagged first case rate and the circumcision second
+// (posted to her account, hospital and doctor's part, so that the order
+// shows it), a doctor for each case rate, and two checklist items done. The
 // departments have done what was asked for her and for the baby with
 // posted procedures, so the chart lets the nurse send their orders (a
 // waiting request holds an order back).
@@ -111,8 +112,15 @@ void seedCaseRateOrderRiqProfile(db::Connection& conn) {
                               "RVSDESCRIPTION) VALUES "
                               "(?, '1', '', 'P59.9', 'BREAST MILK JAUNDICE', ''), "
                               "(?, '', '', 'Z38.0', 'SINGLETON, BORN IN HOSPITAL', ''), "
-                              "(?, '2', '54150', '', 'CIRCUMCISION, NEWBORN', 'CIRCUMCISION, NEWBORN')"),
+                              "(?, '2', '54150', '', '', 'CIRCUMCISION, NEWBORN')"),
                {idNum, idNum, idNum});
+  conn.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IdNum, RefNum, RevenueID, ItemID, Description, "
+                              "Quantity, Amount, TransDate, UserID, StationID) VALUES "
+                              "(?, 'OR0003', 'DR', '54150', 'CIRCUMCISION', 1, 4500, '2026-12-11 10:00:00', 'NURSE', "
+                              "'TAVO'), "
+                              "(?, 'PF0002', 'PF', '54150', 'CIRCUMCISION', 1, 3000, '2026-12-11 10:05:00', 'NURSE', "
+                              "'TAVO')"),
+               {idNum, idNum});
   conn.execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES (IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, "
                               "CASETYPE) VALUES (?, 'D004', 'TAN, ROSA UY', 3000, 1, '2')"),
                {idNum});
