@@ -130,9 +130,21 @@ ui::EntryGridConfig ReceivableEntryGridConfig(const ChargeGridRules& rules) {
   };
   config.firstRowBlankFrom = C::RowNo;
   config.mayMoveRow = {};
-  config.finishedAt = [lastAtAmount = rules.isShowAmount && rules.isAllowEditAmount](const ui::FlexGrid&, int) {
-    return lastAtAmount ? int(C::Amount) : int(C::Quantity);
+  config.exemptEditable = [rules](const ui::FlexGrid& grid, int col, int row) {
+    return col == C::Amount && ReceivableAmountTyped(rules, grid, row);
+  };
+  config.finishedAt = [rules](const ui::FlexGrid& grid, int row) {
+    const bool lastAtAmount = rules.isShowAmount && rules.isAllowEditAmount;
+    return lastAtAmount || ReceivableAmountTyped(rules, grid, row) ? int(C::Amount) : int(C::Quantity);
   };
   config.moveOnCeiling = C::kColumns - 1;
   return config;
+}
+
+bool ReceivableAmountTyped(const ChargeGridRules& rules, const ui::FlexGrid& grid, int row) {
+  if (!rules.isShowAmount || row < grid.FixedRows() || row >= grid.Rows()) return false;
+  const auto cell = [&](int c) { return grid.TextMatrix(row, c).trimmed(); };
+  if (cell(C::ItemCode).isEmpty() || !cell(C::PackageCode).isEmpty() || cell(C::DeptCode) == QLatin1String("OX"))
+    return false;
+  return LeadingNumber(cell(C::MinUnitPrice)) <= 0;
 }

@@ -69,5 +69,14 @@ ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules);
 // which stays as it is from row to row and across saves. A row is
 // complete with a unit price and an amount above zero; a row ends at the
 // Amount when amounts are shown and typed, else at the Quantity; Up and
-// Down go to any row; F3 on the first row blanks its number too.
+// Down go to any row; F3 on the first row blanks its number too. A line
+// the lookup found no price for, where amounts are shown, is priced by
+// its amount: the Amount takes the editor on that line, passed over or
+// not, and the line ends there (ReceivableAmountTyped).
 ui::EntryGridConfig ReceivableEntryGridConfig(const ChargeGridRules& rules);
+
+// A receivable line whose lookup found no price (its lowest unit price 0)
+// while amounts are shown: the nurse types its amount, and the unit price
+// follows from it. Not a package's line, priced by its package, nor
+// oxygen, whose amount is never typed.
+bool ReceivableAmountTyped(const ChargeGridRules& rules, const ui::FlexGrid& grid, int row);

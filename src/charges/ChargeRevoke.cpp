@@ -79,7 +79,7 @@ void ReversePosting(db::Connection& conn, const PostedLine& line, const RevokeAc
   r.itemId = line.item;
   r.amount = line.amount;
   r.quantity = line.quantity;
-  r.revokedAt = FormatDateTime(gServerTime);
+  r.revokedAt = account.reversalAtPostingTime ? line.postedAt.trimmed() : FormatDateTime(gServerTime);
   r.revenueId = line.dept;
   r.userId = userId;
   r.patientType = account.patientType;
@@ -149,5 +149,5 @@ PostedLine ReadPostedLine(const std::function<QString(int column)>& posted) {
           posted(ChargeEntryForm::kPostedDescription), posted(ChargeEntryForm::kPostedQuantity),
           posted(ChargeEntryForm::kPostedAmount),      posted(ChargeEntryForm::kPostedSlip),
           posted(ChargeEntryForm::kPostedLocation),    posted(ChargeEntryForm::kPostedPackage).trimmed(),
-          posted(ChargeEntryForm::kPostedDosage)};
+          posted(ChargeEntryForm::kPostedDosage),      posted(ChargeEntryForm::kPostedDate)};
 }

@@ -26,6 +26,7 @@ class Connection;
 // A line as the posted list shows it.
 struct PostedLine {
   QString dept, item, description, quantity, amount, slip, location, package, dosage;
+  QString postedAt;  // "MM/dd/yyyy hh:mm:ss AM/PM"
 };
 
 // The posted list's current line, read by the list's columns through
@@ -35,11 +36,14 @@ PostedLine ReadPostedLine(const std::function<QString(int column)>& posted);
 
 // The account the line is revoked from: its patient type ("I" or "O"),
 // the room on the stock card's return and the room on the reversed
-// posting, and where its AR code is looked up.
+// posting, and where its AR code is looked up. A reversed posting is
+// dated by the server's clock on the ward; the receivable update, whose
+// accounts are already closed, dates it by the posting it reverses.
 struct RevokeAccount {
   QString hospNum, idNum, patientType;
   QString stockRoom, postingRoom;
   QString arWard, arKind;
+  bool reversalAtPostingTime = false;
 };
 
 // The window's texts: its question before anything, the question after a

@@ -31,6 +31,7 @@
 #include "dischargeorder/frmSpecificProcedure.h"
 #include "dischargeorder/modDischargeOrder.h"
 #include "hospitaldb/Codes.h"
+#include "ui/ColumnsInView.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -358,8 +359,10 @@ void frmHBPSCaseRate::Form_Load() {
     flxRVS->setTextMatrix(0, c, rvsHeadings[c]);
     flxRVS->setColWidth(c, rvsWidths[c]);
   }
-  // The headings are shown whole whatever the screen's font.
+  // The headings are shown whole whatever the screen's font, and the
+  // columns in the panel's width as far as their texts allow.
   flxRVS->fitColumns();
+  ui::fitColumnsInView(*flxRVS);
   for (ui::FlexGrid* grid : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr}) LayOutFeeGrid(grid);
   PositionEntryBox(0, 1, mshflxPF, txtEntry);
   PositionEntryBox(0, 1, flxCaseRate1Dr, txtCase1Dr);

@@ -20,6 +20,7 @@
 #include "dischargeorder/frmSpecificDiagnosis.h"
 #include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
+#include "ui/ColumnsInView.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -219,6 +220,7 @@ void frmHBPSCaseRate::LoadPostedProcedures() {
   if (posted.empty()) return;
   flxRVS->bindRecordset(posted, false);
   flxRVS->fitColumns();
+  ui::fitColumnsInView(*flxRVS);
 }
 
 // The codes of the posted procedures grid, where the restore looks up the

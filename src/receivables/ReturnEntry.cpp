@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -41,14 +42,17 @@ void ReturnEntry::Layout() {
                      "|<Remarks/Reason"));
   grid_.setCols(kColumns);
   grid_.setRows(kRows);
-  const int width = std::max(grid_.viewport()->width(), 800) * ui::kTwipsPerPixel;
-  const int u = static_cast<int>(std::lround(width / 16.0));
-  const int widths[kColumns] = {2 * u - 150, static_cast<int>(std::lround(width / 16.0 + 400)),
-                                5 * u,       2 * u - 150,
-                                2 * u + 100, 2 * u - 500,
-                                2 * u,       4 * u + 1700,
-                                0,           0,
-                                0,           0};
+  // The columns share the grid's width in their designed proportions. As
+  // designed (a unit of a sixteenth of the width) they came to over a
+  // quarter more than the grid, and Remarks/Reason lay out of sight; the
+  // unit is taken so that they fill the width the grid shows beside its
+  // scroll bar.
+  const int shown = grid_.width() - 2 * grid_.frameWidth() -
+                    grid_.QWidget::style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid_);
+  const int width = std::max(shown, 800) * ui::kTwipsPerPixel;
+  const int u = static_cast<int>((width - 1400) / 20);
+  const int widths[kColumns] = {2 * u - 150, u + 400,      5 * u, 2 * u - 150, 2 * u + 100, 2 * u - 500,
+                                2 * u,       4 * u + 1700, 0,     0,           0,           0};
   for (int col = 0; col < kColumns; ++col) grid_.setColWidth(col, widths[col]);
   const int cellHeight = grid_.rowHeight(1);
   box_.setFixedHeight(cellHeight);

@@ -19,8 +19,10 @@
 
 namespace {
 
-const char* const kPendingCaptions[] = {"&Admission No.", "Hospital No.", "Room No.", "Station",
-                                        "Name",           "Doctor",       "Age",      "Sex"};
+// The header holds no control to take an access key, so no caption has
+// one.
+const char* const kPendingCaptions[] = {"Admission No.", "Hospital No.", "Room No.", "Station",
+                                        "Name",          "Doctor",       "Age",      "Sex"};
 
 const int kPendingWidths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
 

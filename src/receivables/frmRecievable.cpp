@@ -493,7 +493,8 @@ void frmRecievable::ReprintChargeSlip() {
 // The verify and every write run in one transaction, the total checked
 // again inside it; a failure rolls all of it back and the list stays.
 // The reason typed at re-validation goes with the revoke whatever the
-// supervisor dialog leaves behind, and the room is the header's.
+// supervisor dialog leaves behind, and the room is the header's; a
+// reversed posting carries the date and time of the posting.
 void frmRecievable::MSHFlexList_DblClick() {
   const int row = MSHFlexList->Row();
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows() || !patient_) return;
@@ -510,7 +511,8 @@ void frmRecievable::MSHFlexList_DblClick() {
                               txtRoom->text(),
                               patientType == QLatin1String("I") ? patient_->roomId : QStringLiteral("OPD/ER"),
                               kRevokeArWard,
-                              kRevokeArKind};
+                              kRevokeArKind,
+                              /*reversalAtPostingTime=*/true};
   const QString again = QStringLiteral("Selected charge(s) will not be cancelled! ") + kCrLf +
                         QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?");
   const RevokeTexts texts{QStringLiteral("Are you sure you want to revoke this charge?"), again, again,

@@ -231,13 +231,27 @@ void frmRecievable::EnterOtherRevenue(const QString& text, const QString& dept) 
 }
 
 // With amounts hidden a zero price cannot be seen, so the row goes; with
-// them shown the nurse types the price or the amount.
+// them shown the nurse types the amount after the quantity.
 void frmRecievable::ZeroPriceCheck() {
   if (LeadingNumber(cell(C::UnitPrice)) <= 0 && !gIsShowAmount) {
     entryNotice(QStringLiteral("Record(s) indicate that the amount of the item is zero! ") + kEntryLineBreak +
                     QStringLiteral("Please contact EDP for further assistance."),
                 ui::Icon::Critical);
     ResetRow();
+    return;
+  }
+  entry->MoveOn();
+}
+
+// From the quantity or the unit price a line priced by its amount goes to
+// the amount, which the columns passed over would skip.
+void frmRecievable::MoveOn() {
+  const int row = mshflexEntry->Row();
+  const int col = mshflexEntry->Col();
+  const auto& amountTyped = entry->config().exemptEditable;
+  if ((col == C::Quantity || col == C::UnitPrice) && entry->ExcemptCol(C::Amount) && amountTyped &&
+      amountTyped(*mshflexEntry, C::Amount, row)) {
+    setCurrentColumn(C::Amount);
     return;
   }
   entry->MoveOn();
@@ -282,7 +296,7 @@ void frmRecievable::EnterQuantity(const QString& text) {
   }
   setCell(C::Amount, ShortNumber(quantity * LeadingNumber(cell(C::UnitPrice))));
   setCell(C::Quantity, text);
-  entry->MoveOn();
+  MoveOn();
 }
 
 void frmRecievable::RefuseQuantity(const QString& message) {
@@ -317,7 +331,7 @@ void frmRecievable::EnterUnitPrice(const QString& text) {
   }
   setCell(C::UnitPrice, text);
   setCell(C::Amount, ShortNumber(LeadingNumber(cell(C::Quantity)) * LeadingNumber(cell(C::UnitPrice))));
-  entry->MoveOn();
+  MoveOn();
 }
 
 // An amount no lower than quantity times unit price, both to the centavo;

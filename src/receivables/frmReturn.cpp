@@ -43,13 +43,14 @@ namespace {
 using Col = ReturnEntry::Column;
 
 // Caption (Label1 index) of each header value label, in the value labels'
-// order.
+// order. The header holds no control to take an access key, so no caption
+// has one.
 const struct {
   const char* caption;
   int captionIndex;
 } kPatInfoCaptions[frmReturn::kPatInfoCount] = {
     {"Hospital No.", 1}, {"Station", 2},       {"Name", 3}, {"Doctor", 5}, {"Room No.", 4},
-    {"Credit Memo", 6},  {"Total Charges", 7}, {"Age", 10}, {"Sex", 12},   {"&Admission No.", 0}};
+    {"Credit Memo", 6},  {"Total Charges", 7}, {"Age", 10}, {"Sex", 12},   {"Admission No.", 0}};
 const int kHeaderOrder[] = {frmReturn::kAdmissionNo, frmReturn::kHospitalNo, frmReturn::kStation, frmReturn::kName,
                             frmReturn::kDoctor,      frmReturn::kRoomNo,     frmReturn::kAge,     frmReturn::kSex,
                             frmReturn::kCreditMemo,  frmReturn::kTotal};

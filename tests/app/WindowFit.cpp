@@ -144,8 +144,22 @@ class Checker {
 
   void label(QLabel& l) {
     if (l.text().isEmpty() || l.wordWrap() || !l.pixmap().isNull() || l.movie()) return;
+    accessKey(l);
     // The text with the label's margins, indent and frame.
     cut(l, l.minimumSizeHint(), l.size());
+  }
+
+  // An "&" before a character marks a caption's access key; a label draws
+  // it as the key only with a buddy to take the focus, and without one
+  // shows the "&" itself.
+  void accessKey(const QLabel& l) {
+    static const QRegularExpression kMarked(QStringLiteral("&[^&\\s]"));
+    const bool rich =
+        l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()));
+    if (l.buddy() || rich || !kMarked.match(l.text()).hasMatch()) return;
+    QString text = l.text().simplified();
+    if (text.size() > 40) text = text.left(37) + QStringLiteral("...");
+    fault(l, QStringLiteral("text \"%1\" shows its \"&\": the label has no buddy to take the access key").arg(text));
   }
 
   void bySizeHint(QWidget& w, const QString& text) {
@@ -220,17 +234,49 @@ class Checker {
   }
 
   // A grid that scrolls sideways while its window could still widen to show
-  // more of it.
+  // more of it; or, at its window's widest, whose edge cuts a column's
+  // heading that would be in view were each column only as wide as its
+  // heading and texts need. (Columns wholly beyond the edge are a list
+  // that scrolls, its scroll bar in view.)
   void scrolls(ui::FlexGrid& grid) {
     int columns = 0;
-    for (int c = 0; c < grid.columnCount(); ++c)
-      if (!grid.isColumnHidden(c)) columns += grid.columnWidth(c);
+    int needed = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+      if (grid.isColumnHidden(c)) continue;
+      const int width = grid.columnWidth(c);
+      columns += width;
+      needed += width <= kTolerance ? width : grid.neededWidth(c);
+    }
     const int shown = grid.viewport()->width();
-    if (columns <= shown + kTolerance || roomToWiden_ <= kTolerance) return;
-    fault(grid, QStringLiteral("columns take %1 px but it shows %2 px, and the window could be %3 px wider")
-                    .arg(columns)
-                    .arg(shown)
-                    .arg(roomToWiden_));
+    if (columns <= shown + kTolerance) return;
+    if (roomToWiden_ > kTolerance) {
+      fault(grid, QStringLiteral("columns take %1 px but it shows %2 px, and the window could be %3 px wider")
+                      .arg(columns)
+                      .arg(shown)
+                      .arg(roomToWiden_));
+      return;
+    }
+    if (needed > shown || grid.FixedRows() < 1) return;
+    int left = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+      if (grid.isColumnHidden(c)) continue;
+      const int width = grid.columnWidth(c);
+      const int inView = shown - left;
+      left += width;
+      if (inView <= 0 || left <= shown + kTolerance || width <= kTolerance) continue;
+      const QString heading = grid.TextMatrix(0, c).trimmed();
+      const int needs = grid.fontMetrics().horizontalAdvance(heading);
+      if (heading.isEmpty() || needs <= inView + kTolerance) return;
+      fault(grid, QStringLiteral("column %1 \"%2\" is cut by the grid's edge: its heading needs %3 px, %4 px are in "
+                                 "view, though the columns need %5 px of the %6 px shown")
+                      .arg(c)
+                      .arg(shortText(heading))
+                      .arg(needs)
+                      .arg(inView)
+                      .arg(needed)
+                      .arg(shown));
+      return;
+    }
   }
 
   // A date shown as the database stores it ("2026-12-11 02:10:00") beside

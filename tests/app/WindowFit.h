@@ -2,14 +2,16 @@
 
 // What a nurse would find wrong with a window as the program shows it on
 // the ward's screen: a window larger than the screen's work area (or than
-// the main window's MDI area), a caption, label, button text or date cut off, a
+// the main window's MDI area), a caption, label, button text or date cut
+// off, a label showing the "&" of an access key it has no buddy to give, a
 // grid column narrower than its heading or its widest text, a grid that
-// scrolls sideways while its window could still widen, a list of entries
+// scrolls sideways while its window could still widen, a heading cut by a
+// grid's edge that the columns would not need to cut, a list of entries
 // padded to fixed positions in a proportional font, a list entry whose end
-// can be neither seen nor scrolled to, a
-// control that lies (partly) outside the part of the window she can see. Each fault is
-// one line naming the window and the control, with what is needed against
-// what there is.
+// can be neither seen nor scrolled to, a control that lies (partly)
+// outside the part of the window she can see. Each fault is one line
+// naming the window and the control, with what is needed against what
+// there is.
 #include <QRect>
 #include <QStringList>
 

@@ -68,6 +68,20 @@ TEST_F(WindowFitCheck, AWindowThatFitsHasNoFault) {
   EXPECT_EQ(faultsOf(*w), QStringList());
 }
 
+// An access key with a buddy to take it, and an "&" that marks none.
+TEST_F(WindowFitCheck, ALabelWithABuddyOrAPlainAmpersandHasNoFault) {
+  auto w = fittingWindow();
+  auto* box = new QLineEdit(w.get());
+  box->setObjectName(QStringLiteral("txtFind"));
+  box->setGeometry(170, 250, 100, 20);
+  auto* keyed = new QLabel(QStringLiteral("&Admission No."), w.get());
+  keyed->setBuddy(box);
+  auto* plain = new QLabel(QStringLiteral("Returns & Adjustments"), w.get());
+  keyed->setGeometry(10, 250, keyed->sizeHint().width(), keyed->sizeHint().height());
+  plain->setGeometry(10, 275, plain->sizeHint().width(), plain->sizeHint().height());
+  EXPECT_EQ(faultsOf(*w), QStringList());
+}
+
 TEST_P(WindowFitTest, EachFaultIsFoundAndNamed) {
   auto w = fittingWindow();
   GetParam().spoil(*w);
@@ -120,6 +134,19 @@ const Spoiled kSpoiled[] = {
      }},
     {"frmProbe: grdList: columns take", "the window could be 950 px wider",
      [](QWidget& w) { control<ui::FlexGrid>(w, "grdList").setColumnWidth(2, 600); }},
+    // At the window's widest a grid may scroll sideways, but its edge may
+    // not cut a heading for room the columns do not need.
+    {"frmProbe: grdList: column 2 \"Name\" is cut by the grid's edge", "though the columns need",
+     [](QWidget& w) {
+       w.setGeometry(8, 214, 1350, 300);
+       auto& grid = control<ui::FlexGrid>(w, "grdList");
+       grid.setColumnWidth(1, grid.width() - 2 * grid.frameWidth() - grid.columnWidth(0) - 10);
+     }},
+    {"frmProbe: lblAdmission: text \"&Admission No.\" shows its \"&\"", "no buddy",
+     [](QWidget& w) {
+       auto& label = add(w, "lblAdmission", {10, 250, 150, 20}, new QLabel(QStringLiteral("&Admission No.")));
+       label.resize(label.sizeHint());
+     }},
     {"frmProbe: lstListXray: entries padded to fixed positions", "no fixed-pitch font",
      [](QWidget& w) {
        auto& list = add(w, "lstListXray", {10, 40, 380, 200}, new QListWidget);

@@ -390,6 +390,14 @@ TEST_F(PostedCharges, AServiceIsReversedWithTheReasonTyped) {
   EXPECT_EQ(r["SupervisorID"].toString(), "SUPER");
   EXPECT_EQ(r["Remarks"].toString(), "Ordered twice");
   EXPECT_EQ(r["UserID"].toString(), "SUPER");
+  // The ward's reversal is dated by the clock at the revocation, not by
+  // the posting (the receivable update's is).
+  const db::Value reversedAt =
+      conn()
+          .query("SELECT TransDate FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ReferenceNum = ? AND Quantity < 0",
+                 {demo::kPostedChargesPatient, demo::kPostedServiceSlip})
+          .firstValue("TransDate");
+  EXPECT_EQ(reversedAt.toDateTime(), gServerTime.addMSecs(-gServerTime.time().msec()));
   const db::Recordset bill = conn().query(
       "SELECT SUM(Amount) AS Total, COUNT(*) AS Lines FROM BILLING..tbBillDailyBill "
       "WHERE IdNum = ? AND RefNum = ?",

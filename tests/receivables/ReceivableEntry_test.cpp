@@ -9,6 +9,7 @@
 
 #include "ReceivableWindowTest.h"
 #include "charges/ChargeGlobals.h"
+#include "support/ChargeLines.h"
 #include "ui/EntryGrid.h"
 
 namespace {
@@ -287,6 +288,56 @@ TEST_F(ReceivableEntry, ServicesArePricedByTheReceivablePatientsRateLetter) {
   EXPECT_EQ(cell(hidden, 1, C::DeptCode), "");
   EXPECT_EQ(cell(hidden, 1, C::ItemCode), "");
   EXPECT_EQ(editor(hidden), QPoint(C::DeptCode, 1));
+}
+
+// A service with no rate for the receivable patient's letter (NC001 has
+// rate A alone) is priced by its amount where amounts are shown: from the
+// quantity the editor stops on the Amount, whether amounts are typed or
+// not, refuses nothing there as it refuses any line's, and the line then
+// ends and saves at the amount typed, its unit price the amount's share.
+TEST_F(ReceivableEntry, AServiceWithoutARateIsPricedByTheAmountTyped) {
+  for (const int editAmount : {0, 1}) {
+    SCOPED_TRACE(editAmount);
+    hospital("isAllowEditAmount", editAmount);
+    hospital("IsPrintChargeSlip", 0);
+    roomClass("B");
+    frmRecievable& w = openFor();
+    type(w, "NC");
+    type(w, "NC001");
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << lastText().toStdString();
+    EXPECT_EQ(LeadingNumber(cell(w, 1, C::UnitPrice)), 0);
+    EXPECT_EQ(editor(w), QPoint(C::Quantity, 1));
+    type(w, "2");
+    EXPECT_EQ(editor(w), QPoint(C::Amount, 1)) << "the editor stops on the amount";
+    type(w, "0");
+    EXPECT_EQ(lastText(), "Amount should be greater than zero(0).");
+    EXPECT_EQ(editor(w), QPoint(C::Amount, 1));
+    ui::MessageBox::clearShown();
+    type(w, "1700");
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << lastText().toStdString();
+    EXPECT_EQ(cell(w, 1, C::Amount), "1700");
+    EXPECT_EQ(cell(w, 1, C::UnitPrice), "850");
+    EXPECT_EQ(editor(w), QPoint(C::DeptCode, 2)) << "the line ends at its amount";
+    EXPECT_EQ(w.mshflexEntry->Rows(), 3);
+
+    // The next line, priced by its lookup, ends at its quantity again.
+    type(w, "SV");
+    type(w, "SV001");
+    type(w, "1");
+    EXPECT_EQ(editor(w), editAmount ? QPoint(C::Amount, 2) : QPoint(C::DeptCode, 3));
+    if (editAmount) type(w, "110");
+
+    saveConfirmed(w);
+    const db::Recordset posted =
+        conn().query("SELECT Quantity, Amount FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ItemID = 'NC001'",
+                     {demo::kReceivablePatient});
+    ASSERT_EQ(posted.RecordCount(), 1) << lastText().toStdString();
+    EXPECT_EQ(posted.row(0)["Quantity"].toDouble(), 2);
+    EXPECT_EQ(posted.row(0)["Amount"].toDouble(), 1700);
+    conn().execute("DELETE FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ItemID = 'NC001'",
+                   {demo::kReceivablePatient});
+    w.Unload();
+  }
 }
 
 // A health plan's patient is priced under "H": its own rate, or by room

@@ -282,6 +282,35 @@ TEST_F(ReceivableWindow, ARevokeIsRefusedOrReversesTheLineWhole) {
   }
 }
 
+// A reversed late charge is dated by the posting it reverses, in the ward
+// log and in the bill alike, not by the time of the revoke.
+TEST_F(ReceivableWindow, ARevokedServiceIsDatedByItsPosting) {
+  frmRecievable& w = openReceivable();
+  pick(w, true, demo::kReceivablePatient);
+  choose(w, rowOf(w, demo::kReceivableServiceSlip, "SV001"));
+  EXPECT_EQ(w.MSHFlexList->TextMatrix(w.MSHFlexList->Row(), frmRecievable::kPostedDate), "11/26/2026 08:10:00 AM");
+  queueRevalidationAs("SUPER", "Wrong item");
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  emit w.MSHFlexList->DblClick();
+  const QDateTime posting(QDate(2026, 11, 26), QTime(8, 10));
+  const struct {
+    const char* table;
+    const char* slipColumn;
+  } records[] = {{"STATION..tbNurseLogBook", "ReferenceNum"}, {"BILLING..tbBillDailyBill", "RefNum"}};
+  for (const auto& record : records) {
+    SCOPED_TRACE(record.table);
+    const db::Recordset lines =
+        conn().query(QStringLiteral("SELECT Quantity, TransDate FROM %1 WHERE IDNum = ? AND %2 = ? ORDER BY Quantity")
+                         .arg(QLatin1String(record.table), QLatin1String(record.slipColumn)),
+                     {demo::kReceivablePatient, demo::kReceivableServiceSlip});
+    ASSERT_EQ(lines.RecordCount(), 2) << lastText().toStdString();
+    EXPECT_EQ(lines.row(0)["Quantity"].toDouble(), -1);
+    EXPECT_EQ(lines.row(0)["TransDate"].toDateTime(), posting);
+    EXPECT_EQ(lines.row(1)["TransDate"].toDateTime(), posting);
+  }
+  w.Unload();
+}
+
 // Lines, package items and a clicked row belong to the patient they were
 // for: the nurse is asked, No keeps everything, and a new patient starts
 // clean with its own list.
