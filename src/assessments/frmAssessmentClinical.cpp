@@ -7,6 +7,7 @@
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "assessments/modAssessmentQueries.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/EntryQuantity.h"
 #include "charges/modPricingLookups.h"
 #include "components/clsCodeSearch.h"
 #include "components/clsDrug.h"
@@ -262,6 +263,10 @@ void frmAssessmentClinical::EnterQuantity(const QString& text) {
     if (Confirm(QStringLiteral("Is this a PSI Oxygen?"), kClinicalNoByDefault)) {
       EnterPSIOxygen();
     } else {
+      if (const QString refusal = OxygenQuantityRefusal(text); !refusal.isEmpty()) {
+        refuse(refusal);
+        return;
+      }
       setCell(A::PSIFlagOrApprover, QStringLiteral("0"));
       emptyCells(A::PSIInitialReading, A::PSITankNo);
       psiEntryMode_ = false;
@@ -282,12 +287,8 @@ void frmAssessmentClinical::EnterQuantity(const QString& text) {
     setCell(A::Amount, ShortNumber(quantity * price));
     setCell(A::Quantity, text);
   } else {
-    if (quantity <= 0) {
-      refuse(QStringLiteral("Quantity should be greater than zero(0)."));
-      return;
-    }
-    if (!IsAllDigits(text)) {
-      refuse(QStringLiteral("You are only allowed to enter whole number for quantity."));
+    if (const QString refusal = WholeQuantityRefusal(text); !refusal.isEmpty()) {
+      refuse(refusal);
       return;
     }
     if (gAllowZeroOnHand && GetRevenueLocation(department)) {

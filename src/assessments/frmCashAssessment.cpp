@@ -6,6 +6,7 @@
 
 #include "assessments/modAssessmentQueries.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/EntryQuantity.h"
 #include "charges/ItemLookup.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -169,6 +170,10 @@ void frmCashAssessment::EnterQuantity(const QString& text) {
       EnterPSIOxygen();
     } else {
       // Oxygen not read by pressure keeps its quantity as typed.
+      if (const QString refusal = OxygenQuantityRefusal(text); !refusal.isEmpty()) {
+        RefuseQuantity(refusal);
+        return;
+      }
       setCell(A::PSIFlagOrApprover, QStringLiteral("0"));
       emptyCells(A::PSIInitialReading, A::PSITankNo);
       psiEntryMode_ = false;
@@ -178,15 +183,11 @@ void frmCashAssessment::EnterQuantity(const QString& text) {
       setCell(A::CashFixRateFlag, ownFlag ? gCodeSearch->OtherRevenueRecord().FixRate : QStringLiteral("Y"));
     }
   } else {
+    if (const QString refusal = WholeQuantityRefusal(text); !refusal.isEmpty()) {
+      RefuseQuantity(refusal);
+      return;
+    }
     const double quantity = LeadingNumber(text);
-    if (quantity <= 0) {
-      RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
-      return;
-    }
-    if (!IsAllDigits(text)) {
-      RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
-      return;
-    }
     if (gAllowZeroOnHand && GetRevenueLocation(cell(A::DeptCode).trimmed())) {
       const double stock = RowStock(mshflexEntry->Row());
       if (quantity > stock) {

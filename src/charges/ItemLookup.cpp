@@ -6,6 +6,7 @@
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/EntryQuantity.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "charges/modPricingLookups.h"
@@ -150,19 +151,21 @@ void ChargeOxygenByPressure(ui::FlexGrid& grid, int row) {
   setCell(C::Amount, ShortNumber(amount));
 }
 
-void EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text) {
+QString EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text) {
   constexpr int kNoIsDefault = 2;
   if (ui::MessageBox::show(QStringLiteral("Is this a PSI Oxygen?"), ui::Buttons::YesNo, ui::Icon::Question,
                            QStringLiteral("Confirmation"), kNoIsDefault) == ui::Answer::Yes) {
     ChargeOxygenByPressure(grid, row);
-    return;
+    return QString();
   }
   // Oxygen not read by pressure keeps its quantity as typed.
+  if (QString refusal = OxygenQuantityRefusal(text); !refusal.isEmpty()) return refusal;
   grid.setTextMatrix(row, C::PSIFlagOrApprover, QStringLiteral("0"));
   for (int c = C::PSIInitialReading; c <= C::PSITankNo; ++c) grid.setTextMatrix(row, c, QString());
   grid.setTextMatrix(row, C::Amount,
                      ShortNumber(LeadingNumber(text) * LeadingNumber(grid.TextMatrix(row, C::UnitPrice))));
   grid.setTextMatrix(row, C::Quantity, text);
+  return QString();
 }
 
 bool PickDoctor(ui::FlexGrid& grid, int row, QLineEdit& editor, const QString& text) {

@@ -78,8 +78,11 @@ void ChargeOxygenByPressure(ui::FlexGrid& grid, int row);
 
 // The Quantity of an oxygen row: the nurse is asked (No by default)
 // whether it is read by tank pressure, and the row charged so; else it is
-// unmarked and the typed quantity times the unit price is its amount.
-void EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text);
+// unmarked and the typed quantity times the unit price is its amount. A
+// typed quantity that is no number, or none a quantity can be, leaves the
+// row as it was: the refusal to show (OxygenQuantityRefusal) is answered,
+// else an empty text.
+QString EnterOxygenQuantity(ui::FlexGrid& grid, int row, const QString& text);
 
 // A doctor picked by code or name from the code search: the editor shows
 // the code and the row takes the doctor's code, name and a quantity of 1.

@@ -12,6 +12,7 @@
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/EntryQuantity.h"
 #include "charges/ItemLookup.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmMeals.h"
@@ -626,17 +627,16 @@ std::optional<double> frmCharge::ServicePrice(const clsOtherRevenueRecord& servi
 void frmCharge::EnterQuantity(const QString& text) {
   const QString dept = cell(C::DeptCode).trimmed();
   if (dept == kOxygen) {
-    EnterOxygenQuantity(*mshflexEntry, mshflexEntry->Row(), text);
+    if (const QString refusal = EnterOxygenQuantity(*mshflexEntry, mshflexEntry->Row(), text); !refusal.isEmpty()) {
+      RefuseQuantity(refusal);
+      return;
+    }
   } else {
+    if (const QString refusal = WholeQuantityRefusal(text); !refusal.isEmpty()) {
+      RefuseQuantity(refusal);
+      return;
+    }
     const double quantity = LeadingNumber(text);
-    if (quantity <= 0) {
-      RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
-      return;
-    }
-    if (!IsAllDigits(text)) {
-      RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
-      return;
-    }
     const bool stocked = GetRevenueLocation(dept);
     if (stocked && gAllowZeroOnHand) {
       const double stock = RowStock(mshflexEntry->Row());

@@ -8,13 +8,12 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "charges/modSlipNumbers.h"
 #include "components/clsCodeSearch.h"
 #include "components/clsCurrentuser.h"
-#include "core/Format.h"
 #include "core/SessionGlobals.h"
+#include "core/TypedNumber.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "db/Error.h"
@@ -130,24 +129,44 @@ void frmChargeSlipVerification::imgSearch_Click() {
 }
 
 void frmChargeSlipVerification::lblExit_Click(int index) {
-  if (index == 1) VerifyChargeSlip();
+  if (index == 1 && !VerifyChargeSlip()) return;  // the nurse puts the number right
   Unload();
 }
 
-void frmChargeSlipVerification::VerifyChargeSlip() {
+namespace {
+
+// The counter column holds a whole number of 32 bits; the slip numbers it
+// makes are never negative.
+const NumberField kCounterField{QStringLiteral("The charge slip number")};
+
+}  // namespace
+
+bool frmChargeSlipVerification::refuseNumber(const QString& refusal) {
+  ui::MessageBox::information(refusal, QStringLiteral("Notification"));
+  txtChargeSlip->setFocus();
+  txtChargeSlip->selectAll();
+  return false;
+}
+
+bool frmChargeSlipVerification::VerifyChargeSlip() {
+  QString n = txtChargeSlip->text().trimmed();
+  TypedNumber counter = ReadTypedNumber(n, kCounterField);
+  if (!counter.taken()) return refuseNumber(counter.refusal);
   db::Connection& conn = sqlConnection();
   // The walk past used numbers and the setting are one change, made only
   // once the free number is found.
   db::Transaction tx(conn);
-  QString n = txtChargeSlip->text().trimmed();
   while (IsRefNumUsed(conn, QStringLiteral("C") + n + QChar(0x00D1))) {
-    n = QString::number(qint64(std::nearbyint(LeadingNumber(n))) + 1);
+    n = QString::number(qint64(counter.value) + 1);
+    counter = ReadTypedNumber(n, kCounterField);
+    if (!counter.taken()) return refuseNumber(counter.refusal);
     txtChargeSlip->setText(n);
   }
-  if (!SetChargeSlipCounter(conn, qint64(std::nearbyint(LeadingNumber(n)))))
+  if (!SetChargeSlipCounter(conn, qint64(counter.value)))
     throw db::Error(
         QStringLiteral("The charge-slip counter (STATION..tbNURChargeSlip) has no row: the number was "
                        "not set."));
   tx.commit();
   ui::MessageBox::information(QStringLiteral("Available Charge Slip Number : ") + n, QStringLiteral("Notification"));
+  return true;
 }

@@ -32,8 +32,9 @@ class frmChargeSlipVerification : public ui::Form {
 
   // Tests "C" + the box + "Ñ" and, while it is used, moves the box and the
   // counter on one number at a time; then sets the counter to the free
-  // number and says which it is.
-  void VerifyChargeSlip();
+  // number and says which it is. A box that holds no whole number the
+  // counter can take is refused, and nothing is set: false.
+  bool VerifyChargeSlip();
 
  protected:
   void Form_Activate() override;
@@ -43,4 +44,5 @@ class frmChargeSlipVerification : public ui::Form {
   void loadCounter();
   void imgSearch_Click();
   void lblExit_Click(int index);
+  bool refuseNumber(const QString& refusal);
 };

@@ -8,12 +8,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/modTankQueries.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/TypedNumber.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -35,6 +37,22 @@ void refuse(const QString& text, QLineEdit* box) {
   say(text, ui::Icon::Critical);
   box->selectAll();
   box->setFocus();
+}
+
+// A reading is a pressure that the consumed pressure, the charge's
+// quantity, is taken from, so no reading may pass a quantity's limit. The
+// readings' own checks come first and read the number a text starts with;
+// what they let through must then be a number as a whole.
+const NumberField kInitialReading{QStringLiteral("The initial reading"), std::numeric_limits<double>::lowest(),
+                                  kLongMost, false};
+const NumberField kLastReading{QStringLiteral("The last reading"), std::numeric_limits<double>::lowest(), kLongMost,
+                               false};
+
+// True when the box holds a reading; else the nurse is told why, naming it.
+bool readingFits(QLineEdit* box, const NumberField& field) {
+  const TypedNumber read = ReadTypedNumber(box->text(), field);
+  if (!read.taken()) refuse(read.refusal, box);
+  return read.taken();
 }
 
 bool atOBU() {
@@ -230,6 +248,7 @@ void frmPSIReading::InitialReadingEntered() {
     refuse(QStringLiteral("INVALID Initial Reading! It should be > Last Reading"), txtInitialReading);
     return;
   }
+  if (!readingFits(txtInitialReading, kInitialReading)) return;
   ui::focusNext(txtInitialReading);
 }
 
@@ -245,6 +264,7 @@ void frmPSIReading::LastReadingEntered() {
     refuse(QStringLiteral("INVALID Last Reading! It should be < Initial Reading"), txtLastReading);
     return;
   }
+  if (!readingFits(txtLastReading, kLastReading)) return;
   lblConsumed->setText(ShortNumber(initial - last));
   ui::focusNext(txtLastReading);
 }
@@ -259,7 +279,7 @@ bool frmPSIReading::ValidateInitialReading() {
     refuse(QStringLiteral("INVALID Initial Reading! It should be greater than the Last Reading"), txtInitialReading);
     return false;
   }
-  return true;
+  return readingFits(txtInitialReading, kInitialReading);
 }
 
 bool frmPSIReading::ValidateLastReading() {
@@ -274,6 +294,7 @@ bool frmPSIReading::ValidateLastReading() {
     refuse(QStringLiteral("INVALID Last Reading! It should be less than the Initial Reading"), txtLastReading);
     return false;
   }
+  if (!readingFits(txtLastReading, kLastReading)) return false;
   lblConsumed->setText(ShortNumber(initial - last));
   return true;
 }

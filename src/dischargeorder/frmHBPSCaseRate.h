@@ -185,6 +185,7 @@ class frmHBPSCaseRate : public ui::Form {
   QLineEdit* EntryBox(int gridNumber) const;
   int GridNumber(const QObject* gridOrBox) const;
   void feeGrid_Click(int gridNumber);
+  bool FeeAmountsRefused();
 
   QString NoticeStatus;  // as loaded, untrimmed; empty without an order
   bool NoticeFound = false;

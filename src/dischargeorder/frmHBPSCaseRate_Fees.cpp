@@ -11,6 +11,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "db/Connection.h"
+#include "dischargeorder/FeeAmount.h"
 #include "dischargeorder/frmHBPSCaseRate.h"
 #include "dischargeorder/modCaseRateFeeQueries.h"
 #include "dischargeorder/modCaseRateLookups.h"
@@ -291,6 +292,16 @@ void frmHBPSCaseRate::ValidateDoctorEntry(int keyCode, ui::FlexGrid* grid, QLine
     return;
   }
 
+  // Whatever way the amount came into the box (typed, pasted), the cell
+  // takes only a fee: else, as a total below the case rate's fee, the cell
+  // is emptied and the box keeps what it holds.
+  if (c == 2) {
+    if (const TypedNumber fee = ReadFeeAmount(box->text(), QStringLiteral("The amount")); !fee.taken()) {
+      feeNotice(fee.refusal);
+      grid->setTextMatrix(r, 2, QString());
+      return;
+    }
+  }
   if (c == 2 && !gMultipleDxNurseCaseRate) {
     const auto belowMinimum = [&](const ui::FlexGrid* caseGrid, int minimum, const char* which) {
       if (SumFeeGridAmounts(*caseGrid) >= minimum) return false;
@@ -325,4 +336,24 @@ void frmHBPSCaseRate::ValidateDoctorEntry(int keyCode, ui::FlexGrid* grid, QLine
   PositionEntryBox(0, r + 1, grid, box);
   box->setFocus();
   if (added) box->clear();
+}
+
+// Every counted fee row of the three grids holds a fee, however its cell
+// was filled; the first that does not is shown and said, naming its
+// doctor, and the click stores nothing.
+bool frmHBPSCaseRate::FeeAmountsRefused() {
+  for (int n : {kFirstCaseRateDoctors, kSecondCaseRateDoctors, kOtherDoctors}) {
+    ui::FlexGrid* grid = FeeGrid(n);
+    for (int r = 1; r < grid->Rows(); ++r) {
+      if (grid->TextMatrix(r, 0).isEmpty()) continue;
+      const QString doctor = grid->TextMatrix(r, 1).trimmed();
+      const TypedNumber fee = ReadFeeAmount(grid->TextMatrix(r, 2), QStringLiteral("The amount for ") + doctor);
+      if (fee.taken()) continue;
+      grid->setCurrentCell(r, 2);
+      grid->setFocus();
+      feeNotice(fee.refusal);
+      return true;
+    }
+  }
+  return false;
 }

@@ -221,6 +221,7 @@ bool frmHBPSCaseRate::PassesSharedChecks(const DiagnosisFindings& findings) {
       return false;
     }
   }
+  if (FeeAmountsRefused()) return false;
   if (gRequireNurseMedicalFee) {
     const qint64 first = SumFeeGridAmounts(*flxCaseRate1Dr);
     const qint64 second = SumFeeGridAmounts(*flxCaseRate2Dr);

@@ -2,6 +2,7 @@
 
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "dischargeorder/FeeAmount.h"
 
 void DeleteProfessionalFees(const QString& idNum, const QString& caseType) {
   sqlConnection().execute(
@@ -15,12 +16,11 @@ void DeleteAllProfessionalFees(const QString& idNum) {
 
 void InsertProfessionalFee(const QString& idNum, const QString& doctorId, const QString& doctorName,
                            const QString& amount, int orderNumber, const QString& caseType) {
-  const QString digits = QString(amount).remove(QLatin1Char(',')).trimmed();
   db::Value pf;
-  if (!digits.isEmpty()) {
-    bool ok = false;
-    pf = digits.toDouble(&ok);
-    if (!ok) throw db::Error(QStringLiteral("The amount \"%1\" is not a number.").arg(amount));
+  if (!QString(amount).remove(QLatin1Char(',')).trimmed().isEmpty()) {
+    const TypedNumber fee = ReadFeeAmount(amount, QStringLiteral("The amount for ") + doctorName.trimmed());
+    if (!fee.taken()) throw db::Error(fee.refusal);
+    pf = fee.value;
   }
   sqlConnection().execute(QStringLiteral("INSERT INTO STATION..TBNURSEPROFFEES "
                                          "(IDNUM, DoctorID, DoctorName, PF, ORDERNUMBER, CASETYPE) "

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "charges/EntryQuantity.h"
 #include "charges/modPricingLookups.h"
 #include "chart/frmFinal.h"
 #include "components/clsDrug.h"
@@ -251,17 +252,12 @@ void RequestEntryWindow::BackTo(int col) {
 }
 
 bool RequestEntryWindow::EnterQuantity(const QString& text) {
+  if (const QString refusal = WholeQuantityRefusal(text); !refusal.isEmpty()) {
+    notifyNurse(refusal, ui::Icon::Information);
+    BackTo(kind_.col.quantity);
+    return false;
+  }
   const double quantity = LeadingNumber(text);
-  if (quantity <= 0) {
-    notifyNurse(QStringLiteral("Quantity should be greater than zero(0)."), ui::Icon::Information);
-    BackTo(kind_.col.quantity);
-    return false;
-  }
-  if (!IsAllDigits(text)) {
-    notifyNurse(QStringLiteral("You are only allowed to enter whole number for quantity."), ui::Icon::Information);
-    BackTo(kind_.col.quantity);
-    return false;
-  }
   if (gAllowZeroOnHand) {
     QString name;
     const std::optional<double> stock = RowStock(mshflexEntry->Row(), name);

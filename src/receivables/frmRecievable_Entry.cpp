@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "charges/ChargeGlobals.h"
+#include "charges/EntryQuantity.h"
 #include "charges/ItemLookup.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/modPricingLookups.h"
@@ -268,19 +269,18 @@ void frmRecievable::ResetRow() {
 
 void frmRecievable::EnterQuantity(const QString& text) {
   if (cell(C::DeptCode).trimmed() == kOxygenDept) {
-    EnterOxygenQuantity(*mshflexEntry, mshflexEntry->Row(), text);
+    if (const QString refusal = EnterOxygenQuantity(*mshflexEntry, mshflexEntry->Row(), text); !refusal.isEmpty()) {
+      RefuseQuantity(refusal);
+      return;
+    }
     entry->MoveOn();
     return;
   }
+  if (const QString refusal = WholeQuantityRefusal(text); !refusal.isEmpty()) {
+    RefuseQuantity(refusal);
+    return;
+  }
   const double quantity = LeadingNumber(text);
-  if (quantity <= 0) {
-    RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
-    return;
-  }
-  if (!IsAllDigits(text)) {
-    RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
-    return;
-  }
   if (GetRevenueLocation(cell(C::DeptCode).trimmed()) && gAllowZeroOnHand) {
     const double stock = RowStock(mshflexEntry->Row());
     if (quantity > stock) {

@@ -18,6 +18,7 @@
 #include "components/clsIssuedMedicines.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/TypedNumber.h"
 #include "core/clsParameters.h"
 #include "core/frmSupervisorAccessCode.h"
 #include "core/frmTransaction_UserValidation.h"
@@ -379,6 +380,14 @@ void frmReturn::Commit() {
     const double returned = value(txtEntry->text());
     if (returned > value(flexMSEntry->TextMatrix(row, Col::kQtyIssued))) {
       ui::MessageBox::exclamation(QStringLiteral("Quantity returned is greater than quantity issued."), kNotification);
+      txtEntry->setFocus();
+      return;
+    }
+    // The cell keeps the text as typed and the posting reads the number it
+    // starts with: "2..5" would be posted as 2.
+    static const NumberField kReturned{QStringLiteral("The quantity returned"), 0, kLongMost, false};
+    if (const TypedNumber typed = ReadTypedNumber(txtEntry->text(), kReturned); !typed.taken()) {
+      ui::MessageBox::exclamation(typed.refusal, kNotification);
       txtEntry->setFocus();
       return;
     }

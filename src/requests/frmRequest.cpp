@@ -23,6 +23,7 @@
 #include "components/clsPatientSearch.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/TypedNumber.h"
 #include "core/clsParameters.h"
 #include "hospitaldb/Codes.h"
 #include "orders/ExamChecks.h"
@@ -507,7 +508,9 @@ bool frmRequest::EnterCode(const QString& text) {
 bool frmRequest::EnterQuantity(const QString& text) {
   const QString department = Department().trimmed();
   if (department != kLaboratory && department != kXray && department != kUltrasound) {
-    if (LeadingNumber(text) > 0) setQuantity(text);
+    if (LeadingNumber(text) <= 0) return true;
+    if (!QuantityFits(text)) return false;
+    setQuantity(text);
     return true;
   }
   const QString code = cell(C::CODE);
@@ -526,8 +529,21 @@ bool frmRequest::EnterQuantity(const QString& text) {
     entry->EnterCell();
     return false;
   }
+  if (!QuantityFits(text)) return false;
   setQuantity(text);
   return true;
+}
+
+// What the departments' checks let through, read by the number it starts
+// with, must be a number as a whole ("2..5" is none) that a quantity can
+// hold; else the nurse is told and the editor goes back on QTY.
+bool frmRequest::QuantityFits(const QString& text) {
+  static const NumberField kQuantity{QStringLiteral("The quantity"), 0, kLongMost, false};
+  const TypedNumber typed = ReadTypedNumber(text, kQuantity);
+  if (typed.taken()) return true;
+  notify(typed.refusal, ui::Icon::Information);
+  entry->EnterCell();
+  return false;
 }
 
 void frmRequest::setQuantity(const QString& text) {

@@ -69,6 +69,7 @@ class frmRequest : public ui::Form {
   bool EnterCode(const QString& text);
   bool EnterQuantity(const QString& text);
   void setQuantity(const QString& text);  // and the amount it makes
+  bool QuantityFits(const QString& text);
   void EnterStat(const QString& text);
 
   bool IsExamInOrders(const QString& code) const;

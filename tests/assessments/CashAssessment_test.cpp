@@ -373,6 +373,7 @@ TEST_F(CashAssessment, AQuantityIsAWholeNumberAboveZero) {
                {"", "Quantity should be greater than zero(0)."},
                {"2.5", "You are only allowed to enter whole number for quantity."},
                {"1/2", "You are only allowed to enter whole number for quantity."},
+               {"99999999999999999999", "The quantity is too large. It can be at most 2,147,483,647."},
                {"-3", nullptr},  // the minus never reaches the editor
                {"3", nullptr}};
   for (const auto& c : cases) {

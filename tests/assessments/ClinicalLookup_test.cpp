@@ -383,6 +383,9 @@ TEST_F(ClinicalLookup, AQuantityIsAWholeNumberWithinTheLaboratorysLimit) {
     ui::MessageBox::clearShown();
     retype(w, "0");
     EXPECT_EQ(boxes(), QStringList{"Quantity should be greater than zero(0)."});
+    ui::MessageBox::clearShown();
+    retype(w, "99999999999999999999");
+    EXPECT_EQ(boxes(), QStringList{"The quantity is too large. It can be at most 2,147,483,647."});
   });
 }
 

@@ -144,6 +144,51 @@ TEST_F(PressureReading, TheReadingsAreCheckedOnEnterAndAtSave) {
   }
 }
 
+// A reading the checks above let through that is no number, or a
+// pressure larger than a quantity can be, is refused by name on Enter and
+// at Save: it used to be read as the number it starts with, or turned
+// into a negative consumed pressure that dropped the row's pressure mark
+// without a word.
+TEST_F(PressureReading, AReadingThatIsNoNumberOrTooLargeIsRefusedByName) {
+  struct Case {
+    const char* initial;
+    const char* last;
+    const char* refusal;
+    const char* box;  // the box refused
+  } const cases[] = {
+      {"99999999999999999999", "0", "The initial reading is too large. It can be at most 2,147,483,647.",
+       "txtInitialReading"},
+      {"2..5", "0", "The initial reading is not a number.", "txtInitialReading"},
+      {"500", "1/2", "The last reading is not a number.", "txtLastReading"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.initial) + " " + c.last);
+    grid.setTextMatrix(1, C::PSIFlagOrApprover, "1");  // as the caller marks it
+    show([&](frmPSIReading& d) {
+      enter(d.txtTank, "101");
+      auto* refused = child<QLineEdit>(d, c.box);
+      d.txtInitialReading->setText(c.initial);
+      d.txtLastReading->setText(c.last);
+      for (bool atSave : {false, true}) {
+        ui::MessageBox::clearShown();
+        if (atSave)
+          clickButton(d, "lblExit_1");
+        else
+          QTest::keyClick(refused, Qt::Key_Return);
+        ASSERT_EQ(ui::MessageBox::shown().size(), 1) << atSave;
+        EXPECT_EQ(lastText(), c.refusal);
+        EXPECT_EQ(ui::MessageBox::last().icon, ui::Icon::Critical);
+        EXPECT_EQ(d.focusWidget(), refused);
+        EXPECT_EQ(refused->selectedText(), refused->text());
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays";
+      }
+      EXPECT_EQ(row(), QStringList({"1", "", "", ""})) << "nothing written";
+      EXPECT_EQ(gPSIConsumed, 0);
+      clickButton(d, "lblExit_0");
+    });
+  }
+}
+
 // Save writes the readings and the tank as typed and hands back the
 // consumed pressure, rounded half to even and as large as it comes.
 TEST_F(PressureReading, SaveWritesTheReadingsAndHandsBackTheConsumedPressure) {

@@ -246,18 +246,73 @@ TEST_F(SlipSetting, OnlyDigitsPointsAndSlashesAreTypedAndOtherKeysVerify) {
     EXPECT_EQ(ui::MessageBox::last().text, available("1234")) << "and verifies";
     typeKeys(w, "./");
     EXPECT_EQ(w.txtChargeSlip->text(), "1234./");
+    w.txtChargeSlip->setText("1235");
     ui::MessageBox::clearShown();
     clickButton(w, "lblExit_1");
-    EXPECT_EQ(ui::MessageBox::last().text, available("1234./")) << "Save verifies, then closes";
+    EXPECT_EQ(ui::MessageBox::last().text, available("1235")) << "Save verifies, then closes";
   });
-  EXPECT_EQ(countersNow().at(0), 1234);
+  EXPECT_EQ(countersNow().at(0), 1235);
   ui::MessageBox::clearShown();
   openSetting([&](frmChargeSlipVerification& w) {
     typeKeys(w, "9");
     clickButton(w, "lblExit_0");
   });
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << "Close sets nothing";
-  EXPECT_EQ(countersNow().at(0), 1234);
+  EXPECT_EQ(countersNow().at(0), 1235);
+}
+
+// The counter is a whole number of 32 bits that makes slip numbers: what
+// it cannot hold is refused by name, the counter stays, and Save keeps the
+// window open for the number to be put right.
+TEST_F(SlipSetting, ANumberTheCounterCannotHoldIsRefusedAndNothingIsSet) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } cases[] = {
+      {"99999999999999999999", "The charge slip number is too large. It can be at most 2,147,483,647."},
+      {"2147483648", "The charge slip number is too large. It can be at most 2,147,483,647."},
+      {"12.5", "The charge slip number must be a whole number."},
+      {"12/5", "The charge slip number is not a number."},
+      {"2..5", "The charge slip number is not a number."},
+      {"-7", "The charge slip number cannot be negative."},
+  };
+  const qint64 before = countersNow().at(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (const char* button : {"", "lblExit_1"}) {  // Enter, then Save
+      ui::MessageBox::clearShown();
+      openSetting([&](frmChargeSlipVerification& w) {
+        w.txtChargeSlip->setText(QLatin1String(c.typed));  // pasted: the keys let "-" through no other way
+        if (*button)
+          clickButton(w, button);
+        else
+          press(w, Qt::Key_Return);
+        EXPECT_TRUE(w.isVisible()) << "the window stays for the number to be put right";
+        EXPECT_EQ(w.txtChargeSlip->text(), QLatin1String(c.typed));
+        EXPECT_EQ(w.txtChargeSlip->selectedText(), QLatin1String(c.typed));
+        press(w, Qt::Key_Escape);
+      });
+      ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+      EXPECT_EQ(ui::MessageBox::last().text, QLatin1String(c.refusal));
+      EXPECT_EQ(ui::MessageBox::last().title, "Notification");
+      EXPECT_EQ(countersNow().at(0), before);
+    }
+  }
+}
+
+// A used number at the counter's limit has no free number after it.
+TEST_F(SlipSetting, AWalkPastTheLargestNumberSetsNothing) {
+  used("BILLING..tbBillDailyBill", "C2147483646" + kN);
+  used("BILLING..tbBillDailyBill", "C2147483647" + kN);
+  const qint64 before = countersNow().at(0);
+  openSetting([&](frmChargeSlipVerification& w) {
+    w.txtChargeSlip->setText("2147483646");
+    press(w, Qt::Key_Return);
+    press(w, Qt::Key_Escape);
+  });
+  ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+  EXPECT_EQ(ui::MessageBox::last().text, "The charge slip number is too large. It can be at most 2,147,483,647.");
+  EXPECT_EQ(countersNow().at(0), before);
 }
 
 TEST_F(SlipSetting, AWardNurseSeesHerOwnStationOnly) {

@@ -4,7 +4,9 @@
 // own order of statements), the refusals of an order Billing processed
 // meanwhile, and a failure at any statement leaving the admission's set,
 // checklist and order record as they were with the window open.
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "core/Format.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "dischargeorder/frmHBPSCaseRate.h"
+#include "dischargeorder/modCaseRateSaveQueries.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/Subsystems.h"
 #include "hospitaldb/dischargeorder/DischargeOrderArguments.h"
@@ -518,6 +521,73 @@ TEST_F(CaseRateSave, TheChecksRefuseInTheirOrder) {
     EXPECT_TRUE(orderRecord().isEmpty());
     EXPECT_TRUE(diagnoses().isEmpty());
   }
+}
+
+// A fee below zero, too large or no number at all is refused where the
+// amount is entered, however it came into the box (a paste passes the
+// keys' filter), and again before Save or Send store anything, however it
+// came into the cell.
+TEST_F(CaseRateSave, AnAmountThatIsNoFeeIsRefusedAndNothingIsStored) {
+  const QStringList before = everything();
+  const struct {
+    const char* amount;
+    const char* why;
+  } cases[] = {
+      {"-500", "cannot be negative."},
+      {"9999999999", "is too large. It can be at most 999,999,999."},
+      {"12A", "is not a number."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    openOrder([&](QWidget& w) {
+      frmHBPSCaseRate& o = order(w);
+      fillSet(o);
+      ui::FlexGrid& grid = *o.mshflxPF;
+      grid.setCurrentCell(1, 2);
+      emit grid.Click();
+      ASSERT_TRUE(o.txtEntry->isVisible());
+      QGuiApplication::clipboard()->setText(QLatin1String(c.amount));
+      o.txtEntry->selectAll();
+      o.txtEntry->paste();
+      const QString pasted = o.txtEntry->text();  // with its thousands shown
+      ASSERT_EQ(QString(pasted).remove(QLatin1Char(',')), c.amount);
+      QTest::keyClick(o.txtEntry, Qt::Key_Return);
+      ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+      EXPECT_EQ(ui::MessageBox::last(), (ui::ShownMessage{QStringLiteral("The amount ") + c.why, "Notification",
+                                                          ui::Icon::Information, ui::Buttons::OKOnly, 1}));
+      EXPECT_EQ(grid.TextMatrix(1, 2), "") << "the cell takes no such amount";
+      EXPECT_EQ(o.txtEntry->text(), pasted) << "the box keeps it to be put right";
+
+      grid.setTextMatrix(1, 2, QLatin1String(c.amount));
+      grid.setCurrentCell(2, 0);
+      for (const char* button : {"Command1_0", "Command1_1"}) {
+        ui::MessageBox::clearShown();
+        clickButton(w, button);
+        ASSERT_EQ(ui::MessageBox::shown().size(), 1) << button << ": refused before the re-validation";
+        EXPECT_EQ(ui::MessageBox::last().text, QStringLiteral("The amount for O'BRIEN, MIGUEL ") + c.why);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QPoint(grid.Col(), grid.Row()), QPoint(2, 1)) << "the amount is shown";
+      }
+    });
+    EXPECT_EQ(everything(), before);
+  }
+}
+
+// The statement takes no such fee either: a cell changed behind the
+// window's checks fails the save whole.
+TEST_F(CaseRateSave, TheFeeStatementRefusesAnAmountThatIsNoFee) {
+  db::Transaction tx(conn());
+  for (const char* amount : {"-500", "9,999,999,999", "12A"}) {
+    SCOPED_TRACE(amount);
+    try {
+      InsertProfessionalFee(kOrderIdNum, "D003", "O'BRIEN, MIGUEL", QLatin1String(amount), 1, QString());
+      ADD_FAILURE() << "stored";
+    } catch (const db::Error& e) {
+      EXPECT_TRUE(e.message().startsWith("The amount for O'BRIEN, MIGUEL ")) << e.message().toStdString();
+    }
+  }
+  InsertProfessionalFee(kOrderIdNum, "D003", "O'BRIEN, MIGUEL", "999,999,999", 1, QString());
+  EXPECT_TRUE(fees().contains("D003|O'BRIEN, MIGUEL|999999999|1|")) << fees().join('\n').toStdString();
 }
 
 TEST_F(CaseRateSave, EscOrEnterOnARealRefusalLeavesTheWindowWithItsEntries) {

@@ -122,6 +122,7 @@ TEST_F(ReceivableEntry, EachColumnRefusesWhatItMust) {
   } quantities[] = {
       {"0", "Quantity should be greater than zero(0).", "1", "100", false},
       {"1.5", "You are only allowed to enter whole number for quantity.", "1", "100", false},
+      {"99999999999999999999", "The quantity is too large. It can be at most 2,147,483,647.", "1", "100", false},
   };
   for (const Case& c : quantities) {
     SCOPED_TRACE(c.typed);

@@ -235,6 +235,47 @@ TEST_F(Returns, PicksAndQuantitiesFollowWhatIsStillReturnable) {
   });
 }
 
+// A quantity that is no number is refused by name: the cell used to keep
+// "2..5" while a credit memo for 2 was posted.
+TEST_F(Returns, AQuantityThatIsNoNumberIsRefusedAndNothingIsPosted) {
+  const QString number = counter();
+  const struct {
+    const char* typed;
+    bool byKeys;  // else pasted: the box's keys let no "-" through
+    const char* refusal;
+  } cases[] = {
+      {"2..5", true, "The quantity returned is not a number."},
+      {"1.5.", true, "The quantity returned is not a number."},
+      {"-1", false, "The quantity returned cannot be negative."},
+  };
+  open(demo::kPostedItemsPatient, false, [&](QWidget& w) {
+    line(w, 1, "RX-0101", "M0005", "");
+    auto* box = child<QLineEdit>(w, "txtEntry");
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      ui::MessageBox::clearShown();
+      box->clear();
+      if (c.byKeys)
+        QTest::keyClicks(box, c.typed);
+      else
+        box->setText(c.typed);
+      ASSERT_EQ(box->text(), c.typed);
+      QTest::keyClick(box, Qt::Key_Return);
+      ASSERT_EQ(ui::MessageBox::shown().size(), 1);
+      EXPECT_EQ(ui::MessageBox::last().text, c.refusal);
+      EXPECT_EQ(ui::MessageBox::last().title, "Notification");
+      EXPECT_EQ(row(w, 1), (QStringList{"RX-0101", "M0005", "2", "", ".", "240."})) << "the line as it was";
+      EXPECT_EQ(grid(w).Col(), Col::kQtyReturned);
+      EXPECT_EQ(w.focusWidget(), box) << "the box keeps the focus";
+      EXPECT_FALSE(child<QPushButton>(w, "cmdPrintSave")->isEnabled());
+    }
+    leave(w);
+  });
+  EXPECT_EQ(stockCardReturns(), QStringList());
+  EXPECT_EQ(communication(), QStringList());
+  EXPECT_EQ(counter(), number);
+}
+
 TEST_F(Returns, DeleteRowAndClosingAsk) {
   open(demo::kPostedItemsPatient, false, [&](QWidget& w) {
     line(w, 1, "RX-0101", "M0005", "1");

@@ -335,6 +335,11 @@ TEST_F(RequestEntryTest, TheQuantityStaysWithinTheMaximumAndPricesFromTheUnitPri
         EXPECT_EQ(n.editor(), QPoint(R::QTY, 1));
         EXPECT_EQ(n.cell(1, R::QTY), "1");
       }
+      // Within the maximum by the number it starts with, but no number.
+      n.retype("2/");
+      EXPECT_EQ(shownBoxes(), QStringList{"The quantity is not a number."});
+      EXPECT_EQ(n.editor(), QPoint(R::QTY, 1));
+      EXPECT_EQ(n.cell(1, R::QTY), "1");
       n.retype("2");
       EXPECT_EQ(n.cell(1, R::QTY), "2");
       EXPECT_EQ(n.cell(1, R::AMOUNT), " " + QString::number(2 * QString(c.unit).toInt()));
@@ -345,7 +350,8 @@ TEST_F(RequestEntryTest, TheQuantityStaysWithinTheMaximumAndPricesFromTheUnitPri
     });
   }
   // CT and MRI set no maximum: a typed quantity is kept and priced, and
-  // what is no quantity leaves the row as it was.
+  // what is no quantity leaves the row as it was, said when it is no
+  // number.
   const std::pair<const char*, const char*> unlimited[] = {{"CT", "401"}, {"MI", "MI01"}};
   for (const auto& [department, code] : unlimited) {
     SCOPED_TRACE(department);
@@ -358,6 +364,11 @@ TEST_F(RequestEntryTest, TheQuantityStaysWithinTheMaximumAndPricesFromTheUnitPri
       EXPECT_EQ(n.cell(1, R::AMOUNT), unitPrice);
       n.press(Qt::Key_Home);
       ASSERT_EQ(n.editor(), QPoint(R::QTY, 1));
+      n.retype("2/");
+      EXPECT_EQ(shownBoxes(), QStringList{"The quantity is not a number."});
+      EXPECT_EQ(n.editor(), QPoint(R::QTY, 1));
+      EXPECT_EQ(n.cell(1, R::QTY), "1");
+      EXPECT_EQ(n.cell(1, R::AMOUNT), unitPrice);
       n.retype("2");
       EXPECT_EQ(n.cell(1, R::QTY), "2");
       EXPECT_EQ(n.cell(1, R::AMOUNT), " " + QString::number(2 * unitPrice.trimmed().toInt()));
