@@ -120,17 +120,8 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   refuseNul(args, p->name);
   Params padded = args;
   padded.resize(static_cast<size_t>(p->parameters.size()));
-  // A procedure that only reads, called outside a save, runs its statements
-  // as they come: on the server a transaction of its own would cost the
-  // ward's polls four more statements each and a turn at the write lock.
-  if (p->readsOnly && frames_.empty()) {
-    const ProcedureBody reading = p->body;
-    try {
-      return reading(*this, padded);
-    } catch (const Error& e) {
-      throw e.inProcedure(procedure.trimmed());
-    }
-  }
+  if (p->readsOnly && (frames_.empty() || engine_->dialect() == Dialect::Sqlite))
+    return callReading(*p, procedure.trimmed(), padded);
   // On the server a savepoint needs a transaction around it: a procedure
   // called outside one runs in its own, as a statement would.
   std::optional<Transaction> own;
@@ -157,6 +148,49 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   }
   if (own) own->commit();
   return rs;
+}
+
+// A procedure that only reads never takes the write lock: outside a save
+// it runs its one statement as it comes, or its several in one read-only
+// snapshot of its own; inside a save it reads the save's own rows. Having
+// nothing to undo, it needs no savepoint on the embedded engine, where a
+// failed statement spoils nothing else. (On the server a failed statement
+// spoils the save's transaction for the statements after it, so a read
+// inside a save keeps the savepoint every procedure has there.)
+Recordset Connection::callReading(const Procedure& p, const QString& procedure, const Params& args) {
+  const ProcedureBody body = p.body;  // the registry may change while it runs
+  const bool snapshot = p.statements == Statements::Several && frames_.empty() && !engine_->inTransaction();
+  try {
+    if (!snapshot) return body(*this, args);
+    engine_->beginRead();
+  } catch (const Error& e) {
+    throw e.inProcedure(procedure);
+  }
+  // Held as a transaction: a procedure it calls reads in the same snapshot,
+  // and a connection lost meanwhile fails the read instead of going on in a
+  // new session.
+  frames_.push_back(QByteArray());
+  try {
+    Recordset rs = body(*this, args);
+    frames_.clear();
+    engine_->command("COMMIT");
+    return rs;
+  } catch (const Error& e) {
+    endRead();
+    throw e.inProcedure(procedure);
+  } catch (...) {
+    endRead();
+    throw;
+  }
+}
+
+// Ends the snapshot of a read that failed, whatever is left of it.
+void Connection::endRead() {
+  frames_.clear();
+  try {
+    if (engine_->inTransaction()) engine_->command("ROLLBACK");
+  } catch (...) {
+  }
 }
 
 void Connection::undoProcedure(const QByteArray& savepoint) {

@@ -111,6 +111,8 @@ class Connection {
   Connection();
   void countStatement(const QString& statement);
   void undoProcedure(const QByteArray& savepoint);
+  Recordset callReading(const Procedure& p, const QString& procedure, const Params& args);
+  void endRead();
 
   std::unique_ptr<Engine> engine_;
   QString folder_;

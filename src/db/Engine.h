@@ -34,6 +34,10 @@ class Engine {
   // The outermost transaction of a save: it holds the write lock from its
   // start, so two workstations never interleave their saves.
   virtual void beginWrite() = 0;
+  // A transaction of a procedure that only reads, called outside a save:
+  // one snapshot of the database for all its statements, without the
+  // write lock.
+  virtual void beginRead() = 0;
 
   virtual qint64 lastInsertRowId() = 0;
   // After rows were written with numbers of their own into numbered

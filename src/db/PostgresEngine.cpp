@@ -506,6 +506,13 @@ void PostgresEngine::beginWrite() {
   }
 }
 
+// Repeatable read gives the transaction one snapshot, taken at its first
+// statement; read only, the server refuses any write in it and needs no
+// serialisation checks.
+void PostgresEngine::beginRead() {
+  command("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+}
+
 // An identity column's sequence does not move when a row brings its own
 // number: set each to the highest number its column holds.
 void PostgresEngine::alignRowNumbers() {

@@ -31,6 +31,7 @@ class PostgresEngine : public Engine {
   void commit() override;
   bool inTransaction() override;
   void beginWrite() override;
+  void beginRead() override;
   qint64 lastInsertRowId() override;
   void alignRowNumbers() override;
   QStringList tableNames(const QString& database) override;

@@ -20,9 +20,11 @@ void ProcedureRegistry::add(const QString& qualifiedName, QStringList parameters
   procedures_.insert(key(database, name), Procedure{database, name, std::move(parameters), std::move(body)});
 }
 
-void ProcedureRegistry::addReading(const QString& qualifiedName, QStringList parameters, ProcedureBody body) {
+void ProcedureRegistry::addReading(const QString& qualifiedName, QStringList parameters, ProcedureBody body,
+                                   Statements statements) {
   const auto [database, name] = splitName(qualifiedName);
-  procedures_.insert(key(database, name), Procedure{database, name, std::move(parameters), std::move(body), true});
+  procedures_.insert(key(database, name),
+                     Procedure{database, name, std::move(parameters), std::move(body), true, statements});
 }
 
 const Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
@@ -34,6 +36,13 @@ const Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
 bool ProcedureRegistry::remove(const QString& qualifiedName) {
   const auto [database, name] = splitName(qualifiedName);
   return procedures_.remove(key(database, name)) > 0;
+}
+
+QStringList ProcedureRegistry::names() const {
+  QStringList all;
+  all.reserve(procedures_.size());
+  for (const Procedure& p : procedures_) all << p.database + QStringLiteral("..") + p.name;
+  return all;
 }
 
 int ProcedureRegistry::paramCount(const QString& database, const QString& name) const {

@@ -17,22 +17,34 @@ class Connection;
 // list and runs on the caller's connection, inside the caller's transaction.
 using ProcedureBody = std::function<Recordset(Connection&, const Params&)>;
 
+// How many statements a procedure that only reads runs, which decides how a
+// call outside a save runs it: one statement needs no transaction of its
+// own; several share one read-only snapshot, so that they answer as of one
+// moment.
+enum class Statements { One, Several };
+
 struct Procedure {
   QString database;  // upper case, e.g. STATION
   QString name;      // as registered
   QStringList parameters;
   ProcedureBody body;
-  bool readsOnly = false;  // its statements only read
+  bool readsOnly = false;                   // its statements only read
+  Statements statements = Statements::One;  // of a procedure that only reads
 };
 
 class ProcedureRegistry {
  public:
-  // Registers (or replaces) a procedure. The name may carry its database
-  // ("BILLING..sp_X"); without one it belongs to STATION.
+  // Registers (or replaces) a procedure that writes, or may write: called
+  // outside a save, it runs in a transaction of its own under the ward's
+  // write lock. The name may carry its database ("BILLING..sp_X"); without
+  // one it belongs to STATION.
   void add(const QString& qualifiedName, QStringList parameters, ProcedureBody body);
-  // Registers a procedure whose statements only read: called outside a
-  // transaction it needs none, having nothing to undo or to serialise.
-  void addReading(const QString& qualifiedName, QStringList parameters, ProcedureBody body);
+  // Registers (or replaces) a procedure that writes nothing, whatever its
+  // arguments, and calls only such procedures: called outside a save it
+  // never takes the ward's write lock, having nothing to undo or to
+  // serialise.
+  void addReading(const QString& qualifiedName, QStringList parameters, ProcedureBody body,
+                  Statements statements = Statements::One);
   const Procedure* find(const QString& qualifiedName) const;
   // Takes a procedure out, as a database that lacks it (an older server,
   // for the callers that check first); true when there was one.
@@ -40,6 +52,8 @@ class ProcedureRegistry {
   // Number of declared parameters; 0 for an unknown procedure.
   int paramCount(const QString& database, const QString& name) const;
   int size() const { return static_cast<int>(procedures_.size()); }
+  // Every procedure registered, as "DATABASE..name", in no order.
+  QStringList names() const;
 
   // "STATION..x", "station.dbo.x", "x" -> {"STATION", "x"}
   static std::pair<QString, QString> splitName(const QString& qualifiedName);

@@ -351,6 +351,12 @@ void SqliteEngine::beginWrite() {
   command("BEGIN IMMEDIATE");
 }
 
+// A deferred transaction takes the shared lock at its first read and keeps
+// it to the end: its statements read one state of the files.
+void SqliteEngine::beginRead() {
+  command("BEGIN DEFERRED");
+}
+
 qint64 SqliteEngine::lastInsertRowId() {
   return sqlite3_last_insert_rowid(db_);
 }

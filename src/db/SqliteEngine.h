@@ -32,6 +32,7 @@ class SqliteEngine : public Engine {
   void command(const char* sql) override;
   bool inTransaction() override;
   void beginWrite() override;
+  void beginRead() override;
   qint64 lastInsertRowId() override;
   QStringList tableNames(const QString& database) override;
   int schemaVersion() override;

@@ -169,6 +169,58 @@ TEST_F(ConnectionTest, FailingProcedureLeavesNothingOfItsOwnWorkButKeepsTheCalle
   EXPECT_EQ(rs.at(0, 0).toString(), "caller");
 }
 
+// A read inside a save reads the save's own rows. One that fails fails
+// alone: the save goes on and keeps its work, as after any failed
+// procedure (on the server only a savepoint keeps the save's transaction
+// usable after a failed statement).
+TEST_F(ConnectionTest, AReadInsideASaveSeesItsRowsAndAFailedReadLeavesTheSaveWhole) {
+  c->procedures().addReading("STATION..sp_CountNotes", {}, [](db::Connection& conn, const db::Params&) {
+    return conn.query("SELECT COUNT(*) AS Notes FROM STATION..tbNote");
+  });
+  c->procedures().addReading("STATION..sp_BrokenRead", {}, [](db::Connection& conn, const db::Params&) {
+    return conn.query("SELECT Missing FROM STATION..tbNote");
+  });
+  db::Transaction tx(*c);
+  c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('caller')");
+  EXPECT_EQ(c->call("STATION..sp_CountNotes").at(0, 0).toInt(), 1);
+  try {
+    c->call("STATION..sp_BrokenRead");
+    ADD_FAILURE() << "the read did not fail";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.statement().startsWith("STATION..sp_BrokenRead")) << e.statement().toStdString();
+  }
+  c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('after')");
+  tx.commit();
+  EXPECT_EQ(count("STATION..tbNote"), 2);
+}
+
+// A read of several statements outside a save reads them in one snapshot
+// of its own and ends it whether it answers or fails: the save after it is
+// a save of its own, stored when it commits.
+TEST_F(ConnectionTest, AReadOfSeveralStatementsEndsItsSnapshotWhetherItAnswersOrFails) {
+  c->procedures().addReading(
+      "STATION..sp_NotesTwice", {"@Fail"},
+      [](db::Connection& conn, const db::Params& a) {
+        conn.query("SELECT COUNT(*) FROM STATION..tbNote");
+        if (a[0].toInt() == 1) conn.query("SELECT Missing FROM STATION..tbNote");
+        return conn.query("SELECT COUNT(*) AS Notes FROM STATION..tbNote");
+      },
+      db::Statements::Several);
+  for (const int fail : {0, 1}) {
+    SCOPED_TRACE(fail ? "failing" : "answering");
+    if (fail)
+      EXPECT_THROW(c->call("STATION..sp_NotesTwice", {fail}), db::Error);
+    else
+      EXPECT_EQ(c->call("STATION..sp_NotesTwice", {fail}).at(0, 0).toInt(), 0);
+    EXPECT_EQ(c->transactionDepth(), 0);
+    if (c->handle()) EXPECT_NE(sqlite3_get_autocommit(c->handle()), 0) << "a transaction was left open";
+    db::Transaction tx(*c);
+    c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('saved')");
+    tx.commit();
+  }
+  EXPECT_EQ(count("STATION..tbNote"), 2);
+}
+
 TEST_F(ConnectionTest, RegistryAnswersParameterCountsByName) {
   auto none = [](db::Connection&, const db::Params&) { return db::Recordset(); };
   c->procedures().add("STATION..sp_Nurse_Update_Patient_Doctors", {"@a", "@b", "@c"}, none);

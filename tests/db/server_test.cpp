@@ -186,6 +186,33 @@ TEST_F(ServerTest, ThePollsAnswerWhileASaveHoldsTheWriteLock) {
   polls.get();
 }
 
+// A read of several statements answers as of one moment: a save another
+// workstation commits between its statements shows in none of them, and
+// the read holds no lock that save would wait for. Its snapshot ends with
+// it: the nurse sees that save afterwards, and the others see hers.
+TEST_F(ServerTest, AReadOfSeveralStatementsAnswersAsOfOneMoment) {
+  const testdb::Location hospital;
+  auto nurse = hospital.open();
+  auto other = hospital.open();
+  const QString logs = QStringLiteral("STATION..tbStationLogs");
+  nurse->procedures().addReading(
+      QStringLiteral("STATION..sp_LogsTwice"), {},
+      [&](db::Connection& c, const db::Params&) {
+        const qint64 before = count(c, logs);
+        other->call(QStringLiteral("STATION..sp_Save_Station_Logs"), {"2612001", "between", "NURSE", "TAV"});
+        db::Recordset rs(QStringList{QStringLiteral("Before"), QStringLiteral("After")});
+        rs.addRow({before, count(c, logs)});
+        return rs;
+      },
+      db::Statements::Several);
+  const db::Recordset rs = nurse->call(QStringLiteral("STATION..sp_LogsTwice"));
+  const qint64 before = rs.at(0, 0).toInt();
+  EXPECT_EQ(rs.at(0, 1).toInt(), before);
+  EXPECT_EQ(count(*nurse, logs), before + 1);
+  nurse->call(QStringLiteral("STATION..sp_Save_Station_Logs"), {"2612001", "after", "NURSE", "TAV"});
+  EXPECT_EQ(count(*other, logs), before + 2);
+}
+
 TEST_F(ServerTest, TwoWorkstationsLoggingAtOnceLoseNoRow) {
   const testdb::Location hospital;
   auto setup = hospital.open();

@@ -136,17 +136,18 @@ void registerAssessmentProcedures(db::ProcedureRegistry& registry) {
                 "@UserID", "@RevenueID", "@RequestDocID", "@RequestDocName", "@Remarks", "@Specimen"},
                assessmentEntry);
   registry.add(QStringLiteral("STATION..sp_NUR_PrintAssessment"), {"@RefNum"}, printAssessment);
-  registry.add(QStringLiteral("STATION..sp_NUR_AssessmentStatus"), {"@IdNum"}, cashAssessmentStatus);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {"@IdNum", "@DepartmentID"},
-               clinicalAssessmentStatus);
+  registry.addReading(QStringLiteral("STATION..sp_NUR_AssessmentStatus"), {"@IdNum"}, cashAssessmentStatus);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {"@IdNum", "@DepartmentID"},
+                      clinicalAssessmentStatus);
   registry.add(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {"@IdNum", "@LineID", "@UserID", "@Reason"},
                revokeAssessment);
-  registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor"), {"@IdNum", "@Filter"},
-               [](db::Connection& conn, const db::Params& a) { return patientTransactions(conn, serverKey(a[0])); });
-  registry.add(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor_Consolidated"),
-               {"@Filter", "@IdNum"},
-               [](db::Connection& conn, const db::Params& a) { return patientTransactions(conn, serverKey(a[1])); });
-  registry.add(QStringLiteral("BILLING..sp_Pars_Get_UtilizedCDF"), {"@HospNum"}, utilizedFund);
+  registry.addReading(
+      QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor"), {"@IdNum", "@Filter"},
+      [](db::Connection& conn, const db::Params& a) { return patientTransactions(conn, serverKey(a[0])); });
+  registry.addReading(
+      QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor_Consolidated"), {"@Filter", "@IdNum"},
+      [](db::Connection& conn, const db::Params& a) { return patientTransactions(conn, serverKey(a[1])); });
+  registry.addReading(QStringLiteral("BILLING..sp_Pars_Get_UtilizedCDF"), {"@HospNum"}, utilizedFund);
 }
 
 }  // namespace hospitaldb

@@ -14,7 +14,7 @@ db::Recordset drugInvent(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerPackageProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("INVENTORY..Drug_Invent"), {"@LocationID", "@ItemID"}, drugInvent);
+  registry.addReading(QStringLiteral("INVENTORY..Drug_Invent"), {"@LocationID", "@ItemID"}, drugInvent);
 }
 
 // A second package, for the picker's refusals: an item the central supply

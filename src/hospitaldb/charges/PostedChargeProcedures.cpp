@@ -107,10 +107,11 @@ db::Recordset updateCharging(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerPostedChargeProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..List_All_NURCharges"), {"@HospNum", "@IDNum", "@StationID"}, listAllNurCharges);
+  registry.addReading(QStringLiteral("STATION..List_All_NURCharges"), {"@HospNum", "@IDNum", "@StationID"},
+                      listAllNurCharges);
   // The receivables know the same procedure by a shorter name.
   for (const char* name : {"STATION..sp_VerifyNurse_Charges", "STATION..sp_VerifyNUR_Charges"})
-    registry.add(QString::fromLatin1(name), {"@IDNum", "@ItemID", "@RefNum", "@RevenueID"}, verifyNurseCharges);
+    registry.addReading(QString::fromLatin1(name), {"@IDNum", "@ItemID", "@RefNum", "@RevenueID"}, verifyNurseCharges);
   registry.add(QStringLiteral("STATION..Nurse_UpdateCharging"),
                {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID", "@UserID",
                 "@PatientType", "@DebitCredit", "@RoomID", "@RefNum", "@ARCode", "@SupervisorID", "@Remarks"},

@@ -103,12 +103,13 @@ db::Recordset computePipeOxygen(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerChargeProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Get_ARCodes"), {"@RevenueID", "@WardID", "@TransKind"}, getARCodes);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"), {"@DoctorID", "@RateClass"}, getDoctorsRate);
-  registry.add(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {"@IdNum"}, getOpdClassification);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_TambrelType"), {"@IdNum", "@PatientType"}, getTambrelType);
-  registry.add(QStringLiteral("STATION..CheckIfPNF"), {"@ItemID"}, checkIfPnf);
-  registry.add(QStringLiteral("STATION..CheckIfValidPHICPatient"), {"@IdNum"}, checkIfValidPhicPatient);
+  registry.addReading(QStringLiteral("STATION..sp_Get_ARCodes"), {"@RevenueID", "@WardID", "@TransKind"}, getARCodes);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"), {"@DoctorID", "@RateClass"},
+                      getDoctorsRate);
+  registry.addReading(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {"@IdNum"}, getOpdClassification);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_TambrelType"), {"@IdNum", "@PatientType"}, getTambrelType);
+  registry.addReading(QStringLiteral("STATION..CheckIfPNF"), {"@ItemID"}, checkIfPnf);
+  registry.addReading(QStringLiteral("STATION..CheckIfValidPHICPatient"), {"@IdNum"}, checkIfValidPhicPatient);
   registry.add(QStringLiteral("STATION..sp_OpenCloseTank"),
                {"@StationID", "@HospNum", "@IDNum", "@ItemID", "@OpeningTime", "@UserID", "@Status"}, openCloseTank);
   registry.add(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),

@@ -110,7 +110,7 @@ CREATE TABLE STATION.TBUPDATEDRLOGS (
 
 // The admission's doctors: the procedures the windows call.
 void registerDoctorsProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_LoadPxDoctors"), {"@IdNum"}, loadPxDoctors);
+  registry.addReading(QStringLiteral("STATION..Nurse_LoadPxDoctors"), {"@IdNum"}, loadPxDoctors);
   registry.add(QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors"), parameterNames(kPatientDoctorsArguments),
                updatePatientDoctors);
 }

@@ -48,7 +48,7 @@ db::Recordset updateNurseNotes(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerNurseNotesProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_GetNotes"), {"@IdNum"}, getNotes);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetNotes"), {"@IdNum"}, getNotes);
   registry.add(QStringLiteral("STATION..Nurse_SaveNursingNotes"),
                {"@IdNum", "@TransDate", "@Notes", "@Dayshift", "@UserID", "@StationID"}, saveNursingNotes);
   registry.add(QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New"),

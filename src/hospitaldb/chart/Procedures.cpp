@@ -41,9 +41,11 @@ db::Recordset checkIfHmo(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerChartProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Get_Patient_ADMTypeMembership"), {"@IdNum"}, getPatientAdmTypeMembership);
-  registry.add(QStringLiteral("STATION..Check_UnpaidAssessments"), {"@IdNum", "@DepartmentID"}, checkUnpaidAssessments);
-  registry.add(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), {"@IdNum"}, checkIfHmo);
+  registry.addReading(QStringLiteral("STATION..sp_Get_Patient_ADMTypeMembership"), {"@IdNum"},
+                      getPatientAdmTypeMembership);
+  registry.addReading(QStringLiteral("STATION..Check_UnpaidAssessments"), {"@IdNum", "@DepartmentID"},
+                      checkUnpaidAssessments);
+  registry.addReading(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), {"@IdNum"}, checkIfHmo);
   registerVitalSignsProcedures(registry);
   registerNurseNotesProcedures(registry);
   registerProfileProcedures(registry);

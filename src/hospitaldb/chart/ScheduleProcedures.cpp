@@ -173,13 +173,13 @@ db::Recordset revokeORScheduleRequest(db::Connection& conn, const db::Params& a)
 // The operating-room schedule: the procedures the chart's tab and the
 // request list call.
 void registerScheduleProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("SCHEDULE..sp_List_ORRooms"), {}, listORRooms);
-  registry.add(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), {"@Date"}, getORSchedule);
-  registry.add(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"), {}, getTransactionDate);
+  registry.addReading(QStringLiteral("SCHEDULE..sp_List_ORRooms"), {}, listORRooms);
+  registry.addReading(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), {"@Date"}, getORSchedule);
+  registry.addReading(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"), {}, getTransactionDate);
   registry.add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), parameterNames(kORScheduleRequestArguments),
                saveRequestORSchedule);
-  registry.add(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {"@StationID", "@BeforeRequestNum", "@Rows"},
-               listORScheduleRequest);
+  registry.addReading(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"),
+                      {"@StationID", "@BeforeRequestNum", "@Rows"}, listORScheduleRequest);
   registry.add(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),
                {"@IdNum", "@HospNum", "@UserID", "@RequestNum"}, revokeORScheduleRequest);
 }

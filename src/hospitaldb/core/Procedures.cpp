@@ -408,14 +408,15 @@ bool anyDueForDischargeSheet(db::Connection& conn, const QString& stationId) {
 }
 
 void registerCoreProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Check_User_Department_Access"), {"@UserID", "@AccessCode", "@DeptCode"},
-               checkUserDepartmentAccess);
+  registry.addReading(QStringLiteral("STATION..sp_Check_User_Department_Access"),
+                      {"@UserID", "@AccessCode", "@DeptCode"}, checkUserDepartmentAccess);
 
-  registry.add(QStringLiteral("PATIENT_DATA..sp_Adm_SearchAdmissionType"), {"@Search"}, searchAdmissionType);
-  registry.add(QStringLiteral("STATION..spNurse_SearchNurseUsers"), {"@StationID", "@Search"}, searchNurseUsers);
+  registry.addReading(QStringLiteral("PATIENT_DATA..sp_Adm_SearchAdmissionType"), {"@Search"}, searchAdmissionType,
+                      db::Statements::Several);
+  registry.addReading(QStringLiteral("STATION..spNurse_SearchNurseUsers"), {"@StationID", "@Search"}, searchNurseUsers);
   registry.add(QStringLiteral("STATION..spNurse_SaveUserRights"), {"@EmployeeID", "@EmployeeRights", "@ChangedBy"},
                saveUserRights);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {"@ModuleID"}, getCMRemarks);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {"@ModuleID"}, getCMRemarks);
 
   registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"@StationID"},
                       patientsForDischarge);
@@ -424,16 +425,16 @@ void registerCoreProcedures(db::ProcedureRegistry& registry) {
                       {"@StationID"}, patientsForDischargeInstructions);
   registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {"@StationID"}, resultsAutoPrint);
   registry.addReading(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"), {}, dischargeNoticeCount);
-  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"), {"@Rows", "@AfterNoticedate", "@AfterNoticeID"},
-               dischargeNotices);
-  registry.add(QStringLiteral("STATION..spTAVO_LoadDischargeNoticePatient"), {"@IdNum"}, dischargeNoticePatient);
+  registry.addReading(QStringLiteral("STATION..spTAVO_LoadDischargeNotice"),
+                      {"@Rows", "@AfterNoticedate", "@AfterNoticeID"}, dischargeNotices, db::Statements::Several);
+  registry.addReading(QStringLiteral("STATION..spTAVO_LoadDischargeNoticePatient"), {"@IdNum"}, dischargeNoticePatient);
   registry.add(QStringLiteral("STATION..spTAVO_ClearPatientForDischarge"), {"@IdNum", "@UserID", "@Remarks"},
                clearPatientForDischarge);
-  registry.add(QStringLiteral("STATION..sp_Get_AdmPackages"), {"@Type"}, admPackages);
-  registry.add(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), {"@PackageID", "@Type"}, admPackageItems);
-  registry.add(QStringLiteral("STATION..Lab_view_patientexams"), {"@HospNum"}, labPatientExams);
-  registry.add(QStringLiteral("STATION..Get_LaboratoryRequests"), {"@IdNum", "@StationID", "@PrintGroup", "@Mode"},
-               laboratoryRequests);
+  registry.addReading(QStringLiteral("STATION..sp_Get_AdmPackages"), {"@Type"}, admPackages);
+  registry.addReading(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), {"@PackageID", "@Type"}, admPackageItems);
+  registry.addReading(QStringLiteral("STATION..Lab_view_patientexams"), {"@HospNum"}, labPatientExams);
+  registry.addReading(QStringLiteral("STATION..Get_LaboratoryRequests"),
+                      {"@IdNum", "@StationID", "@PrintGroup", "@Mode"}, laboratoryRequests);
 
   registerReportProcedures(registry);
 }

@@ -21,7 +21,7 @@ db::Recordset checkIfStayedOneDay(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerDischargeProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..CheckIfStayedOneDay"), {"@IdNum"}, checkIfStayedOneDay);
+  registry.addReading(QStringLiteral("STATION..CheckIfStayedOneDay"), {"@IdNum"}, checkIfStayedOneDay);
 }
 
 }  // namespace hospitaldb

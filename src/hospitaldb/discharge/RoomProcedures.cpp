@@ -151,8 +151,8 @@ db::Recordset homeCarePlan(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerDischargeRoomProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), {"@IdNum"}, checkDischargeNotice);
-  registry.add(QStringLiteral("STATION..List_PendingRequest"), {"@IdNum"}, listPendingRequest);
+  registry.addReading(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), {"@IdNum"}, checkDischargeNotice);
+  registry.addReading(QStringLiteral("STATION..List_PendingRequest"), {"@IdNum"}, listPendingRequest);
   registry.add(QStringLiteral("STATION..sp_Nurse_Update_Maintained_Room"), {"@IdNum", "@UserID", "@Status"},
                updateMaintainedRoom);
   registry.add(QStringLiteral("STATION..sp_Nurse_Change_Maintained_Room"),
@@ -162,9 +162,9 @@ void registerDischargeRoomProcedures(db::ProcedureRegistry& registry) {
                admRoomTransfer);
   registry.add(QStringLiteral("STATION..NurseReq_RmTransfer"),
                {"@IdNum", "@RoomID", "@TransferDate", "@UserID", "@RoomRate", "@TransferFlag"}, requestRoomTransfer);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_DischargeInstructions_MedicationsSheet"), {"@IdNum"},
-               dischargeSheet);
-  registry.add(QStringLiteral("STATION..NurseHomeCarePlan_Retrieve"), {"@IdNum"}, homeCarePlan);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_DischargeInstructions_MedicationsSheet"), {"@IdNum"},
+                      dischargeSheet);
+  registry.addReading(QStringLiteral("STATION..NurseHomeCarePlan_Retrieve"), {"@IdNum"}, homeCarePlan);
 }
 
 }  // namespace hospitaldb

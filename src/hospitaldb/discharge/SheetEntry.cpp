@@ -123,7 +123,7 @@ void registerDischargeSheetProcedures(db::ProcedureRegistry& registry) {
                {"@IdNum", "@Instructions", "@Medications", "@UserID", "@SavedBy", "@CheckUpTo", "@CheckUpInOn",
                 "@Changed", "@TransNum", "@Diet"},
                updateDischargeSheet);
-  registry.add(QStringLiteral("STATION..LoadNurseMedications"), {"@IdNum"}, loadNurseMedications);
+  registry.addReading(QStringLiteral("STATION..LoadNurseMedications"), {"@IdNum"}, loadNurseMedications);
   registry.add(QStringLiteral("STATION..Save_Nurse_HomeCarePlan"),
                {"@IdNum", "@PatientName", "@Age", "@PlanDate", "@ActivityLevel", "@DietInstruction", "@Treatment",
                 "@WhatToObserve", "@Consideration", "@DescriptionID", "@DocName", "@DocDate", "@ReceivedBy",

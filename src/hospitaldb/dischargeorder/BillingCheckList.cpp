@@ -56,8 +56,8 @@ db::Recordset savePatientBillingCheckList(db::Connection& conn, const db::Params
 }  // namespace
 
 void registerBillingCheckListProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"), {"@IdNum"},
-               getPatientBillingCheckList);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"), {"@IdNum"},
+                      getPatientBillingCheckList);
   registry.add(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {"@IdNum", "@ItemNo", "@UserID"},
                savePatientBillingCheckList);
 }

@@ -33,8 +33,9 @@ db::Recordset getICDDiagnosis(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerCaseRateDiagnosisProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("Station..sp_Get_Patient_CurrentPostedProcedure"), {"@IdNum"}, currentPostedProcedures);
-  registry.add(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), {"@IdNum"}, getICDDiagnosis);
+  registry.addReading(QStringLiteral("Station..sp_Get_Patient_CurrentPostedProcedure"), {"@IdNum"},
+                      currentPostedProcedures);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), {"@IdNum"}, getICDDiagnosis);
 }
 
 }  // namespace hospitaldb

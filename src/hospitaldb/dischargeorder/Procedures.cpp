@@ -104,11 +104,12 @@ db::Recordset getPatientAdditionalDoctors(db::Connection& conn, const db::Params
 }  // namespace
 
 void registerDischargeOrderProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_CheckDcrNotice"), {"@IdNum"}, checkDcrNotice);
+  registry.addReading(QStringLiteral("STATION..Nurse_CheckDcrNotice"), {"@IdNum"}, checkDcrNotice);
   registry.add(QStringLiteral("STATION..Nurse_SendDcrNotice"), parameterNames(kDischargeOrderNoticeArguments),
                sendDcrNotice);
   registry.add(QStringLiteral("Billing..sp_Billing_RevokeHBPS"), {"@IdNum", "@UserID", "@Remarks"}, revokeHBPS);
-  registry.add(QStringLiteral("Station..sp_Get_Patient_AdditionalDoctors"), {"@IdNum"}, getPatientAdditionalDoctors);
+  registry.addReading(QStringLiteral("Station..sp_Get_Patient_AdditionalDoctors"), {"@IdNum"},
+                      getPatientAdditionalDoctors);
 }
 
 }  // namespace hospitaldb

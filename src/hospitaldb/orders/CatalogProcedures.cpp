@@ -65,8 +65,8 @@ QString sourceStatement(const Catalog& c) {
 }
 
 void registerSource(db::ProcedureRegistry& registry, const Catalog& c) {
-  registry.add(QLatin1String(c.source), {},
-               [sql = sourceStatement(c)](db::Connection& conn, const db::Params&) { return conn.query(sql); });
+  registry.addReading(QLatin1String(c.source), {},
+                      [sql = sourceStatement(c)](db::Connection& conn, const db::Params&) { return conn.query(sql); });
 }
 
 // The price of one exam for the patient's pricing room class: the rate of
@@ -216,10 +216,11 @@ CREATE TABLE STATION.tbNurseOtherDepartment (
 void registerCatalogProcedures(db::ProcedureRegistry& registry) {
   registerSource(registry, kLaboratory);
   for (const Catalog& c : kOtherCatalogs) registerSource(registry, c);
-  registry.add(QStringLiteral("STATION..OtherExams"), {}, [](db::Connection& conn, const db::Params&) {
+  registry.addReading(QStringLiteral("STATION..OtherExams"), {}, [](db::Connection& conn, const db::Params&) {
     return conn.query(QStringLiteral("SELECT RevenueID, ItemName FROM STATION..tbNurseOtherDepartment"));
   });
-  registry.add(QStringLiteral("STATION..Nurse_GetExamAmount"), {"@RevenueID", "@RoomClass", "@ExamID"}, getExamAmount);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetExamAmount"), {"@RevenueID", "@RoomClass", "@ExamID"},
+                      getExamAmount);
 }
 
 // The laboratory exams the orders' checks and profiles build on

@@ -90,10 +90,12 @@ db::Recordset profileList(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerExamCheckProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_CheckExamStatus"), {"@IdNum", "@ItemID", "@RevenueID"}, checkExamStatus);
-  registry.add(QStringLiteral("STATION..Nurse_CheckExam_Posted"), {"@IdNum", "@ItemID", "@RevenueID"}, checkExamPosted);
-  registry.add(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {"@LabExamID"}, labExamSpecimens);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {"@LabExamID"}, profileList);
+  registry.addReading(QStringLiteral("STATION..Nurse_CheckExamStatus"), {"@IdNum", "@ItemID", "@RevenueID"},
+                      checkExamStatus);
+  registry.addReading(QStringLiteral("STATION..Nurse_CheckExam_Posted"), {"@IdNum", "@ItemID", "@RevenueID"},
+                      checkExamPosted);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {"@LabExamID"}, labExamSpecimens);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {"@LabExamID"}, profileList);
 }
 
 // The laboratory's specimens and profiles for the demo catalog, and two

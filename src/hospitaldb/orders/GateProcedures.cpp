@@ -92,12 +92,12 @@ db::Recordset assessClinicalDepartments(db::Connection& conn, const db::Params& 
 }  // namespace
 
 void registerGateProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Nurse_Check_OtherDept_If_CashBasis"), {"@IdNum", "@RevenueID"},
-               checkOtherDeptIfCashBasis);
-  registry.add(QStringLiteral("STATION..sp_NUR_ChargingCodes"), {}, chargingCodes);
-  registry.add(QStringLiteral("STATION..sp_Check_RemoteControl_Charges"), {"@IdNum"}, checkRemoteControlCharges);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"), {"@IdNum", "@WithoutValidation"},
-               assessClinicalDepartments);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Check_OtherDept_If_CashBasis"), {"@IdNum", "@RevenueID"},
+                      checkOtherDeptIfCashBasis, db::Statements::Several);
+  registry.addReading(QStringLiteral("STATION..sp_NUR_ChargingCodes"), {}, chargingCodes);
+  registry.addReading(QStringLiteral("STATION..sp_Check_RemoteControl_Charges"), {"@IdNum"}, checkRemoteControlCharges);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"),
+                      {"@IdNum", "@WithoutValidation"}, assessClinicalDepartments);
 }
 
 // Demo patients that meet each refusal of the chart's doors (DemoHospital.h

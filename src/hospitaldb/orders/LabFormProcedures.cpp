@@ -100,13 +100,13 @@ void registerLabFormProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), {"@UserID"}, cleanUpLabRequestForm);
   registry.add(QStringLiteral("LABORATORY..Lab_SaveRequestForm"), parameterNames(kLabRequestFormArguments),
                saveRequestForm);
-  registry.add(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
-               {"@IdNum", "@UserID", "@RequestDate"}, labRequestsOfSave);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),
-               {"@IdNum", "@StationID", "@ReferenceNum", "@Mode"}, laboratoryExamPosted);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
+                      {"@IdNum", "@UserID", "@RequestDate"}, labRequestsOfSave);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),
+                      {"@IdNum", "@StationID", "@ReferenceNum", "@Mode"}, laboratoryExamPosted);
   // Replaces the earlier list, which knew only the columns the log had then.
-  registry.add(QStringLiteral("STATION..Get_LaboratoryRequests"), {"@IdNum", "@StationID", "@PrintGroup", "@Mode"},
-               laboratoryRequests);
+  registry.addReading(QStringLiteral("STATION..Get_LaboratoryRequests"),
+                      {"@IdNum", "@StationID", "@PrintGroup", "@Mode"}, laboratoryRequests);
 }
 
 // Two printed forms of the NICU baby, charged by the laboratory when they

@@ -50,7 +50,7 @@ db::Recordset revokeRequest(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerRequestStatusProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Nurse_Check_Request"), {"@RequestNum"}, checkRequest);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Check_Request"), {"@RequestNum"}, checkRequest);
   registry.add(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {"@RequestNum", "@UserID", "@Remarks"},
                revokeRequest);
 }

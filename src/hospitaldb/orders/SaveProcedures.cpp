@@ -325,14 +325,15 @@ db::Recordset printToWard(db::Connection& conn, const db::Params& a) {
 void registerSaveProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), parameterNames(kNurseLogBookArguments),
                appendNurseLogBook);
-  registry.add(QStringLiteral("STATION..Nurse_CheckPatientRoom"), {"@IdNum", "@HospNum", "@RoomID"}, checkPatientRoom);
+  registry.addReading(QStringLiteral("STATION..Nurse_CheckPatientRoom"), {"@IdNum", "@HospNum", "@RoomID"},
+                      checkPatientRoom);
   registry.add(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),
                {"@ItemID", "@SpecimenID", "@SectionID", "@UserID", "@Stat", "@StationID", "@RequestDate"},
                saveStatRequest);
   registry.add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"), parameterNames(kBillAdjustNoteArguments),
                appendBillAdjustInfo);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
-               {"@IdNum", "@UserID", "@RequestNum", "@Mode"}, requestNumReferenceNum);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
+                      {"@IdNum", "@UserID", "@RequestNum", "@Mode"}, requestNumReferenceNum);
   registry.add(QStringLiteral("STATION..spNurse_PrintToWard"), {"@RequestDate", "@StationID"}, printToWard);
   registry.add(QStringLiteral("LABORATORY..Lab_NurseCharging2"), {"@IdNum"}, labNurseCharging);
   registry.add(QStringLiteral("STATION..sp_Nurse_Save_XRCharging"), {"@IdNum", "@UserID"}, departmentCharging("XR"));

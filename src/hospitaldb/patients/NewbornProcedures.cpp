@@ -163,7 +163,8 @@ db::Recordset getCurrentPatientList(db::Connection& conn, const db::Params& a) {
 
 void registerNewbornProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_Save_NewBorn_Baby"), newbornRequestParameters(), saveNewBornBaby);
-  registry.add(QStringLiteral("STATION..sp_Get_Current_PatientList"), {"@Mode", "@Search"}, getCurrentPatientList);
+  registry.addReading(QStringLiteral("STATION..sp_Get_Current_PatientList"), {"@Mode", "@Search"},
+                      getCurrentPatientList);
 }
 
 }  // namespace hospitaldb

@@ -262,29 +262,33 @@ db::Recordset postedProcedures(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerPatientProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Get_NUR_PatientList"), {"@Mode", "@LastName", "@HospNum", "@IdNum"},
-               getNurPatientList);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Check_Maintained_Room"), {"@IdNum"}, checkMaintainedRoom);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"), {"@IdNum", "@DepartmentID"},
-               checkClearedDepartment);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {"@IdNum"},
-               checkPatientIsSeniorCitizen);
+  registry.addReading(QStringLiteral("STATION..sp_Get_NUR_PatientList"), {"@Mode", "@LastName", "@HospNum", "@IdNum"},
+                      getNurPatientList);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Check_Maintained_Room"), {"@IdNum"}, checkMaintainedRoom);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"), {"@IdNum", "@DepartmentID"},
+                      checkClearedDepartment);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {"@IdNum"},
+                      checkPatientIsSeniorCitizen);
 
   registry.add(QStringLiteral("STATION..Nurse_AppendDiet"), parameterNames(kDietOrderArguments), appendDiet);
   registry.add(QStringLiteral("STATION..sp_Save_Station_Logs"), {"@IdNum", "@Remarks", "@UserID", "@StationID"},
                saveStationLogs);
   registry.add(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
                {"@IdNum", "@DietID", "@AdmDiagnosis", "@ChiefComplaint"}, updatePatientHistory);
-  registry.add(QStringLiteral("STATION..Nurse_GetXray"), {"@HospNum"}, [](db::Connection& conn, const db::Params& a) {
-    return radiologyResults(conn, QStringLiteral("tbXRResult"), a[0]);
-  });
-  registry.add(QStringLiteral("STATION..Nurse_GetUltra"), {"@HospNum"}, [](db::Connection& conn, const db::Params& a) {
-    return radiologyResults(conn, QStringLiteral("tbUlResult"), a[0]);
-  });
-  registry.add(QStringLiteral("STATION..Nurse_GetCT"), {"@HospNum"}, [](db::Connection& conn, const db::Params& a) {
-    return radiologyResults(conn, QStringLiteral("tbCTResult"), a[0]);
-  });
-  registry.add(QStringLiteral("STATION..sp_Get_Patient_PostedProcedure"), {"@HospNum", "@RevenueID"}, postedProcedures);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetXray"), {"@HospNum"},
+                      [](db::Connection& conn, const db::Params& a) {
+                        return radiologyResults(conn, QStringLiteral("tbXRResult"), a[0]);
+                      });
+  registry.addReading(QStringLiteral("STATION..Nurse_GetUltra"), {"@HospNum"},
+                      [](db::Connection& conn, const db::Params& a) {
+                        return radiologyResults(conn, QStringLiteral("tbUlResult"), a[0]);
+                      });
+  registry.addReading(QStringLiteral("STATION..Nurse_GetCT"), {"@HospNum"},
+                      [](db::Connection& conn, const db::Params& a) {
+                        return radiologyResults(conn, QStringLiteral("tbCTResult"), a[0]);
+                      });
+  registry.addReading(QStringLiteral("STATION..sp_Get_Patient_PostedProcedure"), {"@HospNum", "@RevenueID"},
+                      postedProcedures);
 
   registerNewbornProcedures(registry);
 }

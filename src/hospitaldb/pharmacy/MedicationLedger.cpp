@@ -218,15 +218,15 @@ db::Recordset updatePatientMedicines(db::Connection& conn, const db::Params& a) 
 void registerMedicationLedgerProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines"), {"@IdNum"},
                insertMedicines);
-  registry.add(QStringLiteral("STATION..Check_NotAdministeredMeds"), {"@IdNum", "@ItemID", "@Mode"},
-               checkNotAdministeredMeds);
-  registry.add(QStringLiteral("STATION..sp_Nurse_GetPatientMedicines"), {"@IdNum"}, getPatientMedicines);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_Patient_Administered_Medicines_PerItem"), {"@IdNum", "@ItemID"},
-               getAdministeredPerItem);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_AdministeredMeds_Details"), {"@IdNum", "@ItemID", "@RequestNum"},
-               getAdministeredDetails);
-  registry.add(QStringLiteral("INVENTORY..Drug_ListPostedDrugs"), {"@IdNum", "@Mode", "@ItemID", "@RequestNum"},
-               listPostedDrugs);
+  registry.addReading(QStringLiteral("STATION..Check_NotAdministeredMeds"), {"@IdNum", "@ItemID", "@Mode"},
+                      checkNotAdministeredMeds);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_GetPatientMedicines"), {"@IdNum"}, getPatientMedicines);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_Patient_Administered_Medicines_PerItem"),
+                      {"@IdNum", "@ItemID"}, getAdministeredPerItem);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_AdministeredMeds_Details"),
+                      {"@IdNum", "@ItemID", "@RequestNum"}, getAdministeredDetails);
+  registry.addReading(QStringLiteral("INVENTORY..Drug_ListPostedDrugs"), {"@IdNum", "@Mode", "@ItemID", "@RequestNum"},
+                      listPostedDrugs);
   registry.add(QStringLiteral("STATION..sp_Nurse_Save_Patient_AdministeredMedicines"),
                {"@IdNum", "@ItemID", "@Quantity", "@RequestNum", "@AdministeredDate", "@EnteredBy", "@UserID",
                 "@TransRequestNum", "@Remarks"},

@@ -132,14 +132,14 @@ db::Recordset revokeTranscriptionNotes(db::Connection& conn, const db::Params& a
 }  // namespace
 
 void registerPharmacyMenuProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..GetRequestByRevenueID"), {"@RevenueID", "@IdNum", "@Mode", "@RequestNum"},
-               getRequestByRevenueID);
+  registry.addReading(QStringLiteral("STATION..GetRequestByRevenueID"),
+                      {"@RevenueID", "@IdNum", "@Mode", "@RequestNum"}, getRequestByRevenueID);
   registry.add(QStringLiteral("STATION..sp_Nurse_SaveTranscriptionNote"),
                {"@HospNum",     "@IdNum",       "@PatientType", "@ItemID",   "@Amount",    "@Quantity", "@Dosage",
                 "@SectionID",   "@RequestDate", "@RevenueID",   "@DoctorID", "@Spare1",    "@UserID",   "@Remarks",
                 "@Description", "@StationID",   "@Transcribed", "@Generic",  "@AssessNum", "@RoomID"},
                saveTranscriptionNote);
-  registry.add(QStringLiteral("STATION..sp_Nurse_TranscriptionStatus"), {"@IdNum"}, transcriptionStatus);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_TranscriptionStatus"), {"@IdNum"}, transcriptionStatus);
   registry.add(QStringLiteral("STATION..sp_Nurse_RevokeTranscriptionNotes"), {"@IdNum", "@ItemID", "@AssessNum"},
                revokeTranscriptionNotes);
 }

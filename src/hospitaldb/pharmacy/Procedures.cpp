@@ -21,8 +21,8 @@ db::Recordset getCompanyPrice(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerPharmacyProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {"@ItemID"}, checkHAlertRefrigerated);
-  registry.add(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {"@ItemID", "@LocationID"}, getCompanyPrice);
+  registry.addReading(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {"@ItemID"}, checkHAlertRefrigerated);
+  registry.addReading(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {"@ItemID", "@LocationID"}, getCompanyPrice);
   // The medication ledger's, the two the request window asks included.
   registerMedicationLedgerProcedures(registry);
   // The menu's reprint and the transcription notes.

@@ -62,12 +62,12 @@ db::Recordset pendingReturnedItems(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerReturnPostingProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("INVENTORY.dbo.Pharma_GetActualAmount"), {"@ChargeSlip", "@ItemID"}, actualAmount);
+  registry.addReading(QStringLiteral("INVENTORY.dbo.Pharma_GetActualAmount"), {"@ChargeSlip", "@ItemID"}, actualAmount);
   registry.add(QStringLiteral("STATION.dbo.sp_Nurse_Save_CreditMemo_CommunicationFile"),
                {"@HospNum", "@IdNum", "@RevenueID", "@ItemID", "@QtyIssued", "@QtyReturned", "@Amount", "@ChargeSlip",
                 "@CreditMemo", "@Blank", "@UserID", "@StationID", "@Remarks"},
                saveCommunication);
-  registry.add(QStringLiteral("STATION.dbo.LoadPendingReturnedItems"), {"@IdNum"}, pendingReturnedItems);
+  registry.addReading(QStringLiteral("STATION.dbo.LoadPendingReturnedItems"), {"@IdNum"}, pendingReturnedItems);
 }
 
 }  // namespace hospitaldb

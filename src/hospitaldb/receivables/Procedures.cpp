@@ -47,7 +47,7 @@ void registerReturnsProcedures(db::ProcedureRegistry& registry) {
                {"@strUserID", "@strRefNum", "@strDescription", "@intQuantity", "@monQuantity", "@strChargeSlip",
                 "@intQtyIssued", "@strIdNum"},
                appendCreditMemoLine);
-  registry.add(QStringLiteral("Inventory.dbo.Pharma_GetCMPrint"), {"@IdNum", "@RefNum"}, creditMemoPrint);
+  registry.addReading(QStringLiteral("Inventory.dbo.Pharma_GetCMPrint"), {"@IdNum", "@RefNum"}, creditMemoPrint);
 }
 
 }  // namespace hospitaldb

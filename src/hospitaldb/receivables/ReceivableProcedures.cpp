@@ -88,12 +88,12 @@ db::Recordset checkPatientForReceivableUpdate(db::Connection& conn, const db::Pa
 }  // namespace
 
 void registerReceivableProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Get_Recievable_NUPatient"), {"@Type", "@LastName", "@HospNum", "@IdNum"},
-               getRecievablePatients);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Check_Patient_If_CashBasis"), {"@IdNum", "@PatientType"},
-               checkPatientIfCashBasis);
-  registry.add(QStringLiteral("PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate"), {"@IdNum"},
-               checkPatientForReceivableUpdate);
+  registry.addReading(QStringLiteral("STATION..sp_Get_Recievable_NUPatient"),
+                      {"@Type", "@LastName", "@HospNum", "@IdNum"}, getRecievablePatients);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Check_Patient_If_CashBasis"), {"@IdNum", "@PatientType"},
+                      checkPatientIfCashBasis);
+  registry.addReading(QStringLiteral("PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate"), {"@IdNum"},
+                      checkPatientForReceivableUpdate);
 }
 
 namespace {

@@ -137,7 +137,8 @@ db::Recordset revokeHemodialysisRequest(db::Connection& conn, const db::Params& 
 void registerHemodialysisProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), hemodialysisRequestParameters(),
                saveHemodialysisRequest);
-  registry.add(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {"@StationID"}, getHemodialysisRequests);
+  registry.addReading(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {"@StationID"},
+                      getHemodialysisRequests);
   registry.add(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {"@RequestNum"},
                revokeHemodialysisRequest);
 }

@@ -60,10 +60,10 @@ db::Recordset getRoomClassification(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerPricingProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_PatientType"), {"@IdNum", "@PatientType"}, getPatientType);
-  registry.add(QStringLiteral("STATION..Nurse_GetHMORateByClass"), {"@RevenueID", "@ItemID", "@RoomClassID"},
-               getHmoRateByClass);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_RoomClassification"), {"@RoomID"}, getRoomClassification);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_PatientType"), {"@IdNum", "@PatientType"}, getPatientType);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetHMORateByClass"), {"@RevenueID", "@ItemID", "@RoomClassID"},
+                      getHmoRateByClass);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_RoomClassification"), {"@RoomID"}, getRoomClassification);
 }
 
 // A baby priced at rate F, health-plan rates for the HMO patient's room

@@ -50,10 +50,10 @@ db::Recordset getNeuro(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerDepartmentResultProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_GetPT"), {"@IdNum"}, getPT);
-  registry.add(QStringLiteral("STATION..Nurse_GetNuclear"), {"@IdNum"}, getNuclear);
-  registry.add(QStringLiteral("STATION..Nurse_GetPulmo"), {"@IdNum"}, getPulmo);
-  registry.add(QStringLiteral("STATION..Nurse_GetNeuro"), {"@IdNum"}, getNeuro);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetPT"), {"@IdNum"}, getPT);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetNuclear"), {"@IdNum"}, getNuclear);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetPulmo"), {"@IdNum"}, getPulmo);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetNeuro"), {"@IdNum"}, getNeuro);
 }
 
 }  // namespace hospitaldb

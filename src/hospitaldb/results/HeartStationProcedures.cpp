@@ -41,8 +41,9 @@ db::Recordset getPackageExams(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerHeartStationProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..Nurse_GetHrt"), {"@IdNum"}, getHeartResults);
-  registry.add(QStringLiteral("STATION..sp_Nurse_HS_Result_PackageExams"), {"@IdNum", "@RequestNum"}, getPackageExams);
+  registry.addReading(QStringLiteral("STATION..Nurse_GetHrt"), {"@IdNum"}, getHeartResults);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_HS_Result_PackageExams"), {"@IdNum", "@RequestNum"},
+                      getPackageExams);
 }
 
 }  // namespace hospitaldb

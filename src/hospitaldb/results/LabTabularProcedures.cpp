@@ -43,9 +43,9 @@ db::Recordset labResultNormalValues(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerLabTabularProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {"@IdNum"}, labResultMaxCol);
-  registry.add(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {"@IdNum"},
-               labResultNormalValues);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {"@IdNum"}, labResultMaxCol);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {"@IdNum"},
+                      labResultNormalValues);
 }
 
 }  // namespace hospitaldb

@@ -127,13 +127,15 @@ db::Recordset radiologyAutoPrint(db::Connection& conn, const db::Params& a) {
 }  // namespace
 
 void registerVerifiedResultProcedures(db::ProcedureRegistry& registry) {
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), {"@ResultNum", "@Type"}, radiologyResults);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), {"@ResultNum", "@Type"},
+                      radiologyResults);
   registry.add(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"), parameterNames(kRadiologyResultPrintArguments),
                stageRadiologyResult);
   registry.add(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {"@RequestNum", "@DepartmentCode"},
                updateMasterFile);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_LabAutoPrint"), {"@StationID"}, labAutoPrint);
-  registry.add(QStringLiteral("STATION..sp_Nurse_Get_RadiologyAutoPrint"), {"@StationID", "@Type"}, radiologyAutoPrint);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_LabAutoPrint"), {"@StationID"}, labAutoPrint);
+  registry.addReading(QStringLiteral("STATION..sp_Nurse_Get_RadiologyAutoPrint"), {"@StationID", "@Type"},
+                      radiologyAutoPrint);
 }
 
 }  // namespace hospitaldb
