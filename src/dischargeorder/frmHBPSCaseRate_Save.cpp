@@ -290,8 +290,8 @@ QString frmHBPSCaseRate::WriteProfessionalFees(const QString& idNum) {
 }
 
 // Replaces the admission's coded diagnoses (numbered in grid order, the
-// first primary) and its case-rate lines (every row with a code, under its
-// tag); returns the final diagnosis text.
+// first primary) and its case-rate lines (CaseRateLinesToStore); returns
+// the final diagnosis text.
 QString frmHBPSCaseRate::WriteDiagnoses(const QString& idNum) {
   const ui::FlexGrid& grid = *mshflxICD;
   QStringList diagnoses;
