@@ -287,8 +287,11 @@ bool frmRecievable::HasEnteredLines() const {
 }
 
 // Lines and package items belong to the patient they were entered for.
+// The designed widths are the old grid's font's: the headings show whole.
 void frmRecievable::ClearEntries() {
   entry->FormatEntryGrid();
+  mshflexEntry->fitColumns(ChargeEntry::RowNo, ChargeEntry::Amount);
+  mshflexEntry->fitColumns(ChargeEntry::DosageID, ChargeEntry::DosageID);
   mshflexPackageItems->Clear();
   mshflexPackageItems->setCols(8);
   mshflexPackageItems->setRows(2);

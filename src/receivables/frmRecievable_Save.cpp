@@ -185,7 +185,4 @@ void frmRecievable::SetUpEntries() {
   LoadSettings();
   ConfigureEntryGrid();
   ClearEntries();
-  // The designed widths are the old grid's font's: the headings show whole.
-  mshflexEntry->fitColumns(C::RowNo, C::Amount);
-  mshflexEntry->fitColumns(C::DosageID, C::DosageID);
 }

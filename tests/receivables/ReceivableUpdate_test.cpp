@@ -282,6 +282,20 @@ TEST_F(ReceivableWindow, ARevokeIsRefusedOrReversesTheLineWhole) {
   }
 }
 
+// The entry grid laid out anew for the chosen patient still shows every
+// heading whole, the dosage's too where dosages are shown.
+TEST_F(ReceivableWindow, TheEntryGridShowsItsHeadingsWholeForTheChosenPatient) {
+  setup("TAVOShowDosagePostMedicines", "1");
+  frmRecievable& w = openReceivable();
+  pick(w, true, demo::kReceivablePatient);
+  for (int c = C::RowNo; c < C::kColumns; ++c) {
+    if (w.mshflexEntry->columnWidth(c) <= 2) continue;  // a working column, out of sight
+    EXPECT_GE(w.mshflexEntry->columnWidth(c), w.mshflexEntry->neededWidth(c))
+        << w.mshflexEntry->TextMatrix(0, c).toStdString();
+  }
+  w.Unload();
+}
+
 // A reversed late charge is dated by the posting it reverses, in the ward
 // log and in the bill alike, not by the time of the revoke.
 TEST_F(ReceivableWindow, ARevokedServiceIsDatedByItsPosting) {
