@@ -363,12 +363,16 @@ bool Agent::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       const auto* w = qobject_cast<QWidget*>(watched);
-      if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !w || w->window() != host_ ||
-          !anyShown())
+      if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !w || w->window() != host_)
         return false;
+      // Only a balloon in sight takes the key; one waiting for room does not.
+      bool putAway = false;
       for (const QPointer<AgentCharacter>& c : characters_)
-        if (c) c->PutAway();
-      return true;
+        if (c && c->isShown() && c->isVisible()) {
+          c->PutAway();
+          putAway = true;
+        }
+      return putAway;
     }
     case QEvent::Show:
     case QEvent::Hide:

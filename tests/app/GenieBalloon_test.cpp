@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 
 #include "WardScreen.h"
+#include "app/LaterWindows.h"
 #include "chart/frmFinal.h"
 #include "core/MainWindowTest.h"
 #include "discharge/frmDischargeComm.h"
@@ -62,11 +64,21 @@ QList<std::pair<QString, QRect>> controlsOf(QWidget& window) {
   return controls;
 }
 
+// Counts the Esc presses that reach a control.
+struct EscapesSeen : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) ++count;
+    return false;
+  }
+};
+
 class GenieBalloon : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     if (HasFatalFailure()) return;
+    installLaterWindows();  // the chart's pages, as the program has them, whatever ran before
     start();
     // Maximised, as the program shows it: the work area less the title bar.
     w().setGeometry(kWorkArea.adjusted(0, kMaximisedTitleBar, 0, 0));
@@ -173,16 +185,28 @@ TEST_F(GenieBalloon, AClickPutsItAwayUntilTheListOfPatientsReadyForDischargeChan
 
 TEST_F(GenieBalloon, EscInTheMainWindowPutsItAwayAndGoesNoFurther) {
   frmFinal& chart = openChart();
+  EscapesSeen seen;
+  chart.txtPatient->installEventFilter(&seen);
   readyForDischarge("2612001");
   poll();
   ASSERT_TRUE(genie().isVisible());
   chart.txtPatient->setFocus();
   QTest::keyClick(chart.txtPatient, Qt::Key_Escape);
   EXPECT_FALSE(genie().isVisible());
-  EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << "the chart did not hear the key";
+  EXPECT_EQ(seen.count, 0) << "the chart did not hear the key";
   genie().clearRequests();
   poll();
   EXPECT_EQ(spoken(), 0);
+
+  // A balloon waiting out of sight for room leaves the key to the window.
+  readyForDischarge("2612002");
+  w().setGeometry(QRect(kWorkArea.topLeft() + QPoint(0, kMaximisedTitleBar), QSize(420, 260)));
+  poll();
+  ASSERT_TRUE(genie().isShown());
+  ASSERT_FALSE(genie().isVisible()) << "no room in a window this small";
+  QTest::keyClick(chart.txtPatient, Qt::Key_Escape);
+  EXPECT_TRUE(genie().isShown());
+  EXPECT_EQ(seen.count, 1);
 }
 
 TEST_F(GenieBalloon, ADoubleClickStillOpensTheListAndPutsNothingAway) {
