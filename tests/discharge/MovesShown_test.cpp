@@ -1,7 +1,7 @@
 // A patient moved by a save shows moved at once, without Refresh: the
 // patient list (her row, and she stays the chosen patient with her new room
-// and dates) and her open chart's header follow a room transfer, a ward
-// discharge and a kept room given up.
+// and dates) and her open chart's header follow a room transfer, a
+// discharge from the chart or the ward and a kept room given up.
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QMenu>
@@ -116,6 +116,30 @@ TEST_F(MovesShown, ARoomTransferShowsInThePatientListAtOnce) {
   EXPECT_EQ(gIdNum, "2612001");
   EXPECT_EQ(gRoomID, "NB-102");
   EXPECT_EQ(gRoomClassID, "B");
+}
+
+// The discharge from the chart (at the site RIQ) closes the chart; the
+// list behind shows her discharged today and she is still the chosen
+// patient, her discharge date taken.
+TEST_F(MovesShown, AChartDischargeShowsInThePatientListAtOnce) {
+  conn().execute(
+      "UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE IDNum = '2612001' "
+      "AND UPPER(TRIM(IFNULL(RecordStatus, ''))) = ''");
+  frmSearch& list = listChoosing("2612001");
+  open("26-0001", "2612001");
+  frmDischargeMenu& w = ui::Forms::get<frmDischargeMenu>();
+  ui::Modal::onNext("frmDischargeMenu", [&](QWidget&) {
+    w.findChild<QRadioButton*>("optResults_0")->click();
+    w.findChild<QRadioButton*>("optDisposition_0")->click();
+    queueRevalidationAs("NURSE");
+    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+    clickButton(w, "cmdOptions_0");
+  });
+  w.showModal();
+  ASSERT_EQ(ui::MessageBox::last().text, "Patient Successfully Discharged .");
+  EXPECT_EQ(cell(list, "2612001", frmSearch::kDischargedCol), "12/12/2026 09:30:00 AM");
+  EXPECT_EQ(gIdNum, "2612001");
+  EXPECT_EQ(gDischargeDate, "12/12/2026 09:30:00 AM");
 }
 
 // The ward discharge from the main window while her chart is open: the
