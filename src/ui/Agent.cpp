@@ -166,7 +166,6 @@ AgentCharacter::AgentCharacter(const QString& name, const QString& file, QWidget
   pal.setColor(QPalette::Window, QColor(255, 255, 225));
   pal.setColor(QPalette::WindowText, Qt::black);
   setPalette(pal);
-  setToolTip(QStringLiteral("Double-click: open the list. Click or Esc: put away."));
   lblName_ = make<QLabel>(this, QStringLiteral("lblName"), name.left(1).toUpper() + name.mid(1));
   QFont bold = lblName_->font();
   bold.setBold(true);
