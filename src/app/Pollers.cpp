@@ -69,6 +69,7 @@ MainPollers::MainPollers(mdiOrMenu& window)
     if (s.tick) connect(t, &QTimer::timeout, this, s.tick);
     *s.timer = t;
   }
+  connect(window.Agent1, &ui::Agent::PutAway, this, &MainPollers::CharacterPutAway);
 }
 
 QString MainPollers::UnreachableNote() {
@@ -136,9 +137,17 @@ void MainPollers::StopAndHide(const char* name) {
   }
 }
 
+void MainPollers::CharacterPutAway(const QString& name) {
+  if (name.compare(QLatin1String("genie"), Qt::CaseInsensitive) == 0) genieAwayFor_ = readyForDischarge_;
+}
+
 void MainPollers::tmrChkDischarge_Timer() {
   Poll(dischargeGate_, [this] {
     const db::Recordset rs = GetPatientsForDischarge(gStationID);
+    readyForDischarge_.clear();
+    for (int row = 0; row < rs.RecordCount(); ++row) readyForDischarge_ << rs.at(row, 0).toString().trimmed();
+    readyForDischarge_.sort(Qt::CaseInsensitive);
+    if (genieAwayFor_ && *genieAwayFor_ != readyForDischarge_) genieAwayFor_.reset();
     if (rs.empty()) {
       StopAndHide("genie");
       // Nobody is waiting any more: the button goes, as the other polls'.
@@ -155,6 +164,7 @@ void MainPollers::tmrChkDischarge_Timer() {
     if (!since.isValid())
       throw db::Error(QStringLiteral("Type mismatch: \"Good Up To\" is not a date: ") + goodUpTo.toString());
     if (minuteBoundaries(since, gServerTime) < mdiOrMenu::kGenieMinutes) return;
+    if (genieAwayFor_) return;  // put away by the nurse for this very list
     ui::AgentCharacter& genie = Character("genie");
     genie.Show();
     genie.setLanguageID(1033);

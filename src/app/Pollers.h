@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "ui/Blinker.h"
 
@@ -22,6 +24,9 @@ class AgentCharacter;
 // ("genie": discharges; "merlin": discharge notices), and keep the status
 // bar's server clock. The timers are the window's (its shutdown stops
 // them); the window starts them at start-up as its site and setup say.
+//
+// The genie the nurse puts away (a click, Esc) keeps quiet until the list
+// of patients ready for discharge changes; the button blinks all the same.
 //
 // A poll's failure is shown once and again only after that poll has worked.
 // A server that cannot be reached is one plain box for all the pollers
@@ -79,6 +84,7 @@ class MainPollers : public QObject {
  private:
   void Unreachable(const db::Error& error);
   void Answered();
+  void CharacterPutAway(const QString& name);
 
   mdiOrMenu& window_;
   QColor instructionsFace_;  // the instruction-sheet button's own colour
@@ -91,6 +97,8 @@ class MainPollers : public QObject {
   Gate instructionsGate_;
   Gate resultsGate_;
   Gate noticeGate_;
+  QStringList readyForDischarge_;            // the admissions of the last discharge poll
+  std::optional<QStringList> genieAwayFor_;  // the list the nurse put the genie away at
   bool unreachable_ = false;
   bool telling_ = false;  // the unreachable box is open
 };

@@ -24,6 +24,7 @@
 #include "chart/modAdmissionLookups.h"
 #include "chart/modChartQueries.h"
 #include "components/clsPatientSearch.h"
+#include "core/AdmissionMoves.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
@@ -112,6 +113,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
   precautionsBlink_ = ui::Blinker(cmdPrecautions, ui::Blinker::kYellow);
 
   ui::connectGuarded(Timer1, &QTimer::timeout, this, &frmFinal::Timer1_Timer);
+  connect(&AdmissionMoves::notifier(), &AdmissionMoves::moved, this, &frmFinal::AdmissionMoved);
   ui::connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab1_Click);
   ui::connectGuarded(tabSSTab2, &QTabWidget::currentChanged, this, &frmFinal::tabSSTab2_Click);
   ui::connectGuarded(cmdExit, &QPushButton::clicked, this, &frmFinal::cmdExit_Click);
@@ -396,6 +398,11 @@ void frmFinal::Timer1_Timer() {
     tmrPrecautions->start();
     tmrPrecautions_Timer();
   }
+}
+
+void frmFinal::AdmissionMoved(const QString& idNum) {
+  if (isUnloaded() || idNum.compare(txtId->text().trimmed(), Qt::CaseInsensitive) != 0) return;
+  ui::guarded([this] { Load_Patient(); });
 }
 
 // ---- the header load ----------------------------------------------------------

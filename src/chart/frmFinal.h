@@ -274,6 +274,9 @@ class frmFinal : public ui::Form, public ChartWindow {
   // Procedure" without one.
   void SetBaseCaption(const QString& idNum);
   void Timer1_Timer();
+  // A save moved an admission: this chart's header is read again at once
+  // when it is the chart's (the room, the discharge date).
+  void AdmissionMoved(const QString& idNum);
   void FillHeader();
   void SetPricingClass();
   void FillAccount();

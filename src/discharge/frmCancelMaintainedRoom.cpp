@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "components/clsCurrentuser.h"
+#include "core/AdmissionMoves.h"
 #include "core/Globals.h"
 #include "discharge/modRoomTransferQueries.h"
 #include "ui/Controls.h"
@@ -39,7 +40,9 @@ void frmCancelMaintainedRoom::cmdOption_Click(int index) {
   if (ui::MessageBox::question(QStringLiteral("Are you sure you want to revoke this maintained Room?"),
                                ui::Buttons::YesNo, QStringLiteral("Confirmation")) != ui::Answer::Yes)
     return;
-  UpdateMaintainedRoom(AdmissionNumber(), gCurrentUser ? gCurrentUser->EmployeeCode() : QString(), QStringLiteral("C"));
+  const QString idNum = AdmissionNumber();
+  UpdateMaintainedRoom(idNum, gCurrentUser ? gCurrentUser->EmployeeCode() : QString(), QStringLiteral("C"));
   ui::MessageBox::exclamation(QStringLiteral("Maintained room successfully revoked."));
   Unload();
+  AnnounceAdmissionMoved(idNum);
 }

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "components/clsPatientSearch.h"
+#include "core/AdmissionMoves.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
@@ -409,12 +410,14 @@ void frmDischargeComm::Discharge(const QString& resultCode, const QString& dispo
       tx.commit();
     }  // else nothing was written: rolled back
   }
-  if (discharged)
+  if (discharged) {
     ui::MessageBox::information(QStringLiteral("Patient successfully discharged."));
-  else
+    AnnounceAdmissionMoved(idNum);
+  } else {
     ui::MessageBox::exclamation(
         QStringLiteral("The patient was not discharged: the admission may have been discharged meanwhile at another "
                        "workstation."));
+  }
   LoadWindow();
 }
 

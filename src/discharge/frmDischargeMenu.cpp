@@ -18,6 +18,7 @@
 #include "chart/frmFinal.h"
 #include "components/KeyPress.h"
 #include "components/clsPatientSearch.h"
+#include "core/AdmissionMoves.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/clsParameters.h"
@@ -347,6 +348,7 @@ void frmDischargeMenu::Discharge(const QString& resultCode, const QString& dispo
   ui::MessageBox::show(QStringLiteral("Patient Successfully Discharged ."), ui::Buttons::OKOnly, ui::Icon::None,
                        QString());
   CloseWithChart();
+  AnnounceAdmissionMoved(idNum);
 }
 
 void frmDischargeMenu::CloseWithChart() {
@@ -475,11 +477,13 @@ void frmDischargeMenu::SaveNewRoom() {
     }
     ui::MessageBox::information(QStringLiteral("Patient successfully transfered to ") + room + QStringLiteral("."));
     chart.ShowTransferredRoom(room);
-  } else {
-    RequestRoomTransfer(idNum, room, TransferDateTime(loadedAt_), gValidatedUserID.trimmed(), newRoomRate_);
-    ui::MessageBox::information(QStringLiteral("Request for room transfer to ") + room + QStringLiteral(" sent."));
+    CloseWithChart();
+    AnnounceAdmissionMoved(idNum);
+    return;
   }
-  CloseWithChart();
+  RequestRoomTransfer(idNum, room, TransferDateTime(loadedAt_), gValidatedUserID.trimmed(), newRoomRate_);
+  ui::MessageBox::information(QStringLiteral("Request for room transfer to ") + room + QStringLiteral(" sent."));
+  CloseWithChart();  // a request moves nobody until admitting acts on it
 }
 
 // ---- keys ------------------------------------------------------------------

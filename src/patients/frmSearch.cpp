@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -22,6 +23,7 @@
 
 #include "components/KeyPress.h"
 #include "components/clsPatientSearch.h"
+#include "core/AdmissionMoves.h"
 #include "core/ChartWindow.h"
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -209,6 +211,7 @@ frmSearch::frmSearch(QWidget* parent) : ui::Form(parent) {
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::Click, this, &frmSearch::MSHFlexList_Click);
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmSearch::MSHFlexList_DblClick);
   connect(MSHFlexList, &ui::FlexGrid::KeyPress, this, &frmSearch::MSHFlexList_KeyPress);
+  connect(&AdmissionMoves::notifier(), &AdmissionMoves::moved, this, &frmSearch::AdmissionMoved);
   MouseWheelSetup();
 }
 
@@ -329,7 +332,7 @@ void frmSearch::LoadPatientList() {
         ColorPatientGrid();
         MSHFlexList->setRow(1);
         if (MSHFlexList->isVisible()) {
-          MSHFlexList->setFocus();
+          if (!quietReload_) MSHFlexList->setFocus();
           MSHFlexList_EnterCell();
         }
       } else {
@@ -507,16 +510,7 @@ void frmSearch::MSHFlexList_Click() {
     ui::MessageBox::information(QStringLiteral("No records found."));
     return;
   }
-  const clsAdmission& admission = search.Admission();
-  gRoomClassID = admission.Room().RoomClassID;
-  gRoomID = admission.Room().RoomID;
-  gRoomRate = QString::number(admission.Room().RoomRate);
-  gAdmissionDate = FormatDateTime(admission.AdmissionDate());
-  gDischargeDate = admission.DischargeDate().isValid() ? FormatDateTime(admission.DischargeDate()) : QString();
-  const QString account = admission.Account().AccountNumber.trimmed();
-  gAccountNumber = account.isEmpty() ? gHospNum.trimmed() : account;
-  gAccountCompany = gAccountNumber.compare(gHospNum.trimmed(), Qt::CaseInsensitive) == 0 ? QStringLiteral("PERSONAL")
-                                                                                         : admission.Account().Company;
+  TakeAdmission(search.Admission());
 
   // Mothers are found in "All Patients"; only they can have a newborn added.
   const bool allPatients = optSearchType[kAllPatients]->isChecked();
@@ -528,6 +522,53 @@ void frmSearch::MSHFlexList_Click() {
     SetMenuEnabled("mnuInquiry", false);
   for (const char* menu : {"mnuRS", "mnuInfo", "mnuLedger", "mnuCrib"}) SetMenuEnabled(menu, true);
   SetMenuEnabled("mnuMaintained", HasMaintainedRoom(gIdNum));
+}
+
+void frmSearch::TakeAdmission(const clsAdmission& admission) {
+  gRoomClassID = admission.Room().RoomClassID;
+  gRoomID = admission.Room().RoomID;
+  gRoomRate = QString::number(admission.Room().RoomRate);
+  gAdmissionDate = FormatDateTime(admission.AdmissionDate());
+  gDischargeDate = admission.DischargeDate().isValid() ? FormatDateTime(admission.DischargeDate()) : QString();
+  const QString account = admission.Account().AccountNumber.trimmed();
+  gAccountNumber = account.isEmpty() ? gHospNum.trimmed() : account;
+  gAccountCompany = gAccountNumber.compare(gHospNum.trimmed(), Qt::CaseInsensitive) == 0 ? QStringLiteral("PERSONAL")
+                                                                                         : admission.Account().Company;
+}
+
+int frmSearch::RowOf(const QString& idNum) const {
+  if (idNum.trimmed().isEmpty()) return 0;
+  for (int row = 1; row < MSHFlexList->Rows(); ++row)
+    if (MSHFlexList->TextMatrix(row, kIdNumCol).trimmed().compare(idNum.trimmed(), Qt::CaseInsensitive) == 0)
+      return row;
+  return 0;
+}
+
+// The nurse is in another window (the chart, the discharge window): the
+// list changes behind it without taking the focus. When the chosen patient
+// is no longer listed, the list is left as a search leaves it.
+void frmSearch::AdmissionMoved(const QString& idNum) {
+  ui::guarded([&] {
+    const QString chosen = gIdNum.trimmed();
+    {
+      const QScopedValueRollback quiet(quietReload_, true);
+      LoadPatientList();
+    }
+    const int row = RowOf(chosen);
+    if (row == 0) {
+      gSelectedRow = 1;
+      SetMenuEnabled("mnuInquiry", false);
+      SetMenuEnabled("mnuRS", false);
+      return;
+    }
+    MSHFlexList->setRow(row);
+    MSHFlexList_EnterCell();
+    if (chosen.compare(idNum, Qt::CaseInsensitive) != 0) return;
+    clsPatientSearch& search = patientSearch();
+    if (!search.ValidateAdmission(gIdNum)) return;
+    TakeAdmission(search.Admission());
+    SetMenuEnabled("mnuMaintained", HasMaintainedRoom(gIdNum));
+  });
 }
 
 bool frmSearch::PassesRoomTransferCheck() {

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class clsAdmission;
 namespace ui {
 class FlexGrid;
 }
@@ -112,10 +113,20 @@ class frmSearch : public ui::Form {
   // False (after telling the nurse) when the station refuses to open the
   // chart of a patient whose room transfer waits for admitting.
   bool PassesRoomTransferCheck();
+  // The admission's room, dates and account into the current-patient
+  // variables, as a row click takes them.
+  void TakeAdmission(const clsAdmission& admission);
+  // A save moved an admission (a transfer, a discharge): the list is read
+  // again at once, and the chosen patient stays chosen while she is
+  // listed, her room and dates as they are now.
+  void AdmissionMoved(const QString& idNum);
+  // The grid row of the admission, or 0 when it is not listed.
+  int RowOf(const QString& idNum) const;
   void OpenChart(int row, int tab);
   void SetListLayout();
   void SetListHeadings();
   QString ModeLetter() const;
 
   bool watchingArea_ = false;  // FitToArea follows the main window's area
+  bool quietReload_ = false;   // a reload the nurse did not ask for leaves the focus where it is
 };
