@@ -98,7 +98,8 @@ AssessmentSave fiftyLines() {
   save.stageSlip = true;
   for (int i = 0; i < kSavedLines; ++i)
     save.rows.push_back({QStringLiteral("SV"), QStringLiteral("SV001"), QStringLiteral("1"), QStringLiteral("100"),
-                         QString(), QString(), QString(), QString(), QString(), QString()});
+                         QString(), QString(), QString(), QString(), QString(), QString(),
+                         QStringLiteral("NEBULIZATION")});
   return save;
 }
 

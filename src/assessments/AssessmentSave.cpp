@@ -172,7 +172,8 @@ void AssessmentEntryForm::Save() {
                       at(A::PSILastReading),
                       at(A::PSITankNo),
                       {},
-                      {}};
+                      {},
+                      at(A::ItemDescription)};
     if (!cash) {
       row.specimen = at(A::LabSpecimen);
       row.remarks = at(A::LineRemarks);

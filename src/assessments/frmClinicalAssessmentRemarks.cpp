@@ -29,8 +29,12 @@ QString CleanClinicalRemarks(const QString& typed) {
   if (typed.trimmed().isEmpty()) return {};
   QString text = typed.trimmed();
   text.replace(QLatin1Char('\''), QLatin1Char('`'));
+  // The box keeps a line break as one line feed, where the slip's rule
+  // counts a carriage return and a line feed: it becomes two blanks. A
+  // carriage return and line feed pasted as such are two blanks as well.
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
   text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\n'), QStringLiteral("  "));
   return text;
 }
 

@@ -76,6 +76,7 @@ class frmClinicalAssessmentRemarks : public ui::Form {
 };
 
 // The remarks as the slip carries them: trimmed, an apostrophe made a
-// back-tick, each carriage return and line feed one blank; blanks alone
-// are no remarks.
+// back-tick, each carriage return and line feed one blank, so a line
+// break of the box (a carriage return and a line feed) two blanks; blanks
+// alone are no remarks.
 QString CleanClinicalRemarks(const QString& typed);

@@ -35,7 +35,11 @@ QString SaveAssessment(db::Connection& conn, const AssessmentSave& save) {
   for (const AssessmentRow& row : save.rows) {
     db::Params line{save.hospNum, save.idNum, save.patientName, save.savedAt, row.itemCode,
                     row.quantity, number,     row.amount,       save.userId,  row.deptCode};
-    if (save.clinical) line.insert(line.end(), {save.requestDocCode, save.requestDocName, row.remarks, row.specimen});
+    if (save.clinical)
+      line.insert(line.end(), {save.requestDocCode, save.requestDocName, row.remarks, row.specimen});
+    else
+      line.resize(14);
+    line.push_back(row.description);
     conn.call(QStringLiteral("STATION..sp_NUR_AssessmentEntry"), line);
     if (!IsPSIOxygenRow(row)) continue;
     OxygenReading reading;

@@ -28,6 +28,7 @@ struct AssessmentRow {
   QString deptCode, itemCode, quantity, amount;
   QString psiFlag, initialReading, lastReading, tankNo;
   QString specimen, remarks;  // clinical only
+  QString description;        // the item's name as the row shows it
 };
 
 // One save of an assessment window: the header copies, the moment and the
@@ -44,10 +45,12 @@ struct AssessmentSave {
 
 // Saves the assessment in the caller's transaction: one number drawn from
 // the slip counters (never tested against numbers used), one line per row
-// (STATION..sp_NUR_AssessmentEntry), the tank reading of each PSI oxygen
-// row (STATION..sp_Save_Oxygen_Monitoring) and, when asked, the slip
-// staged under the number (STATION..sp_NUR_PrintAssessment). Answers the
-// number. A missing counter row is an error.
+// (STATION..sp_NUR_AssessmentEntry; the row's description goes last, after
+// the four clinical values, which a cash line sends as NULL), the tank
+// reading of each PSI oxygen row (STATION..sp_Save_Oxygen_Monitoring) and,
+// when asked, the slip staged under the number
+// (STATION..sp_NUR_PrintAssessment). Answers the number. A missing counter
+// row is an error.
 QString SaveAssessment(db::Connection& conn, const AssessmentSave& save);
 
 // An oxygen row: trimmed department "OX" and a PSI flag above zero.

@@ -4,7 +4,9 @@
 #include "components/clsListGeneric.h"
 #include "components/frmCodeSearch.h"
 #include "db/Connection.h"
+#include "db/Error.h"
 #include "hospitaldb/SqlFragments.h"
+#include "ui/ErrorBox.h"
 
 namespace {
 
@@ -30,6 +32,27 @@ db::Recordset clsListDrugs::Items(db::Connection& conn, const QString& typed, co
   return conn.query(sql, {typed.trimmed(), inventory.trimmed()});
 }
 
+// The list is named by what the inventory keeps: a pharmacy's ("P")
+// drugs and medicines, any other's supplies. The charge windows hand the
+// supply picker the inventory of the line's revenue, the pharmacy's for a
+// PH line; without an inventory the picker lists its own kind. The name
+// is only the window's title: when the inventory's kind cannot be read,
+// the picker keeps its own and the log says why.
+QString clsListDrugs::Caption(db::Connection& conn, const QString& inventory) const {
+  bool drugs = DrugsORCSR;
+  if (!inventory.trimmed().isEmpty()) {
+    try {
+      const db::Recordset rs =
+          conn.query(QStringLiteral("SELECT InventoryType FROM INVENTORY..tbInvLocation WHERE LocationID = ?"),
+                     {inventory.trimmed()});
+      if (!rs.empty()) drugs = rs.at(0, 0).toString().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
+    } catch (const db::Error& e) {
+      ui::logErrorLine(e);
+    }
+  }
+  return drugs ? QStringLiteral("Drugs and Medicines") : QStringLiteral("Supplies");
+}
+
 QString clsListDrugs::ShowList(const QString& typed, bool, const QString& inventory) {
   db::Connection& conn = connection();
   const QString location = inventoryOr(inventory);
@@ -41,8 +64,8 @@ QString clsListDrugs::ShowList(const QString& typed, bool, const QString& invent
       {QStringLiteral("SellingPrice"), QStringLiteral("Price"), 900},
       {QStringLiteral("OnHand"), QStringLiteral("On Hand"), 900}};
   return pick(
-      DrugsORCSR ? QStringLiteral("Drugs and Medicines") : QStringLiteral("Supplies"), columns,
-      [&conn, location](const QString& text) { return Items(conn, text, location); }, typed);
+      Caption(conn, inventory), columns, [&conn, location](const QString& text) { return Items(conn, text, location); },
+      typed);
 }
 
 db::Recordset clsListGeneric::Generics(db::Connection& conn, const QString& typed) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "db/Connection.h"
+#include "hospitaldb/SqlFragments.h"
 
 db::Connection& clsDrugItem::connection() const {
   if (!connection_) throw db::Error(QStringLiteral("The drug object has no connection."));
@@ -167,14 +168,15 @@ db::Recordset clsDrugItem::listPosted(const QString& idNum, bool supplies) {
   const QStringList& revenues = supplies ? kSupplyRevenues : kMedicineRevenues;
   const db::Recordset lines = connection().query(
       QStringLiteral("SELECT s.SequenceNumber, s.TransDate, s.RefNum, s.CreditMemo, s.TransType, s.ItemId, s.Quantity, "
-                     "s.Amount, s.UserID, s.LocationID, m.ItemName, m.Description, g.GenericName, "
-                     "TRIM(IFNULL(e.LastName, '') || ', ' || IFNULL(e.FirstName, '')) AS UserName "
-                     "FROM INVENTORY..tbInvStockCard s "
-                     "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
-                     "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
-                     "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = s.UserID "
-                     "WHERE s.IDNum = ? AND s.RevenueID IN (?, ?) "
-                     "ORDER BY s.TransDate, s.SequenceNumber"),
+                     "s.Amount, s.UserID, s.LocationID, m.ItemName, m.Description, g.GenericName, ") +
+          hospitaldb::sql::employeeName(QStringLiteral("e")) +
+          QStringLiteral(" AS UserName "
+                         "FROM INVENTORY..tbInvStockCard s "
+                         "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
+                         "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
+                         "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = s.UserID "
+                         "WHERE s.IDNum = ? AND s.RevenueID IN (?, ?) "
+                         "ORDER BY s.TransDate, s.SequenceNumber"),
       {idNum.trimmed(), revenues.at(0), revenues.at(1)});
   db::Recordset list({QStringLiteral("Trans. Date"), QStringLiteral("Ref. #"), QStringLiteral("Issued by"),
                       supplies ? QStringLiteral("Supply Name") : QStringLiteral("Drug Name"),

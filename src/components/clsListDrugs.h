@@ -18,4 +18,9 @@ class clsListDrugs : public ItemPicker {
   // The rows the picker lists for the typed text (trimmed) in the
   // inventory: Code, ItemName, Description, Unit, SellingPrice, OnHand.
   static db::Recordset Items(db::Connection& conn, const QString& typed, const QString& inventory);
+
+ private:
+  // "Drugs and Medicines" or "Supplies", by the kind of the inventory
+  // listed (DrugsORCSR when none is given).
+  QString Caption(db::Connection& conn, const QString& inventory) const;
 };

@@ -60,6 +60,14 @@ inline QString patientName(const QString& master) {
   return sql.replace(QStringLiteral("@m"), master);
 }
 
+// A user's name from the employee row joined under the given alias, as
+// the sign-in and the re-validation give it ("LAST, FIRST MIDDLE"), so
+// that a slip names its user one way whichever it prints; empty when the
+// employee is not on file.
+inline QString employeeName(const QString& employee) {
+  return QStringLiteral("CASE WHEN %1.EmployeeCode IS NULL THEN '' ELSE %2 END").arg(employee, patientName(employee));
+}
+
 // True when a stored date column holds no date: NULL, blanks, or one of
 // the zero dates the server keeps for "none".
 inline QString noDate(const QString& column) {

@@ -27,7 +27,9 @@ std::shared_ptr<reports::Report> frmReportMedicationsheet::report() const {
 }
 
 void frmReportMedicationsheet::Form_Load() {
-  if (!gReport) throw reports::Error(QStringLiteral("There is no open report to show."));
+  // Shown with no report open, it shows an empty one, as the report
+  // engine's viewer does.
+  if (!gReport) gReport = reports::Report::empty();
   CRViewer1->setReportSource(gReport);
   setShowGroupTree(showGroupTree_);
   CRViewer1->setEnablePrintButton(true);

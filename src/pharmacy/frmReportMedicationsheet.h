@@ -9,9 +9,9 @@ class Report;
 class ReportView;
 }  // namespace reports
 
-// The medication-sheet viewer: shows the open report modally, always with
-// printing offered, as large as a page needs within the screen. Esc or
-// closing it releases gReport.
+// The medication-sheet viewer: shows the open report modally (an empty
+// one when none is open), always with printing offered, as large as a
+// page needs within the screen. Esc or closing it releases gReport.
 class frmReportMedicationsheet : public ui::Form {
   Q_OBJECT
 

@@ -189,6 +189,11 @@ std::shared_ptr<Report> Report::open(const QString& filePath) {
   return std::shared_ptr<Report>(new Report(tpl, tpl->main, nullptr));
 }
 
+std::shared_ptr<Report> Report::empty() {
+  auto tpl = std::make_shared<const Template>();
+  return std::shared_ptr<Report>(new Report(tpl, tpl->main, nullptr));
+}
+
 QString Report::fileName() const {
   return QFileInfo(path_).fileName();
 }

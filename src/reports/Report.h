@@ -36,6 +36,9 @@ class Report {
   // Opens a report file (found without regard to letter case); throws
   // reports::Error when it is missing or not a valid template.
   static std::shared_ptr<Report> open(const QString& filePath);
+  // An empty report of no file: no parameters, tables or sections, as the
+  // engine makes one to show when none was opened.
+  static std::shared_ptr<Report> empty();
 
   QString filePath() const { return path_; }
   QString fileName() const;

@@ -66,6 +66,12 @@ void OpenSubreport(const QString& subreportName, const QVariantList& values) {
 }
 
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet) {
+  // With no report open the medication-sheet viewer shows an empty one of
+  // its own making; the other ways need the report.
+  if (!gReport && !directPrint && medicationSheet && medicationSheetViewer()) {
+    medicationSheetViewer()(showGroupTree, caption);
+    return;
+  }
   reports::Report& report = openReport();
   // A report about an admission that is not there would print its labels
   // with every field empty: the nurse is told instead, and nothing prints.

@@ -28,7 +28,8 @@ void OpenSubreport(const QString& subreportName, const QVariantList& values);
 // filled before any window opens, so a report that cannot be filled leaves
 // no window behind. A report whose records query finds nothing (an
 // admission that is not there) prints nothing: "No records found." is
-// shown and gReport released.
+// shown and gReport released. With no report open, the medication-sheet
+// viewer shows an empty report; the other ways throw.
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet);
 
 // Offers to save gReport as a spreadsheet instead of showing it. True when

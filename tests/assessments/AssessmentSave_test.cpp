@@ -351,6 +351,85 @@ TEST_F(AssessmentSave, AClinicalSaveSendsItsDoctorSpecimenRemarksAndJoinsTheRema
   }
 }
 
+// The list's row of a line by its item code.
+int listRow(AssessmentEntryForm& w, const char* number, const char* code) {
+  for (int r = 1; r < w.MSHFlexList->Rows(); ++r)
+    if (w.MSHFlexList->TextMatrix(r, 6) == number && w.MSHFlexList->TextMatrix(r, 4) == code) return r;
+  return -1;
+}
+
+// Every kind of line keeps the description the window showed: stored with
+// the line, listed, and printed on the slip beside its code.
+TEST_F(AssessmentSave, EveryKindOfLineKeepsItsDescriptionOnTheLineAndTheSlip) {
+  struct Case {
+    const char* kind;
+    bool clinical;
+    Row row;
+  };
+  const Case cases[] = {
+      // A stock item as the window names it with the drug's description
+      // appended, which is not the item master's name alone.
+      {"stock item", false, {"CS", demo::kTypedSupply, "GAUZE PAD 4X4 STERILE, 10 PCS", "2", "12.5", "25"}},
+      {"service", false, {"SV", "SV001", "NEBULIZATION", "1", "100", "100"}},
+      {"doctor's fee", false, {"PF", demo::kDoctorWithFees, "LIM, GRACE", "1", "1500", "1500"}},
+      {"oxygen by tank", false, kTankOxygen},
+      {"oxygen by pressure", false, kPressureOxygen},
+      {"package", false, {"CS", demo::kCashPackage, demo::kCashPackageName, "1", "500", "500"}},
+      {"laboratory exam", true, {"LB", "LB010", "COMPLETE BLOOD COUNT", "1", "350", "350", "", "", "BLOOD", ""}},
+      {"X-ray exam", true, {"XR", "XR001", "CHEST AP", "1", "450", "450"}},
+      {"clinical service", true, {"SV", "SV001", "NEBULIZATION", "1", "100", "100"}},
+  };
+  hospital("IsPrintChargeSlip", 1);
+  for (const bool clinical : {false, true}) {
+    SCOPED_TRACE(clinical ? "clinical window" : "cash window");
+    std::vector<Row> rows;
+    for (const Case& c : cases)
+      if (c.clinical == clinical) rows.push_back(c.row);
+    QString number, slip;
+    const auto work = [&](AssessmentEntryForm& w) {
+      int r = 1;
+      for (const Row& row : rows) put(w, r++, row);
+      queueRevalidationAs("NURSE");
+      if (clinical) {
+        ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"), [&](QWidget& v) {
+          const auto& viewer = static_cast<frmReportMedicationsheet&>(v);
+          number = viewer.report()->valueText(0);
+          slip = viewer.report()->document(conn()).text();
+        });
+        clickButton(w, "Command1_0");
+      } else {
+        saveCash(static_cast<frmCashAssessment&>(w));
+        ASSERT_TRUE(gReport);
+        number = gReport->valueText(0);
+        slip = gReport->document(conn()).text();
+      }
+      // The list of assessments entered names each line as well.
+      for (const Case& c : cases) {
+        if (c.clinical != clinical) continue;
+        const int at = listRow(w, qPrintable(number), c.row.code);
+        ASSERT_GT(at, 0) << c.kind;
+        EXPECT_EQ(w.MSHFlexList->TextMatrix(at, 8), c.row.description) << c.kind;
+      }
+    };
+    inWindow(clinical, work);
+    ui::Modal::clear();
+    const QStringList slipLines = slip.split(QLatin1Char('\n'));
+    for (const Case& c : cases) {
+      if (c.clinical != clinical) continue;
+      SCOPED_TRACE(c.kind);
+      const db::Recordset rs = conn().query(
+          "SELECT Description FROM BILLING..tbCashAssessment WHERE RefNum = ? AND ItemID = ? AND Quantity = ?",
+          {number, QString::fromUtf8(c.row.code), QString::fromUtf8(c.row.qty)});
+      ASSERT_EQ(rs.RecordCount(), 1);
+      EXPECT_EQ(rs.at(0, 0).toString(), c.row.description);
+      bool printed = false;
+      for (const QString& line : slipLines)
+        printed |= line.contains(QString::fromUtf8(c.row.code)) && line.contains(QString::fromUtf8(c.row.description));
+      EXPECT_TRUE(printed) << slip.toStdString();
+    }
+  }
+}
+
 // A failure at any statement of the save: nothing stored, the counter as
 // it was, the error shown, the rows kept.
 TEST_F(AssessmentSave, AFailureAnywhereInTheSaveStoresNothingAndKeepsTheRows) {
@@ -426,13 +505,6 @@ TEST_F(AssessmentSave, IgnoreDropsEveryRowAndDeleteRenumbers) {
 }
 
 // ---- the list, reprint and revoke ------------------------------------------------------------
-
-// The list's row of a line by its item code.
-int listRow(AssessmentEntryForm& w, const char* number, const char* code) {
-  for (int r = 1; r < w.MSHFlexList->Rows(); ++r)
-    if (w.MSHFlexList->TextMatrix(r, 6) == number && w.MSHFlexList->TextMatrix(r, 4) == code) return r;
-  return -1;
-}
 
 TEST_F(AssessmentSave, TheListShowsTheLinesAndTheirStatusWithButtonsOnAClick) {
   hospital("IsPrintChargeSlip", 0);
@@ -596,7 +668,7 @@ TEST(AssessmentsAtOnce, TwoWorkstationsNeverShareANumberOrALine) {
       save.stageSlip = true;
       const QString dept = save.clinical ? QStringLiteral("LB") : QStringLiteral("SV");
       for (const char* item : items[i])
-        save.rows.push_back({dept, QLatin1String(item), "1", "100", "", "", "", "", "", ""});
+        save.rows.push_back({dept, QLatin1String(item), "1", "100", "", "", "", "", "", "", ""});
       db::Transaction tx(c);
       numbers[i] << SaveAssessment(c, save);
       tx.commit();

@@ -267,7 +267,7 @@ TEST_F(ClinicalLookup, TheRemarksDialogTakesTheSpecimenTheExamNeeds) {
     EXPECT_EQ(list, c.list);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(notes.specimen, c.specimen);
-    EXPECT_EQ(notes.remarks, "it`s fasting since 6") << "a line break counts as one blank here";
+    EXPECT_EQ(notes.remarks, "it`s fasting  since 6") << "a line break typed is two blanks";
     if (*c.pick) {
       EXPECT_EQ(refusals, QStringList({"Notification", "Notification"}));
     }
@@ -319,7 +319,9 @@ TEST_F(ClinicalLookup, RemarksAreCleanedForTheSlip) {
       {"   \r\n  ", ""},
       {"  it's  ", "it`s"},
       {"one\r\ntwo", "one  two"},
-      {"one\ntwo\rthree", "one two three"},
+      {"one\ntwo", "one  two"},      // the box's own line break
+      {"one\n\ntwo", "one    two"},  // an empty line between
+      {"one\ntwo\rthree", "one  two three"},
   };
   for (const auto& [typed, cleaned] : cases) EXPECT_EQ(CleanClinicalRemarks(typed), cleaned) << typed;
 }

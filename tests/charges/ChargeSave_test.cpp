@@ -524,6 +524,26 @@ TEST_F(ChargeSave, PackagesPrintWholeOrItemisedAndOnlyTheSlipsOwnLinesAreTouched
   EXPECT_EQ(printLines("C0500N"), QStringList{"X1 1 1 ANOTHER WORKSTATION'S LINE"});
 }
 
+// The nurse who posted a slip and reprints it from the list is named one
+// way on it: as the sign-in and the re-validation name her.
+TEST_F(ChargeSave, AReprintNamesItsUserOneWay) {
+  hospital("IsPrintChargeSlip", 1);
+  ward("TAVONoPreprinted", 1);
+  frmCharge& w = openCharges();
+  rows(w, {kMeal});
+  save(w);
+  int row = 0;
+  for (int r = 1; r < w.MSHFlexList->Rows(); ++r)
+    if (w.MSHFlexList->TextMatrix(r, frmCharge::kPostedSlip) == kFirstSlip) row = r;
+  ASSERT_GT(row, 0);
+  w.ReprintPostedSlip(row);
+  ASSERT_TRUE(gReport);
+  EXPECT_EQ(gReport->valueText(15), "REPRINTED COPY");
+  EXPECT_EQ(gReport->valueText(12), "SANTOS, MARIA CRUZ") << "the signed-in nurse";
+  EXPECT_EQ(gReport->valueText(13), "(NURSE) SANTOS, MARIA CRUZ") << "the nurse who posted";
+  EXPECT_EQ(gReport->valueText(14), "SANTOS, MARIA CRUZ");
+}
+
 // The reprint replaces the slip's lines with what was posted under it,
 // never adds to them, and prints the posting's time and user.
 TEST_F(ChargeSave, AReprintStagesTheSlipAgainAndAsksForTheForm) {

@@ -123,7 +123,7 @@ TEST_F(PostedCharges, TheListShowsEveryPostedLineInItsColours) {
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedQuantity), "2");
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedAmount), "240");
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedLocation), "20");
-  EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedUserName), "SANTOS, MARIA");
+  EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedUserName), "SANTOS, MARIA CRUZ");
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedDosage), "OD");
   EXPECT_EQ(list.TextMatrix(medicine, frmCharge::kPostedDate), "12/11/2026 08:00:00 AM");
   EXPECT_EQ(list.TextMatrix(rowOf(w, demo::kPostedPackageSlip, "NC001"), frmCharge::kPostedPackage), "NBP1");

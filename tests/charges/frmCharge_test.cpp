@@ -282,22 +282,27 @@ TEST_F(ChargeWindow, TheSameItemTwiceUnderOneDepartmentIsRefused) {
 
 // Letters, zero or nothing open the picker of the department's inventory;
 // the code picked is searched as if typed, and no pick ends quietly.
+// The picker is named by what the line's inventory keeps: a PH line's
+// drugs and medicines, a CS line's supplies.
 TEST_F(ChargeWindow, LettersZeroOrNothingOpenTheItemPicker) {
   frmCharge& w = openCharges();
+  QString title;
   for (const char* typed : {"VIT", "0", ""}) {
     SCOPED_TRACE(typed);
     type(w, "PH");
-    pick(QString());
+    pick(QString(), &title);
     type(w, typed);
+    EXPECT_EQ(title, "Drugs and Medicines");
     EXPECT_EQ(cell(w, 1, C::ItemCode), "");
     EXPECT_EQ(at(w), QPoint(C::ItemCode, 1));
     EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
     w.mshflexEntry->setCurrentCell(1, C::DeptCode);
   }
-  pick(demo::kApostropheSupply);
+  pick(demo::kApostropheSupply, &title);
   w.txtEntry->clear();
   type(w, "CS");
   type(w, "MOTHER");
+  EXPECT_EQ(title, "Supplies");
   EXPECT_EQ(cell(w, 1, C::ItemCode), demo::kApostropheSupply);
   EXPECT_EQ(cell(w, 1, C::ItemDescription), demo::kApostropheSupplyName);
   EXPECT_EQ(cell(w, 1, C::LocationID), demo::kSupplyInventory);

@@ -73,7 +73,17 @@ TEST_F(ItemPickers, ThePickersListByTheTypedTextAndAnswerThePick) {
        {"M0005", "M0004", "M0002", "M0003", "M0006", "M0007", "M0001"},
        1,
        "M0005"},
-      {"the charge window's inventory", drugs_, "d", "21", "Drugs and Medicines", {"S0001"}, 1, "S0001"},
+      // The charge windows name the inventory of the line's revenue, and
+      // the list is named by what that inventory keeps.
+      {"central supply's inventory", drugs_, "d", "21", "Supplies", {"S0001"}, 1, "S0001"},
+      {"the pharmacy's inventory in the supply picker",
+       supplies_,
+       "vitamin",
+       "20",
+       "Drugs and Medicines",
+       {"M0007", "M0001"},
+       2,
+       "M0001"},
       {"supplies of central supply",
        supplies_,
        "",

@@ -128,6 +128,9 @@ TEST(HospitalDb, TheDemoIsMadeInTheProfileChosen) {
     auto conn = hospitaldb::openInMemory(true, c.profile);
     EXPECT_EQ(conn->query("SELECT ClientName FROM PATIENT_DATA..tbHospitalInfo").at(0, 0).toString(), c.site);
     EXPECT_EQ(conn->query("SELECT COUNT(*) FROM STATION..tbNursing_Settings").at(0, 0).toInt(), 1);
+    // Oxygen tanks and advance doses can be tried in either profile.
+    EXPECT_EQ(conn->query("SELECT isallowopenclosetank FROM PATIENT_DATA..tbHospitalInfo").at(0, 0).toInt(), 1);
+    EXPECT_EQ(conn->query("SELECT AdmMedsAdvQty FROM STATION..tbNursing_Settings").at(0, 0).toInt(), 1);
     if (c.profile == DemoProfile::RIQ) {
       EXPECT_EQ(conn->query("SELECT isAllowShowNewResult FROM STATION..tbNursing_Settings").at(0, 0).toInt(), 1);
     }

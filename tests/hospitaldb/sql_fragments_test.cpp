@@ -74,6 +74,24 @@ TEST_F(SqlFragments, PatientNameTrimsEachPartAndSkipsMissingOnes) {
     EXPECT_EQ(eval(select, {c.last, c.first, c.middle}).toString(), c.name) << c.name.toStdString();
 }
 
+// A user is named as the patient is; a user not on file (no row joined)
+// has no name.
+TEST_F(SqlFragments, EmployeeNameIsTheWholeNameOrNothing) {
+  const struct {
+    db::Value code, last, first, middle;
+    QString name;
+  } cases[] = {
+      {"NURSE", "SANTOS", "MARIA", "CRUZ", "SANTOS, MARIA CRUZ"},
+      {"NURSE", "SANTOS ", "MARIA", db::Value(), "SANTOS, MARIA"},
+      {db::Value(), db::Value(), db::Value(), db::Value(), ""},
+  };
+  const QString select =
+      QStringLiteral("%1 FROM (SELECT ?1 AS EmployeeCode, ?2 AS LastName, ?3 AS FirstName, ?4 AS MiddleName) e")
+          .arg(sql::employeeName(QStringLiteral("e")));
+  for (const auto& c : cases)
+    EXPECT_EQ(eval(select, {c.code, c.last, c.first, c.middle}).toString(), c.name) << c.name.toStdString();
+}
+
 TEST_F(SqlFragments, SameKeyIgnoresTrailingBlanksAndLetterCase) {
   const struct {
     const char* stored;

@@ -293,7 +293,7 @@ TEST_F(ListPosted, ReprintsACreditMemoFromLinesStagedUnderTheSignedInUser) {
     EXPECT_EQ(slip.caption, "Reprint Credit Memo Slip");
     EXPECT_EQ(slip.file, "CMSlip.rpt");
     EXPECT_EQ(slip.values, QStringList({"GONZALES, LOURDES PADILLA", demo::kPostedItemsPatient, "MW-401", "26-0120",
-                                        "SANTOS, MARIA", "NURSE", "NURSE", demo::kMedicineCreditMemo, gCompany,
+                                        "SANTOS, MARIA CRUZ", "NURSE", "NURSE", demo::kMedicineCreditMemo, gCompany,
                                         gAddress1, demo::kMedicineCreditMemoRemarks}));
     EXPECT_EQ(printLines("NURSE", demo::kMedicineCreditMemo),
               QStringList({"AMIKACIN 100MG/2ML VIAL  (INJECTABLE) | 1 | 240 | RX-0101 | 0",

@@ -568,6 +568,31 @@ TEST_F(ReportLayer, MedicationSheetViewerIsModalAndReleasesTheReport) {
   EXPECT_FALSE(gReport);
 }
 
+// The viewer a closed sheet leaves behind shows an empty report when it
+// is asked again without a report opened; no error, and none stays open.
+TEST_F(ReportLayer, TheMedicationSheetViewerWithNoReportOpenShowsAnEmptyOne) {
+  OpenReport(write(QStringLiteral("Five.rpt"), kFiveFields), {"Sheet", {}, {}, {}, "TAV"});
+  ui::Modal::onNext("frmReportMedicationsheet", [](QWidget&) {});
+  ShowReport(false, QStringLiteral("Medication Sheet"), false, true);
+  ASSERT_FALSE(gReport);
+  QString seen;
+  ui::Modal::onNext("frmReportMedicationsheet", [&](QWidget& w) {
+    auto& sheet = static_cast<frmReportMedicationsheet&>(w);
+    ASSERT_TRUE(sheet.report());
+    seen = sheet.Caption() + QLatin1Char('|') + QString::number(sheet.report()->parameterFieldCount()) +
+           QLatin1Char('|') + sheet.report()->fileName();
+    EXPECT_TRUE(sheet.CRViewer1->enablePrintButton());
+  });
+  ui::MessageBox::clearShown();
+  ShowReport(false, QStringLiteral("Medication Sheet"), false, true);
+  EXPECT_EQ(seen, QStringLiteral("Medication Sheet|0|"));
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << ui::MessageBox::last().text.toStdString();
+  EXPECT_FALSE(gReport);
+  // The other ways still need a report.
+  EXPECT_THROW(ShowReport(false, QString(), false, false), reports::Error);
+  EXPECT_THROW(ShowReport(false, QString(), true, true), reports::Error);
+}
+
 TEST_F(ReportLayer, AReportThatCannotBeFilledLeavesNoViewer) {
   OpenReport(write(QStringLiteral("Broken.rpt"), "[query Q]\nSELECT * FROM STATION..tbNoSuchTable\n[record Q]\nx\n"),
              {});

@@ -66,9 +66,11 @@ class ChargingChart : public Chart {
   }
 
  protected:
-  // The picker's answer: the row whose code is `code`, or none ("").
-  static void pick(const QString& code) {
-    ui::Modal::onNext("frmCodeSearch", [code](QWidget& picker) {
+  // The picker's answer: the row whose code is `code`, or none (""); its
+  // title goes to `title` when one is given.
+  static void pick(const QString& code, QString* title = nullptr) {
+    ui::Modal::onNext("frmCodeSearch", [code, title](QWidget& picker) {
+      if (title) *title = picker.windowTitle();
       auto* list = child<ui::FlexGrid>(picker, "grdList");
       for (int r = 1; r < list->Rows() && !code.isEmpty(); ++r)
         if (list->TextMatrix(r, 1) == code) {

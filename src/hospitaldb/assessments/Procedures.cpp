@@ -20,7 +20,9 @@ double assessedNumber(const db::Value& v) {
 
 // One assessment line, waiting at the cash office under its number. The
 // ward is the department that made it; the line's own department is its
-// revenue. Texts are stored as sent.
+// revenue. Texts are stored as sent. The description is the line's as the
+// window showed it (a stock item, service, exam, doctor's fee, oxygen or
+// package); a caller that sends none gets the stock item's name.
 db::Recordset assessmentEntry(db::Connection& conn, const db::Params& a) {
   const QString number = a[6].toString().trimmed();
   if (number.isEmpty()) throw db::Error(QStringLiteral("An assessment line needs its assessment number."));
@@ -30,11 +32,12 @@ db::Recordset assessmentEntry(db::Connection& conn, const db::Params& a) {
                               "DepartmentID, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "
                               "RequestDocID, RequestDocName, Remarks, Specimen) "
                               "VALUES (?, ?, ?, ?, 'NU', ?, ?, "
-                              "(SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?), "
+                              "COALESCE(CAST(? AS TEXT), "
+                              "(SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?)), "
                               "?, ?, ?, ?, ?, ?, ?, ?)"),
-               {number, serverKey(a[1]), serverKey(a[0]), a[2], serverKey(a[9]), serverKey(a[4]), serverKey(a[4]),
-                assessedNumber(a[5]), assessedNumber(a[7]), db::convertClientDateTime(a[3].toString()), serverKey(a[8]),
-                serverKey(a[10]), a[11], a[12], a[13]});
+               {number, serverKey(a[1]), serverKey(a[0]), a[2], serverKey(a[9]), serverKey(a[4]), a[14],
+                serverKey(a[4]), assessedNumber(a[5]), assessedNumber(a[7]), db::convertClientDateTime(a[3].toString()),
+                serverKey(a[8]), serverKey(a[10]), a[11], a[12], a[13]});
   return {};
 }
 
@@ -133,7 +136,7 @@ db::Recordset utilizedFund(db::Connection& conn, const db::Params& a) {
 void registerAssessmentProcedures(db::ProcedureRegistry& registry) {
   registry.add(QStringLiteral("STATION..sp_NUR_AssessmentEntry"),
                {"@HospNum", "@IdNum", "@PatientName", "@TransDate", "@ItemID", "@Quantity", "@RefNum", "@Amount",
-                "@UserID", "@RevenueID", "@RequestDocID", "@RequestDocName", "@Remarks", "@Specimen"},
+                "@UserID", "@RevenueID", "@RequestDocID", "@RequestDocName", "@Remarks", "@Specimen", "@Description"},
                assessmentEntry);
   registry.add(QStringLiteral("STATION..sp_NUR_PrintAssessment"), {"@RefNum"}, printAssessment);
   registry.addReading(QStringLiteral("STATION..sp_NUR_AssessmentStatus"), {"@IdNum"}, cashAssessmentStatus);

@@ -25,7 +25,7 @@ db::Recordset listAllNurCharges(db::Connection& conn, const db::Params& a) {
   return conn.query(
       QStringLiteral(
           "SELECT p.RevenueID, p.ItemID, p.Description, p.Quantity, p.Amount, p.RefNum, p.TransDate, p.UserID, "
-          "p.LocationID, IFNULL(e.LastName || ', ' || IFNULL(e.FirstName, ''), '') AS UserName, "
+          "p.LocationID, @name AS UserName, "
           "IFNULL(p.PackageID, '') AS PackageID, IFNULL(p.DosageID, '') AS DosageID FROM ("
           "SELECT l.RevenueID, l.ItemID, l.Description, l.Quantity, l.Amount, l.ReferenceNum AS RefNum, "
           "l.TransDate, l.UserID, '' AS LocationID, l.PackageID, '' AS DosageID, 0 AS Source, l.LogID AS LineID "
@@ -36,7 +36,8 @@ db::Recordset listAllNurCharges(db::Connection& conn, const db::Params& a) {
           "WHERE s.IDNum = ?1) AS p "
           "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = p.UserID "
           "ORDER BY p.TransDate, p.Source, p.LineID")
-          .arg(QLatin1String(kStockLineQuantity), QLatin1String(kStockLineAmount)),
+          .arg(QLatin1String(kStockLineQuantity), QLatin1String(kStockLineAmount))
+          .replace(QStringLiteral("@name"), sql::employeeName(QStringLiteral("e"))),
       {serverKey(a[1])});
 }
 

@@ -305,22 +305,24 @@ const char* const kWaiting[] = {
 
 }  // namespace
 
-// The hospital's settings, the station setup, the rights the ward grants,
-// the demo users and the masters behind the shared pickers; then the small
-// ward that the reports print and the main window finds waiting.
+// The hospital's settings (oxygen tanks opened and closed, advance doses
+// entered, so that both can be tried), the station setup, the rights the
+// ward grants, the demo users and the masters behind the shared pickers;
+// then the small ward that the reports print and the main window finds
+// waiting.
 void seedCoreDemo(db::Connection& conn) {
   conn.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, Address1, Bygeneric, MTSServerName, "
                               "IsNursePrint, PhoneNum, ClientName, IsShowAmount, IsPrintChargeSlip, "
                               "IsAllowEntryOfReasonForCancellation, CashStatRate, chargeStatRate, CutoffClearanceTime, "
-                              "AllowZeroOnHand, isAllowEditAmount, PSIOxygenComputationType) "
-                              "VALUES (?, ?, 0, ?, 1, ?, ?, 1, 1, 1, 1.3, 1.3, '1900-01-01 17:00:00', 0, 0, 0)"),
+                              "AllowZeroOnHand, isAllowEditAmount, PSIOxygenComputationType, isallowopenclosetank) "
+                              "VALUES (?, ?, 0, ?, 1, ?, ?, 1, 1, 1, 1.3, 1.3, '1900-01-01 17:00:00', 0, 0, 0, 1)"),
                {demo::kCompany, demo::kAddress, demo::kServerName, demo::kPhone, demo::kClientSite});
   conn.execute(QStringLiteral(
       "INSERT INTO STATION..tbNursing_Settings (TAVONoPreprinted, ValidateUnusedMedClearance, isAllowNewBornEntry, "
       "ShowPrecautions, DOrderCaseRate, AdmMedsAdvQty, NoRoomTransfer, NoRequestingAfterFinalNotice, "
       "PrintPHCSRequest, AppendDrugDescCharge, AssessmentMaxItems, NurseResultDispositionOnly, PHICOneDay, "
       "AutoBillingDate, EditVSByAuthor, VSAllowINC, AllowEditDeleteVitalSigns, isAllowShowNewResult, "
-      "isBdayServerDateTime) VALUES (1, 0, 1, 1, 0, 0, 0, 0, 1, 0, 20, 0, 0, 0, 1, 0, 1, 1, 1)"));
+      "isBdayServerDateTime) VALUES (1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 20, 0, 0, 0, 1, 0, 1, 1, 1)"));
   for (const SetupRow& row : kStationSetup)
     conn.execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, '1')"),
                  {row.field, row.value});

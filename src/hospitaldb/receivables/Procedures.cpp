@@ -27,14 +27,15 @@ db::Recordset appendCreditMemoLine(db::Connection& conn, const db::Params& a) {
 // or of one revoked charge slip (its adjustments), in the order they were
 // written, with the user who wrote them.
 db::Recordset creditMemoPrint(db::Connection& conn, const db::Params& a) {
-  return conn.query(QStringLiteral("SELECT s.ItemId AS ItemID, s.Quantity, s.Amount, s.RefNum AS REFNUM, "
-                                   "TRIM(IFNULL(e.LastName, '') || ', ' || IFNULL(e.FirstName, '')) AS DispenserName, "
-                                   "s.UserID AS Encoder "
-                                   "FROM INVENTORY..tbInvStockCard s "
-                                   "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = s.UserID "
-                                   "WHERE s.IDNum = ?1 AND ((s.TransType = 'C' AND s.CreditMemo = ?2) "
-                                   "OR (s.TransType = 'D' AND s.RefNum = ?2)) "
-                                   "ORDER BY s.SequenceNumber"),
+  return conn.query(QStringLiteral("SELECT s.ItemId AS ItemID, s.Quantity, s.Amount, s.RefNum AS REFNUM, ") +
+                        sql::employeeName(QStringLiteral("e")) +
+                        QStringLiteral(" AS DispenserName, "
+                                       "s.UserID AS Encoder "
+                                       "FROM INVENTORY..tbInvStockCard s "
+                                       "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = s.UserID "
+                                       "WHERE s.IDNum = ?1 AND ((s.TransType = 'C' AND s.CreditMemo = ?2) "
+                                       "OR (s.TransType = 'D' AND s.RefNum = ?2)) "
+                                       "ORDER BY s.SequenceNumber"),
                     {serverKey(a[0]), serverKey(a[1])});
 }
 
