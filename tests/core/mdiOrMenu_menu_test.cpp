@@ -125,7 +125,7 @@ TEST_F(MainMenu, ViewPackagesShowsThePackagesWithoutAccept) {
   ui::Modal::onNext("frmListPackage", [](QWidget& win) {
     EXPECT_EQ(win.windowTitle(), "LIST OF PACKAGES");
     EXPECT_FALSE(child<QPushButton>(win, "cmdOption_1")->isVisibleTo(&win));
-    EXPECT_EQ(child<QPushButton>(win, "cmdOption_1")->text(), "Accept ");
+    EXPECT_EQ(child<QPushButton>(win, "cmdOption_1")->text(), "&Accept ");
     auto* packages = child<ui::FlexGrid>(win, "mshflexPackage");
     int normal = -1;
     for (int row = 1; row < packages->Rows(); ++row)
