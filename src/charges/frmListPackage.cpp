@@ -79,8 +79,8 @@ frmListPackage::frmListPackage(QWidget* parent) : ui::Form(parent) {
   mshflexPackageItems = ui::make<ui::FlexGrid>(this, QStringLiteral("mshflexPackageItems"));
   mshflexPackageItems->setSelectionBehavior(QAbstractItemView::SelectRows);
   mshflexPackageItems->setTabKeyNavigation(false);
-  cmdOption[0] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 0, QStringLiteral("Close"));
-  cmdOption[1] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 1, QStringLiteral("Accept "));
+  cmdOption[0] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 0, QStringLiteral("&Close"));
+  cmdOption[1] = ui::makeElement<QPushButton>(this, QStringLiteral("cmdOption"), 1, QStringLiteral("&Accept "));
   cmdOption[1]->setEnabled(false);
   setCancelButton(cmdOption[0]);
 

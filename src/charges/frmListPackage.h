@@ -17,7 +17,8 @@ class FlexGrid;
 // caller's grids: included items as charge rows of SourceGrid (the charge
 // grid's columns), items left out as rows of PackageGrid. With Accept
 // hidden (the main menu) the window only shows the packages. The arrow
-// keys and Enter choose a package or tick an item as a click does.
+// keys and Enter choose a package or tick an item as a click does; Alt+A
+// accepts, Alt+C (or Esc) closes.
 class frmListPackage : public ui::Form {
   Q_OBJECT
 

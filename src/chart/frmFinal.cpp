@@ -187,7 +187,7 @@ void frmFinal::BuildHeader() {
                                "&Central Supply",
                                "Change &Diet",
                                "Room Transfer",
-                               "Post Charges",
+                               "Post C&harges",
                                "Send Discharge Order",
                                "CASH Assessment Entry",
                                "Notification for Hemo",

@@ -189,6 +189,11 @@ void frmDischargeComm::LoadWindow() {
   const bool combos = IsShowNewResultAllowed();
   choices->setComboLayout(combos);
   if (combos) choices->fillCombos(OfferedResults(), OfferedDispositions());
+  // The keys start on the first patient: Down moves along, Enter chooses.
+  if (mshFlexDcrList->isEnabled()) {
+    mshFlexDcrList->setCurrentCell(1, kPatientName);
+    mshFlexDcrList->setFocus();
+  }
 }
 
 void frmDischargeComm::LoadDischargeList() {

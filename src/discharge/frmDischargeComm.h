@@ -21,7 +21,8 @@ class OptionPictures;
 // The ward's discharge window: the station's patients whom Billing has
 // cleared to go home (STATION..sp_Nurse_Get_Patient_ForDischarge, read by
 // position). Shown modally from the main window's discharge button and the
-// "genie". A double click (or Enter) on a patient restores the saved
+// "genie", with the focus on the list's first patient. A double click (or
+// Enter) on a patient restores the saved
 // result, disposition and reasons and, when the hospital lets nurses
 // discharge, opens tab 1, where the nurse reviews the final diagnosis and
 // discharges the patient in one transaction: the admission discharged by

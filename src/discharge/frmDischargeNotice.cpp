@@ -80,6 +80,9 @@ void frmDischargeNotice::Form_Load() {
   idNum_.clear();
   valid_ = false;
   ui::guarded([this] { LoadNotices(); });
+  // The keys start on the first notice: Down moves along, Enter chooses.
+  if (QTreeWidgetItem* first = lvwRequest->topLevelItem(0)) lvwRequest->setCurrentItem(first);
+  lvwRequest->setFocus();
 }
 
 void frmDischargeNotice::LoadNotices() {

@@ -14,8 +14,9 @@ class QTreeWidget;
 // cleared (STATION..spTAVO_LoadDischargeNotice). Shown modally by the main
 // window's "&List Discharge Notices"; afterwards the caller reads Valid and
 // IdNum: "&Select" with a line chosen answers that notice's admission,
-// anything else answers no notice. Enter on a line of the list chooses it
-// as a double click does. The open notices come first, then the cleared
+// anything else answers no notice. The list opens with the focus on its
+// first line; Enter on a line of the list chooses it as a double click
+// does. The open notices come first, then the cleared
 // ones, newest first, a page at a time as the nurse scrolls near the end.
 class frmDischargeNotice : public ui::Form {
   Q_OBJECT

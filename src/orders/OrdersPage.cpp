@@ -57,7 +57,7 @@ OrdersPage::OrdersPage() {
     const char* caption;
     ui::CheckList* list;
     QPushButton* more;
-  } catalogs[] = {{"Labo&ratory", lstListLaboratory, cmdLabMore},
+  } catalogs[] = {{"L&aboratory", lstListLaboratory, cmdLabMore},
                   {"X-ra&y", lstListXray, cmdXrayMore},
                   {"Ul&trasound", lstListUltra, cmdUltraMore},
                   {"&Other Departments", lstListOthers, nullptr}};

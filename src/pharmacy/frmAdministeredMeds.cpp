@@ -388,6 +388,11 @@ void frmAdministeredMeds::LoadWindow() {
   txtUnused->setEnabled(false);
   cmdUpdateUnusedMeds->setEnabled(false);
   ClearPending();
+  // The keys start on the first medicine: Down moves along, Enter chooses.
+  if (MSHFlexList->isEnabled()) {
+    MSHFlexList->setCurrentCell(1, kDescription);
+    MSHFlexList->setFocus();
+  }
 }
 
 void frmAdministeredMeds::FormatMedicineGrids() {
@@ -470,7 +475,8 @@ void frmAdministeredMeds::MSHFlexList_Click() {
   }
 
   MarkRow(*MSHFlexList, row);
-  MSHFlexList->setCurrentCell(row, 1);
+  // The first column shown: the arrow keys move on from a hidden one.
+  MSHFlexList->setCurrentCell(row, kDescription);
   MSHFlexList->setFocus();
 
   ClearPending();

@@ -203,6 +203,9 @@ bool ReturnEntry::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Alt with a key is the window's (Alt+P posts, Alt+C closes), never
+  // typing into the cell nor opening its editor.
+  if (key->modifiers() & Qt::AltModifier) return false;
   if (watched == &box_) {
     if (boxKey(key->key())) return true;
     bool drop = false;

@@ -73,6 +73,7 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::Form(parent) {
   setTabOrder(txtRequestingDoctor[kCode], txtRequestingDoctor[kName]);
   setTabOrder(txtRequestingDoctor[kName], cmdReqDoc);
   setTabOrder(cmdReqDoc, cmdOption);
+  setDefaultButton(cmdOption);
 
   for (QLineEdit* box : txtRequestingDoctor) box->installEventFilter(this);
   ui::setKeyPress(txtRequestingDoctor[kCode], [this](int& keyAscii) {
@@ -83,7 +84,10 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::Form(parent) {
     }
     keyAscii = 0;
     txtRequestingDoctor[kName]->clear();
-    ui::guarded([this] { ValidateCode(); });
+    bool found = false;
+    ui::guarded([this, &found] { found = ValidateCode(); });
+    // A doctor of the master file: the code is done with, the next Enter is OK's.
+    if (found) cmdOption->setFocus();
   });
   ui::setKeyPress(txtRequestingDoctor[kName], [this](int& keyAscii) {
     ui::swallowApostrophe(keyAscii);
@@ -92,7 +96,7 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::Form(parent) {
       return;
     }
     keyAscii = 0;
-    ui::focusNext(txtRequestingDoctor[kName]);
+    cmdOption->setFocus();  // the name is the last field: on to OK
   });
   ui::connectGuarded(cmdReqDoc, &QToolButton::clicked, this, &frmRequestingDoctor::cmdReqDoc_Click);
   ui::connectGuarded(cmdOption, &QPushButton::clicked, this, &frmRequestingDoctor::cmdOption_Click);
@@ -124,18 +128,22 @@ void frmRequestingDoctor::Form_KeyDown(QWidget* control, int& keyCode, Qt::Keybo
 }
 
 // Leaving either box looks the code up, unless the focus only went to a
-// box or picker the lookup itself opened.
+// box or picker the lookup itself opened. A name typed for code "0" is
+// what that code asks for: leaving its box looks nothing up (the lookup
+// would take the focus back into the box).
 bool frmRequestingDoctor::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !validating_) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+    const bool nameGiven = watched == txtRequestingDoctor[kName] && !txtRequestingDoctor[kName]->text().isEmpty() &&
+                           txtRequestingDoctor[kCode]->text().trimmed() == QLatin1String("0");
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible() && !nameGiven)
       ui::guarded([this] { ValidateCode(); });
   }
   return ui::Form::eventFilter(watched, event);
 }
 
-void frmRequestingDoctor::ValidateCode() {
-  if (validating_) return;
+bool frmRequestingDoctor::ValidateCode() {
+  if (validating_) return false;
   // A second lookup waits: its message or picker takes the focus from the box, which would ask again.
   const QScopedValueRollback<bool> once(validating_, true);
   QLineEdit* code = txtRequestingDoctor[kCode];
@@ -147,7 +155,7 @@ void frmRequestingDoctor::ValidateCode() {
       notify(QStringLiteral("Please Enter the Name of the requesting Doctor."), ui::Icon::Exclamation);
       name->setFocus();
     }
-    return;
+    return false;
   }
   name->setEnabled(false);
   clsCodeSearch& search = CodeSearch();
@@ -155,9 +163,10 @@ void frmRequestingDoctor::ValidateCode() {
   if (!search.SearchListing(code->text().trimmed(), clsCodeSearch::kDoctors)) {
     notify(QStringLiteral("Doctor code not exist."));
     code->setFocus();
-    return;
+    return false;
   }
   ShowDoctor();
+  return true;
 }
 
 void frmRequestingDoctor::cmdReqDoc_Click() {

@@ -11,8 +11,9 @@ class QToolButton;
 
 // "Enter Requesting Doctor": which doctor requests what is about to be
 // saved. Opens with the chart patient's first attending doctor looked up
-// and the focus in the code box; OK closes the window once both a code and
-// a name are there and answers that doctor (see ask). A doctor who is not
+// and the focus in the code box; Enter on a code found, or on a typed name,
+// moves on to OK. OK closes the window once both a code and a name are
+// there and answers that doctor (see ask). A doctor who is not
 // in the master file has the code "0" and a name typed by hand. The window
 // has no close box and Esc does not close it: OK is the way out. The
 // doctor is also left in the shared gRequestingDoctorCode and
@@ -44,8 +45,9 @@ class frmRequestingDoctor : public ui::Form {
 
  private:
   // The code looked up: "0" opens the name box for a typed name; any other
-  // code (the empty one too) is searched in the master file.
-  void ValidateCode();
+  // code (the empty one too) is searched in the master file. True when a
+  // doctor of the master file was found and shown.
+  bool ValidateCode();
   void cmdReqDoc_Click();
   void cmdOption_Click();
   void ShowDoctor();

@@ -62,6 +62,13 @@ bool isField(const QWidget* w) {
   return !qobject_cast<const QTabBar*>(w) && !readOnly(w);
 }
 
+// Alt (with or without Shift) and a key that would type a character: an
+// access key, never typing, whether or not a control marks it.
+bool isAltCharacter(const QKeyEvent* event) {
+  const auto mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  return mods == Qt::AltModifier && !event->text().isEmpty() && event->text().at(0).isPrint();
+}
+
 // The first field of the page that Tab reaches; failing that, the first
 // control that takes the focus at all.
 QWidget* firstField(QWidget* page) {
@@ -130,6 +137,9 @@ class Form::Events : public QObject {
         if (accessKey(key)) return true;
         if (auto* bar = qobject_cast<QTabBar*>(watched); bar && cueKey(bar, key)) return true;
         if (form_->previewKey(static_cast<QWidget*>(watched), key)) return true;
+        // Alt and a letter that no control marks does nothing: no box types
+        // the letter.
+        if (isAltCharacter(key)) return true;
         // A key no control took has come up to the window itself.
         return watched == form_ && form_->windowKey(key);
       }
@@ -442,7 +452,8 @@ bool Form::previewKey(QWidget* receiver, QKeyEvent* event) {
   int keyCode = event->key();
   if (keyPreview_) Form_KeyDown(control, keyCode, event->modifiers());
   if (keyCode == 0) return true;
-  if (event->text().size() != 1) return false;
+  // Alt and a letter types no character: no key press to preview.
+  if (event->text().size() != 1 || isAltCharacter(event)) return false;
   const int typed = event->text().at(0).unicode();
   int keyAscii = typed;
   if (keyPreview_) Form_KeyPress(control, keyAscii);

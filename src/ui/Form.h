@@ -84,7 +84,9 @@ class Form : public QWidget {
   // first: Enter clicks the focused push button, else the default button
   // (the one given here, or a QPushButton made with setDefault(true)); Esc
   // clicks the cancel button, or closes a window shown modally. Enter in a
-  // list or grid is left to the list.
+  // list or grid is left to the list. Alt and a letter goes to the control
+  // in view that marks it; one no control marks types nothing (Form_KeyDown
+  // still sees it, Form_KeyPress does not).
   void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
   void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
   QAbstractButton* defaultButton() const;

@@ -102,6 +102,28 @@ TEST_F(PackagePicker, AcceptCopiesIncludedItemsAsChargeRowsAndLeftOutItemsAsUnus
             (QStringList{"NC001", "NC", "NURSERY CARE PER DAY", "2", "850", "", "NBP1"}));
 }
 
+// The picker's two buttons by their access keys, from the items list:
+// Alt+C closes without copying, Alt+A accepts the package.
+TEST_F(PackagePicker, AltAAcceptsAndAltCCloses) {
+  const struct {
+    Qt::Key key;
+    int rowsCopied;
+  } cases[] = {{Qt::Key_C, 0}, {Qt::Key_A, 3}};  // the package's three items
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rowsCopied);
+    source.setRows(2);
+    for (int col = 0; col < source.Cols(); ++col) source.setTextMatrix(1, col, QString());
+    pick("NBP1", [&](frmListPackage& w) {
+      EXPECT_EQ(w.cmdOption[0]->text(), "&Close");
+      EXPECT_EQ(w.cmdOption[1]->text(), "&Accept ");
+      w.mshflexPackageItems->setFocus();
+      press(w, c.key, Qt::AltModifier);
+      EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(source.TextMatrix(1, C::PackageCode).isEmpty() ? 0 : source.Rows() - 1, c.rowsCopied);
+  }
+}
+
 TEST_F(PackagePicker, RowsGoAfterTheChargesAlreadyEnteredAndTheirBlankRow) {
   source.setRows(3);
   source.setTextMatrix(1, C::DeptCode, "PH");

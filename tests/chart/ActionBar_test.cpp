@@ -104,7 +104,7 @@ TEST_F(ActionBar, TheBarCarriesThirteenDoorsWithTheirCaptions) {
                                   "&Central Supply",
                                   "Change &Diet",
                                   "Room Transfer",
-                                  "Post Charges",
+                                  "Post C&harges",
                                   "Send Discharge Order",
                                   "CASH Assessment Entry",
                                   "Notification for Hemo",

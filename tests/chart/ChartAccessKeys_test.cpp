@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "results/ResultHooks.h"
 #include "support/KeyWalk.h"
 #include "ui/Modal.h"
+#include "ui/WindowRegistry.h"
 
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(ChartAccessKeys, EachTabsLettersMoveTheFocusOrActivateTheOneControlThatMa
     EXPECT_EQ(chart.tabSSTab2->currentIndex(), frmFinal::kXray);
     EXPECT_TRUE(ui::Modal::shownLog().isEmpty());
   }
+}
+
+// Post Charges has a letter of its own, on every tab: Alt+H opens the
+// charge window beside the chart.
+TEST_F(ChartAccessKeys, AltHOpensPostChargesFromEveryTab) {
+  frmFinal& chart = open("26-0001", "2612001");
+  int presses = 0;
+  QObject::connect(chart.cmdNextPatient[frmFinal::kPostCharges], &QPushButton::clicked, [&presses] { ++presses; });
+  for (int tab = 0; tab < chart.tabSSTab1->count(); ++tab) {
+    SCOPED_TRACE(tab);
+    makeActive(chart);
+    chart.tabSSTab1->setCurrentIndex(tab);
+    chart.cmdNextPatient[frmFinal::kCashAssessment]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(presses, tab + 1);
+    EXPECT_EQ(chart.tabSSTab1->currentIndex(), tab);
+  }
+  QWidget* charges = ui::WindowRegistry::loaded("frmCharge");
+  ASSERT_NE(charges, nullptr);
+  EXPECT_TRUE(charges->isVisible());
 }
 
 // "80" typed right after Alt+L is the blood pressure.

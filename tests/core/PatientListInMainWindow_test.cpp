@@ -1,6 +1,10 @@
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -46,6 +50,30 @@ TEST_F(PatientListInMainWindow, ASurnameFindsThePatientAClickMakesHerCurrentADou
   EXPECT_EQ(chart->Caption(),
             "Executive Package Type : EXECUTIVE NEWBORN CARE" + QString(10, ' ') + "( Patient is Tag As VIP PATIENT )");
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+// The chart leaves the main menu's letters to it where none of its own
+// controls in view marks them: Alt+R on the chart's first tab is the menu's
+// "&Receivable Update".
+TEST_F(PatientListInMainWindow, AltROnTheChartIsReceivableUpdate) {
+  start();
+  frmSearch* list = ui::Forms::find<frmSearch>();
+  ASSERT_NE(list, nullptr);
+  typeInto(*list, "txtSearch_0", "ramos");
+  pressEnter(*list, "txtSearch_0");
+  ui::FlexGrid* grid = list->MSHFlexList;
+  const QPoint at = grid->visualRect(grid->model()->index(1, frmSearch::kNameCol)).center();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  frmFinal* chart = ui::Forms::find<frmFinal>();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([chart] { return child<QTabWidget>(*chart, "tabSSTab1")->isEnabled(); }));
+  ASSERT_EQ(child<QTabWidget>(*chart, "tabSSTab1")->currentIndex(), frmFinal::kOrders);
+  w().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+  chart->cmdNextPatient[frmFinal::kCashAssessment]->setFocus();
+  QSignalSpy receivables(action("mnuRecvbles"), &QAction::triggered);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(receivables.count(), 1) << "no list of the chart takes the letter";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(MainMenu, ViewPackagesShowsThePackagesWithoutAccept) {
   ui::Modal::onNext("frmListPackage", [](QWidget& win) {
     EXPECT_EQ(win.windowTitle(), "LIST OF PACKAGES");
     EXPECT_FALSE(child<QPushButton>(win, "cmdOption_1")->isVisibleTo(&win));
-    EXPECT_EQ(child<QPushButton>(win, "cmdOption_1")->text(), "Accept ");
+    EXPECT_EQ(child<QPushButton>(win, "cmdOption_1")->text(), "&Accept ");
     auto* packages = child<ui::FlexGrid>(win, "mshflexPackage");
     int normal = -1;
     for (int row = 1; row < packages->Rows(); ++row)
@@ -198,6 +198,8 @@ TEST_F(MainMenu, ClosingTheNoticeListWithoutAChoiceStillPollsTheNotices) {
     ASSERT_EQ(list->topLevelItemCount(), 2) << "the open notice, then the cleared one";
     EXPECT_EQ(list->topLevelItem(0)->text(2), "2612003");
     EXPECT_EQ(list->topLevelItem(0)->text(4), "12/12/2026 7:50:00 AM");
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0)) << "the list opens on its first line";
+    list->setCurrentItem(nullptr);
     clickButton(win, "cmdSelect");  // no line chosen: nothing happens
     EXPECT_TRUE(win.isVisible());
     clickButton(win, "cmdClose");

@@ -87,6 +87,31 @@ TEST_F(DischargeWindows, EnterOnTheNoticeListChoosesTheLineTheKeyboardIsOn) {
   }
 }
 
+// The list opens on its first notice: Enter chooses it at once, Down moves
+// to the next, and Select takes the line the keyboard is on.
+TEST_F(DischargeWindows, TheNoticeListOpensOnItsFirstLine) {
+  addNotice("2612010", "2026-12-12 08:30:00");  // the newest: the first line
+  const struct {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    const char* idNum;
+  } cases[] = {{"Enter", {{Qt::Key_Return, Qt::NoModifier}}, "2612010"},
+               {"Down, Enter", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, "2612003"},
+               {"Alt+S", {{Qt::Key_S, Qt::AltModifier}}, "2612010"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPointer<frmDischargeNotice> list = open<frmDischargeNotice>([&](QWidget& w) {
+      makeActive(w);
+      EXPECT_EQ(focusName(w), "lvwRequest");
+      for (const auto& [key, mods] : c.keys) press(w, key, mods);
+      EXPECT_TRUE(w.isHidden());
+    });
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->Valid());
+    EXPECT_EQ(list->IdNum(), c.idNum);
+  }
+}
+
 TEST_F(DischargeWindows, EscLeavesTheNoticeListWithoutANoticeAndTabGoesRoundIt) {
   QPointer<frmDischargeNotice> list = open<frmDischargeNotice>([](QWidget& w) {
     makeActive(w);
@@ -243,7 +268,7 @@ TEST_F(DischargeWindows, TheDischargeListShowsItsColumnsWholeAndClosesOnEsc) {
     EXPECT_EQ(grid->TextMatrix(2, 3), "RAMOS, BABY GIRL WITH A VERY LONG GIVEN NAME CHAN");
     EXPECT_EQ(cutColumns(*grid), QStringList());
     makeActive(w);
-    EXPECT_EQ(tabRound(w), QStringList({"qt_tabwidget_tabbar", "mshFlexDcrList", "lblExit_0"}))
+    EXPECT_EQ(tabRound(w), QStringList({"mshFlexDcrList", "lblExit_0", "qt_tabwidget_tabbar"}))
         << "Discharge waits for a patient";
     press(w, Qt::Key_Escape);
     EXPECT_TRUE(w.isHidden());

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <functional>
 
 #include "chart/ChartTest.h"
@@ -65,6 +66,18 @@ TEST_F(SheetKeys, AltAndALetterChoosesEachTab) {
       pressKey(w, s.letter, Qt::AltModifier);
       EXPECT_EQ(w.tabDcr->currentIndex(), s.tab) << QKeySequence(s.letter).toString().toStdString();
     }
+  });
+}
+
+// Alt and a letter no control of the sheet marks types nothing into the
+// instructions.
+TEST_F(SheetKeys, AltAndALetterNoControlMarksTypesNothingIntoTheInstructions) {
+  openStructured(true, QStringLiteral("2612001"), [](frmDCRInstructionMedicationSheetNew& w) {
+    ASSERT_EQ(focused(w), w.txtDCRInstructions);
+    w.txtDCRInstructions->setPlainText(QStringLiteral("bathe daily"));
+    w.txtDCRInstructions->moveCursor(QTextCursor::End);
+    for (const Qt::Key letter : {Qt::Key_S, Qt::Key_Q, Qt::Key_Z}) pressKey(w, letter, Qt::AltModifier);
+    EXPECT_EQ(w.txtDCRInstructions->toPlainText(), "bathe daily");
   });
 }
 

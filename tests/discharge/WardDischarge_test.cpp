@@ -4,12 +4,14 @@
 // PhilHealth stay rule by choice and layout, the F2 override, and a
 // discharge that another workstation made first.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <vector>
 
 #include "components/clsPatientSearch.h"
 #include "core/clsParameters.h"
@@ -17,6 +19,7 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/Subsystems.h"
 #include "support/HospitalTest.h"
+#include "support/KeyWalk.h"
 #include "support/RefusedCommit.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
@@ -143,6 +146,29 @@ TEST_F(WardDischarge, TheDemoPatientsComeBackWithTheirSavedChoicesInEitherProfil
               "PhilHealth requires a 24 hour hospital stay: you may not proceed until the time has expired.");
     clickButton(w, "lblExit_0");
   });
+}
+
+// The list takes the keys as the window opens, on its first patient: Enter
+// chooses her at once, Down then Enter the next one.
+TEST_F(WardDischarge, TheListOpensOnItsFirstPatient) {
+  const struct {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    const char* idNum;
+  } cases[] = {{"Enter", {Qt::Key_Return}, "2612001"}, {"Down, Enter", {Qt::Key_Down, Qt::Key_Return}, "2612003"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open([&](QWidget& w) {
+      makeActive(w);
+      EXPECT_EQ(focusName(w), "mshFlexDcrList");
+      for (Qt::Key key : c.keys) press(w, key);
+      EXPECT_EQ(child<QTabWidget>(w, "tabDcr")->currentIndex(), 1) << "a patient chosen";
+      auto* grid = child<ui::FlexGrid>(w, "mshFlexDcrList");
+      EXPECT_EQ(grid->TextMatrix(grid->Row(), 1).trimmed(), c.idNum);
+      EXPECT_EQ(child<QLabel>(w, "lblPatient")->text(), grid->TextMatrix(grid->Row(), 3).trimmed());
+      clickButton(w, "lblExit_0");
+    });
+  }
 }
 
 TEST_F(WardDischarge, ANurseDischargesATransferWithAHospitalFoundBySearchAndThePatientLeavesTheList) {

@@ -431,7 +431,7 @@ TEST_F(OrdersOnTheChart, TabGoesThroughTheCatalogsThenTheOrdersAndAltLettersReac
                                 "cmdUltraMore",      "lstListOthers", "mshflexOrders", "cmdSave",     "cmdDelete"};
   EXPECT_EQ(walk.mid(0, expected.size()), expected);
 
-  const std::pair<Qt::Key, const char*> letters[] = {{Qt::Key_R, "lstListLaboratory"},
+  const std::pair<Qt::Key, const char*> letters[] = {{Qt::Key_A, "lstListLaboratory"},
                                                      {Qt::Key_Y, "lstListXray"},
                                                      {Qt::Key_T, "lstListUltra"},
                                                      {Qt::Key_O, "lstListOthers"},

@@ -32,6 +32,7 @@
 #include "reports/ReportView.h"
 #include "support/AtOnce.h"
 #include "support/GridColumns.h"
+#include "support/KeyWalk.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 #include "support/TestDatabase.h"
@@ -193,6 +194,27 @@ TEST_F(AdministeredMeds, ChoosingAMedicineShowsItsAmountsIssuesAndDosesAndASaved
     EXPECT_EQ(n.w.MSHFlexList->TextMatrix(1, 5), "2");
   });
   EXPECT_EQ(doses("M0101"), QStringList({"0.6 NURSE/NURSE ", "0.9 NURSE/NURSE ", "0.5 NURSE/NURSE Given IV"}));
+}
+
+// The list of medicines takes the keys as the window opens, on its first
+// medicine: Enter chooses it, Down then Enter the next one; Tab goes round
+// the window and comes back to the list.
+TEST_F(AdministeredMeds, TheListTakesTheKeysAsTheWindowOpens) {
+  administer([&](MedsNurse& n) {
+    makeActive(n.w);
+    EXPECT_EQ(focusName(n.w), "MSHFlexList");
+    const QStringList listed = n.medicines();
+    ASSERT_GE(listed.size(), 2);
+    press(n.w, Qt::Key_Return);
+    EXPECT_EQ(n.w.lblMed[5]->text(), listed[0] + " ");
+    press(n.w, Qt::Key_Down);
+    press(n.w, Qt::Key_Return);
+    EXPECT_EQ(n.w.lblMed[5]->text(), listed[1] + " ");
+    const QStringList round = tabRound(n.w);
+    EXPECT_EQ(round.first(), "MSHFlexList");
+    EXPECT_GT(round.size(), 5) << round.join(", ").toStdString();
+    EXPECT_EQ(focusName(n.w), "MSHFlexList") << "Tab comes back to the list: " << round.join(", ").toStdString();
+  });
 }
 
 TEST_F(AdministeredMeds, ANurseRecordsADoseByTheKeyboardAlone) {

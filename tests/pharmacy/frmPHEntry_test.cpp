@@ -337,6 +337,21 @@ TEST_F(PharmacyEntryWindow, TheEditorMovesByTheKeys) {
   });
 }
 
+// Where Save also prints ("Save/&Print") no button marks S: Alt+S, as any
+// letter no button marks, types nothing into the code cell.
+TEST_F(PharmacyEntryWindow, AltAndALetterNoButtonMarksTypesNothingIntoTheCodeCell) {
+  ward("PrintPHCSRequest", 1);
+  entry([](PharmacyNurse& n) {
+    makeActive(n.w);
+    ASSERT_EQ(focusName(n.w), "txtEntry");
+    n.type(QStringLiteral("amp"));
+    for (const Qt::Key letter : {Qt::Key_S, Qt::Key_X, Qt::Key_Q}) pressKey(n.w, letter, Qt::AltModifier);
+    EXPECT_EQ(n.w.txtEntry->text(), "AMP");
+    EXPECT_EQ(n.editor(), QPoint(P::CODE, 1));
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+  });
+}
+
 // The quantity takes whole numbers above zero within the stock and makes
 // the amount; STAT takes Y or N.
 TEST_F(PharmacyEntryWindow, QuantityAndStatTakeOnlyWhatTheyAllow) {

@@ -301,6 +301,37 @@ TEST_F(Returns, DeleteRowAndClosingAsk) {
   });
 }
 
+// Alt and a letter is the window's wherever the editor is: Alt+C asks to
+// close and types no "C" into the cell, on every column the editor comes
+// over; Alt+P from the editor posts the lines.
+TEST_F(Returns, AccessKeysReachTheWindowWhileTheEditorHasTheFocus) {
+  open(demo::kPostedItemsPatient, false, [&](QWidget& w) {
+    line(w, 1, "RX-0101", "M0001", "1");
+    auto* box = child<QLineEdit>(w, "txtEntry");
+    for (int col : {Col::kCode, Col::kQtyReturned, Col::kRemarks}) {
+      SCOPED_TRACE(col);
+      grid(w).setCurrentCell(1, col);
+      ASSERT_TRUE(box->isVisible());
+      const QString before = box->text();
+      ui::MessageBox::clearShown();
+      ui::MessageBox::setNextAnswer(ui::Answer::No);
+      QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+      EXPECT_TRUE(boxShown("Are you sure to leave this window?"));
+      EXPECT_EQ(box->text(), before);
+      EXPECT_TRUE(w.isVisible());
+    }
+    grid(w).setCurrentCell(2, Col::kCode);
+    ASSERT_TRUE(box->isVisible());
+    queueRevalidationAs("NURSE", "UNUSED");
+    ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"),
+                      [](QWidget& v) { static_cast<frmReportMedicationsheet&>(v).Unload(); });
+    QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(cell(w, 1, Col::kCode), "") << "posted: the lines start again";
+    leave(w);
+  });
+  EXPECT_EQ(stockCardReturns().size(), 1);
+}
+
 // One posting: the stock card, the pharmacy's file, the bill-adjustment
 // notes and the slip's lines under one new number; the slip shows them.
 TEST_F(Returns, APostingWritesEveryRecordOnceUnderOneNumber) {

@@ -91,6 +91,41 @@ TEST_F(RequestingDoctor, ACodeTypedAtOnceIsTakenAndAnswered) {
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
+// By the keyboard: Enter on a code the master file has (the attending
+// doctor's as the dialog opens, or one typed) or on the name typed for
+// code "0" moves on to OK, and the next Enter answers that doctor.
+TEST_F(RequestingDoctor, EnterOnAValidLastFieldMovesOnToOk) {
+  const struct {
+    const char* attending;
+    const char* code;  // typed over the attending doctor's; none: kept
+    const char* name;  // typed for code "0"
+    const char* answeredCode;
+    const char* answeredName;
+  } cases[] = {{"D002", nullptr, nullptr, "D002", "LIM, GRACE"},
+               {"D002", "d003", nullptr, "D003", "SANTOS, MIGUEL"},
+               {"", "0", "dr. cruz", "0", "DR. CRUZ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answeredCode);
+    gAttendingDoctor1 = QLatin1String(c.attending);
+    ui::Modal::onNext(QStringLiteral("frmRequestingDoctor"), [&](QWidget& w) {
+      ASSERT_EQ(focused(w), codeBox(w));
+      if (c.code) typeHere(w, QLatin1String(c.code));
+      pressKey(w, Qt::Key_Return);
+      if (c.name) {
+        ASSERT_EQ(focused(w), nameBox(w));
+        typeHere(w, QLatin1String(c.name));
+        pressKey(w, Qt::Key_Return);
+      }
+      ASSERT_EQ(focused(w)->objectName(), "cmdOption");
+      pressKey(w, Qt::Key_Return);
+      EXPECT_TRUE(w.isHidden());
+    });
+    const auto doctor = frmRequestingDoctor::ask();
+    EXPECT_EQ(doctor.code, QLatin1String(c.answeredCode));
+    EXPECT_EQ(doctor.name, QLatin1String(c.answeredName));
+  }
+}
+
 // OK wants a code and a name; without them the dialog stays and says so.
 TEST_F(RequestingDoctor, OkWithoutCodeOrNameIsRefused) {
   show(QString(), [](frmRequestingDoctor& w) {

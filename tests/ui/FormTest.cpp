@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -14,6 +16,8 @@
 #include <memory>
 
 #include "support/UiTest.h"
+#include "ui/EntryGrid.h"
+#include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 
 namespace {
@@ -145,6 +149,63 @@ TEST_F(FormTest, EnterMovesOnFromItsBoxAloneAndClicksNothing) {
   EXPECT_EQ(saves, 1) << "a box without the handler keeps the window's Enter";
   EXPECT_EQ(form.focusWidget(), next);
   Q_UNUSED(last);
+}
+
+// Alt and a letter is an access key, never typing: one no control marks
+// types nothing into a box, a text area or an entry grid's editor (the
+// editor's own filter sees keys before the window does), with or without
+// Shift, even where the window's preview or the box's own handler would
+// change the key; a letter the window's button marks presses it, and the
+// box keeps its text.
+TEST_F(FormTest, AltAndALetterNoControlMarksTypesNothingAnywhere) {
+  frmEntry& form = ui::Forms::get<frmEntry>();
+  form.upperCase = true;
+  auto* notes = ui::make<QPlainTextEdit>(&form, "txtNotes");
+  auto* grid = ui::make<ui::FlexGrid>(&form, "mshflexEntry");
+  auto* editor = ui::make<QLineEdit>(&form, "txtEntry");
+  auto* hint = ui::make<QLabel>(&form, "lblMessage");
+  ui::EntryGridConfig config;
+  config.formatString = QStringLiteral(" |<Code      |<Name        ");
+  config.cols = 3;
+  config.columns = {{}, {8, false, QStringLiteral("Type the code.")}, {20, false, {}}};
+  config.keyFilter = [](int key) { return int(QChar(key).toUpper().unicode()); };
+  auto* entry = new ui::EntryGrid(*grid, *editor, *hint, config);  // the grid's
+  auto* save = ui::make<QPushButton>(&form, "cmdSave", "&Save");
+  int saves = 0;
+  QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+  ui::setKeyPress(form.txtRemarks, [](int& keyAscii) { keyAscii = QChar(keyAscii).toUpper().unicode(); });
+  auto* layout = new QVBoxLayout(&form);
+  for (QWidget* w : std::initializer_list<QWidget*>{form.txtRemarks, notes, grid, hint, save}) layout->addWidget(w);
+  form.resize(600, 400);
+  form.show();
+  entry->FormatEntryGrid();
+  ASSERT_TRUE(editor->isVisible());
+
+  const auto text = [&](QWidget* box) {
+    if (auto* area = qobject_cast<QPlainTextEdit*>(box)) return area->toPlainText();
+    return static_cast<QLineEdit*>(box)->text();
+  };
+  const struct {
+    const char* name;
+    QWidget* box;
+  } boxes[] = {{"a box the window and the box's handler preview", form.txtRemarks},
+               {"a text area", notes},
+               {"an entry grid's editor", editor}};
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.name);
+    b.box->setFocus();
+    QTest::keyClicks(b.box, "ab");
+    const QString typed = text(b.box);
+    ASSERT_FALSE(typed.isEmpty());
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
+      for (const Qt::Key key : {Qt::Key_X, Qt::Key_D, Qt::Key_7}) QTest::keyClick(b.box, key, mods);
+    EXPECT_EQ(text(b.box), typed) << "no letter typed";
+    const int before = saves;
+    QTest::keyClick(b.box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saves, before + 1) << "the letter Save marks presses it";
+    EXPECT_EQ(text(b.box), typed);
+  }
 }
 
 // The chart inside the main window: the menu bar's titles claim Alt and their
