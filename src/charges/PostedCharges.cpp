@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <cmath>
+#include <vector>
 
 #include "charges/ChargeEntryGrid.h"
 #include "charges/ChargeRevoke.h"
@@ -15,6 +16,7 @@
 #include "charges/modChargeSaveQueries.h"
 #include "charges/modPostedChargeQueries.h"
 #include "charges/modPricingLookups.h"
+#include "charges/modTankQueries.h"
 #include "components/clsDrug.h"
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -23,9 +25,11 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
 #include "db/Connection.h"
+#include "db/KeyText.h"
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/orders/RequestArguments.h"
 #include "orders/modOrderQueries.h"
+#include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
@@ -154,17 +158,36 @@ void frmCharge::ColourNegativeRows() {
   }
 }
 
-// The tank is asked about once per line, not once per cell.
+// The admission's tank records are read once for the whole list: a query
+// per tank line cost two round trips each on the server. A line whose slip
+// has no record stays uncoloured; a failed read colours none, told only to
+// the log, as the check of one line was.
 void frmCharge::ColourTankRows() {
   const QString tankItem = Parameters().OXTankItemCode();
+  std::vector<int> tankRows;
   for (int row = 1; row < MSHFlexList->Rows(); ++row) {
     const auto at = [&](int col) { return MSHFlexList->TextMatrix(row, col).trimmed(); };
     if (at(kPostedDept) != kTankDept || tankItem != at(kPostedItem) || at(kPostedUser) == kAutoPosted ||
         LeadingNumber(MSHFlexList->TextMatrix(row, kPostedQuantity)) <= 0)
       continue;
+    tankRows.push_back(row);
+  }
+  if (tankRows.empty()) return;
+  db::Recordset tanks;
+  try {
+    tanks = GetTankRecordsOfAdmission(txtId->text());
+  } catch (const db::Error& e) {
+    ui::logErrorLine(e);
+    return;
+  }
+  for (const int row : tankRows) {
     const QString slip = MSHFlexList->TextMatrix(row, kPostedSlip);
-    if (!HasTankRecord(slip, txtId->text())) continue;
-    const QColor colour = IsTankClosed(slip, txtId->text(), true) ? kClosedTank : kOpenTank;
+    // Slips compare as keys, as the database compares them.
+    int found = -1;
+    for (int t = 0; t < tanks.RecordCount() && found < 0; ++t)
+      if (db::compareKeys(tanks.at(t, 0).toString(), slip) == 0) found = t;
+    if (found < 0) continue;
+    const QColor colour = tanks.at(found, 1).toInt() == 1 ? kOpenTank : kClosedTank;
     for (int col = 0; col < MSHFlexList->Cols(); ++col) MSHFlexList->setCellBackColor(row, col, colour);
   }
 }

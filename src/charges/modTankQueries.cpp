@@ -21,6 +21,13 @@ db::Recordset GetTankRecordRow(const QString& slip, const QString& idNum) {
       {idNum, slip});
 }
 
+db::Recordset GetTankRecordsOfAdmission(const QString& idNum) {
+  return sqlConnection().query(
+      QStringLiteral("SELECT RefNum, MAX(CASE WHEN Status = 1 THEN 1 ELSE 0 END) AS OpenTank "
+                     "FROM STATION..tbOpenCloseTank WHERE IDNum = ? AND RefNum IS NOT NULL GROUP BY RefNum"),
+      {idNum});
+}
+
 db::Recordset GetTankHistoryRow(const QString& itemCode, const QString& tankNo) {
   return sqlConnection().query(QStringLiteral("SELECT ItemID, TankNum, InitialR, LastR, TransDate "
                                               "FROM INVENTORY..tbCSROxygen WHERE ItemID = ? AND TankNum = ? "

@@ -20,6 +20,10 @@ db::Recordset GetOpenTankRow(const QString& idNum);
 db::Recordset GetOpenTankOfSlipRow(const QString& slip, const QString& idNum);
 // One row when the admission has a tank record of that slip, open or not.
 db::Recordset GetTankRecordRow(const QString& slip, const QString& idNum);
+// Every slip of the admission with a tank record: "RefNum", and "OpenTank"
+// 1 while one of the slip's tanks is open (what GetOpenTankOfSlipRow
+// finds), else 0.
+db::Recordset GetTankRecordsOfAdmission(const QString& idNum);
 
 // The latest reading of a tank of the oxygen item (INVENTORY..tbCSROxygen:
 // ItemID, TankNum, InitialR, LastR, TransDate); no row for a new tank.

@@ -221,6 +221,7 @@ void frmSearchRecievable::ListReceivablePatients() {
   const db::Recordset rs =
       GetRecievablePatients(inPatient(), txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
   const int count = rs.RecordCount();
+  std::vector<bool> cashBasis(size_t(std::max(count, 0)), false);
   if (count > 0) {
     ProgressBar1->show();
     lblMessage->setText(QStringLiteral("Loading..."));
@@ -241,25 +242,25 @@ void frmSearchRecievable::ListReceivablePatients() {
         const db::Value v = row[fields[f]];
         MSHFlexList->setTextMatrix(i + 1, f + 1, f >= 3 ? FormatStoredDateTime(v) : v.toString());
       }
+      cashBasis[size_t(i)] = row[QStringLiteral("Cash Basis")].toInt() == 1;
       ProgressBar1->setValue(i + 1);
     }
     MSHFlexList->setCurrentCell(1, kHospNum);
     MSHFlexList->setFocus();
   }
-  ColorPatientRows();
+  ColorPatientRows(cashBasis);
 }
 
 // Blue for a billed row even under cash basis; red when billing holds the
-// ward charges on cash basis. The cash-basis check runs once per unbilled
-// row.
-void frmSearchRecievable::ColorPatientRows() {
+// ward charges on cash basis. The list's statement brought each row's
+// cash-basis flag: a call per row cost a round trip each on the server.
+void frmSearchRecievable::ColorPatientRows(const std::vector<bool>& cashBasis) {
   const QColor text = MSHFlexList->palette().color(QPalette::Text);
-  const QString type = inPatient() ? QStringLiteral("I") : QStringLiteral("O");
   for (int row = 1; row < MSHFlexList->Rows(); ++row) {
     QColor colour = text;
     if (!MSHFlexList->TextMatrix(row, kBilled).trimmed().isEmpty())
       colour = kBilledColor;
-    else if (IsCashBasisPatient(MSHFlexList->TextMatrix(row, kIdNum), type))
+    else if (size_t(row - 1) < cashBasis.size() && cashBasis[size_t(row - 1)])
       colour = kCashBasisColor;
     for (int col = 1; col < MSHFlexList->Cols(); ++col) MSHFlexList->setCellForeColor(row, col, colour);
   }

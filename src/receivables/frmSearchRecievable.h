@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "ui/Form.h"
 
@@ -72,7 +73,9 @@ class frmSearchRecievable : public ui::Form {
 
  private:
   void ListReceivablePatients();
-  void ColorPatientRows();
+  // cashBasis[i]: grid row i + 1 is held on cash basis; rows past its end
+  // (the blank row of an empty list) are not.
+  void ColorPatientRows(const std::vector<bool>& cashBasis);
   void SelectPatient();
   void FormatReceivableGrid();
   void LayoutList();

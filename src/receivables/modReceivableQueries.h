@@ -17,7 +17,8 @@ db::Recordset GetCMRemarks(int moduleId);
 
 // The discharged or billed admissions (inPatient) or visits that match the
 // typed texts, sent as typed: "Hospital #", "Admission #", "Patient Name",
-// "Admission Date", "Discharged Date", "Billing Date"
+// "Admission Date", "Discharged Date", "Billing Date", and "Cash Basis"
+// (1 when IsCashBasisPatient holds for the row)
 // (STATION..sp_Get_Recievable_NUPatient).
 db::Recordset GetRecievablePatients(bool inPatient, const QString& lastName, const QString& hospNum,
                                     const QString& idNum);

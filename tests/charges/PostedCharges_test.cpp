@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <atomic>
+#include <vector>
 
 #include "charges/ChargeWindowTest.h"
 #include "charges/modPostedChargeQueries.h"
@@ -157,6 +158,86 @@ TEST_F(PostedCharges, TheListShowsEveryPostedLineInItsColours) {
   hospital("isallowopenclosetank", 0);
   w.ListPostedCharges();
   expectColour(list.CellBackColor(rowOf(w, demo::kPostedOpenTankSlip, "OX002"), 1), QColor());
+}
+
+// Each tank line takes the colour its own checks of the slip give (no
+// record: none; an open tank: green; else red; a slip's key as billing
+// wrote it, in any case), read in one statement however many lines.
+TEST_F(PostedCharges, TankLinesAreColouredAsTheirOwnChecksWouldInOneRead) {
+  frmCharge& w = openPosted();
+  int statements = 0;
+  conn().setStatementObserver([&](const QString&, const db::Params&) { ++statements; });
+  w.ListPostedCharges();
+  const int before = statements;
+
+  enum class Tank { None, Open, Closed, ReopenedInOtherCase };
+  const Tank kinds[] = {Tank::None, Tank::Open, Tank::Closed, Tank::ReopenedInOtherCase};
+  std::vector<std::pair<QString, Tank>> added;
+  for (int i = 0; i < 24; ++i) {
+    const QString slip = QStringLiteral("C00009%1").arg(i + 40, 2, 10, QLatin1Char('0'));
+    const Tank kind = kinds[i % 4];
+    added.emplace_back(slip, kind);
+    const char* columns =
+        "IDNum, HospNum, ReferenceNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "
+        "StationID, RoomID, ARCode, PackageID, DebitCredit";
+    conn().execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (LogID, %1, ChargeType, PatientType) "
+                                  "SELECT ?, IDNum, HospNum, ?, RevenueID, ItemID, Description, Quantity, Amount, "
+                                  "TransDate, UserID, StationID, RoomID, ARCode, PackageID, DebitCredit, ChargeType, "
+                                  "PatientType FROM STATION..tbNurseLogBook WHERE LogID = 802")
+                       .arg(QLatin1String(columns)),
+                   {900 + i, slip});
+    conn().execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IdNum, HospNum, RefNum, RevenueID, ItemID, "
+                                  "Description, Quantity, Amount, TransDate, UserID, StationID, RoomID, ARCode, "
+                                  "PackageID, DebitCredit) SELECT %1 FROM STATION..tbNurseLogBook WHERE LogID = ?")
+                       .arg(QLatin1String(columns)),
+                   {900 + i});
+    const auto tank = [&](const QString& refNum, int status) {
+      conn().execute(
+          "INSERT INTO STATION..tbOpenCloseTank (StationID, HospNum, IDNum, ItemID, RefNum, Status) "
+          "VALUES ('TAVO', ?, ?, 'OX002', ?, ?)",
+          {demo::kPostedChargesHospNum, demo::kPostedChargesPatient, refNum, status});
+    };
+    if (kind == Tank::Open) tank(slip, 1);
+    if (kind == Tank::Closed) tank(slip, 0);
+    if (kind == Tank::ReopenedInOtherCase) {
+      tank(slip.toLower() + QStringLiteral(" "), 0);
+      tank(slip.toLower(), 1);
+    }
+  }
+  statements = 0;
+  w.ListPostedCharges();
+  conn().setStatementObserver({});
+  EXPECT_EQ(statements, before) << "no statement per tank line";
+
+  for (const auto& [slip, kind] : added) {
+    SCOPED_TRACE(slip.toStdString());
+    const int row = rowOf(w, slip, "OX002");
+    const QColor expected = kind == Tank::None ? QColor() : kind == Tank::Closed ? kRed : kLightGreen;
+    expectColour(w.MSHFlexList->CellBackColor(row, 3), expected);
+    const QColor perLine = !w.HasTankRecord(slip, w.txtId->text())       ? QColor()
+                           : w.IsTankClosed(slip, w.txtId->text(), true) ? kRed
+                                                                         : kLightGreen;
+    expectColour(w.MSHFlexList->CellBackColor(row, 3), perLine);
+  }
+  // The demo's own tank lines keep their colours.
+  EXPECT_EQ(w.MSHFlexList->CellBackColor(rowOf(w, demo::kPostedOpenTankSlip, "OX002"), 1), kLightGreen);
+  EXPECT_EQ(w.MSHFlexList->CellBackColor(rowOf(w, demo::kPostedClosedTankSlip, "OX002"), 1), kRed);
+
+  // The tank read, the list's last statement, fails: no tank line is
+  // coloured and the nurse is asked nothing.
+  int last = 0;  // the statements of a listing, a procedure call counting one
+  do {
+    conn().failStatement(++last + 1);
+    w.ListPostedCharges();
+  } while (!conn().failurePending());
+  conn().failStatement(0);
+  ui::MessageBox::clearShown();
+  conn().failStatement(last);
+  w.ListPostedCharges();
+  EXPECT_FALSE(conn().failurePending());
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+  EXPECT_EQ(w.MSHFlexList->Rows(), demo::kPostedLines + 25);
+  expectColour(w.MSHFlexList->CellBackColor(rowOf(w, demo::kPostedOpenTankSlip, "OX002"), 1), QColor());
 }
 
 TEST_F(PostedCharges, TheColumnsTakeTheirWidthsFromTheListsWidth) {

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
 
 #include "ReceivableWindowTest.h"
 #include "core/Globals.h"
 #include "receivables/frmRecievable.h"
 #include "receivables/frmSearchRecievable.h"
+#include "receivables/modReceivableQueries.h"
 #include "reports/Report.h"
 #include "reports/ReportTest.h"
 #include "support/FaultSweep.h"
@@ -79,6 +81,108 @@ TEST_F(ReceivableWindow, TheSearchListsDischargedAndBilledPatientsInTheirColours
   });
   w.Command1[frmRecievable::kSearchPatient]->click();
   EXPECT_EQ(ui::Modal::pendingScripts(), 0);
+  w.Unload();
+}
+
+// Every row takes the colour of the per-row rule (a billing date is blue;
+// else the cash-basis check of its number is red), read with the list in
+// one statement however many rows it holds.
+TEST_F(ReceivableWindow, TheSearchColoursEachRowAsItsOwnCheckWouldInOneStatement) {
+  enum class Flag { NoRecord, Null, CashBasis, Charged };
+  struct Row {
+    bool inPatient;
+    const char* idNum;
+    const char* extensionKey;  // the key of its tbPatient2 row as billing wrote it
+    bool billed;
+    Flag flag;
+    QColor colour;
+  };
+  const QColor text = QApplication::palette().color(QPalette::Text);
+  const Row table[] = {
+      {true, "2699001", "2699001", true, Flag::CashBasis, frmSearchRecievable::kBilledColor},
+      {true, "2699002", "2699002", true, Flag::Charged, frmSearchRecievable::kBilledColor},
+      {true, "2699003", "2699003", false, Flag::CashBasis, frmSearchRecievable::kCashBasisColor},
+      {true, "2699004", "2699004", false, Flag::Null, text},
+      {true, "2699005", "2699005", false, Flag::Charged, text},
+      {true, "2699006", "2699006", false, Flag::NoRecord, text},
+      {false, "2699007B", "2699007b ", false, Flag::CashBasis, frmSearchRecievable::kCashBasisColor},
+      {false, "2699008B", "2699008B", true, Flag::CashBasis, frmSearchRecievable::kBilledColor},
+      {false, "2699009B", "2699009B", false, Flag::Charged, text},
+  };
+  int n = 0;
+  const auto admit = [&](bool inPatient, const QString& idNum, bool billed) {
+    const QString hospNum = QStringLiteral("ZM-%1").arg(++n, 3, 10, QLatin1Char('0'));
+    conn().execute(
+        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
+        "VALUES (?, 'ZAMORA', ?, 'CRUZ')",
+        {hospNum, QStringLiteral("BABY %1").arg(n)});
+    conn().execute(QStringLiteral("INSERT INTO PATIENT_DATA..%1 (IdNum, HospNum, AdmissionDate, DischargeDate, "
+                                  "BillingDate) VALUES (?, ?, '2026-11-20 03:30:00', '2026-11-27 10:00:00', ?)")
+                       .arg(QLatin1String(inPatient ? "tbPatient" : "tbOutPatient")),
+                   {idNum, hospNum, billed ? db::Value(QStringLiteral("2026-11-28 08:00:00")) : db::Value()});
+  };
+  for (const Row& r : table) {
+    admit(r.inPatient, r.idNum, r.billed);
+    if (r.flag == Flag::NoRecord) continue;
+    const db::Value okey = r.flag == Flag::Null ? db::Value() : db::Value(r.flag == Flag::CashBasis ? 0 : 1);
+    conn().execute("INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, OkeyTAVO) VALUES (?, ?)",
+                   {QString::fromLatin1(r.extensionKey), okey});
+  }
+
+  frmRecievable& w = openReceivable();
+  // Lists ZAMORA's admissions or visits; answers the statements it ran and
+  // each listed number's colour.
+  const auto search = [&](bool inPatient) {
+    int statements = 0;
+    std::map<QString, QColor> colours;
+    ui::Modal::onNext("frmSearchRecievable", [&](QWidget& d) {
+      auto& s = static_cast<frmSearchRecievable&>(d);
+      s.optPatientType[inPatient ? 0 : 1]->click();
+      s.txtSearch[0]->setFocus();
+      s.txtSearch[0]->setText("ZAMORA");
+      conn().setStatementObserver([&](const QString&, const db::Params&) { ++statements; });
+      QTest::keyClick(s.txtSearch[0], Qt::Key_Return);
+      conn().setStatementObserver({});
+      for (int r = 1; r < s.MSHFlexList->Rows(); ++r)
+        colours[entered(s, r, frmSearchRecievable::kIdNum)] = s.MSHFlexList->CellForeColor(r, 3);
+      s.Command2->click();
+    });
+    w.Command1[frmRecievable::kSearchPatient]->click();
+    EXPECT_EQ(ui::Modal::pendingScripts(), 0);
+    return std::pair(statements, colours);
+  };
+
+  std::map<bool, int> statements;
+  for (const bool inPatient : {true, false}) {
+    SCOPED_TRACE(inPatient);
+    const auto [ran, colours] = search(inPatient);
+    statements[inPatient] = ran;
+    EXPECT_LE(ran, 2);
+    int listed = 0;
+    for (const Row& r : table) {
+      if (r.inPatient != inPatient) continue;
+      ++listed;
+      SCOPED_TRACE(r.idNum);
+      ASSERT_TRUE(colours.count(r.idNum));
+      const QColor perRow = r.billed                                             ? frmSearchRecievable::kBilledColor
+                            : IsCashBasisPatient(r.idNum, inPatient ? "I" : "O") ? frmSearchRecievable::kCashBasisColor
+                                                                                 : text;
+      EXPECT_EQ(colours.at(r.idNum), perRow);
+      EXPECT_EQ(colours.at(r.idNum), r.colour);
+    }
+    EXPECT_EQ(int(colours.size()), listed);
+  }
+
+  // Forty more unbilled cash-basis admissions: no more statements.
+  for (int i = 0; i < 40; ++i) {
+    const QString idNum = QStringLiteral("26995%1").arg(i, 2, 10, QLatin1Char('0'));
+    admit(true, idNum, false);
+    conn().execute("INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, OkeyTAVO) VALUES (?, 0)", {idNum});
+  }
+  const auto [ran, colours] = search(true);
+  EXPECT_EQ(ran, statements[true]);
+  EXPECT_EQ(colours.size(), 46u);
+  EXPECT_EQ(colours.at("2699539"), frmSearchRecievable::kCashBasisColor);
   w.Unload();
 }
 

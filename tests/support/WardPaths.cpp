@@ -350,6 +350,9 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       // open, a tank number's latest reading (by item, and by number alone
       // at the site that keeps one history per number), a doctor's fees.
       {"open oxygen tank of an admission", true, [=](db::Connection&) { return rows(GetOpenTankRow(f.idNum)); }},
+      // The posted list colours its tank lines from all of them at once.
+      {"tank records of an admission's posted list", true,
+       [=](db::Connection&) { return rows(GetTankRecordsOfAdmission(f.idNum)); }},
       {"latest reading of an oxygen tank", true,
        [](db::Connection&) { return rows(GetTankHistoryRow(QStringLiteral("OX-TANK"), QStringLiteral("2001"))); }},
       {"latest reading of a tank number", true,
@@ -543,18 +546,15 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                                                            "WHERE AssessNum = ? ORDER BY PrintID"),
                                             {number}));
                    }});
-  // The receivable update's search: discharged or billed admissions by
-  // last name (more of them as the history grows), each unbilled row's
-  // cash-basis check and the invoice check of the one chosen.
+  // The receivable update's search as the window runs it: discharged or
+  // billed admissions by last name (more of them as the history grows),
+  // each with its cash-basis flag, and the invoice check of the one chosen.
   paths.push_back({"receivable candidates by last name with their checks", false, [=](db::Connection&) {
                      const db::Recordset list =
                          GetRecievablePatients(true, f.lastName.section(QLatin1Char('-'), 0, 0), QString(), QString());
                      int found = rows(list) + (IsReceivableUpdateAllowed(f.idNum) ? 1 : 0);
-                     for (int r = 0; r < list.RecordCount() && r < 20; ++r) {
-                       const QString idNum = list.at(r, 1).toString();
-                       found += IsCashBasisPatient(idNum, QStringLiteral("I")) ? 1 : 0;
-                       found += IsReceivableUpdateAllowed(idNum) ? 1 : 0;
-                     }
+                     for (int r = 0; r < list.RecordCount(); ++r)
+                       found += list.row(r)[QStringLiteral("Cash Basis")].toInt();
                      return found;
                    }});
   // The discharge sheets of a baby in the house: the saved sheet, its

@@ -25,7 +25,10 @@ namespace {
 // that are discharged or billed, in the list's six columns, by the typed
 // admission number, else hospital number, else the start of the last
 // name; with no key, every such admission. A key is matched as typed
-// (letters in any case, trailing blanks not counting).
+// (letters in any case, trailing blanks not counting). "Cash Basis" is 1
+// for a row billing holds on cash basis (what
+// sp_Nurse_Check_Patient_If_CashBasis answers for it), so the list colours
+// its rows without a call per row.
 db::Recordset getRecievablePatients(db::Connection& conn, const db::Params& a) {
   const bool inPatient = serverKey(a[0]).trimmed().compare(QLatin1String("O"), Qt::CaseInsensitive) != 0;
   const QString lastName = serverKey(a[1]).trimmed();
@@ -59,7 +62,9 @@ db::Recordset getRecievablePatients(db::Connection& conn, const db::Params& a) {
       QStringLiteral(
           "SELECT P.HospNum AS \"Hospital #\", P.IdNum AS \"Admission #\", %1 AS \"Patient Name\", "
           "P.AdmissionDate AS \"Admission Date\", P.DischargeDate AS \"Discharged Date\", "
-          "P.BillingDate AS \"Billing Date\" "
+          "P.BillingDate AS \"Billing Date\", "
+          "CASE WHEN EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 T "
+          "WHERE T.IdNum = P.IdNum AND IFNULL(T.OkeyTAVO, 1) = 0) THEN 1 ELSE 0 END AS \"Cash Basis\" "
           "FROM %2 WHERE %3 AND (NOT %4 OR NOT %5) "
           "ORDER BY M.LastName, M.FirstName, P.IdNum")
           .arg(sql::patientName(QStringLiteral("M")), join, where, sql::noDate(QStringLiteral("P.DischargeDate")),
