@@ -31,6 +31,12 @@ void signInToAWardGoingHome() {
   gStationID = QStringLiteral("TAV");
   db::Transaction tx(c);
   c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
+  // A server database keeps them from the benchmark before: each
+  // benchmark (and each of its runs) starts from the same ward.
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient WHERE IdNum >= ? AND IdNum < ?"),
+            {QString::number(2620000), QString::number(2620000 + kPatients)});
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMaster WHERE HospNum >= ? AND HospNum < ?"),
+            {QStringLiteral("26-20000"), QStringLiteral("26-%1").arg(20000 + kPatients)});
   for (int i = 0; i < kPatients; ++i) {
     const QString hospNum = QStringLiteral("26-%1").arg(20000 + i);
     const QString idNum = QString::number(2620000 + i);
