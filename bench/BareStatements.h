@@ -29,7 +29,9 @@ struct RecordedStatement {
 // order, with its values.
 inline std::vector<RecordedStatement> recordStatements(db::Connection& c, const std::function<void()>& work) {
   std::vector<RecordedStatement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
+  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) {
+    seen.push_back({sql, params, false, db::Control::Command, {}});
+  });
   db::setControlObserver(c, [&seen](db::Control kind, const QByteArray& command) {
     seen.push_back({QString(), {}, true, kind, command});
   });

@@ -50,15 +50,17 @@ void save(db::Connection& c, ChargeSlipBatch& batch) {
 void BM_Receivable_Save100Lines(benchmark::State& state) {
   db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = hundredLines();
+  StatementCount count(state, c);
   for (auto _ : state) save(c, batch);
 }
 
-// The statements one save runs (the procedures' and the drug object's own
-// included), replayed as plain statements in one transaction.
+// The statements a save after the first sends (the procedures' and the
+// drug object's own, their savepoints and the transaction included),
+// replayed as they were sent.
 void BM_Receivable_BareInserts(benchmark::State& state) {
   db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = hundredLines();
-  replayInOneTransaction(state, c, recordStatements(c, [&] { save(c, batch); }));
+  replayInOneTransaction(state, c, recordWarm(c, [&] { save(c, batch); }));
 }
 
 BENCHMARK(BM_Receivable_Save100Lines)->Unit(benchmark::kMillisecond);
