@@ -50,6 +50,7 @@ void save(db::Connection& c, ChargeSlipBatch& batch) {
 void BM_Receivable_Save100Lines(benchmark::State& state) {
   db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = hundredLines();
+  save(c, batch);  // the first save also reads what later ones keep, as its bare's recording skips it
   StatementCount count(state, c);
   for (auto _ : state) save(c, batch);
 }
