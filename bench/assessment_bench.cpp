@@ -116,8 +116,10 @@ void saveAndRollBack(db::Connection& c, const AssessmentSave& save) {
 void BM_Assessment_Save50Lines(benchmark::State& state) {
   db::Connection& c = signIn();
   const AssessmentSave save = fiftyLines();
-  StatementCount count(state, c);
-  for (auto _ : state) saveAndRollBack(c, save);
+  {
+    StatementCount count(state, c);  // ends before the sign-out below
+    for (auto _ : state) saveAndRollBack(c, save);
+  }
   state.SetItemsProcessed(state.iterations() * kSavedLines);
   resetGlobals();
 }

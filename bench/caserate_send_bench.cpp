@@ -50,6 +50,8 @@ db::Connection& signInForTheOrder() {
   db::Connection& c = signInWardNurse();
   AfterSignIn();
   registerAllWindows();
+  c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+  c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
   hospitaldb::seedCaseRateRiqProfile(c);
   hospitaldb::seedCaseRateOrderRiqProfile(c);
   gPatientSearch = std::make_unique<clsPatientSearch>();
@@ -230,7 +232,16 @@ void BM_CaseRateOrder_BareStatements(benchmark::State& state) {
   const std::vector<RecordedStatement> send = recordOneSend(c);
   if (!sent(state, c)) return;
   ui::Forms::reset();
-  replayRecorded(state, c, send);
+  // As between the window's sends, the order's notice and check list are
+  // cleared untimed: the send adds them anew.
+  for (auto _ : state) {
+    state.PauseTiming();
+    c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+    state.ResumeTiming();
+    replayOnce(c, send);
+  }
+  state.counters["statements"] = double(send.size());
   if (!sent(state, c)) return;
   state.SetItemsProcessed(state.iterations() * (kDiagnoses + kFees));
   resetGlobals();
