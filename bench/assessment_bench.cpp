@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
+#include "RatioReporter.h"
 #include "assessments/frmCashAssessment.h"
 #include "assessments/frmCdfViewing.h"
 #include "assessments/modAssessmentQueries.h"
@@ -61,9 +63,12 @@ void BM_Fund_LoadCDFDetails(benchmark::State& state) {
   const QString idNum = QString::fromLatin1(demo::kFundPatient);
   const QString hospNum = QString::fromLatin1(demo::kFundHospNum);
   bool offered = false;
-  for (auto _ : state) {
-    offered = frmCdfViewing::Load(idNum, hospNum);
-    benchmark::DoNotOptimize(offered);
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) {
+      offered = frmCdfViewing::Load(idNum, hospNum);
+      benchmark::DoNotOptimize(offered);
+    }
   }
   if (!offered) state.SkipWithError("the fund baby's fund was not offered");
   state.SetItemsProcessed(state.iterations() * kFundRows);
@@ -71,18 +76,17 @@ void BM_Fund_LoadCDFDetails(benchmark::State& state) {
   resetGlobals();
 }
 
-// The same rows from the transaction procedure alone.
+// The statements the fund's load sends (its four reads), recorded from it
+// and replayed bare.
 void BM_Fund_BareProcedure(benchmark::State& state) {
   db::Connection& c = signInToALongBill();
   const QString idNum = QString::fromLatin1(demo::kFundPatient);
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs =
-        c.call(QStringLiteral("BILLING..sp_billing_search_for_patient_transactions_Pelmor"), {idNum, QString()});
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-  if (rows != kFundRows) state.SkipWithError("the procedure did not list the fund baby's transactions");
+  const QString hospNum = QString::fromLatin1(demo::kFundHospNum);
+  bool offered = false;
+  const std::vector<RecordedStatement> load = recordWarm(c, [&] { offered = frmCdfViewing::Load(idNum, hospNum); });
+  ui::Forms::reset();
+  replayRecorded(state, c, load);
+  if (!offered) state.SkipWithError("the fund baby's fund was not offered");
   state.SetItemsProcessed(state.iterations() * kFundRows);
   resetGlobals();
 }
@@ -104,41 +108,30 @@ AssessmentSave fiftyLines() {
 }
 
 // Each save rolled back, so every iteration saves into the same tables.
+void saveAndRollBack(db::Connection& c, const AssessmentSave& save) {
+  db::Transaction tx(c);
+  const QString number = SaveAssessment(c, save);
+  benchmark::DoNotOptimize(number.size());
+}
+
 void BM_Assessment_Save50Lines(benchmark::State& state) {
   db::Connection& c = signIn();
   const AssessmentSave save = fiftyLines();
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    const QString number = SaveAssessment(c, save);
-    benchmark::DoNotOptimize(number.size());
+  {
+    StatementCount count(state, c);  // ends before the sign-out below
+    for (auto _ : state) saveAndRollBack(c, save);
   }
   state.SetItemsProcessed(state.iterations() * kSavedLines);
   resetGlobals();
 }
 
-// The same writes as bare statements: the counter, the lines and the
-// staged slip.
+// The statements the save sends (the counter, the staging DELETE, the
+// lines and the staged slip, with the transaction rolled back), recorded
+// from it and replayed bare.
 void BM_Assessment_Save50BareStatements(benchmark::State& state) {
   db::Connection& c = signIn();
   const AssessmentSave save = fiftyLines();
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    const qint64 n = c.query(QStringLiteral("UPDATE STATION..tbNURChargeSlip SET AssessNum = AssessNum + 1 "
-                                            "RETURNING AssessNum - 1"))
-                         .at(0, 0)
-                         .toInt();
-    const QString number = QStringLiteral("NU%1").arg(n);
-    for (const AssessmentRow& r : save.rows)
-      c.execute(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, IdNum, HospNum, PatientName, "
-                               "DepartmentID, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-                               "VALUES (?, ?, ?, ?, 'NU', ?, ?, 1, 100, '2026-12-12 09:30:00', 'NURSE')"),
-                {number, save.idNum, save.hospNum, save.patientName, r.deptCode, r.itemCode});
-    c.execute(QStringLiteral("INSERT INTO STATION..tbNURAssessPrint (AssessNum, RevenueID, ItemID, Quantity, Amount) "
-                             "SELECT RefNum, RevenueID, ItemID, Quantity, Amount FROM BILLING..tbCashAssessment "
-                             "WHERE RefNum = ?"),
-              {number});
-    benchmark::DoNotOptimize(number.size());
-  }
+  replayRecorded(state, c, recordWarm(c, [&] { saveAndRollBack(c, save); }));
   state.SetItemsProcessed(state.iterations() * kSavedLines);
   resetGlobals();
 }
@@ -147,6 +140,11 @@ void BM_Assessment_Save50BareStatements(benchmark::State& state) {
 db::Connection& signInToManyAssessments() {
   db::Connection& c = signIn();
   db::Transaction tx(c);
+  // A server database keeps them from the benchmark before: every run
+  // lists the same 2,000.
+  for (int n = 0; n < kListedLines / 5; ++n)
+    c.execute(QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE IdNum = ? AND RefNum = ?"),
+              {demo::kWardCashBasisPatient, QStringLiteral("NU%1").arg(90000 + n)});
   for (int i = 0; i < kListedLines; ++i)
     c.execute(QStringLiteral("INSERT INTO BILLING..tbCashAssessment (RefNum, IdNum, HospNum, PatientName, "
                              "DepartmentID, RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID) "
@@ -162,9 +160,12 @@ void BM_AssessmentList_IntoGrid(benchmark::State& state) {
   signInToManyAssessments();
   frmCashAssessment& window = ui::Forms::get<frmCashAssessment>();
   window.txtId->setText(QString::fromLatin1(demo::kWardCashBasisPatient));
-  for (auto _ : state) {
-    window.Command1[AssessmentEntryForm::kRefresh]->click();
-    benchmark::DoNotOptimize(window.MSHFlexList->Rows());
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) {
+      window.Command1[AssessmentEntryForm::kRefresh]->click();
+      benchmark::DoNotOptimize(window.MSHFlexList->Rows());
+    }
   }
   if (window.MSHFlexList->Rows() - 1 < kListedLines || !ui::MessageBox::shown().isEmpty())
     state.SkipWithError("the list did not show the baby's lines");
@@ -173,16 +174,18 @@ void BM_AssessmentList_IntoGrid(benchmark::State& state) {
   resetGlobals();
 }
 
+// The statements the window's refresh sends, recorded from it, replayed
+// bare.
 void BM_AssessmentList_BareProcedure(benchmark::State& state) {
-  signInToManyAssessments();
-  const QString idNum = QString::fromLatin1(demo::kWardCashBasisPatient);
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs = GetAssessmentStatus(idNum, false);
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-  if (rows < kListedLines) state.SkipWithError("the procedure did not list the baby's lines");
+  db::Connection& c = signInToManyAssessments();
+  frmCashAssessment& window = ui::Forms::get<frmCashAssessment>();
+  window.txtId->setText(QString::fromLatin1(demo::kWardCashBasisPatient));
+  const std::vector<RecordedStatement> refresh =
+      recordWarm(c, [&] { window.Command1[AssessmentEntryForm::kRefresh]->click(); });
+  const int rows = window.MSHFlexList->Rows() - 1;
+  ui::Forms::reset();
+  replayRecorded(state, c, refresh);
+  if (rows < kListedLines) state.SkipWithError("the window did not list the baby's lines");
   state.SetItemsProcessed(state.iterations() * kListedLines);
   resetGlobals();
 }
@@ -198,6 +201,11 @@ BENCHMARK(BM_AssessmentList_BareProcedure)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter({
+      {"BM_Fund_LoadCDFDetails", "BM_Fund_BareProcedure", "the fund over 10,000 transactions"},
+      {"BM_Assessment_Save50Lines", "BM_Assessment_Save50BareStatements", "saving 50 assessment lines"},
+      {"BM_AssessmentList_IntoGrid", "BM_AssessmentList_BareProcedure", "the cash list of 2,000 lines"},
+  });
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

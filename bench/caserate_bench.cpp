@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchChart.h"
 #include "BenchSignIn.h"
@@ -54,8 +55,15 @@ db::Connection& signInWithASavedSet() {
   db::Transaction tx(c);
   hospitaldb::seedCaseRateRiqProfile(c);
   c.execute(QStringLiteral("DELETE FROM BILLING..tbBillDailyBill WHERE IdNum = ?"), {kIdNum});
+  // A server database keeps them from the benchmark before: each starts
+  // from the same set.
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..TBPATIENTDIAGNOSIS WHERE IDNUM = ?"), {kIdNum});
+  c.execute(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {kIdNum});
+  c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?"), {kIdNum});
   for (int i = 0; i < kDiagnoses; ++i) {
     const QString code = diagnosisCode(i);
+    c.execute(QStringLiteral("DELETE FROM BUILD_FILE..tbICDDiagMain WHERE Code = ?"), {code});
+    c.execute(QStringLiteral("DELETE FROM MEDICARE..tbMed_MedicalCaseRates WHERE ICDCode = ?"), {code});
     c.execute(QStringLiteral("INSERT INTO BUILD_FILE..tbICDDiagMain (Code, Description) VALUES (?, ?)"),
               {code, QStringLiteral("DIAGNOSIS %1").arg(i)});
     c.execute(QStringLiteral("INSERT INTO MEDICARE..tbMed_MedicalCaseRates (ICDCode, PackageID, Description, "
@@ -70,6 +78,7 @@ db::Connection& signInWithASavedSet() {
   }
   for (int i = 0; i < kProcedures; ++i) {
     const QString code = procedureCode(i);
+    c.execute(QStringLiteral("DELETE FROM MEDICARE..tbMedRVS WHERE node_key = ?"), {code});
     c.execute(QStringLiteral("INSERT INTO MEDICARE..tbMedRVS (node_key, Description, Unit) VALUES (?, ?, 10)"),
               {code, QStringLiteral("PROCEDURE %1").arg(i)});
     c.execute(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (IdNum, RefNum, RevenueID, ItemID, Description, "
@@ -108,9 +117,47 @@ void countRestored(benchmark::State& state, int coded, int procedures) {
                           .c_str());
 }
 
+// Opens the window and closes it again; answers the rows coded and those
+// with a procedure.
+std::pair<int, int> openAndClose(bool timed, benchmark::State* state) {
+  frmHBPSCaseRate& window = ui::Forms::get<frmHBPSCaseRate>();
+  if (timed) state->PauseTiming();
+  int coded = 0;
+  int procedures = 0;
+  for (int r = 1; r < window.mshflxICD->Rows(); ++r) {
+    coded += window.mshflxICD->TextMatrix(r, 1).isEmpty() ? 0 : 1;
+    procedures += window.mshflxICD->TextMatrix(r, 2).isEmpty() ? 0 : 1;
+  }
+  window.Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (timed) state->ResumeTiming();
+  return {coded, procedures};
+}
+
+// What the window's open sends the engine, recorded from a second open.
+std::vector<RecordedStatement> recordOpen() {
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  openAndClose(false, nullptr);
+  std::vector<RecordedStatement> open;
+  c.setStatementObserver([&open](const QString& sql, const db::Params& params) {
+    open.push_back({sql, params, false, db::Control::Command, {}});
+  });
+  db::setControlObserver(c, [&open](db::Control kind, const QByteArray& command) {
+    open.push_back({QString(), {}, true, kind, command});
+  });
+  ui::Forms::get<frmHBPSCaseRate>();
+  c.setStatementObserver(nullptr);
+  db::setControlObserver(c, nullptr);
+  openAndClose(false, nullptr);
+  return open;
+}
+
 void BM_CaseRate_OpenWindow(benchmark::State& state) {
   signInWithASavedSet();
   openChart();
+  // Counted from one open (the closing between the timed opens sends
+  // statements of its own, untimed).
+  const double statements = double(recordOpen().size());
   int coded = 0;
   int procedures = 0;
   for (auto _ : state) {
@@ -127,31 +174,21 @@ void BM_CaseRate_OpenWindow(benchmark::State& state) {
     state.ResumeTiming();
   }
   countRestored(state, coded, procedures);
+  state.counters["statements"] = statements;
   ui::Forms::reset();
   resetGlobals();
 }
 
-// The restore's own reads: the posted procedures, the saved diagnoses,
-// each one's saved case-rate line and each procedure's, the saved fees.
+// The statements the window's open sends, recorded from it, replayed bare.
 void BM_CaseRate_BareQueries(benchmark::State& state) {
   signInWithASavedSet();
-  int coded = 0;
-  int procedures = 0;
-  for (auto _ : state) {
-    const db::Recordset posted = GetCurrentPostedProcedures(kIdNum);
-    const db::Recordset saved = GetSavedDiagnoses(kIdNum);
-    for (int r = 0; r < saved.RecordCount(); ++r)
-      benchmark::DoNotOptimize(GetSavedCaseRateLineByICD(kIdNum, saved.at(r, 0).toString()).RecordCount());
-    for (int r = 0; r < posted.RecordCount(); ++r)
-      benchmark::DoNotOptimize(GetSavedCaseRateLineByRVS(kIdNum, posted.at(r, 0).toString()).RecordCount());
-    for (const char* caseType : {"", "1", "2"})
-      benchmark::DoNotOptimize(GetSavedProfessionalFees(kIdNum, QLatin1String(caseType)).RecordCount());
-    // Kept through copies: the in-place form of the library this machine
-    // has can lose an int it is given.
-    coded = saved.RecordCount();
-    procedures = posted.RecordCount();
-  }
+  openChart();
+  const std::vector<RecordedStatement> open = recordOpen();
+  const auto [coded, procedures] = openAndClose(false, nullptr);
+  replayRecorded(state, *gCurrentUser->sqlConnection(), open);
+  state.counters["statements"] = double(open.size());
   countRestored(state, coded, procedures);
+  ui::Forms::reset();
   resetGlobals();
 }
 

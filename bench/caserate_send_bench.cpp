@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchChart.h"
 #include "BenchSignIn.h"
@@ -44,9 +45,13 @@ constexpr int kFees = 30;
 const char* const kCodes[] = {"P59.9", "P36.9", "Z38.0", "P22.1", "P05.9"};
 
 db::Connection& signInForTheOrder() {
-  db::Connection& c = signInWardNurse(hospitaldb::openInMemory());
+  // NURSERY_BENCH_SERVER: the same order on the server's database (the
+  // set-up replaces the patient's rows, so each run starts alike).
+  db::Connection& c = signInWardNurse();
   AfterSignIn();
   registerAllWindows();
+  c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+  c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
   hospitaldb::seedCaseRateRiqProfile(c);
   hospitaldb::seedCaseRateOrderRiqProfile(c);
   gPatientSearch = std::make_unique<clsPatientSearch>();
@@ -118,9 +123,34 @@ bool sent(benchmark::State& state, db::Connection& c) {
   return false;
 }
 
+// One send through the window, untimed, its statements recorded: what
+// the timed send sends each time.
+std::vector<RecordedStatement> recordOneSend(db::Connection& c) {
+  c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
+  c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+  ui::MessageBox::clearShown();
+  std::vector<RecordedStatement> seen;
+  ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
+    frmHBPSCaseRate& o = static_cast<frmHBPSCaseRate&>(w);
+    fillTheOrder(o);
+    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+    ui::Modal::onNext(QStringLiteral("frmTransaction_UserValidation"), [](QWidget& v) {
+      v.findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("NURSE"));
+      v.findChild<QLineEdit*>(QStringLiteral("txtAccessCode"))->setText(QStringLiteral("nurse123"));
+      v.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    seen = recordStatements(c, [&] { o.Command1[frmHBPSCaseRate::kSend]->click(); });
+  });
+  ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
+  return seen;
+}
+
 void BM_CaseRateOrder_Send(benchmark::State& state) {
   db::Connection& c = signInForTheOrder();
   openChart();
+  // Counted from one send (the untimed resets between sends are not the
+  // window's).
+  const double statements = double(recordOneSend(c).size());
   for (auto _ : state) {
     state.PauseTiming();
     c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
@@ -143,6 +173,7 @@ void BM_CaseRateOrder_Send(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (!sent(state, c)) return;
+  state.counters["statements"] = statements;
   state.SetItemsProcessed(state.iterations() * (kDiagnoses + kFees));
   ui::Forms::reset();
   resetGlobals();
@@ -193,8 +224,27 @@ void bareStatements(benchmark::State& state, bool checkUser) {
   resetGlobals();
 }
 
+// The statements the window's send sends (the user check, the procedures'
+// and the transaction's), recorded from it and replayed bare.
 void BM_CaseRateOrder_BareStatements(benchmark::State& state) {
-  bareStatements(state, true);
+  db::Connection& c = signInForTheOrder();
+  openChart();
+  const std::vector<RecordedStatement> send = recordOneSend(c);
+  if (!sent(state, c)) return;
+  ui::Forms::reset();
+  // As between the window's sends, the order's notice and check list are
+  // cleared untimed: the send adds them anew.
+  for (auto _ : state) {
+    state.PauseTiming();
+    c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
+    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+    state.ResumeTiming();
+    replayOnce(c, send);
+  }
+  state.counters["statements"] = double(send.size());
+  if (!sent(state, c)) return;
+  state.SetItemsProcessed(state.iterations() * (kDiagnoses + kFees));
+  resetGlobals();
 }
 
 // The writes alone: what the user check costs beside them.

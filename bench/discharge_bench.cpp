@@ -1,13 +1,15 @@
 // The ward discharge window's list of 500 patients whom Billing has cleared
 // to go home, loaded into its grid (procedure, binding, the dates written
-// as the list shows them, the widths), against the bare call of the list
-// procedure for the same rows; and the same for the instruction sheet's
-// list of the same 500, each cell coloured by line and discharge; and the
-// structured sheet's save of 100 medicines against its bare statements.
+// as the list shows them, the widths); the instruction sheet's list of the
+// same 500, each cell coloured by line and discharge; and the structured
+// sheet's save of 100 medicines: each against the statements the window
+// sent, recorded from its own run and replayed bare.
 #include <benchmark/benchmark.h>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
+#include "RatioReporter.h"
 #include "core/Globals.h"
 #include "discharge/frmDCRInstructionMedicationSheet.h"
 #include "discharge/frmDischargeComm.h"
@@ -31,6 +33,12 @@ void signInToAWardGoingHome() {
   gStationID = QStringLiteral("TAV");
   db::Transaction tx(c);
   c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE"));
+  // A server database keeps them from the benchmark before: each
+  // benchmark (and each of its runs) starts from the same ward.
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient WHERE IdNum >= ? AND IdNum < ?"),
+            {QString::number(2620000), QString::number(2620000 + kPatients)});
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMaster WHERE HospNum >= ? AND HospNum < ?"),
+            {QStringLiteral("26-20000"), QStringLiteral("26-%1").arg(20000 + kPatients)});
   for (int i = 0; i < kPatients; ++i) {
     const QString hospNum = QStringLiteral("26-%1").arg(20000 + i);
     const QString idNum = QString::number(2620000 + i);
@@ -57,9 +65,12 @@ bool listedEveryone(benchmark::State& state, int rows) {
 void BM_DischargeList_LoadIntoGrid(benchmark::State& state) {
   signInToAWardGoingHome();
   frmDischargeComm& window = ui::Forms::get<frmDischargeComm>();
-  for (auto _ : state) {
-    window.LoadDischargeList();
-    benchmark::DoNotOptimize(window.mshFlexDcrList->Rows());
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) {
+      window.LoadDischargeList();
+      benchmark::DoNotOptimize(window.mshFlexDcrList->Rows());
+    }
   }
   if (!listedEveryone(state, window.mshFlexDcrList->Rows() - 1)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
@@ -67,18 +78,15 @@ void BM_DischargeList_LoadIntoGrid(benchmark::State& state) {
   resetGlobals();
 }
 
-// The same rows from the list procedure alone.
+// The statements the window's load sends, recorded from it, replayed bare.
 void BM_DischargeList_BareQuery(benchmark::State& state) {
   signInToAWardGoingHome();
   db::Connection& c = *gCurrentUser->sqlConnection();
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs = c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {"TAV"});
-    // Kept through an input of its own: the in-place form of the library
-    // this machine has can lose an int it is given.
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
+  frmDischargeComm& window = ui::Forms::get<frmDischargeComm>();
+  const std::vector<RecordedStatement> load = recordWarm(c, [&] { window.LoadDischargeList(); });
+  const int rows = window.mshFlexDcrList->Rows() - 1;
+  ui::Forms::reset();
+  replayRecorded(state, c, load);
   if (!listedEveryone(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
   resetGlobals();
@@ -97,9 +105,12 @@ void BM_DischargeSheetList_LoadIntoGrid(benchmark::State& state) {
   signInToAWardGoingHome();
   gOpenDischargeSheetForPatient = false;
   frmDCRInstructionMedicationSheet& window = ui::Forms::get<frmDCRInstructionMedicationSheet>();
-  for (auto _ : state) {
-    window.LoadInstructionList();
-    benchmark::DoNotOptimize(window.mshFlexDcrList->Rows());
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) {
+      window.LoadInstructionList();
+      benchmark::DoNotOptimize(window.mshFlexDcrList->Rows());
+    }
   }
   if (!listedTheWard(state, window.mshFlexDcrList->Rows() - 1)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
@@ -109,17 +120,13 @@ void BM_DischargeSheetList_LoadIntoGrid(benchmark::State& state) {
 
 void BM_DischargeSheetList_BareQuery(benchmark::State& state) {
   signInToAWardGoingHome();
+  gOpenDischargeSheetForPatient = false;
   db::Connection& c = *gCurrentUser->sqlConnection();
-  const db::Params station = {gStationID};
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs =
-        c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), station);
-    // Kept through an input of its own: the in-place form of the library
-    // this machine has can lose an int it is given.
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
+  frmDCRInstructionMedicationSheet& window = ui::Forms::get<frmDCRInstructionMedicationSheet>();
+  const std::vector<RecordedStatement> load = recordWarm(c, [&] { window.LoadInstructionList(); });
+  const int rows = window.mshFlexDcrList->Rows() - 1;
+  ui::Forms::reset();
+  replayRecorded(state, c, load);
   if (!listedTheWard(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
   resetGlobals();
@@ -149,10 +156,7 @@ bool savedEveryMedicine(benchmark::State& state, db::Connection& c) {
   return false;
 }
 
-void BM_DischargeSheetSave_Window(benchmark::State& state) {
-  signInToAWardGoingHome();
-  db::Connection& c = *gCurrentUser->sqlConnection();
-  const QList<DischargeMedication> rows = hundredMedicines();
+DischargeSheetValues sheetValues() {
   DischargeSheetValues v;
   v.idNum = kSheetPatient;
   v.instructions = QStringLiteral("Breastfeed on demand");
@@ -161,40 +165,37 @@ void BM_DischargeSheetSave_Window(benchmark::State& state) {
   v.checkUpInOn = QStringLiteral("12/19/2026");
   v.withDiet = true;
   v.diet = QStringLiteral("Breast milk");
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    UpdateDischargeSheet(v);
-    ReplaceDischargeMedications(kSheetPatient, rows, v.userId, false);
-    tx.commit();
+  return v;
+}
+
+void saveSheet(const DischargeSheetValues& v, const QList<DischargeMedication>& rows) {
+  db::Transaction tx(*gCurrentUser->sqlConnection());
+  UpdateDischargeSheet(v);
+  ReplaceDischargeMedications(kSheetPatient, rows, v.userId, false);
+  tx.commit();
+}
+
+void BM_DischargeSheetSave_Window(benchmark::State& state) {
+  signInToAWardGoingHome();
+  db::Connection& c = *gCurrentUser->sqlConnection();
+  const QList<DischargeMedication> rows = hundredMedicines();
+  const DischargeSheetValues v = sheetValues();
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) saveSheet(v, rows);
   }
   if (!savedEveryMedicine(state, c)) return;
   state.SetItemsProcessed(state.iterations() * kMedicines);
   resetGlobals();
 }
 
+// The statements the window's save sends, recorded from it, replayed bare.
 void BM_DischargeSheetSave_BareStatements(benchmark::State& state) {
   signInToAWardGoingHome();
   db::Connection& c = *gCurrentUser->sqlConnection();
   const QList<DischargeMedication> rows = hundredMedicines();
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    c.execute(
-        QStringLiteral("INSERT INTO STATION..tbNurseDischargeSheet AS s (IdNum, Instructions, Medications, "
-                       "CheckUpTo, CheckUpInOn, UserID, DateSaved, Diet) VALUES (?, ?, '', ?, ?, ?, GETDATE(), ?) "
-                       "ON CONFLICT (IdNum) DO UPDATE SET Instructions = excluded.Instructions, "
-                       "Medications = excluded.Medications, CheckUpTo = excluded.CheckUpTo, "
-                       "CheckUpInOn = excluded.CheckUpInOn, UserID = excluded.UserID, "
-                       "DateSaved = excluded.DateSaved, Diet = excluded.Diet"),
-        {kSheetPatient, "Breastfeed on demand", "LIM, GRACE", "12/19/2026", "NURSE", "Breast milk"});
-    c.execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeMedications WHERE IDNum = ?"), {kSheetPatient});
-    for (const DischargeMedication& m : rows)
-      c.execute(
-          QStringLiteral("INSERT INTO STATION..tbNurseDischargeMedications (Drug, Dose, Frequency, Duration, "
-                         "TimeA, TimeB, TimeC, Transdate, UserID, IDNum) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)"),
-          {m.cells[0], m.cells[1], m.cells[2], m.cells[3], m.cells[4], m.cells[5], m.cells[6], "NURSE", kSheetPatient});
-    tx.commit();
-  }
+  const DischargeSheetValues v = sheetValues();
+  replayRecorded(state, c, recordWarm(c, [&] { saveSheet(v, rows); }));
   if (!savedEveryMedicine(state, c)) return;
   state.SetItemsProcessed(state.iterations() * kMedicines);
   resetGlobals();
@@ -211,6 +212,11 @@ BENCHMARK(BM_DischargeSheetSave_BareStatements)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter({
+      {"BM_DischargeList_LoadIntoGrid", "BM_DischargeList_BareQuery", "the discharge list of 500 patients"},
+      {"BM_DischargeSheetList_LoadIntoGrid", "BM_DischargeSheetList_BareQuery", "the sheet's list of 500 patients"},
+      {"BM_DischargeSheetSave_Window", "BM_DischargeSheetSave_BareStatements", "the sheet's save of 100 medicines"},
+  });
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
@@ -29,14 +30,21 @@ constexpr int kMedicines = 200;
 constexpr int kDosesEach = 15;
 
 db::Connection& signInWithALongStay() {
-  db::Connection& c = signInWardNurse(hospitaldb::openInMemory());
+  // NURSERY_BENCH_SERVER: the same stay on the server's database.
+  db::Connection& c = signInWardNurse();
   AfterSignIn();
   gPatientSearch = std::make_unique<clsPatientSearch>();
   gPatientSearch->InitConnection(&c, QString());
   gRequestBrowser = std::make_unique<clsRequest>();
   db::Transaction tx(c);
+  // A server database keeps them from the benchmark before: each starts
+  // from the same stay.
+  c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_AdministeredMedicines WHERE IDNum = ?"), {kIdNum});
+  c.execute(QStringLiteral("DELETE FROM STATION..tbNursePatientMedicines WHERE IDNum = ?"), {kIdNum});
+  c.execute(QStringLiteral("DELETE FROM INVENTORY..tbInvStockCard WHERE IDNum = ?"), {kIdNum});
   for (int m = 0; m < kMedicines; ++m) {
     const QString item = QStringLiteral("B%1").arg(m, 4, 10, QLatin1Char('0'));
+    c.execute(QStringLiteral("DELETE FROM INVENTORY..tbInvMaster WHERE ItemID = ?"), {item});
     c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, "
                              "Unrestricted) VALUES (?, ?, 'PH', 'AMP', 50, 1)"),
               {item, QStringLiteral("MEDICINE %1 AMPULE").arg(m)});
@@ -86,18 +94,21 @@ void finish() {
 void BM_AdministeredMeds_Load(benchmark::State& state) {
   signInWithALongStay();
   frmAdministeredMeds& w = openWindow();
-  for (auto _ : state) w.LoadWindow();
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) w.LoadWindow();
+  }
   listed(state, w);
   finish();
 }
 
+// The statements the window's load sends, recorded from it, replayed bare.
 void BM_AdministeredMeds_LoadBare(benchmark::State& state) {
   db::Connection& c = signInWithALongStay();
-  for (auto _ : state) {
-    c.call(QStringLiteral("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines"), {kIdNum});
-    benchmark::DoNotOptimize(c.call(QStringLiteral("STATION..sp_Nurse_GetPatientMedicines"), {kIdNum}).RecordCount());
-    benchmark::DoNotOptimize(c.query(QStringLiteral("select GETDATE() AS Tdate")).RecordCount());
-  }
+  frmAdministeredMeds& w = openWindow();
+  const std::vector<RecordedStatement> load = recordWarm(c, [&] { w.LoadWindow(); });
+  if (!listed(state, w)) return;
+  replayRecorded(state, c, load);
   finish();
 }
 
@@ -108,29 +119,27 @@ void BM_AdministeredMeds_Choose(benchmark::State& state) {
   frmAdministeredMeds& w = openWindow();
   if (!listed(state, w)) return;
   const int row = w.MSHFlexList->Rows() - 1;
-  for (auto _ : state) {
-    w.MSHFlexList->setCurrentCell(row, 2);
-    emit w.MSHFlexList->Click();
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) {
+      w.MSHFlexList->setCurrentCell(row, 2);
+      emit w.MSHFlexList->Click();
+    }
   }
   finish();
 }
 
+// The statements the window's choice sends, recorded from it, replayed bare.
 void BM_AdministeredMeds_ChooseBare(benchmark::State& state) {
   db::Connection& c = signInWithALongStay();
-  const db::Recordset list = c.call(QStringLiteral("STATION..sp_Nurse_GetPatientMedicines"), {kIdNum});
-  const QString item = list.at(list.RecordCount() - 1, 0).toString();
-  const QString request = list.at(list.RecordCount() - 1, 5).toString();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_Administered_Medicines_PerItem"), {kIdNum, item})
-            .RecordCount());
-    benchmark::DoNotOptimize(
-        c.call(QStringLiteral("Inventory.dbo.Drug_ListPostedDrugs"), {kIdNum, QStringLiteral("3"), item, request})
-            .RecordCount());
-    benchmark::DoNotOptimize(
-        c.call(QStringLiteral("STATION..sp_Nurse_Get_AdministeredMeds_Details"), {kIdNum, item, request})
-            .RecordCount());
-  }
+  frmAdministeredMeds& w = openWindow();
+  if (!listed(state, w)) return;
+  const int row = w.MSHFlexList->Rows() - 1;
+  const std::vector<RecordedStatement> choose = recordWarm(c, [&] {
+    w.MSHFlexList->setCurrentCell(row, 2);
+    emit w.MSHFlexList->Click();
+  });
+  replayRecorded(state, c, choose);
   finish();
 }
 

@@ -6,8 +6,10 @@
 
 #include <QLineEdit>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
+#include "RatioReporter.h"
 #include "charges/frmCharge.h"
 #include "core/Globals.h"
 #include "core/modSettings.h"
@@ -78,9 +80,12 @@ void BM_PostedCharges_ListIntoGrid(benchmark::State& state) {
   frmCharge& window = ui::Forms::get<frmCharge>();
   window.txtPno->setText(QString::fromLatin1(hospitaldb::demo::kPostedChargesHospNum));
   window.txtId->setText(QString::fromLatin1(hospitaldb::demo::kPostedChargesPatient));
-  for (auto _ : state) {
-    window.ListPostedCharges();
-    benchmark::DoNotOptimize(window.MSHFlexList->Rows());
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) {
+      window.ListPostedCharges();
+      benchmark::DoNotOptimize(window.MSHFlexList->Rows());
+    }
   }
   if (!listedEverything(state, window.MSHFlexList->Rows() - 1)) return;
   state.SetItemsProcessed(state.iterations() * kLines);
@@ -89,20 +94,18 @@ void BM_PostedCharges_ListIntoGrid(benchmark::State& state) {
   resetGlobals();
 }
 
-// The same rows from the list procedure alone.
+// The statements the window's list sends (its four reads), recorded from
+// it and replayed bare.
 void BM_PostedCharges_BareProcedure(benchmark::State& state) {
   signInToALongStay();
   db::Connection& c = *gCurrentUser->sqlConnection();
-  const QString hospNum = QString::fromLatin1(hospitaldb::demo::kPostedChargesHospNum);
-  const QString idNum = QString::fromLatin1(hospitaldb::demo::kPostedChargesPatient);
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs = c.call(QStringLiteral("STATION..List_All_NURCharges"), {hospNum, idNum, gStationID});
-    // Kept through an input of its own: the in-place form of the library
-    // this machine has can lose an int it is given.
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
+  frmCharge& window = ui::Forms::get<frmCharge>();
+  window.txtPno->setText(QString::fromLatin1(hospitaldb::demo::kPostedChargesHospNum));
+  window.txtId->setText(QString::fromLatin1(hospitaldb::demo::kPostedChargesPatient));
+  const std::vector<RecordedStatement> list = recordWarm(c, [&] { window.ListPostedCharges(); });
+  const int rows = window.MSHFlexList->Rows() - 1;
+  ui::Forms::reset();
+  replayRecorded(state, c, list);
   if (!listedEverything(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kLines);
   resetGlobals();
@@ -115,6 +118,8 @@ BENCHMARK(BM_PostedCharges_BareProcedure)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter("BM_PostedCharges_ListIntoGrid", "BM_PostedCharges_BareProcedure",
+                         "the posted charges of 2,000 lines");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

@@ -50,15 +50,18 @@ void save(db::Connection& c, ChargeSlipBatch& batch) {
 void BM_Receivable_Save100Lines(benchmark::State& state) {
   db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = hundredLines();
+  save(c, batch);  // the first save also reads what later ones keep, as its bare's recording skips it
+  StatementCount count(state, c);
   for (auto _ : state) save(c, batch);
 }
 
-// The statements one save runs (the procedures' and the drug object's own
-// included), replayed as plain statements in one transaction.
+// The statements a save after the first sends (the procedures' and the
+// drug object's own, their savepoints and the transaction included),
+// replayed as they were sent.
 void BM_Receivable_BareInserts(benchmark::State& state) {
   db::Connection& c = signInWithDrugObject();
   ChargeSlipBatch batch = hundredLines();
-  replayInOneTransaction(state, c, recordStatements(c, [&] { save(c, batch); }));
+  replayInOneTransaction(state, c, recordWarm(c, [&] { save(c, batch); }));
 }
 
 BENCHMARK(BM_Receivable_Save100Lines)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
@@ -49,9 +50,18 @@ db::Connection& signIn() {
 // fifth unbilled one held on cash basis.
 void admitCandidates(db::Connection& c) {
   db::Transaction tx(c);
+  // A server database keeps them from the benchmark before: each starts
+  // from the same candidates.
+  const db::Params ours = {QStringLiteral("BM-%")};
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient2 WHERE IdNum IN "
+                           "(SELECT IdNum FROM PATIENT_DATA..tbPatient WHERE HospNum LIKE ?)"),
+            ours);
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient WHERE HospNum LIKE ?"), ours);
+  c.execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMaster WHERE HospNum LIKE ?"), ours);
   for (int i = 0; i < kCandidates; ++i) {
     const QString hospNum = QStringLiteral("BM-%1").arg(i, 5, 10, QLatin1Char('0'));
     const QString idNum = QStringLiteral("25%1").arg(i, 5, 10, QLatin1Char('0'));
+
     const QDateTime admitted = QDateTime(QDate(2025, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 5400);
     const bool billed = i % 3 == 0;
     c.execute(
@@ -109,9 +119,12 @@ void BM_Receivables_Candidates(benchmark::State& state) {
   search.show();
   search.optPatientType[0]->click();
   search.txtSearch[0]->setText(kLastName);
-  for (auto _ : state) {
-    search.Command1->click();
-    benchmark::DoNotOptimize(search.MSHFlexList->Rows());
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) {
+      search.Command1->click();
+      benchmark::DoNotOptimize(search.MSHFlexList->Rows());
+    }
   }
   const int rows = search.MSHFlexList->Rows() - 1;
   const bool coloured = search.MSHFlexList->CellForeColor(1, frmSearchRecievable::kName) ==
@@ -123,19 +136,20 @@ void BM_Receivables_Candidates(benchmark::State& state) {
   resetGlobals();
 }
 
+// The statements the search sends (the list and every call per row),
+// recorded from the window's own search and replayed bare.
 void BM_Receivables_CandidatesBare(benchmark::State& state) {
   db::Connection& c = signIn();
   admitCandidates(c);
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs =
-        c.call(QStringLiteral("STATION..sp_Get_Recievable_NUPatient"), {QStringLiteral("A"), kLastName, "", ""});
-    // Kept through a copy: the in-place form of the library this machine
-    // has can lose an int it is given.
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-  if (rows != kCandidates) return skip(state, QStringLiteral("the procedure gave %1 candidates").arg(rows));
+  frmSearchRecievable& search = ui::Forms::get<frmSearchRecievable>();
+  search.show();
+  search.optPatientType[0]->click();
+  search.txtSearch[0]->setText(kLastName);
+  const std::vector<RecordedStatement> find = recordWarm(c, [&] { search.Command1->click(); });
+  const int rows = search.MSHFlexList->Rows() - 1;
+  ui::Forms::reset();
+  replayRecorded(state, c, find);
+  if (rows != kCandidates) return skip(state, QStringLiteral("the search gave %1 candidates").arg(rows));
   state.SetItemsProcessed(state.iterations() * kCandidates);
   resetGlobals();
 }
@@ -167,9 +181,12 @@ void BM_Receivables_PostedCharges(benchmark::State& state) {
   frmRecievable& w = chooseTheAdmission();
   if (!w.Patient() || w.Patient()->idNum != kAdmission)
     return skip(state, QStringLiteral("the search did not choose the admission"));
-  for (auto _ : state) {
-    w.ListPostedCharges();
-    benchmark::DoNotOptimize(w.MSHFlexList->Rows());
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) {
+      w.ListPostedCharges();
+      benchmark::DoNotOptimize(w.MSHFlexList->Rows());
+    }
   }
   const int rows = w.MSHFlexList->Rows() - 1;
   if (rows != kPostedLines || !ui::MessageBox::shown().isEmpty())
@@ -181,16 +198,20 @@ void BM_Receivables_PostedCharges(benchmark::State& state) {
   resetGlobals();
 }
 
+// The statements the window's list sends, recorded from it, replayed bare.
 void BM_Receivables_PostedChargesBare(benchmark::State& state) {
   db::Connection& c = signIn();
   postTwoThousandLines(c);
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs = c.call(QStringLiteral("STATION..List_All_NURCharges"), {kHospNum, kAdmission, gStationID});
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-  if (rows != kPostedLines) return skip(state, QStringLiteral("the procedure gave %1 posted lines").arg(rows));
+  frmRecievable& w = chooseTheAdmission();
+  if (!w.Patient() || w.Patient()->idNum != kAdmission)
+    return skip(state, QStringLiteral("the search did not choose the admission"));
+  const std::vector<RecordedStatement> list = recordWarm(c, [&] { w.ListPostedCharges(); });
+  const int rows = w.MSHFlexList->Rows() - 1;
+  ui::Modal::clear();
+  ui::Forms::reset();
+  gPatientSearch.reset();
+  replayRecorded(state, c, list);
+  if (rows != kPostedLines) return skip(state, QStringLiteral("the list showed %1 posted lines").arg(rows));
   state.SetItemsProcessed(state.iterations() * kPostedLines);
   resetGlobals();
 }

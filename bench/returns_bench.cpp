@@ -76,10 +76,13 @@ bool listedEvery(benchmark::State& state, int rows) {
 void BM_PostedList_Find(benchmark::State& state) {
   signInToALongStay();
   frmListPosted& window = ui::Forms::get<frmListPosted>();
-  for (auto _ : state) {
-    window.txtFind->setText(kPatient);
-    window.cmdFind->click();
-    benchmark::DoNotOptimize(window.flexMSHList->Rows());
+  {
+    StatementCount count(state, *gCurrentUser->sqlConnection());
+    for (auto _ : state) {
+      window.txtFind->setText(kPatient);
+      window.cmdFind->click();
+      benchmark::DoNotOptimize(window.flexMSHList->Rows());
+    }
   }
   if (!listedEvery(state, window.flexMSHList->Rows() - 1)) return;
   state.SetItemsProcessed(state.iterations() * kPostings);
@@ -87,29 +90,20 @@ void BM_PostedList_Find(benchmark::State& state) {
   resetGlobals();
 }
 
-// The stock-card lines of the admission with their item and user, read
-// bare.
+// The statements the window's find sends (all its reads), recorded from it
+// and replayed bare.
 void BM_PostedList_BareStatement(benchmark::State& state) {
   signInToALongStay();
   db::Connection& c = *gCurrentUser->sqlConnection();
-  const auto bare = [&c] {
-    return c.query(
-        QStringLiteral("SELECT s.SequenceNumber, s.TransDate, s.RefNum, s.CreditMemo, s.TransType, s.ItemId, "
-                       "s.Quantity, s.Amount, s.UserID, s.LocationID, m.ItemName, m.Description, g.GenericName, "
-                       "TRIM(IFNULL(e.LastName, '') || ', ' || IFNULL(e.FirstName, '')) AS UserName "
-                       "FROM INVENTORY..tbInvStockCard s "
-                       "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
-                       "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
-                       "LEFT JOIN BUILD_FILE..tbEmployee e ON e.EmployeeCode = s.UserID "
-                       "WHERE s.IDNum = ? AND s.RevenueID IN (?, ?) "
-                       "ORDER BY s.TransDate, s.SequenceNumber"),
-        {kPatient, QStringLiteral("PH"), QStringLiteral("PC")});
-  };
-  for (auto _ : state) {
-    const db::Recordset rs = bare();
-    benchmark::DoNotOptimize(rs.RecordCount());
-  }
-  if (!listedEvery(state, bare().RecordCount())) return;
+  frmListPosted& window = ui::Forms::get<frmListPosted>();
+  const std::vector<RecordedStatement> find = recordWarm(c, [&] {
+    window.txtFind->setText(kPatient);
+    window.cmdFind->click();
+  });
+  const int rows = window.flexMSHList->Rows() - 1;
+  ui::Forms::reset();
+  replayRecorded(state, c, find);
+  if (!listedEvery(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kPostings);
   resetGlobals();
 }
@@ -139,6 +133,11 @@ db::Connection& signInWithThirtyIssues() {
   gPatientSearch->InitConnection(&c, gMTSServerName);
   gPatientSearch->ValidateAdmission(kPatient);
   db::Transaction tx(c);
+  // The issues and returns of the benchmark before (a server database
+  // keeps them): each benchmark counts only its own postings.
+  for (int i = 0; i < kReturnLines; ++i)
+    c.execute(QStringLiteral("DELETE FROM INVENTORY..tbInvStockCard WHERE IDNum = ? AND RefNum = ?"),
+              {kPatient, returnSlip(i)});
   for (int i = 0; i < kReturnLines; ++i)
     c.execute(
         QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (IDNum, HospNum, ItemId, RefNum, LocationID, "
@@ -220,6 +219,7 @@ void BM_Returns_Post30Lines(benchmark::State& state) {
   db::Connection& c = signInWithThirtyIssues();
   int postings = 0;
   insideTheReturnsWindow([&](frmReturn& w) {
+    StatementCount count(state, c);
     for (auto _ : state) {
       state.PauseTiming();
       enterThirtyLines(w);
@@ -236,8 +236,9 @@ void BM_Returns_Post30Lines(benchmark::State& state) {
   resetGlobals();
 }
 
-// The statements one Post runs (the dialog's, the procedures' and the
-// slip's included), replayed as plain statements in one transaction.
+// The statements one Post sends (the access-code check, the procedures'
+// and the slip's, with the transaction and its savepoints), recorded from
+// the window's own Post and replayed as they were sent.
 void BM_Returns_BareStatements(benchmark::State& state) {
   db::Connection& c = signInWithThirtyIssues();
   std::vector<RecordedStatement> seen;

@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QSysInfo>
+#include <atomic>
+#include <map>
+#include <mutex>
 
+#include "db/ControlObserver.h"
 #include "db/PostgresEngine.h"
 #include "db/PrivateFiles.h"
 #include "db/SqliteEngine.h"
@@ -21,11 +25,89 @@ void refuseNul(const Params& params, const QString& statement) {
                   statement);
 }
 
+// The observers of connections' own commands, by connection: only a
+// benchmark or a test that records sets one, so a connection asks only
+// while any is set.
+std::atomic<int> gObserved{0};
+std::mutex gObserversLock;
+std::map<const Connection*, ControlObserver>& observers() {
+  static std::map<const Connection*, ControlObserver> all;
+  return all;
+}
+
+ControlObserver observerOf(const Connection* c) {
+  if (gObserved.load(std::memory_order_acquire) == 0) return nullptr;
+  const std::lock_guard<std::mutex> lock(gObserversLock);
+  const auto it = observers().find(c);
+  return it == observers().end() ? nullptr : it->second;
+}
+
+// Every command of a connection's own goes out here, so the observer sees
+// it in order with the statements.
+void sendOwn(const Connection& c, Engine& engine, Control kind, const QByteArray& command) {
+  if (const ControlObserver observer = observerOf(&c)) observer(kind, command);
+  switch (kind) {
+    case Control::BeginWrite:
+      engine.beginWrite();
+      break;
+    case Control::BeginRead:
+      engine.beginRead();
+      break;
+    case Control::Commit:
+      engine.commit();
+      break;
+    case Control::Rollback:
+      engine.command("ROLLBACK");
+      break;
+    case Control::Command:
+      engine.command(command.constData());
+      break;
+  }
+}
+
 }  // namespace
+
+void setControlObserver(Connection& c, ControlObserver observer) {
+  const std::lock_guard<std::mutex> lock(gObserversLock);
+  if (observer)
+    observers()[&c] = std::move(observer);
+  else
+    observers().erase(&c);
+  gObserved.store(static_cast<int>(observers().size()), std::memory_order_release);
+}
+
+// The transaction's start and end go through the connection's own
+// bookkeeping, which sends them as it did; the others as statements of
+// their own, the same text the engine was sent.
+void sendControl(Connection& c, Control kind, const QByteArray& command) {
+  switch (kind) {
+    case Control::BeginWrite:
+      c.beginTrans();
+      break;
+    case Control::Commit:
+      c.commitTrans();
+      break;
+    case Control::Rollback:
+      if (c.transactionDepth() > 0)
+        c.rollbackTrans();
+      else
+        c.execute(QStringLiteral("ROLLBACK"));
+      break;
+    case Control::BeginRead:
+      c.execute(c.dialect() == Dialect::Postgres ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                                                 : QStringLiteral("BEGIN DEFERRED"));
+      break;
+    case Control::Command:
+      c.execute(QString::fromUtf8(command));
+      break;
+  }
+}
 
 Connection::Connection() : hostName_(QSysInfo::machineHostName()) {}
 
-Connection::~Connection() = default;
+Connection::~Connection() {
+  if (gObserved.load(std::memory_order_acquire) > 0) setControlObserver(*this, nullptr);
+}
 
 const QStringList& Connection::databaseNames() {
   return hospitalDatabases();
@@ -100,6 +182,7 @@ Recordset Connection::query(const QString& sql, const Params& params) {
 Recordset Connection::queryReadOnly(const QString& sql, const Params& params) {
   countStatement(sql);
   refuseNul(params, sql);
+  if (observer_) observer_(sql, params);
   return engine_->queryReadOnly(sql, params);
 }
 
@@ -130,7 +213,7 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   const QByteArray sp = QStringLiteral("proc_%1").arg(++procSerial_).toUtf8();
   try {
     if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
-    engine_->command(("SAVEPOINT " + sp).constData());
+    sendOwn(*this, *engine_, Control::Command, "SAVEPOINT " + sp);
   } catch (const Error& e) {
     throw e.inProcedure(procedure.trimmed());  // the log names the procedure that could not start
   }
@@ -138,7 +221,7 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   Recordset rs;
   try {
     rs = body(*this, padded);
-    engine_->command(("RELEASE " + sp).constData());
+    sendOwn(*this, *engine_, Control::Command, "RELEASE " + sp);
   } catch (const Error& e) {
     undoProcedure(sp);
     throw e.inProcedure(procedure.trimmed());
@@ -162,7 +245,7 @@ Recordset Connection::callReading(const Procedure& p, const QString& procedure, 
   const bool snapshot = p.statements == Statements::Several && frames_.empty() && !engine_->inTransaction();
   try {
     if (!snapshot) return body(*this, args);
-    engine_->beginRead();
+    sendOwn(*this, *engine_, Control::BeginRead, {});
   } catch (const Error& e) {
     throw e.inProcedure(procedure);
   }
@@ -173,7 +256,7 @@ Recordset Connection::callReading(const Procedure& p, const QString& procedure, 
   try {
     Recordset rs = body(*this, args);
     frames_.clear();
-    engine_->command("COMMIT");
+    sendOwn(*this, *engine_, Control::Command, "COMMIT");
     return rs;
   } catch (const Error& e) {
     endRead();
@@ -188,15 +271,15 @@ Recordset Connection::callReading(const Procedure& p, const QString& procedure, 
 void Connection::endRead() {
   frames_.clear();
   try {
-    if (engine_->inTransaction()) engine_->command("ROLLBACK");
+    if (engine_->inTransaction()) sendOwn(*this, *engine_, Control::Rollback, {});
   } catch (...) {
   }
 }
 
 void Connection::undoProcedure(const QByteArray& savepoint) {
   try {
-    engine_->command(("ROLLBACK TO " + savepoint).constData());
-    engine_->command(("RELEASE " + savepoint).constData());
+    sendOwn(*this, *engine_, Control::Command, "ROLLBACK TO " + savepoint);
+    sendOwn(*this, *engine_, Control::Command, "RELEASE " + savepoint);
   } catch (...) {
   }
 }
@@ -206,11 +289,11 @@ void Connection::beginTrans() {
   // savepoint; otherwise it takes the write lock at once, so two
   // workstations never interleave their saves.
   if (!engine_->inTransaction()) {
-    engine_->beginWrite();
+    sendOwn(*this, *engine_, Control::BeginWrite, {});
     frames_.push_back(QByteArray());
   } else {
     const QByteArray name = "trans_" + QByteArray::number(static_cast<int>(frames_.size()));
-    engine_->command(("SAVEPOINT " + name).constData());
+    sendOwn(*this, *engine_, Control::Command, "SAVEPOINT " + name);
     frames_.push_back(name);
   }
 }
@@ -219,9 +302,9 @@ void Connection::commitTrans() {
   if (frames_.empty()) throw Error(QStringLiteral("No transaction is active."));
   const QByteArray name = frames_.back();
   if (name.isEmpty())
-    engine_->commit();
+    sendOwn(*this, *engine_, Control::Commit, {});
   else
-    engine_->command(("RELEASE " + name).constData());
+    sendOwn(*this, *engine_, Control::Command, "RELEASE " + name);
   frames_.pop_back();
 }
 
@@ -230,10 +313,10 @@ void Connection::rollbackTrans() {
   const QByteArray name = frames_.back();
   frames_.pop_back();
   if (name.isEmpty()) {
-    if (engine_->inTransaction()) engine_->command("ROLLBACK");
+    if (engine_->inTransaction()) sendOwn(*this, *engine_, Control::Rollback, {});
   } else {
-    engine_->command(("ROLLBACK TO " + name).constData());
-    engine_->command(("RELEASE " + name).constData());
+    sendOwn(*this, *engine_, Control::Command, "ROLLBACK TO " + name);
+    sendOwn(*this, *engine_, Control::Command, "RELEASE " + name);
   }
 }
 

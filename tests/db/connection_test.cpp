@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "db/Connection.h"
+#include "db/ControlObserver.h"
 #include "db/SqlText.h"
 #include "db/SqliteEngine.h"
 #include "support/FaultSweep.h"
@@ -494,3 +496,129 @@ TEST(TwoConnections, ASecondSaveWaitsForTheFirstAndNothingInterleaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the observers saw, one line each: statements as they are,
+// the connection's own commands in capitals without their serial numbers.
+std::vector<QString> watchEverything(db::Connection& c, const std::function<void()>& work) {
+  std::vector<QString> seen;
+  c.setStatementObserver([&seen](const QString& sql, const db::Params&) { seen.push_back(sql); });
+  db::setControlObserver(c, [&seen](db::Control kind, const QByteArray& command) {
+    switch (kind) {
+      case db::Control::BeginWrite:
+        seen.push_back("<begin>");
+        break;
+      case db::Control::BeginRead:
+        seen.push_back("<begin read>");
+        break;
+      case db::Control::Commit:
+        seen.push_back("<commit>");
+        break;
+      case db::Control::Rollback:
+        seen.push_back("<rollback>");
+        break;
+      case db::Control::Command:
+        seen.push_back(QString::fromUtf8(command).remove(QRegularExpression("_[0-9]+$")));
+        break;
+    }
+  });
+  work();
+  c.setStatementObserver(nullptr);
+  db::setControlObserver(c, nullptr);
+  return seen;
+}
+
+}  // namespace
+
+// A benchmark replays a save from what the observers saw: they see every
+// statement the engine is sent, the savepoints of procedures and inner
+// transactions and the outer transaction's start and end included, and
+// sending that again does the same work.
+TEST_F(ConnectionTest, TheObserversSeeEveryStatementAndCommandASaveSendsInOrder) {
+  c->procedures().add("STATION..sp_AddNote", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum) VALUES (?)", {a[0]});
+    return db::Recordset();
+  });
+  c->procedures().add("sp_HalfDone", {}, [](db::Connection& conn, const db::Params&) -> db::Recordset {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('proc')");
+    throw db::Error("Cannot insert the value NULL");
+  });
+  const auto save = [&] {
+    db::Transaction tx(*c);
+    c->call("STATION..sp_AddNote", {"A1"});
+    EXPECT_THROW(c->call("sp_HalfDone"), db::Error);
+    {
+      db::Transaction inner(*c);
+      c->execute("INSERT INTO STATION..tbNote (IdNum) VALUES ('inner')");
+    }  // rolled back alone
+    c->queryReadOnly("SELECT COUNT(*) FROM STATION..tbNote");
+    tx.commit();
+  };
+  const std::vector<QString> seen = watchEverything(*c, save);
+  const std::vector<QString> expected = {
+      "<begin>",
+      "SAVEPOINT proc",
+      "INSERT INTO STATION..tbNote (IdNum) VALUES (?)",
+      "RELEASE proc",
+      "SAVEPOINT proc",
+      "INSERT INTO STATION..tbNote (IdNum) VALUES ('proc')",
+      "ROLLBACK TO proc",
+      "RELEASE proc",
+      "SAVEPOINT trans",
+      "INSERT INTO STATION..tbNote (IdNum) VALUES ('inner')",
+      "ROLLBACK TO trans",
+      "RELEASE trans",
+      "SELECT COUNT(*) FROM STATION..tbNote",
+      "<commit>",
+  };
+  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(count("STATION..tbNote"), 1);
+
+  // Sent again as seen, the same statements store the same rows.
+  std::vector<std::pair<db::Control, QByteArray>> controls;
+  std::vector<std::pair<QString, db::Params>> statements;
+  std::vector<bool> isControl;
+  c->setStatementObserver([&](const QString& sql, const db::Params& p) {
+    statements.emplace_back(sql, p);
+    isControl.push_back(false);
+  });
+  db::setControlObserver(*c, [&](db::Control kind, const QByteArray& command) {
+    controls.emplace_back(kind, command);
+    isControl.push_back(true);
+  });
+  save();
+  c->setStatementObserver(nullptr);
+  db::setControlObserver(*c, nullptr);
+  size_t s = 0, k = 0;
+  for (const bool control : isControl) {
+    if (control) {
+      db::sendControl(*c, controls[k].first, controls[k].second);
+      ++k;
+    } else {
+      c->query(statements[s].first, statements[s].second);
+      ++s;
+    }
+  }
+  EXPECT_EQ(c->transactionDepth(), 0);
+  if (c->handle()) EXPECT_NE(sqlite3_get_autocommit(c->handle()), 0) << "a transaction was left open";
+  const db::Recordset rs = c->query("SELECT IdNum FROM STATION..tbNote ORDER BY Id");
+  ASSERT_EQ(rs.RecordCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(rs.at(i, 0).toString(), "A1");
+}
+
+// A read of several statements outside a save is one snapshot: its start
+// and end reach the observer too.
+TEST_F(ConnectionTest, TheObserverSeesTheSnapshotOfAReadOfSeveralStatements) {
+  c->procedures().addReading(
+      "STATION..sp_NotesTwice", {},
+      [](db::Connection& conn, const db::Params&) {
+        conn.query("SELECT COUNT(*) FROM STATION..tbNote");
+        return conn.query("SELECT COUNT(*) AS Notes FROM STATION..tbNote");
+      },
+      db::Statements::Several);
+  const std::vector<QString> seen = watchEverything(*c, [&] { c->call("STATION..sp_NotesTwice"); });
+  const std::vector<QString> expected = {"<begin read>", "SELECT COUNT(*) FROM STATION..tbNote",
+                                         "SELECT COUNT(*) AS Notes FROM STATION..tbNote", "COMMIT"};
+  EXPECT_EQ(seen, expected);
+}
