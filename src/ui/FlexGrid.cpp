@@ -18,16 +18,23 @@ namespace {
 constexpr int kFixedColumnPixels = 16;
 constexpr int kFormatPadding = 8;  // cell margins around a FormatString text
 
-// Fills the table without a repaint or a signal per cell.
+// Fills the table without a repaint or a signal per cell. Drawing is
+// turned off and on again only where it was on: a grid filled while a
+// window above it draws nothing (the work area switching its maximised
+// window) must not be left off for good when that window draws again.
 class Batch {
  public:
-  explicit Batch(QWidget* w) : w_(w), blocker_(w), updates_(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
-  ~Batch() { w_->setUpdatesEnabled(updates_); }
+  explicit Batch(QWidget* w) : w_(w), blocker_(w), paused_(w->updatesEnabled()) {
+    if (paused_) w->setUpdatesEnabled(false);
+  }
+  ~Batch() {
+    if (paused_) w_->setUpdatesEnabled(true);
+  }
 
  private:
   QWidget* w_;
   QSignalBlocker blocker_;
-  bool updates_;
+  bool paused_;
 };
 
 Qt::Alignment formatAlignment(QChar c) {

@@ -310,6 +310,19 @@ TEST_F(FlexGridTest, TheViewShowsEachCellsLook) {
   EXPECT_EQ(data(0, 2, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
 }
 
+// A grid filled while the window around it draws nothing (the work area
+// switching its maximised window) draws again when the window does.
+TEST_F(FlexGridTest, AGridFilledWhileItsWindowDrawsNothingDrawsAgainWithIt) {
+  QWidget window;
+  auto* inside = new FlexGrid(&window);
+  window.setUpdatesEnabled(false);
+  inside->bindRecordset(db::Recordset({"Code", "Name"}));
+  inside->Clear();
+  EXPECT_FALSE(inside->updatesEnabled()) << "as its window";
+  window.setUpdatesEnabled(true);
+  EXPECT_TRUE(inside->updatesEnabled());
+}
+
 // An item got from the grid stays on its cell when rows come and go before it.
 TEST_F(FlexGridTest, AnItemFollowsItsCell) {
   grid.setRows(1);
