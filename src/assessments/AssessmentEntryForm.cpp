@@ -14,6 +14,7 @@
 #include "chart/frmFinal.h"
 #include "core/Globals.h"
 #include "core/modSettings.h"
+#include "ui/ChosenRow.h"
 #include "ui/EntryGrid.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
@@ -92,6 +93,9 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
     cmdOption[size_t(i)]->setEnabled(false);
     ui::connectGuarded(cmdOption[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
   }
+  // A line is named by its number and its assessment's.
+  listRow_ =
+      std::make_unique<ui::ChosenRow>(*MSHFlexList, QList<int>{1, 6}, QList<QWidget*>{cmdOption[0], cmdOption[1]});
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::Click, this, &AssessmentEntryForm::MSHFlexList_Click);
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &AssessmentEntryForm::MSHFlexList_DblClick);
   // Enter on a line revokes it, as a double-click does.

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <memory>
 
 #include "assessments/AssessmentEntryGrid.h"
 #include "charges/ChargeEntryForm.h"
+#include "ui/ChosenRow.h"
 #include "ui/MessageBox.h"
 
 class QGroupBox;
@@ -89,7 +91,8 @@ class AssessmentEntryForm : public ChargeEntryForm {
   virtual void FundTest() {}
   void Command1_Click(int index);
   void cmdOption_Click(int index);
-  // Refills the list of the assessments entered for the admission.
+  // Refills the list of the assessments entered for the admission; the
+  // line the nurse chose stays chosen (ui::ChosenRow).
   void LoadAssessmentStatus();
   // EnteredFor follows whether any row holds an entry.
   void RefreshEnteredFor();
@@ -161,4 +164,5 @@ class AssessmentEntryForm : public ChargeEntryForm {
 
   Twin twin_;
   AssessmentPatient copies_;
+  std::unique_ptr<ui::ChosenRow> listRow_;  // the list's chosen line
 };

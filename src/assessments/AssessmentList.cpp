@@ -10,6 +10,7 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
 #include "db/Recordset.h"
+#include "ui/ChosenRow.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -35,6 +36,7 @@ void refuseOnList(const QString& text) {
 }  // namespace
 
 void AssessmentEntryForm::LoadAssessmentStatus() {
+  const ui::ChosenRow::Reload keep(*listRow_);
   const bool clinical = twin_ == Twin::Clinical;
   MSHFlexList->Clear();
   MSHFlexList->setRows(2);
@@ -42,7 +44,12 @@ void AssessmentEntryForm::LoadAssessmentStatus() {
   const int widths[] = {1, 1000, 2500, 1000, 1000, gIsShowAmount ? 3000 : 0, 1000, 1000, 2500, 1000, 1000, 1000, 4000};
   for (int c = 0; c < MSHFlexList->Cols(); ++c) MSHFlexList->setColWidth(c, widths[c]);
   const db::Recordset rs = GetAssessmentStatus(txtId->text(), clinical);
-  if (rs.RecordCount() > 0) MSHFlexList->bindRecordset(rs);
+  if (rs.RecordCount() > 0) {
+    MSHFlexList->bindRecordset(rs);
+    // The dates as the ward's lists show them.
+    for (int r = 0; r < rs.RecordCount(); ++r)
+      MSHFlexList->setTextMatrix(r + 1, kListDate, FormatStoredDateTime(rs.at(r, kListDate - 1)));
+  }
   for (int c = 0; c < MSHFlexList->Cols(); ++c) MSHFlexList->setColWidth(c, widths[c]);
   // The list asks for the width its columns take, leaving the message box
   // and buttons beside it their room within the largest window.
@@ -62,7 +69,7 @@ void AssessmentEntryForm::LoadAssessmentStatus() {
 }
 
 QString AssessmentEntryForm::listText(int col) const {
-  const int row = MSHFlexList->Row();
+  const int row = listRow_->row();
   if (row < 1 || row >= MSHFlexList->Rows() || col >= MSHFlexList->Cols()) return QString();
   return MSHFlexList->TextMatrix(row, col);
 }

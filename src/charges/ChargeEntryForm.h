@@ -49,6 +49,11 @@ class ChargeEntryForm : public ui::Form {
     kPostedPackage,
     kPostedDosage,
   };
+  // What names one posted line in every reload of the list: a reversal
+  // under the same slip differs in its quantity and time.
+  static QList<int> PostedLineKey() {
+    return {kPostedDept, kPostedItem, kPostedQuantity, kPostedSlip, kPostedDate, kPostedLocation};
+  }
 
   QString EnteredFor() const { return enteredFor_; }
   void setEnteredFor(const QString& idNum) { enteredFor_ = idNum; }

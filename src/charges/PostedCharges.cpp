@@ -29,6 +29,7 @@
 #include "hospitaldb/Codes.h"
 #include "hospitaldb/orders/RequestArguments.h"
 #include "orders/modOrderQueries.h"
+#include "ui/ChosenRow.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -79,6 +80,8 @@ const QString kZeroTotal = QStringLiteral("Can't revoke this charge. The Total A
 }  // namespace
 
 void frmCharge::ConnectPostedList() {
+  postedRow_ = std::make_unique<ui::ChosenRow>(*MSHFlexList, PostedLineKey(),
+                                               QList<QWidget*>{cmdOption[0], cmdOption[1], cmdCloseTank});
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::RowChosen, this, &frmCharge::MSHFlexList_Click);
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmCharge::MSHFlexList_DblClick);
   // Enter on a line revokes it, as the note under the list says.
@@ -87,14 +90,14 @@ void frmCharge::ConnectPostedList() {
     keyCode = 0;
     ui::guarded([this] { MSHFlexList_DblClick(); });
   });
-  ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this, [this] { ReprintPostedSlip(MSHFlexList->Row()); });
+  ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this, [this] { ReprintPostedSlip(postedRow_->row()); });
   ui::connectGuarded(cmdOption[1], &QPushButton::clicked, this, &frmCharge::MSHFlexList_DblClick);
   ui::connectGuarded(cmdCloseTank, &QPushButton::clicked, this, &frmCharge::cmdCloseTank_Click);
 }
 
 QString frmCharge::posted(int col) const {
-  const int row = MSHFlexList->Row();
-  return col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(row, col) : QString();
+  const int row = postedRow_->row();
+  return row >= 1 && col < MSHFlexList->Cols() ? MSHFlexList->TextMatrix(row, col) : QString();
 }
 
 // Column 3 is column 1 × 7.5; the amount shows only where the hospital
@@ -109,6 +112,7 @@ void frmCharge::SetPostedListLayout() {
 }
 
 void frmCharge::ListPostedCharges() {
+  const ui::ChosenRow::Reload keep(*postedRow_);
   MSHFlexList->setUpdatesEnabled(false);
   try {
     MSHFlexList->Clear();
@@ -221,7 +225,7 @@ bool frmCharge::PostedAccountClosed() {
 // workstations revoking one line, the second is refused; a failure rolls
 // everything back, is told, and the window stays.
 void frmCharge::MSHFlexList_DblClick() {
-  const int row = MSHFlexList->Row();
+  const int row = postedRow_->row();
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows()) return;
   const PostedLine line = ReadPostedLine([this](int col) { return posted(col); });
   const QString& dept = line.dept;

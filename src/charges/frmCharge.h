@@ -4,11 +4,13 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "charges/ChargeEntryForm.h"
 #include "charges/ChargeEntryGrid.h"
+#include "ui/ChosenRow.h"
 
 struct clsOtherRevenueRecord;
 class QGroupBox;
@@ -65,7 +67,8 @@ class frmCharge : public ChargeEntryForm {
 
   // Lists the admission's posted charges, reversing lines in red and, with
   // tank tracking on, each tank's line in its tank's colour. A failure is
-  // told; the list stays as far as it was filled.
+  // told; the list stays as far as it was filled. The line the nurse chose
+  // stays chosen (ui::ChosenRow).
   void ListPostedCharges();
   // The entry grid's package rows in light red; with the station's
   // setting, their prices in the same colour, so they cannot be read.
@@ -205,4 +208,5 @@ class frmCharge : public ChargeEntryForm {
   // close give the window back its activation: the list is not rebuilt
   // under them (they rebuild it once done).
   bool holdPostedList_ = false;
+  std::unique_ptr<ui::ChosenRow> postedRow_;  // the posted list's chosen line
 };

@@ -27,6 +27,7 @@
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
+#include "ui/ChosenRow.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -164,6 +165,8 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::Form(parent) {
   ui::connectGuarded(cdmPrintPosted, &QPushButton::clicked, this, &frmListPosted::cdmPrintPosted_Click);
   ui::connectGuarded(cmdDrugProfile, &QPushButton::clicked, this, &frmListPosted::cmdDrugProfile_Click);
   ui::connectGuarded(cmdPrint, &QPushButton::clicked, this, &frmListPosted::cmdPrint_Click);
+  chosen_ = std::make_unique<ui::ChosenRow>(
+      *flexMSHList, QList<int>{kTransDate, kRefNum, kItemCode, kTransaction, kQuantity}, QList<QWidget*>{cmdPrint});
   ui::connectGuarded(flexMSHList, &ui::FlexGrid::Click, this, &frmListPosted::flexMSHList_Click);
   ui::connectGuarded(flexMSHList, &ui::FlexGrid::EnterCell, this, [this] { SetSelectionColors(true); });
   ui::connectGuarded(flexMSHList, &ui::FlexGrid::LeaveCell, this,
@@ -231,6 +234,7 @@ void frmListPosted::ClearPatientInfo() {
 
 // Everything the search shows is read before the window changes, so a
 // search that fails leaves the header, the list and the totals as they were.
+// Listing the same admission again keeps the line the nurse chose.
 void frmListPosted::cmdFind_Click() {
   const QString search = txtFind->text().trimmed();
   if (search.isEmpty()) return;
@@ -243,6 +247,7 @@ void frmListPosted::cmdFind_Click() {
   db::Recordset list = csrMode_ ? gDrug->Drug.ListPostedCSR(search, 2) : gDrug->Drug.ListPostedDrugs(search, 2);
   const std::optional<bool> senior = PharmaSeniorDiscounted(p.AdmissionNumber.trimmed());
 
+  const ui::ChosenRow::Reload keep(*chosen_);
   ClearPatientInfo();
   flexMSHList->setUpdatesEnabled(false);
   const auto blank = [](const QString& text) { return QStringLiteral(" ") + text; };
@@ -278,7 +283,6 @@ void frmListPosted::cmdFind_Click() {
 
   flexMSHList->setUpdatesEnabled(true);
   flexMSHList->setCurrentCell(1, 0);
-  cmdPrint->setEnabled(false);
   if (idNum_.isEmpty() && flexMSHList->isEnabled()) flexMSHList->setFocus();
   SetSelectionColors(true);
 }
@@ -325,7 +329,7 @@ void frmListPosted::cmdDrugProfile_Click() {
 void frmListPosted::cmdPrint_Click() {
   cmdPrint->setEnabled(false);
   const auto enabled = qScopeGuard([this] { cmdPrint->setEnabled(true); });
-  const int row = flexMSHList->Row();
+  const int row = chosen_->row();
   if (row < 1 || row >= flexMSHList->Rows()) return;
   if (flexMSHList->TextMatrix(row, kTransaction).trimmed() != QLatin1String("Returned")) return;
   GetChargeRecords(txtFind->text().trimmed(), flexMSHList->TextMatrix(row, kRefNum).trimmed(), kCreditMemoSlip);
@@ -339,6 +343,7 @@ void frmListPosted::flexMSHList_Click() {
 }
 
 void frmListPosted::SetSelectionColors(bool focused) {
+  if (chosen_->row() < 0) return;  // no line is current
   SetSelectionColors(focused, flexMSHList->Row(), flexMSHList->Col());
 }
 

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "db/Recordset.h"
+#include "ui/ChosenRow.h"
 #include "ui/Form.h"
 
 class QCheckBox;
@@ -31,7 +33,16 @@ class frmListPosted : public ui::Form {
 
  public:
   // The columns of the posted list the window reads.
-  enum Column { kRefNum = 1, kTransaction = 5, kAmount = 7, kTooltip = 13, kColumns = 14 };
+  enum Column {
+    kTransDate = 0,
+    kRefNum = 1,
+    kItemCode = 4,
+    kTransaction = 5,
+    kQuantity = 6,
+    kAmount = 7,
+    kTooltip = 13,
+    kColumns = 14
+  };
   // The header's labels (lblPatInfo_i).
   enum PatInfo { kAdmissionNo, kHospitalNo, kStation, kName, kDoctor, kRoomNo, kAge, kSex, kPatInfoCount };
   // The slips GetChargeRecords prints.
@@ -98,4 +109,5 @@ class frmListPosted : public ui::Form {
   double totalPosted_ = 0;
   double totalReturned_ = 0;
   double totalAdjusted_ = 0;
+  std::unique_ptr<ui::ChosenRow> chosen_;  // the line whose credit memo Reprint CM prints
 };

@@ -11,6 +11,7 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modShared.h"
 #include "receivables/modReturnQueries.h"
+#include "ui/ChosenRow.h"
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
@@ -83,6 +84,11 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::Form(par
   setTabOrder(cmdRefresh, cmdRevoke);
   setTabOrder(cmdRevoke, cmdClose);
 
+  // Revoke acts on the request chosen; a refresh keeps it chosen, or
+  // waits for another to be chosen once it is gone.
+  chosen_ = std::make_unique<ui::ChosenRow>(*grdPending, QList<int>{kRequested, kRefNo, kCode, kCreditMemo},
+                                            QList<QWidget*>{cmdRevoke});
+  connect(grdPending, &ui::FlexGrid::RowChosen, cmdRevoke, [this] { cmdRevoke->setEnabled(true); });
   ui::connectGuarded(cmdRefresh, &QPushButton::clicked, this, &frmPendingReturnedItems::cmdRefresh_Click);
   ui::connectGuarded(cmdRevoke, &QPushButton::clicked, this, &frmPendingReturnedItems::cmdRevoke_Click);
   SetPendingGridLayout();
@@ -123,12 +129,13 @@ void frmPendingReturnedItems::LoadPendingItems() {
 }
 
 void frmPendingReturnedItems::cmdRefresh_Click() {
+  const ui::ChosenRow::Reload keep(*chosen_);
   SetPendingGridLayout();
   LoadPendingItems();
 }
 
 void frmPendingReturnedItems::cmdRevoke_Click() {
-  const int row = grdPending->Row();
+  const int row = chosen_->row();
   if (row < 1 || grdPending->TextMatrix(row, kRefNo).trimmed().isEmpty()) {
     ui::MessageBox::information(QStringLiteral("Please select item to revoke."));
     return;

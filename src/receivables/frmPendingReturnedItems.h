@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 
+#include "ui/ChosenRow.h"
 #include "ui/Form.h"
 
 class QGroupBox;
@@ -30,7 +32,7 @@ class frmPendingReturnedItems : public ui::Form {
 
  public:
   enum Header { kIdNum, kHospNo, kRoom, kStation, kPName, kDoctor, kAge, kSex, kHeaderCount };
-  enum Column { kRefNo = 2, kCode = 3, kDescription = 4, kStatus = 7, kCreditMemo = 8 };
+  enum Column { kRequested = 1, kRefNo = 2, kCode = 3, kDescription = 4, kStatus = 7, kCreditMemo = 8 };
 
   explicit frmPendingReturnedItems(QWidget* parent = nullptr);
 
@@ -73,4 +75,5 @@ class frmPendingReturnedItems : public ui::Form {
 
   std::array<QString, kHeaderCount> header_;
   bool loaded_ = false;
+  std::unique_ptr<ui::ChosenRow> chosen_;  // the request Revoke acts on
 };

@@ -39,6 +39,7 @@
 #include "receivables/modReceivableQueries.h"
 #include "reports/ReportOutput.h"
 #include "reports/modReport.h"
+#include "ui/ChosenRow.h"
 #include "ui/Controls.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
@@ -208,6 +209,8 @@ frmRecievable::frmRecievable(QWidget* parent)
   ui::connectGuarded(Command1[kSearchPatient], &QPushButton::clicked, this, &frmRecievable::SearchPatient);
   ui::connectGuarded(Command1[kDelete], &QPushButton::clicked, this, &frmRecievable::DeleteEntryRow);
   ui::connectGuarded(Command1[kRefresh], &QPushButton::clicked, this, &frmRecievable::ListPostedCharges);
+  postedRow_ = std::make_unique<ui::ChosenRow>(*MSHFlexList, PostedLineKey(),
+                                               QList<QWidget*>{cmdOption[kReprint], cmdOption[kRevoke]});
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::RowChosen, this, &frmRecievable::MSHFlexList_Click);
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmRecievable::MSHFlexList_DblClick);
   connect(MSHFlexList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
@@ -402,7 +405,7 @@ void frmRecievable::ShowHeader(const Header& h) {
 }
 
 QString frmRecievable::posted(int col) const {
-  const int row = MSHFlexList->Row();
+  const int row = postedRow_->row();
   return col < MSHFlexList->Cols() && row >= 1 ? MSHFlexList->TextMatrix(row, col) : QString();
 }
 
@@ -425,9 +428,8 @@ void frmRecievable::ListPostedCharges() {
   ShowPostedCharges(ListAllNURCharges(txtPno->text(), txtId->text(), gStationID));
 }
 
-// Reprint and Revoke wait for a row to be clicked: a row of the list
-// before is no row of this one.
 void frmRecievable::ShowPostedCharges(const db::Recordset& rs) {
+  const ui::ChosenRow::Reload keep(*postedRow_);
   MSHFlexList->setUpdatesEnabled(false);
   MSHFlexList->Clear();
   MSHFlexList->setRows(2);
@@ -449,7 +451,6 @@ void frmRecievable::ShowPostedCharges(const db::Recordset& rs) {
     MSHFlexList->setEnabled(true);
   }
   MSHFlexList->setUpdatesEnabled(true);
-  for (QPushButton* option : cmdOption) option->setEnabled(false);
 }
 
 void frmRecievable::MSHFlexList_Click() {
@@ -463,7 +464,7 @@ void frmRecievable::ReprintChargeSlip() {
     notice(QStringLiteral("Sorry, printing is disabled. Please notify your IT department."), ui::Icon::Information);
     return;
   }
-  const int row = MSHFlexList->Row();
+  const int row = postedRow_->row();
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows()) return;
   const QString slip = posted(kPostedSlip).trimmed();
   {
@@ -499,7 +500,7 @@ void frmRecievable::ReprintChargeSlip() {
 // supervisor dialog leaves behind, and the room is the header's; a
 // reversed posting carries the date and time of the posting.
 void frmRecievable::MSHFlexList_DblClick() {
-  const int row = MSHFlexList->Row();
+  const int row = postedRow_->row();
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows() || !patient_) return;
   const PostedLine line = ReadPostedLine([this](int col) { return posted(col); });
   const QString idNum = txtId->text();

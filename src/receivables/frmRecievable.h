@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "charges/ChargeEntryGrid.h"
 #include "db/Recordset.h"
 #include "receivables/frmSearchRecievable.h"
+#include "ui/ChosenRow.h"
 
 class QPushButton;
 namespace ui {
@@ -75,6 +77,8 @@ class frmRecievable : public ChargeEntryForm {
   struct Header;
   Header ReadHeader(const ReceivablePatient& chosen) const;
   void ShowHeader(const Header& header);
+  // The list shows the rows; the line the nurse chose stays chosen
+  // (ui::ChosenRow), a line of another patient's list never does.
   void ShowPostedCharges(const db::Recordset& rs);
   void SetPostedListLayout();
   void LoadChargingCodes();
@@ -113,4 +117,5 @@ class frmRecievable : public ChargeEntryForm {
   ui::EntryGrid* entry = nullptr;
   std::optional<ReceivablePatient> patient_;
   bool maximised_ = false;
+  std::unique_ptr<ui::ChosenRow> postedRow_;  // the posted list's chosen line
 };

@@ -382,7 +382,7 @@ void EntryGrid::scrolled() {
     case EntryGridConfig::Scroll::FollowCell: {
       if (editor_.isHidden()) return;
       const QRect cell = grid_.visualRect(grid_.model()->index(grid_.Row(), grid_.Col()));
-      if (!grid_.viewport()->rect().contains(cell)) {
+      if (!grid_.scrolledArea().contains(cell)) {
         editor_.hide();  // the cell went out of sight; entering it again brings the editor back
         return;
       }

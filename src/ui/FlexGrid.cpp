@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <optional>
@@ -18,16 +19,23 @@ namespace {
 constexpr int kFixedColumnPixels = 16;
 constexpr int kFormatPadding = 8;  // cell margins around a FormatString text
 
-// Fills the table without a repaint or a signal per cell.
+// Fills the table without a repaint or a signal per cell. Drawing is
+// turned off and on again only where it was on: a grid filled while a
+// window above it draws nothing (the work area switching its maximised
+// window) must not be left off for good when that window draws again.
 class Batch {
  public:
-  explicit Batch(QWidget* w) : w_(w), blocker_(w), updates_(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
-  ~Batch() { w_->setUpdatesEnabled(updates_); }
+  explicit Batch(QWidget* w) : w_(w), blocker_(w), paused_(w->updatesEnabled()) {
+    if (paused_) w->setUpdatesEnabled(false);
+  }
+  ~Batch() {
+    if (paused_) w_->setUpdatesEnabled(true);
+  }
 
  private:
   QWidget* w_;
   QSignalBlocker blocker_;
-  bool updates_;
+  bool paused_;
 };
 
 Qt::Alignment formatAlignment(QChar c) {
@@ -267,7 +275,7 @@ class FlexGrid::CellItem final : public QTableWidgetItem {
   int col_;
 };
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(this)) {
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(this)), band_(new QTableView(this)) {
   setModel(cells_);
   connect(cells_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { itemsMoved(Qt::Vertical, first, last - first + 1); });
@@ -288,6 +296,41 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(t
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
   setWordWrap(false);
+
+  // The band shows the same cells, looks as the grid does and takes
+  // nothing: no focus, no selection, and clicks fall through to the grid
+  // under it, which knows the fixed cells are there (indexAt).
+  band_->setObjectName(QStringLiteral("fixedRows"));
+  band_->setModel(cells_);
+  band_->horizontalHeader()->hide();
+  band_->verticalHeader()->hide();
+  band_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  band_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  band_->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+  band_->horizontalHeader()->setMinimumSectionSize(1);
+  band_->verticalHeader()->setMinimumSectionSize(1);
+  band_->setFrameShape(QFrame::NoFrame);
+  band_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  band_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  band_->setHorizontalScrollMode(horizontalScrollMode());
+  band_->setSelectionMode(NoSelection);
+  band_->setEditTriggers(NoEditTriggers);
+  band_->setFocusPolicy(Qt::NoFocus);
+  band_->setWordWrap(false);
+  band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int col, int, int size) { bandColumnResized(col, size); });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+    if (row >= fixedRows_ || row >= band_->model()->rowCount()) return;
+    band_->setRowHeight(row, size);
+    placeBand();
+  });
+  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, band_->horizontalScrollBar(), &QScrollBar::setRange);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, band_->horizontalScrollBar(), &QScrollBar::setValue);
+  for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(cells_, signal, this, &FlexGrid::placeBand);
+  connect(cells_, &QAbstractItemModel::modelReset, this, &FlexGrid::placeBand);
+
   setRows(2);
   setCols(2);
 }
@@ -314,6 +357,7 @@ void FlexGrid::setFixedRows(int rows) {
   const int band = qMax(rows, fixedRows_);
   fixedRows_ = qMax(0, rows);
   restyleBand(band, 0);
+  updateGeometries();
 }
 
 void FlexGrid::setFixedCols(int cols) {
@@ -380,6 +424,84 @@ QRect FlexGrid::visualItemRect(const QTableWidgetItem* item) const {
 
 void FlexGrid::scrollToItem(const QTableWidgetItem* item, ScrollHint hint) {
   if (const QModelIndex at = indexOf(item); at.isValid()) scrollTo(at, hint);
+}
+
+int FlexGrid::bandHeight() const {
+  int height = 0;
+  for (int r = 0; r < qMin(fixedRows_, Rows()); ++r) height += rowHeight(r);
+  return height;
+}
+
+QRect FlexGrid::scrolledArea() const {
+  QRect area = viewport()->rect();
+  if (!band_->isHidden()) area.setTop(band_->height());
+  return area;
+}
+
+// Over the top of the viewport, as high as the fixed rows (no higher than
+// the viewport), scrolled sideways with the grid.
+void FlexGrid::placeBand() {
+  const int height = qMin(bandHeight(), viewport()->height());
+  if (height <= 0) {
+    band_->hide();
+    return;
+  }
+  band_->setGeometry(QRect(viewport()->geometry().topLeft(), QSize(viewport()->width(), height)));
+  band_->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
+  band_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  band_->show();
+  band_->raise();
+}
+
+// A hidden column is a column of width 0 to the header.
+void FlexGrid::bandColumnResized(int col, int newSize) {
+  if (col >= band_->model()->columnCount()) return;
+  band_->setColumnHidden(col, newSize == 0);
+  if (newSize > 0) band_->setColumnWidth(col, newSize);
+}
+
+void FlexGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  for (int c = 0; c < Cols(); ++c) bandColumnResized(c, isColumnHidden(c) ? 0 : columnWidth(c));
+  for (int r = 0; r < qMin(fixedRows_, Rows()); ++r) {
+    band_->setRowHidden(r, isRowHidden(r));
+    band_->setRowHeight(r, rowHeight(r));
+  }
+  band_->setHorizontalScrollMode(horizontalScrollMode());
+  placeBand();
+}
+
+QRect FlexGrid::visualRect(const QModelIndex& index) const {
+  QRect rect = QTableView::visualRect(index);
+  if (!index.isValid() || index.row() >= fixedRows_ || band_->isHidden()) return rect;
+  rect.moveTop(verticalHeader()->sectionPosition(index.row()));
+  return rect;
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint& point) const {
+  if (!band_->isHidden() && point.y() >= 0 && point.y() < band_->height()) {
+    const int row = band_->rowAt(point.y());
+    const int col = columnAt(point.x());
+    if (row >= 0 && row < fixedRows_ && col >= 0) return cells_->index(row, col);
+  }
+  return QTableView::indexAt(point);
+}
+
+// The rows above it fill the band: its top is the band's bottom.
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableView::scrollTo(index, hint);
+  if (!index.isValid() || index.row() < fixedRows_ || band_->isHidden()) return;
+  const int band = band_->height();
+  const int top = rowViewportPosition(index.row());
+  if (top >= band) return;
+  QScrollBar* bar = verticalScrollBar();
+  if (verticalScrollMode() == ScrollPerPixel) {
+    bar->setValue(bar->value() - (band - top));
+    return;
+  }
+  int first = index.row();
+  for (int above = 0; first > 0 && above < band;) above += rowHeight(--first);
+  bar->setValue(qMin(bar->value(), first));
 }
 
 void FlexGrid::itemsMoved(Qt::Orientation along, int first, int count) {
@@ -678,7 +800,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   emit Click();
-  emit RowChosen();
+  if (currentIndex().isValid()) emit RowChosen();  // a click on the heading with no row current chooses none
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {

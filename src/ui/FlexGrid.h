@@ -28,7 +28,8 @@ struct LoadOptions {
 // A stand-in for the old hierarchical flex grid with the API the windows
 // use. Fixed rows and columns are real rows and columns of the table (grey,
 // not selectable, never current); the table's own headers are hidden, so
-// TextMatrix(0, c) is a column's header text. Reading or writing a cell
+// TextMatrix(0, c) is a column's header text. The fixed rows stay in view
+// at the top however far the rows are scrolled, as the old grid kept them. Reading or writing a cell
 // outside the grid throws std::out_of_range ("Subscript out of range"), as
 // the old grid raised its error. Widths are in twips (ui::kTwipsPerPixel).
 // The cells live in the grid's own model, texts and the few looks a cell
@@ -97,6 +98,15 @@ class FlexGrid : public QTableView {
   QRect visualItemRect(const QTableWidgetItem* item) const;
   void scrollToItem(const QTableWidgetItem* item, ScrollHint hint = EnsureVisible);
 
+  // Where a cell shows: a fixed row's cells at their place in the heading
+  // band, whatever the scroll. The row a point shows likewise.
+  QRect visualRect(const QModelIndex& index) const override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  // Brings a row into view below the fixed rows, never under them.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  // The part of the viewport where the other rows show: below the fixed rows.
+  QRect scrolledArea() const;
+
   // Clears the text and colours of every cell, fixed ones included; Rows and
   // Cols stay.
   void Clear();
@@ -146,8 +156,9 @@ class FlexGrid : public QTableView {
   void EnterCell();                  // Row() and Col() give the cell entered
   void RowColChange();
   // The nurse chose a row: a click (as Click, which acts on the current
-  // row), or a key that moved the current cell to another row. Loads and
-  // code that sets the current cell choose none.
+  // row; none while no row is current), or a key that moved the current
+  // cell to another row. Loads and code that sets the current cell choose
+  // none.
   void RowChosen();
 
  protected:
@@ -158,6 +169,7 @@ class FlexGrid : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void updateGeometries() override;
 
  private:
   class CellModel;
@@ -197,8 +209,15 @@ class FlexGrid : public QTableView {
   void itemsMoved(Qt::Orientation along, int first, int count);  // count < 0: removed
   void dropItems();
   QModelIndex indexOf(const QTableWidgetItem* item) const;  // invalid for another grid's
+  // The fixed rows' band, laid over the top of the cells.
+  int bandHeight() const;  // pixels of the fixed rows there are
+  void placeBand();
+  void bandColumnResized(int col, int newSize);
 
   CellModel* cells_;
+  // A second view of the same cells that shows the fixed rows, never
+  // scrolled up or down; the clicks go through it to the grid.
+  QTableView* band_;
   mutable std::map<std::pair<int, int>, std::unique_ptr<CellItem>> items_;
   int fixedRows_ = 1;
   int fixedCols_ = 1;

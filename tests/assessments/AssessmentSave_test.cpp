@@ -3,6 +3,7 @@
 // assessments entered, the reprint and the revoke.
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 
 #include "CashAssessmentTest.h"
 #include "assessments/modAssessmentQueries.h"
@@ -525,6 +526,47 @@ TEST_F(AssessmentSave, TheListShowsTheLinesAndTheirStatusWithButtonsOnAClick) {
   frmCashAssessment& empty = openCash();
   EXPECT_TRUE(empty.txtMessage->isVisible());
   EXPECT_FALSE(empty.MSHFlexList->isEnabled());
+}
+
+// The list is loaded again each time its window is active again (here
+// once the reprint's re-validation closes): the line chosen stays chosen
+// with its buttons, so that Revoke then revokes that line, never the
+// first. The dates read as the ward's lists show them.
+TEST_F(AssessmentSave, TheLineChosenStaysChosenThroughAReprintForTheRevoke) {
+  hospital("IsPrintChargeSlip", 1);
+  for (const bool clinical : {false, true}) {
+    SCOPED_TRACE(clinical ? "clinical" : "cash");
+    inWindow(clinical, [&](AssessmentEntryForm& w) {
+      const int xray = listRow(w, "NU500", "XR001");
+      ASSERT_GT(xray, 1);
+      EXPECT_EQ(w.MSHFlexList->TextMatrix(xray, 9), "12/11/2026 09:15:00 AM");
+      w.MSHFlexList->setRow(xray);
+      emit w.MSHFlexList->Click();
+      QSignalSpy reloaded(w.MSHFlexList->model(), &QAbstractItemModel::rowsInserted);
+      queueRevalidationAs("SUPER");
+      QStringList slip;
+      if (clinical) sheet(slip);
+      clickButton(w, "cmdOption_0");
+      ASSERT_GT(reloaded.count(), 0) << "the list was loaded again";
+      EXPECT_EQ(w.MSHFlexList->currentRow(), xray);
+      EXPECT_TRUE(w.cmdOption[1]->isEnabled());
+
+      if (clinical) ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+      queueRevalidationAs("SUPER", "Ordered twice");
+      clickButton(w, "cmdOption_1");
+      EXPECT_EQ(w.MSHFlexList->currentRow(), xray) << "the revoked line, listed again";
+    });
+    ui::Modal::clear();
+    const db::Recordset rs = conn().query(
+        "SELECT RefNum, ItemID, IFNULL(RecordStatus, '') AS Status FROM BILLING..tbCashAssessment "
+        "WHERE IdNum = ? ORDER BY RefNum, ItemID",
+        {demo::kWardCashBasisPatient});
+    QStringList statuses;
+    for (const db::Row r : rs)
+      statuses << r["RefNum"].toString() + " " + r["ItemID"].toString() + " " + r["Status"].toString();
+    EXPECT_EQ(statuses, QStringList({"NU498 SV001 R", "NU499 NC003 G", "NU500 LB010 ", "NU500 XR001 R"}));
+    conn().execute("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL WHERE RefNum = 'NU500'");
+  }
 }
 
 TEST_F(AssessmentSave, ARevokeFollowsTheWindowsStatusTestRightAndTheLineAsItNowStands) {

@@ -5,7 +5,11 @@
 // and F3, the patient a chart door hands over, and what a failure leaves.
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include "assessments/CashAssessmentTest.h"
@@ -44,6 +48,49 @@ TEST_F(CashAssessment, OpensWithTheHandedHeaderItsDepartmentsAndOneNumberedRow) 
   EXPECT_EQ(w.Copies().idNum, demo::kWardCashBasisPatient);
   EXPECT_EQ(w.Copies().patientType, "I");
   EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+}
+
+// On the ward the window opens in the work area over the maximised chart,
+// which the work area puts back to its normal size and draws nothing of
+// while it switches: the list of assessments entered, filled meanwhile,
+// draws its lines once the window shows.
+TEST_F(CashAssessment, TheListDrawsItsLinesOverTheMaximisedChart) {
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.setGeometry(0, 30, 1366, 700);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ui::Forms::setMdiArea(area);
+  const auto noArea = qScopeGuard([] { ui::Forms::setMdiArea(nullptr); });
+  frmFinal& chart = open(kCashHospNum, demo::kWardCashBasisPatient);
+  chart.subWindow()->showMaximized();
+  clickButton(chart, ("cmdNextPatient_" + std::to_string(frmFinal::kCashAssessment)).c_str());
+  frmCashAssessment* w = ui::Forms::find<frmCashAssessment>();
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+
+  ui::FlexGrid& list = *w->MSHFlexList;
+  EXPECT_TRUE(list.isVisible());
+  EXPECT_TRUE(list.isEnabled());
+  EXPECT_EQ(list.Rows(), 5) << "the baby's four lines under the heading";
+  EXPECT_GE(list.viewport()->height(), list.rowHeight(0) + 2 * list.rowHeight(1)) << "room for lines";
+  EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(1, 1))));
+  EXPECT_TRUE(list.updatesEnabled()) << "the list draws nothing";
+  // What the nurse sees: the lines are painted.
+  struct Paints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      count += e->type() == QEvent::Paint;
+      return false;
+    }
+  } paints;
+  list.viewport()->installEventFilter(&paints);
+  list.viewport()->update();
+  QTest::qWait(50);
+  EXPECT_GT(paints.count, 0) << "the list was not painted";
+  w->Unload();
+  chart.Unload();
 }
 
 // The clinical twin opens modally from its own door, on its own grid.

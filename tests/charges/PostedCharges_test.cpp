@@ -5,14 +5,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <atomic>
 #include <vector>
 
 #include "charges/ChargeWindowTest.h"
 #include "charges/modPostedChargeQueries.h"
 #include "core/Globals.h"
+#include "reports/Report.h"
+#include "reports/ReportTest.h"
+#include "reports/frmReportViewer.h"
 #include "support/AtOnce.h"
 #include "support/FaultSweep.h"
+#include "support/KeyWalk.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 #include "support/TestDatabase.h"
@@ -309,6 +314,53 @@ TEST_F(PostedCharges, ARowClickEnablesCloseTankReprintAndRevoke) {
   frmCharge& w = openPosted();
   choose(w, rowOf(w, demo::kPostedAutoTankSlip, "OX002"));
   EXPECT_TRUE(w.cmdCloseTank->isEnabled());
+}
+
+// Whatever lists the posted charges again (the window's activation once
+// Reprint's viewer is closed and the nurse is back on it; a revocation),
+// the line chosen stays chosen with its buttons: Revoke acts on it, never
+// on the first line.
+class PostedChargesReprint : public PostedCharges, protected ReportSurroundings {
+ protected:
+  void SetUp() override {
+    PostedCharges::SetUp();
+    setUpReports();
+  }
+  void TearDown() override {
+    for (QWidget* w : ui::Forms::loaded())
+      if (auto* v = qobject_cast<frmReportViewer*>(w)) v->Unload();
+    tearDownReports();
+    PostedCharges::TearDown();
+  }
+};
+
+TEST_F(PostedChargesReprint, TheLineChosenStaysChosenAfterAReprintForTheRevoke) {
+  frmCharge& w = openPosted();
+  makeActive(w);
+  const int service = rowOf(w, demo::kPostedServiceSlip, "SV001");
+  ASSERT_GT(service, 1);
+  choose(w, service);
+  clickButton(w, "cmdOption_0");
+  frmReportViewer* viewer = nullptr;
+  for (QWidget* shown : ui::Forms::loaded())
+    if (auto* v = qobject_cast<frmReportViewer*>(shown)) viewer = v;
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(gReport->valueText(0), demo::kPostedServiceSlip);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer)) << "the nurse reads the slip";
+  QSignalSpy reloaded(w.MSHFlexList->model(), &QAbstractItemModel::rowsInserted);
+  viewer->Unload();
+  makeActive(w);
+  ASSERT_GT(reloaded.count(), 0) << "the activation listed the charges again";
+  EXPECT_EQ(w.MSHFlexList->currentRow(), service);
+  EXPECT_TRUE(w.cmdOption[0]->isEnabled());
+  EXPECT_TRUE(w.cmdOption[1]->isEnabled());
+
+  queueRevalidationAs("SUPER", "Ordered twice");
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  clickButton(w, "cmdOption_1");
+  EXPECT_EQ(ward(demo::kPostedServiceSlip).RecordCount(), 2) << "the line chosen is revoked";
+  EXPECT_EQ(w.MSHFlexList->Rows(), demo::kPostedLines + 2) << "and no other";
+  EXPECT_EQ(w.MSHFlexList->currentRow(), service) << "it stays chosen, listed again";
 }
 
 TEST_F(PostedCharges, TheRevocationRefusesInItsOrderAndWritesNothing) {

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <map>
 
@@ -429,6 +430,37 @@ TEST_F(ReceivableWindow, ARevokedServiceIsDatedByItsPosting) {
   w.Unload();
 }
 
+// Refresh and a revoke list the charges again: the line chosen stays
+// chosen with Reprint and Revoke, and Revoke acts on it, never on the
+// first line.
+TEST_F(ReceivableWindow, TheLineChosenStaysChosenThroughARefreshForTheRevoke) {
+  frmRecievable& w = openReceivable();
+  pick(w, true, demo::kReceivablePatient);
+  const int service = rowOf(w, demo::kReceivableServiceSlip, "SV001");
+  ASSERT_GT(service, 1);
+  choose(w, service);
+  QSignalSpy reloaded(w.MSHFlexList->model(), &QAbstractItemModel::rowsInserted);
+  w.Command1[frmRecievable::kRefresh]->click();
+  ASSERT_GT(reloaded.count(), 0);
+  EXPECT_EQ(w.MSHFlexList->currentRow(), service);
+  EXPECT_TRUE(w.cmdOption[frmRecievable::kRevoke]->isEnabled());
+
+  const int lines = w.MSHFlexList->Rows();
+  queueRevalidationAs("SUPER", "Wrong item");
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  w.cmdOption[frmRecievable::kRevoke]->click();
+  EXPECT_EQ(conn()
+                .query("SELECT COUNT(*) AS N FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ReferenceNum = ?",
+                       {demo::kReceivablePatient, demo::kReceivableServiceSlip})
+                .firstValue("N")
+                .toInt(),
+            2)
+      << "the line chosen is reversed";
+  EXPECT_EQ(w.MSHFlexList->Rows(), lines + 1) << "and no other";
+  EXPECT_EQ(w.MSHFlexList->currentRow(), service);
+  w.Unload();
+}
+
 // Lines, package items and a clicked row belong to the patient they were
 // for: the nurse is asked, No keeps everything, and a new patient starts
 // clean with its own list.
@@ -453,6 +485,7 @@ TEST_F(ReceivableWindow, AnotherPatientStartsWithItsOwnListAndNoLines) {
   EXPECT_EQ(w.mshflexPackageItems->TextMatrix(1, 1), "");
   EXPECT_FALSE(w.cmdOption[frmRecievable::kReprint]->isEnabled());
   EXPECT_FALSE(w.cmdOption[frmRecievable::kRevoke]->isEnabled());
+  EXPECT_EQ(w.MSHFlexList->currentRow(), -1) << "no line of the other list is chosen in this one";
   EXPECT_EQ(w.MSHFlexList->TextMatrix(1, frmRecievable::kPostedSlip), "C0001304");
   w.Unload();
 }

@@ -312,6 +312,32 @@ TEST_F(ListPosted, ReprintsACreditMemoFromLinesStagedUnderTheSignedInUser) {
   });
 }
 
+// Finding the admission again keeps the line chosen with Reprint CM;
+// another admission's list has no line chosen and Reprint CM waits.
+TEST_F(ListPosted, FindingTheAdmissionAgainKeepsTheLineChosen) {
+  open(QString(), false, [](QWidget& w) {
+    auto* find = child<QLineEdit>(w, "txtFind");
+    auto* reprint = child<QPushButton>(w, "cmdPrint");
+    QTest::keyClicks(find, demo::kPostedItemsPatient);
+    QTest::keyClick(find, Qt::Key_Return);
+    const int returned = rowOf(w, "Returned", demo::kMedicineCreditMemo);
+    ASSERT_GT(returned, 1);
+    clickRow(w, returned);
+    ASSERT_TRUE(reprint->isEnabled());
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(grid(w).currentRow(), returned);
+    EXPECT_TRUE(reprint->isEnabled());
+
+    find->clear();
+    QTest::keyClicks(find, demo::kReceivablePatient);
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(label(w, "lblPatInfo_0").trimmed(), demo::kReceivablePatient);
+    EXPECT_EQ(grid(w).currentRow(), -1);
+    EXPECT_FALSE(reprint->isEnabled());
+    static_cast<frmListPosted&>(w).Unload();
+  });
+}
+
 TEST_F(ListPosted, ReprintsAnAdjustmentSlipFromTheProgramFolder) {
   open(demo::kPostedItemsPatient, false, [this](QWidget& w) {
     Shown slip;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -498,6 +499,61 @@ TEST_F(Returns, ARevokeChangesOnlyARequestStillPending) {
     static_cast<ui::Form&>(w).Unload();
   });
   p.showModal();
+}
+
+// Refresh keeps the request chosen, so that Revoke acts on it and not on
+// the first line; once it is no longer listed no request is chosen and
+// Revoke waits for one.
+TEST_F(Returns, ARefreshKeepsTheRequestChosenForRevoke) {
+  sendReturns();
+  open(demo::kPostedItemsPatient, false, [&](QWidget& w) {
+    line(w, 1, "RX-0101", "M0005", "1");
+    line(w, 2, "RX-0101", "M0001", "1");
+    queueRevalidationAs("NURSE", "WRONG ITEM");
+    clickButton(w, "cmdPrintSave");
+    leave(w);
+  });
+  const auto statuses = [&] {
+    QStringList out;
+    for (const db::Row& r : conn().query(
+             "SELECT ItemID, RecordStatus FROM INVENTORY..TBPHARMACOMMUNICATION WHERE IDNum = ? ORDER BY ItemID",
+             {demo::kPostedItemsPatient}))
+      out << r["ItemID"].toString() + QLatin1Char(' ') + r["RecordStatus"].toString();
+    return out;
+  };
+  const QStringList before = statuses();
+  frmPendingReturnedItems& p = ui::Forms::get<frmPendingReturnedItems>();
+  p.setProperty("IdNum", QString::fromLatin1(demo::kPostedItemsPatient));
+  ui::Modal::onNext(QStringLiteral("frmPendingReturnedItems"), [&](QWidget& w) {
+    auto* g = child<ui::FlexGrid>(w, "grdPending");
+    auto* revoke = child<QPushButton>(w, "cmdRevoke");
+    const auto clickLine = [g](int row) {
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 3)).center());
+    };
+    ASSERT_EQ(g->TextMatrix(3, frmPendingReturnedItems::kCode), "M0005");
+    clickLine(3);
+    clickButton(w, "cmdRefresh");
+    EXPECT_EQ(g->currentRow(), 3);
+    queueRevalidationAs("NURSE", "CHANGED MIND");
+    clickButton(w, "cmdRevoke");
+    EXPECT_EQ(ui::MessageBox::last().text,
+              "You have successfully revoked " + g->TextMatrix(3, frmPendingReturnedItems::kDescription) + ".");
+    EXPECT_EQ(g->currentRow(), 3) << "the revoked request, listed again";
+
+    conn().execute("DELETE FROM INVENTORY..TBPHARMACOMMUNICATION WHERE ItemID = 'M0001'");
+    clickLine(4);
+    clickButton(w, "cmdRefresh");
+    EXPECT_EQ(g->currentRow(), -1);
+    EXPECT_FALSE(revoke->isEnabled());
+    clickLine(1);
+    EXPECT_TRUE(revoke->isEnabled()) << "a request chosen again";
+    static_cast<ui::Form&>(w).Unload();
+  });
+  p.showModal();
+  QStringList after = before;
+  after.removeIf([](const QString& s) { return s.startsWith("M0001"); });
+  after.replaceInStrings(QRegularExpression("^M0005 .*"), "M0005 R");
+  EXPECT_EQ(statuses(), after) << "only the request chosen was revoked";
 }
 
 }  // namespace

@@ -410,6 +410,10 @@ TEST_F(EntryGridTest, ScrollingHidesTheEditorOrMovesItWithItsCell) {
     } else {
       EXPECT_EQ(host->editorCell(), QPoint(kCode, 3));
       EXPECT_LT(host->txtEntry->y(), top);
+      // Gone under the heading, the cell is out of sight.
+      for (int step = 0; step < 2; ++step)
+        host->mshflexEntry->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      EXPECT_EQ(host->editorCell(), QPoint(-1, -1));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <algorithm>
 #include <ctime>
@@ -238,6 +239,11 @@ TEST_F(FlexGridTest, ARowIsChosenByAClickOrByAKeyThatReachesIt) {
   grid.show();
   QSignalSpy chosen(&grid, &FlexGrid::RowChosen);
 
+  // With no row current, a click on the heading chooses none.
+  grid.selectionModel()->clearCurrentIndex();
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 1)).center());
+  EXPECT_EQ(chosen.count(), 0);
+
   grid.setRow(2);
   grid.setCurrentCell(3, 1);
   EXPECT_EQ(chosen.count(), 0);
@@ -308,6 +314,74 @@ TEST_F(FlexGridTest, TheViewShowsEachCellsLook) {
   grid.setFixedRows(0);
   EXPECT_FALSE(data(0, 1, Qt::BackgroundRole).isValid()) << "no longer fixed";
   EXPECT_EQ(data(0, 2, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+// The heading rows stay at the top however far the rows are scrolled: the
+// grid shows there what it shows unscrolled, sideways with its columns; a
+// click there is on the heading, never on a row gone under it; and a row
+// made current comes out below the heading.
+TEST_F(FlexGridTest, TheFixedRowsNeverScrollAway) {
+  grid.setFormatString("|Code|Description|Hidden|Amount");
+  grid.setRows(1);
+  for (int r = 1; r <= 60; ++r) grid.AddItem(QStringLiteral("\tC%1\tLine %1\tx\t%1.00").arg(r));
+  grid.setColWidth(3, 0);
+  grid.setColWidth(2, 3000);
+  grid.resize(260, 200);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  QScrollBar& down = *grid.verticalScrollBar();
+  const QRect heading(grid.viewport()->geometry().topLeft(), QSize(grid.viewport()->width(), grid.rowHeight(0)));
+  const QImage unscrolled = grid.grab(heading).toImage();
+  auto* band = grid.findChild<QWidget*>("fixedRows");
+  ASSERT_NE(band, nullptr);
+  band->hide();
+  EXPECT_EQ(grid.grab(heading).toImage(), unscrolled) << "the band looks as the grid's own heading";
+  band->show();
+
+  down.setValue(down.maximum());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid.grab(heading).toImage(), unscrolled) << "the heading scrolled away";
+  grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  const QImage sideways = grid.grab(heading).toImage();
+  down.setValue(0);
+  QCoreApplication::processEvents();
+  band->hide();
+  EXPECT_EQ(grid.grab(heading).toImage(), sideways) << "the heading goes sideways with its columns";
+  band->show();
+  grid.horizontalScrollBar()->setValue(0);
+
+  down.setValue(down.maximum());
+  const QPoint onHeading = grid.visualItemRect(grid.item(0, 2)).center();
+  EXPECT_LT(onHeading.y(), grid.rowHeight(0)) << "where the heading shows";
+  EXPECT_EQ(grid.indexAt(onHeading), grid.model()->index(0, 2));
+  grid.setCurrentCell(58, 1);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, onHeading);
+  EXPECT_EQ(grid.MouseRow(), 0);
+  EXPECT_EQ(grid.Row(), 58) << "the row under the heading was not clicked";
+
+  for (const int row : {60, 5, 1, 30, 29}) {
+    grid.setCurrentCell(row, 1);
+    const QRect cell = grid.visualRect(grid.model()->index(row, 1));
+    EXPECT_GE(cell.top(), grid.rowHeight(0)) << "row " << row;
+    EXPECT_TRUE(grid.scrolledArea().contains(cell)) << "row " << row;
+  }
+  QTest::keyClick(&grid, Qt::Key_Up);
+  EXPECT_EQ(grid.Row(), 28);
+  EXPECT_GE(grid.visualRect(grid.model()->index(28, 1)).top(), grid.rowHeight(0));
+}
+
+// A grid filled while the window around it draws nothing (the work area
+// switching its maximised window) draws again when the window does.
+TEST_F(FlexGridTest, AGridFilledWhileItsWindowDrawsNothingDrawsAgainWithIt) {
+  QWidget window;
+  auto* inside = new FlexGrid(&window);
+  window.setUpdatesEnabled(false);
+  inside->bindRecordset(db::Recordset({"Code", "Name"}));
+  inside->Clear();
+  EXPECT_FALSE(inside->updatesEnabled()) << "as its window";
+  window.setUpdatesEnabled(true);
+  EXPECT_TRUE(inside->updatesEnabled());
 }
 
 // An item got from the grid stays on its cell when rows come and go before it.
