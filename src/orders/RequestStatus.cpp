@@ -19,6 +19,7 @@
 #include "orders/OrdersPage.h"
 #include "orders/modOrderQueries.h"
 #include "ui/CheckList.h"
+#include "ui/ColumnsInView.h"
 #include "ui/ErrorBox.h"
 #include "ui/FlexGrid.h"
 #include "ui/Forms.h"
@@ -231,7 +232,12 @@ void Get_CanPenProc(frmFinal& chart) {
   loadList(chart, kRevoked, "1");
   loadList(chart, kProcessed, "3");
   loadAssessments(chart);
-  for (int i = kRevoked; i <= kProcessed; ++i) status.mshflexProcessed[i]->fitColumns();
+  // Each list shows its headings whole in the page's width where its
+  // columns can give up width they do not need.
+  for (int i = kRevoked; i <= kProcessed; ++i) {
+    status.mshflexProcessed[i]->fitColumns();
+    ui::fitColumnsInView(*status.mshflexProcessed[i]);
+  }
 }
 
 void Reload_PendingRequests(frmFinal& chart) {
