@@ -161,7 +161,7 @@ bool frmSearcher::eventFilter(QObject* watched, QEvent* event) {
 
 void frmSearcher::FirstVisibleRowToGrid() {
   if (grdDispWindow->Rows() <= grdDispWindow->FixedRows()) return;
-  const int top = grdDispWindow->rowAt(0);
+  const int top = grdDispWindow->ShownRowAt(grdDispWindow->scrolledArea().top());
   grdDispWindow->setRow(qMax(top, grdDispWindow->FixedRows()));
   grdDispWindow->setFocus();
 }

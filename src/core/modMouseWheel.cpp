@@ -7,11 +7,10 @@
 
 namespace {
 
-// The old grid's fixed rows stayed in place and its top row counted from the
-// first scrollable row; here the fixed rows scroll with the others, so the
-// top row is the first row in view plus the fixed rows.
+// The top row counts from the first scrollable row: the first row shown below
+// the fixed ones.
 int TopRow(const ui::FlexGrid& grid) {
-  return qMax(grid.rowAt(0), 0) + grid.FixedRows();
+  return qMax(grid.ShownRowAt(grid.scrolledArea().top()), grid.FixedRows());
 }
 
 void SetTopRow(ui::FlexGrid& grid, int top) {

@@ -205,6 +205,7 @@ class frmHBPSCaseRate : public ui::Form {
   void KeepUnshownLines(RestoreLookups& find);
   void ClearDiagnosisRow();
   void PositionDiagEntryBox(int col, int row);
+  void FollowDiagEntry();
   void mshflxICD_Click();
   void mshflxICD_MouseDown(Qt::MouseButton button, const QPoint& at);
   void cmdICDSearch_Click(int index);

@@ -92,8 +92,14 @@ void frmHBPSCaseRate::MakeDiagnosisControls() {
     keyCode = 0;
     ui::guarded([this] { mshflxICD_Click(); });
   });
+  // The rows are walked (current row moved and put back) to read them, which
+  // may scroll the grid there and back: the box follows its cell once the
+  // scrolling is over, and goes only if its cell is out of view.
   for (QScrollBar* bar : {mshflxICD->verticalScrollBar(), mshflxICD->horizontalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, txtDiagEntry, &QWidget::hide);
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      QMetaObject::invokeMethod(
+          this, [this] { FollowDiagEntry(); }, Qt::QueuedConnection);
+    });
   txtDiagEntry->installEventFilter(
       new DiagEntryKeyUp(txtDiagEntry, [this] { ui::guarded([this] { txtDiagEntry_KeyUp(); }); }));
 }
@@ -388,9 +394,10 @@ void frmHBPSCaseRate::PlaceICDSearchButtons() {
 }
 
 void frmHBPSCaseRate::cmdICDSearch_Click(int index) {
-  const int top = std::max(1, mshflxICD->rowAt(0));
-  const int row = top + index;
-  if (row >= mshflxICD->Rows()) return;  // no row beside the button
+  const QPushButton* button = cmdICDSearch.value(index);
+  if (!button) return;
+  const int row = mshflxICD->ShownRowAt(button->geometry().center().y() - mshflxICD->viewport()->y());
+  if (row < 1 || row >= mshflxICD->Rows()) return;  // no row beside the button
   mshflxICD->setCol(kICD);
   mshflxICD->setRow(row);
   txtDiagEntry->clear();
@@ -404,6 +411,17 @@ void frmHBPSCaseRate::PositionDiagEntryBox(int col, int row) {
   txtDiagEntry->setGeometry(cell.adjusted(1, 1, -1, -1));
   if (!txtDiagEntry->isVisible()) txtDiagEntry->show();
   txtDiagEntry->setText(mshflxICD->TextMatrix(row, col));
+}
+
+void frmHBPSCaseRate::FollowDiagEntry() {
+  if (!txtDiagEntry->isVisible()) return;
+  const int row = mshflxICD->Row();
+  const QRect cell = mshflxICD->visualRect(mshflxICD->model()->index(row, kICD));
+  if (row < 1 || !mshflxICD->scrolledArea().contains(cell)) {
+    txtDiagEntry->hide();
+    return;
+  }
+  txtDiagEntry->setGeometry(cell.adjusted(1, 1, -1, -1));
 }
 
 void frmHBPSCaseRate::mshflxICD_Click() {

@@ -80,7 +80,7 @@ void frmHBPSCaseRate::mshflxICD_MouseDown(Qt::MouseButton button, const QPoint& 
   if (button != Qt::RightButton) return;
   txtDiagEntry->hide();
   mshflxICD->setFocus();
-  const int r = mshflxICD->rowAt(at.y());
+  const int r = mshflxICD->ShownRowAt(at.y());
   if (r < 1) return;
   mshflxICD->setRow(r);
   gCaseRateMenuAction = kDismissed;

@@ -357,7 +357,7 @@ void frmListPosted::SetSelectionColors(bool focused, int row, int col) {
 }
 
 void frmListPosted::ShowRowTooltip(int y) {
-  const int row = flexMSHList->rowAt(y);
+  const int row = flexMSHList->ShownRowAt(y);
   if (row < 1 || row >= flexMSHList->Rows() || flexMSHList->Cols() <= kTooltip) return;
   flexMSHList->setToolTip(flexMSHList->TextMatrix(row, kTooltip));
 }

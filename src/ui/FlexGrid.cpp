@@ -426,6 +426,14 @@ void FlexGrid::scrollToItem(const QTableWidgetItem* item, ScrollHint hint) {
   if (const QModelIndex at = indexOf(item); at.isValid()) scrollTo(at, hint);
 }
 
+int FlexGrid::ShownRowAt(int y) const {
+  if (!band_->isHidden() && y >= 0 && y < band_->height()) {
+    const int row = band_->rowAt(y);
+    return row < fixedRows_ ? row : -1;
+  }
+  return rowAt(y);
+}
+
 int FlexGrid::bandHeight() const {
   int height = 0;
   for (int r = 0; r < qMin(fixedRows_, Rows()); ++r) height += rowHeight(r);

@@ -106,6 +106,9 @@ class FlexGrid : public QTableView {
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   // The part of the viewport where the other rows show: below the fixed rows.
   QRect scrolledArea() const;
+  // The row shown at the viewport's y: a fixed row over the band, else the
+  // scrolled row there (rowAt alone sees the rows under the band); -1 if none.
+  int ShownRowAt(int y) const;
 
   // Clears the text and colours of every cell, fixed ones included; Rows and
   // Cols stay.

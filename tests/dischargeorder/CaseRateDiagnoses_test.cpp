@@ -172,6 +172,17 @@ TEST_F(CaseRateDiagnoses, FillingTheLastRowAddsOneAndScrolls) {
     pressEnter(o);
     EXPECT_EQ(g.Rows(), 12) << "recoding the row adds none";
     EXPECT_EQ(g.TextMatrix(10, 1), "P07.3");
+
+    // Scrolled, a search button searches the row shown beside it.
+    const int beside = g.ShownRowAt(o.cmdICDSearch[0]->geometry().center().y() - g.viewport()->y());
+    ASSERT_GT(beside, 1);
+    int searchedRow = -1;
+    ui::Modal::onNext(QStringLiteral("frmICDCodeSearch"), [&](QWidget& w) {
+      searchedRow = g.Row();
+      static_cast<frmICDCodeSearch&>(w).cmdClose->click();
+    });
+    o.cmdICDSearch[0]->click();
+    EXPECT_EQ(searchedRow, beside);
   });
 }
 
@@ -368,8 +379,10 @@ QString rightClick(frmHBPSCaseRate& o, int row, const char* item) {
     shown = items.join(' ');
     if (item) menu.findChild<QAction*>(QLatin1String(item))->trigger();
   });
-  const QRect cell = o.mshflxICD->visualRect(o.mshflxICD->model()->index(row, 3));
-  emit o.mshflxICD->customContextMenuRequested(cell.center());
+  // A click reaches a row in view only, never one under the headings.
+  const QModelIndex at = o.mshflxICD->model()->index(row, 3);
+  o.mshflxICD->scrollTo(at);
+  emit o.mshflxICD->customContextMenuRequested(o.mshflxICD->visualRect(at).center());
   if (shown == QLatin1String("no menu")) ui::Modal::clear();
   return shown;
 }

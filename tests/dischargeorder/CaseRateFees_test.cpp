@@ -89,6 +89,7 @@ TEST_F(CaseRateFeeGrids, AnEntryBoxGoesWhenItsGridScrolls) {
     emit o.mshflxICD->Click();
     ASSERT_TRUE(o.txtDiagEntry->isVisible());
     o.mshflxICD->verticalScrollBar()->setValue(o.mshflxICD->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();  // it follows its cell once the scrolling is over
     EXPECT_FALSE(o.txtDiagEntry->isVisible());
     EXPECT_EQ(o.cmdICDSearch[0]->y(), buttonTop) << "the search buttons stay put";
   });

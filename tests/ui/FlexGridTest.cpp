@@ -355,6 +355,11 @@ TEST_F(FlexGridTest, TheFixedRowsNeverScrollAway) {
   const QPoint onHeading = grid.visualItemRect(grid.item(0, 2)).center();
   EXPECT_LT(onHeading.y(), grid.rowHeight(0)) << "where the heading shows";
   EXPECT_EQ(grid.indexAt(onHeading), grid.model()->index(0, 2));
+  EXPECT_EQ(grid.ShownRowAt(onHeading.y()), 0) << "not the row under the heading";
+  const int firstBelow = grid.ShownRowAt(grid.scrolledArea().top());
+  EXPECT_GT(firstBelow, 1);
+  EXPECT_GE(grid.visualRect(grid.model()->index(firstBelow, 1)).bottom(), grid.scrolledArea().top());
+  EXPECT_LT(grid.visualRect(grid.model()->index(firstBelow - 1, 1)).bottom(), grid.scrolledArea().top());
   grid.setCurrentCell(58, 1);
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, onHeading);
   EXPECT_EQ(grid.MouseRow(), 0);
