@@ -98,7 +98,6 @@ class frmRecievable : public ChargeEntryForm {
   void EnterDoctorFee(const QString& text);
   void EnterOtherRevenue(const QString& text, const QString& dept);
   void ZeroPriceCheck();
-  void MoveOn();
   void ResetRow();
   void EnterQuantity(const QString& text);
   void RefuseQuantity(const QString& message);

@@ -244,20 +244,6 @@ void frmRecievable::ZeroPriceCheck() {
   entry->MoveOn();
 }
 
-// From the quantity or the unit price a line priced by its amount goes to
-// the amount, which the columns passed over would skip.
-void frmRecievable::MoveOn() {
-  const int row = mshflexEntry->Row();
-  const int col = mshflexEntry->Col();
-  const auto& amountTyped = entry->config().exemptEditable;
-  if ((col == C::Quantity || col == C::UnitPrice) && entry->ExcemptCol(C::Amount) && amountTyped &&
-      amountTyped(*mshflexEntry, C::Amount, row)) {
-    setCurrentColumn(C::Amount);
-    return;
-  }
-  entry->MoveOn();
-}
-
 // The row emptied up to its package code (the last columns are not this
 // window's) and the editor back on its department.
 void frmRecievable::ResetRow() {
@@ -296,7 +282,7 @@ void frmRecievable::EnterQuantity(const QString& text) {
   }
   setCell(C::Amount, ShortNumber(quantity * LeadingNumber(cell(C::UnitPrice))));
   setCell(C::Quantity, text);
-  MoveOn();
+  entry->MoveOn();
 }
 
 void frmRecievable::RefuseQuantity(const QString& message) {
@@ -331,7 +317,7 @@ void frmRecievable::EnterUnitPrice(const QString& text) {
   }
   setCell(C::UnitPrice, text);
   setCell(C::Amount, ShortNumber(LeadingNumber(cell(C::Quantity)) * LeadingNumber(cell(C::UnitPrice))));
-  MoveOn();
+  entry->MoveOn();
 }
 
 // An amount no lower than quantity times unit price, both to the centavo;
