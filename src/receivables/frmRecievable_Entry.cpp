@@ -46,11 +46,7 @@ ChargeGridRules frmRecievable::gridRules() {
   rules.isAllowEditAmount = gisAllowEditAmount;
   rules.showDosagePostMedicines = Parameters().ShowDosagePostMedicines();
   rules.isRevenueDRCRP = IsRevenueDRCRP;
-  rules.departmentCodes = [this] {
-    QStringList codes;
-    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) codes << lvwDepartments->topLevelItem(i)->text(0);
-    return codes;
-  };
+  rules.departmentCodes = [this] { return DepartmentCodes(); };
   return rules;
 }
 
@@ -96,18 +92,8 @@ void frmRecievable::EnterDepartment(const QString& text) {
     entryNotice(QStringLiteral("Department code does not exist."));
     return;
   }
-  if (!old.isEmpty() && old != text && !cell(C::ItemDescription).trimmed().isEmpty()) {
-    const ui::Answer answer = ui::MessageBox::show(
-        QStringLiteral("This will remove ") + cell(C::ItemDescription) + QStringLiteral(".") + kEntryLineBreak +
-            kEntryLineBreak + QStringLiteral("Are you sure you want to continue?"),
-        ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"));
-    if (answer == ui::Answer::No) {
-      setCell(C::DeptCode, old);
-      txtEntry->hide();
-      return;
-    }
-    emptyCells(C::ItemCode, mshflexEntry->Cols() - 1);
-  }
+  if (!ConfirmDepartmentChange(C::DeptCode, old, text, cell(C::ItemDescription), C::ItemCode, mshflexEntry->Cols() - 1))
+    return;
   const bool doctorsFee = IsRevenueDRCRP(cell(C::DeptCode));
   for (int slot = 0; slot < entry->config().exemptSlots; ++slot) entry->setExemptSlot(slot, 0);
   entry->setExemptSlot(1, C::ItemDescription);
