@@ -44,23 +44,12 @@ bool sameAdmissionText(const QString& a, const QString& b) {
 }  // namespace
 
 AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const QString& caption, QWidget* parent)
-    : ChargeEntryForm(name, caption, parent), twin_(twin) {
+    : ChargeEntryForm(name, caption, {}, parent), twin_(twin) {
   const bool cash = twin == Twin::Cash;
   setKeyPreview(true);
-  setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
-                     QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),
-                     QStringLiteral("ADM. Date"), QStringLiteral("DCR. Date"), QStringLiteral("Birthdate"),
-                     QStringLiteral("Room #"), QStringLiteral("Age"), QStringLiteral("Sex"), QStringLiteral("B.T."),
-                     QStringLiteral("Status"), QStringLiteral("Diet"), QStringLiteral("Diag.")});
   // The header is read, not typed: Tab goes from the editor to the buttons.
-  for (QLineEdit* box : patientHeader->findChildren<QLineEdit*>()) box->setFocusPolicy(Qt::ClickFocus);
-
-  fraDepartments = ui::make<QGroupBox>(this, QStringLiteral("fraDepartments"), QStringLiteral("Department Codes"));
-  auto* departmentsLayout = new QVBoxLayout(fraDepartments);
-  departmentsLayout->addWidget(lvwDepartments);
-  departmentsLayout->addWidget(lblDeptCode);
-  lvwDepartments->setFocusPolicy(Qt::NoFocus);  // display only
-  lvwDepartments->setFixedHeight(patientHeader->sizeHint().height());
+  SetUpEntryHeader();
+  fraDepartments = MakeDepartmentsFrame();
 
   fraCharges = ui::make<QGroupBox>(this, QStringLiteral("fraCharges"), QString());
   mshflexEntry = ui::make<ui::FlexGrid>(fraCharges, QStringLiteral("mshflexEntry"));
@@ -99,11 +88,7 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::Click, this, &AssessmentEntryForm::MSHFlexList_Click);
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &AssessmentEntryForm::MSHFlexList_DblClick);
   // Enter on a line revokes it, as a double-click does.
-  connect(MSHFlexList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
-    keyCode = 0;
-    ui::guarded([this] { MSHFlexList_DblClick(); });
-  });
+  ActOnEnter(MSHFlexList, [this] { MSHFlexList_DblClick(); });
   lblNote = ui::make<QLabel>(fraList, QStringLiteral("lblNote"),
                              QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment "
                                             "entered.Use the Arrow Keys to choose and then press the Enter Key or "
@@ -128,7 +113,7 @@ AssessmentEntryForm::AssessmentEntryForm(Twin twin, const QString& name, const Q
   }
   cmdCDF = sizedButton(ui::make<QPushButton>(this, QStringLiteral("cmdCDF"), QStringLiteral("CDF")));
   cmdCDF->setEnabled(false);
-  ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &AssessmentEntryForm::cmdCDF_Click);
+  ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &ChargeEntryForm::OpenFund);
 
   auto* top = new QHBoxLayout;
   top->addWidget(patientHeader, 1);
@@ -170,11 +155,7 @@ AssessmentGridRules AssessmentEntryForm::gridRules() {
       return false;
     }
   };
-  rules.departmentCodes = [this] {
-    QStringList codes;
-    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) codes << lvwDepartments->topLevelItem(i)->text(0);
-    return codes;
-  };
+  rules.departmentCodes = [this] { return DepartmentCodes(); };
   return rules;
 }
 
@@ -186,12 +167,7 @@ void AssessmentEntryForm::Form_Load() {
   LoadSettings();
   const AssessmentGridRules rules = gridRules();
   entry->config() = twin_ == Twin::Cash ? CashAssessmentGridConfig(rules) : ClinicalAssessmentGridConfig(rules);
-  // F3 in the editor is the grid's own: once its row is gone, whether the
-  // window still holds an entry is told again.
-  entry->config().rowDeleting = [this](const ui::FlexGrid&, int) {
-    QMetaObject::invokeMethod(
-        this, [this] { RefreshEnteredFor(); }, Qt::QueuedConnection);
-  };
+  FollowRowDeletions();
   entry->FormatEntryGrid();
   // The headings are shown whole; the working columns stay out of sight.
   mshflexEntry->fitColumns(AssessmentEntry::RowNo, AssessmentEntry::Amount);
@@ -228,31 +204,4 @@ void AssessmentEntryForm::TakeHandOver() {
     copies.accountCompany = QStringLiteral("PERSONAL");
   copies_ = copies;
   FundTest();
-}
-
-// F3 deletes the current row wherever the focus is; the editor and the
-// grid take their own F3.
-void AssessmentEntryForm::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
-  if (keyCode != Qt::Key_F3) return;
-  keyCode = 0;
-  ui::guarded([this] {
-    entry->DeleteRow(mshflexEntry->Row());
-    RefreshEnteredFor();
-  });
-}
-
-void AssessmentEntryForm::Form_KeyPress(QWidget*, int& keyAscii) {
-  if (keyAscii == '\'') keyAscii = 0;
-}
-
-void AssessmentEntryForm::cmdCDF_Click() {
-  ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
-}
-
-// A door never hands the window another patient while a row holds an
-// entry.
-void AssessmentEntryForm::RefreshEnteredFor() {
-  bool any = false;
-  for (int r = 1; r <= entry->LastRow() && !any; ++r) any = entry->RowHasEntries(r);
-  setEnteredFor(any ? txtId->text() : QString());
 }

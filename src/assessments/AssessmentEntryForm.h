@@ -4,6 +4,7 @@
 #include <QVariantList>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "assessments/AssessmentEntryGrid.h"
 #include "charges/ChargeEntryForm.h"
@@ -54,6 +55,9 @@ class AssessmentEntryForm : public ChargeEntryForm {
   static constexpr int kDelete = 4;
 
   Twin twin() const { return twin_; }
+  // The last answer to "Is this a PSI Oxygen?" in this window: while it
+  // was Yes, unit prices typed on any row are passed over.
+  bool PSIEntryMode() const { return psiEntryMode_; }
   const AssessmentPatient& Copies() const { return copies_; }
 
   // The hand-over of a chart door: the patient's values copied from the
@@ -73,7 +77,6 @@ class AssessmentEntryForm : public ChargeEntryForm {
   std::array<QPushButton*, 5> Command1{};   // Save, Ignore (All), Exit, Refresh, Delete
   std::array<QPushButton*, 2> cmdOption{};  // (0) "Reprint", (1) "Revoke"
   QPushButton* cmdCDF;
-  ui::EntryGrid* entry;
 
  protected:
   AssessmentEntryForm(Twin twin, const QString& name, const QString& caption, QWidget* parent);
@@ -81,8 +84,6 @@ class AssessmentEntryForm : public ChargeEntryForm {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(bool& cancel) override;
-  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
-  void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
   // The grid's rules under the settings as they were last loaded.
   AssessmentGridRules gridRules();
@@ -94,8 +95,6 @@ class AssessmentEntryForm : public ChargeEntryForm {
   // Refills the list of the assessments entered for the admission; the
   // line the nurse chose stays chosen (ui::ChosenRow).
   void LoadAssessmentStatus();
-  // EnteredFor follows whether any row holds an entry.
-  void RefreshEnteredFor();
 
   // Enter in the editor, by the current column: the department is
   // checked here, the item, the quantity and the unit price by the twin.
@@ -137,20 +136,29 @@ class AssessmentEntryForm : public ChargeEntryForm {
   void PriceStockRow(const clsDrugItem& drug, bool inPatientPrice);
   // The stock of the row's own item, searched again.
   double RowStock(int row);
+  // With the stock tested, a quantity above the stock of the row's own
+  // item in a stocked department is refused: told, the quantity emptied
+  // and the editor laid over it again. True when refused.
+  bool RefusedAboveStock(const QString& department, double quantity);
+  // Enter on the unit price: an oxygen row, and every row while the last
+  // oxygen was read by pressure, keeps the price it was given and moves
+  // on; a price not above zero is refused (told). The typed price when the
+  // twin is to take it.
+  std::optional<double> UnitPriceToTake(const QString& text);
   // Every cell of the row, its number too; the editor starts the row again.
   void EmptyRow();
   // The pressure dialog on the current row; answers the consumed pressure
   // (0: closed without a reading).
   qint64 ReadPSIConsumed();
 
+  bool psiEntryMode_ = false;
+
  private:
-  void cmdCDF_Click();
   // The save of the complete rows as one numbered assessment, its slip
   // and the list reloaded.
   void Save();
   bool SaveChecks();
   void IgnoreAll();
-  void DeleteCurrentRow();
   // The slip's seventeen values; the date, the copy marker and the
   // remarks are the caller's.
   QVariantList slipValues(const QString& number, const QString& at, const QString& copy, const QString& remarks) const;

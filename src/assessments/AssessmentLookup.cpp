@@ -5,6 +5,7 @@
 #include "assessments/modAssessmentQueries.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/frmPSIReading.h"
+#include "charges/modPricingLookups.h"
 #include "components/clsDrug.h"
 #include "components/clsListDrugs.h"
 #include "core/Format.h"
@@ -18,7 +19,6 @@ namespace {
 
 using A = AssessmentEntry;
 
-const QString kLookupCrLf = QStringLiteral("\r\n");
 // The client site whose pharmacy items are always sold at the
 // out-patients' price.
 const char* const kLookupOutPriceSite = "TOXAB";
@@ -73,16 +73,9 @@ void AssessmentEntryForm::EnterDepartment(const QString& text) {
     setCell(A::DeptCode, old);
     return;
   }
-  const QString description = cell(A::ItemDescription).trimmed();
-  if (!old.isEmpty() && old != text && !description.isEmpty()) {
-    if (!Confirm(QStringLiteral("This will remove ") + description + QStringLiteral(".") + kLookupCrLf + kLookupCrLf +
-                 QStringLiteral("Are you sure you want to continue?"))) {
-      setCell(A::DeptCode, old);
-      txtEntry->hide();
-      return;
-    }
-    emptyCells(A::ItemCode, FixRateColumn());
-  }
+  if (!ConfirmDepartmentChange(A::DeptCode, old, text, cell(A::ItemDescription).trimmed(), A::ItemCode,
+                               FixRateColumn()))
+    return;
   entry->MoveOn();
 }
 
@@ -145,6 +138,33 @@ double AssessmentEntryForm::RowStock(int row) {
   const QString code = mshflexEntry->TextMatrix(row, A::ItemCode).trimmed();
   if (code.isEmpty() || !SearchDrug(code)) return 0;
   return gDrug->Drug.Invent.StockOnHand;
+}
+
+bool AssessmentEntryForm::RefusedAboveStock(const QString& department, double quantity) {
+  if (!gAllowZeroOnHand || !GetRevenueLocation(department)) return false;
+  const double stock = RowStock(mshflexEntry->Row());
+  if (quantity <= stock) return false;
+  setCell(A::Quantity, QString());
+  Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + ShortNumber(stock),
+         ui::Icon::Information);
+  txtEntry->clear();
+  txtEntry->hide();
+  setCurrentColumn(A::Quantity);
+  entry->EnterCell();
+  return true;
+}
+
+std::optional<double> AssessmentEntryForm::UnitPriceToTake(const QString& text) {
+  if (cell(A::DeptCode).trimmed() == QLatin1String("OX") || psiEntryMode_) {
+    entry->MoveOn();
+    return std::nullopt;
+  }
+  const double typed = LeadingNumber(text);
+  if (typed <= 0) {
+    Notify(QStringLiteral("Unit price should be greater than zero(0)."), ui::Icon::Information);
+    return std::nullopt;
+  }
+  return typed;
 }
 
 void AssessmentEntryForm::EmptyRow() {

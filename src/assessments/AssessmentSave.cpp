@@ -58,7 +58,7 @@ void AssessmentEntryForm::Command1_Click(int index) {
       LoadAssessmentStatus();
       return;
     case kDelete:
-      DeleteCurrentRow();
+      DeleteCurrentRow(A::ItemDescription);
       return;
     default:
       return;
@@ -75,22 +75,6 @@ void AssessmentEntryForm::IgnoreAll() {
     mshflexEntry->setCurrentCell(1, A::DeptCode);
   else
     txtEntry->setFocus();
-  RefreshEnteredFor();
-}
-
-void AssessmentEntryForm::DeleteCurrentRow() {
-  const int row = mshflexEntry->Row();
-  if (row < 1 || !entry->RowHasEntries(row)) {
-    ui::MessageBox::show(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Buttons::OKOnly,
-                         ui::Icon::Information, QStringLiteral("Notification"));
-    return;
-  }
-  if (!answeredYes(QStringLiteral("Are you sure to delete ") + mshflexEntry->TextMatrix(row, A::ItemDescription) +
-                       QStringLiteral("?"),
-                   ui::Icon::Question, QStringLiteral("Confirmation")))
-    return;
-  entry->RemoveOrBlankRow(row);
-  entry->RenumberRows();
   RefreshEnteredFor();
 }
 

@@ -291,20 +291,7 @@ void frmAssessmentClinical::EnterQuantity(const QString& text) {
       refuse(refusal);
       return;
     }
-    if (gAllowZeroOnHand && GetRevenueLocation(department)) {
-      const double stock = RowStock(mshflexEntry->Row());
-      if (quantity > stock) {
-        Notify(
-            QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + ShortNumber(stock),
-            ui::Icon::Information);
-        setCell(A::Quantity, QString());
-        txtEntry->clear();
-        txtEntry->hide();
-        setCurrentColumn(A::Quantity);
-        entry->EnterCell();
-        return;
-      }
-    }
+    if (RefusedAboveStock(department, quantity)) return;
     setCell(A::Amount, ShortNumber(quantity * price));
     setCell(A::Quantity, text);
   }
@@ -342,18 +329,11 @@ void frmAssessmentClinical::StatHolidayStep() {
 // the price it was given. A price typed while the last Stat/Holiday
 // answer was Yes carries the surcharge.
 void frmAssessmentClinical::EnterUnitPrice(const QString& text) {
-  if (cell(A::DeptCode).trimmed() == kClinicalOxygen || psiEntryMode_) {
-    entry->MoveOn();
-    return;
-  }
-  const double typed = LeadingNumber(text);
-  if (typed <= 0) {
-    Notify(QStringLiteral("Unit price should be greater than zero(0)."), ui::Icon::Information);
-    return;
-  }
+  const std::optional<double> typed = UnitPriceToTake(text);
+  if (!typed) return;
   const double quantity = LeadingNumber(cell(A::Quantity));
-  double amount = quantity * typed;
-  if (gStatHoliday == QLatin1String("Y")) amount += quantity * typed * gCashStatRate / 100;
+  double amount = quantity * *typed;
+  if (gStatHoliday == QLatin1String("Y")) amount += quantity * *typed * gCashStatRate / 100;
   setCell(A::UnitPrice, text);
   setCell(A::Amount, ShortNumber(amount));
   entry->MoveOn();

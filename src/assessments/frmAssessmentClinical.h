@@ -22,10 +22,6 @@ class frmAssessmentClinical : public AssessmentEntryForm {
  public:
   explicit frmAssessmentClinical(QWidget* parent = nullptr);
 
-  // The last answer to "Is this a PSI Oxygen?" in this window: while it
-  // was Yes, unit prices typed on any row are passed over.
-  bool PSIEntryMode() const { return psiEntryMode_; }
-
  protected:
   void Form_Load() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +44,4 @@ class frmAssessmentClinical : public AssessmentEntryForm {
   void StatHolidayStep();
   void EnterUnitPrice(const QString& text) override;
   bool InPatient() const;
-
-  bool psiEntryMode_ = false;
 };

@@ -188,15 +188,7 @@ void frmCashAssessment::EnterQuantity(const QString& text) {
       return;
     }
     const double quantity = LeadingNumber(text);
-    if (gAllowZeroOnHand && GetRevenueLocation(cell(A::DeptCode).trimmed())) {
-      const double stock = RowStock(mshflexEntry->Row());
-      if (quantity > stock) {
-        setCell(A::Quantity, QString());
-        RefuseQuantity(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                       ShortNumber(stock));
-        return;
-      }
-    }
+    if (RefusedAboveStock(cell(A::DeptCode).trimmed(), quantity)) return;
     setCell(A::Amount, ShortNumber(quantity * price));
     setCell(A::Quantity, text);
   }
@@ -249,16 +241,9 @@ void frmCashAssessment::StatHolidayStep() {
 // Oxygen, and every row while the last oxygen was read by pressure, keeps
 // the price it was given.
 void frmCashAssessment::EnterUnitPrice(const QString& text) {
-  if (cell(A::DeptCode).trimmed() == kCashOxygen || psiEntryMode_) {
-    entry->MoveOn();
-    return;
-  }
-  const double typed = LeadingNumber(text);
-  if (typed <= 0) {
-    Notify(QStringLiteral("Unit price should be greater than zero(0)."), ui::Icon::Information);
-    return;
-  }
-  setCell(A::Amount, ShortNumber(typed * LeadingNumber(cell(A::Quantity))));
+  const std::optional<double> typed = UnitPriceToTake(text);
+  if (!typed) return;
+  setCell(A::Amount, ShortNumber(*typed * LeadingNumber(cell(A::Quantity))));
   setCell(A::UnitPrice, text);
   entry->MoveOn();
 }

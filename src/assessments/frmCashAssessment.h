@@ -21,10 +21,6 @@ class frmCashAssessment : public AssessmentEntryForm {
  public:
   explicit frmCashAssessment(QWidget* parent = nullptr);
 
-  // The last answer to "Is this a PSI Oxygen?" in this window: while it
-  // was Yes, unit prices typed on any row are passed over.
-  bool PSIEntryMode() const { return psiEntryMode_; }
-
  protected:
   void Form_Load() override;
   void FundTest() override;
@@ -41,6 +37,5 @@ class frmCashAssessment : public AssessmentEntryForm {
   void StatHolidayStep();
   void EnterUnitPrice(const QString& text) override;
 
-  bool psiEntryMode_ = false;
   double doctorFee_ = 0;  // the fee picked last in the fee picker
 };

@@ -1,13 +1,28 @@
 #include "charges/ChargeEntryForm.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "ui/Controls.h"
+#include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
+#include "ui/Guard.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowRegistry.h"
+
+namespace {
+
+const QString kEntryCrLf = QStringLiteral("\r\n");
+
+bool answeredYes(const QString& text) {
+  return ui::MessageBox::question(text, ui::Buttons::YesNo, QStringLiteral("Confirmation")) == ui::Answer::Yes;
+}
+
+}  // namespace
 
 const QStringList& ChargeEntryForm::HeaderBoxes() {
   static const QStringList boxes = {QStringLiteral("txtPatient"),      QStringLiteral("txtDoctor1"),
@@ -21,7 +36,8 @@ const QStringList& ChargeEntryForm::HeaderBoxes() {
   return boxes;
 }
 
-ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, QWidget* parent) : ui::Form(parent) {
+ChargeEntryForm::ChargeEntryForm(const QString& name, const QString& caption, EntryWindowRules rules, QWidget* parent)
+    : ui::Form(parent), rules_(rules) {
   setObjectName(name);
   setCaption(caption);
   const char* const captions[] = {"Patient",   "Admitting Dr.", "Attending Dr.", "Attending Dr.",
@@ -102,4 +118,98 @@ void ChargeEntryForm::emptyCells(int from, int to) {
 
 void ChargeEntryForm::setCurrentColumn(int col) {
   mshflexEntry->setCurrentCell(mshflexEntry->Row(), col);
+}
+
+void ChargeEntryForm::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
+  if (keyCode != Qt::Key_F3) return;
+  keyCode = 0;
+  ui::guarded([this] {
+    entry->DeleteRow(mshflexEntry->Row());
+    RefreshEnteredFor();
+  });
+}
+
+void ChargeEntryForm::Form_KeyPress(QWidget*, int& keyAscii) {
+  if (keyAscii == '\'') keyAscii = 0;
+}
+
+void ChargeEntryForm::SetUpEntryHeader() {
+  setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
+                     QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),
+                     QStringLiteral("ADM. Date"), QStringLiteral("DCR. Date"), QStringLiteral("Birthdate"),
+                     QStringLiteral("Room #"), QStringLiteral("Age"), QStringLiteral("Sex"), QStringLiteral("B.T."),
+                     QStringLiteral("Status"), QStringLiteral("Diet"), QStringLiteral("Diag.")});
+  for (QLineEdit* box : patientHeader->findChildren<QLineEdit*>()) box->setFocusPolicy(Qt::ClickFocus);
+  lvwDepartments->setFocusPolicy(Qt::NoFocus);
+}
+
+QGroupBox* ChargeEntryForm::MakeDepartmentsFrame() {
+  auto* frame = ui::make<QGroupBox>(this, QStringLiteral("fraDepartments"), QStringLiteral("Department Codes"));
+  auto* layout = new QVBoxLayout(frame);
+  layout->addWidget(lvwDepartments);
+  layout->addWidget(lblDeptCode);
+  lvwDepartments->setFixedHeight(patientHeader->sizeHint().height());
+  return frame;
+}
+
+QStringList ChargeEntryForm::DepartmentCodes() const {
+  QStringList codes;
+  for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) codes << lvwDepartments->topLevelItem(i)->text(0);
+  return codes;
+}
+
+void ChargeEntryForm::FollowRowDeletions() {
+  entry->config().rowDeleting = [this](const ui::FlexGrid&, int) {
+    QMetaObject::invokeMethod(
+        this, [this] { RefreshEnteredFor(); }, Qt::QueuedConnection);
+  };
+}
+
+void ChargeEntryForm::RefreshEnteredFor() {
+  if (!rules_.handedByDoor) return;
+  bool any = false;
+  for (int r = 1; r <= entry->LastRow() && !any; ++r) any = entry->RowHasEntries(r);
+  setEnteredFor(any ? txtId->text() : QString());
+}
+
+void ChargeEntryForm::ActOnEnter(ui::FlexGrid* list, std::function<void()> act) {
+  connect(list, &ui::FlexGrid::KeyDown, this, [act = std::move(act)](int& keyCode, Qt::KeyboardModifiers) {
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
+    keyCode = 0;
+    ui::guarded(act);
+  });
+}
+
+void ChargeEntryForm::OpenFund() {
+  ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
+}
+
+bool ChargeEntryForm::ConfirmDepartmentChange(int deptCol, const QString& old, const QString& typed,
+                                              const QString& description, int itemFrom, int itemTo) {
+  if (old.isEmpty() || old == typed || description.trimmed().isEmpty()) return true;
+  if (!answeredYes(QStringLiteral("This will remove ") + description + QStringLiteral(".") + kEntryCrLf + kEntryCrLf +
+                   QStringLiteral("Are you sure you want to continue?"))) {
+    setCell(deptCol, old);
+    entry->editor().hide();
+    return false;
+  }
+  emptyCells(itemFrom, itemTo);
+  return true;
+}
+
+bool ChargeEntryForm::DeleteCurrentRow(int descriptionCol) {
+  const int row = mshflexEntry->Row();
+  if (row < 1) return false;
+  if (!entry->RowHasEntries(row)) {
+    ui::MessageBox::show(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Buttons::OKOnly,
+                         ui::Icon::Information, QStringLiteral("Notification"));
+    return false;
+  }
+  if (!answeredYes(QStringLiteral("Are you sure to delete ") + mshflexEntry->TextMatrix(row, descriptionCol) +
+                   QStringLiteral("?")))
+    return false;
+  entry->RemoveOrBlankRow(row);
+  entry->RenumberRows();
+  RefreshEnteredFor();
+  return true;
 }

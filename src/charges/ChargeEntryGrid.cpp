@@ -23,6 +23,26 @@ bool unitPriceTyped(const ChargeGridRules& rules, const QString& deptCode) {
   return rules.isAllowEditAmount || isDRCRP(rules, deptCode);
 }
 
+// A line priced by what the nurse types (pricedByAmount) gets the editor
+// on its Amount, exempt or not: moving on from the quantity or the unit
+// price goes there. A line ends at the Amount once it has the editor,
+// which it gets on no other line.
+void stopOnTheAmount(ui::EntryGridConfig& config, std::function<bool(const ui::FlexGrid&, int row)> pricedByAmount) {
+  config.exemptEditable = [pricedByAmount, editable = config.exemptEditable](const ui::FlexGrid& grid, int col,
+                                                                             int row) {
+    if (col == C::Amount && pricedByAmount(grid, row)) return true;
+    return editable && editable(grid, col, row);
+  };
+  config.finishedAt = [pricedByAmount, finished = config.finishedAt](const ui::FlexGrid& grid, int row) {
+    if (grid.Col() == C::Amount || pricedByAmount(grid, row)) return int(C::Amount);
+    return finished ? finished(grid, row) : -1;
+  };
+  config.moveOnTo = [pricedByAmount](const ui::EntryGrid& entry, int row, int col) {
+    const bool fromPriceColumns = col == C::Quantity || col == C::UnitPrice;
+    return fromPriceColumns && entry.ExcemptCol(C::Amount) && pricedByAmount(entry.grid(), row) ? int(C::Amount) : -1;
+  };
+}
+
 }  // namespace
 
 ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules) {
@@ -106,6 +126,12 @@ ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules) {
   };
   config.moveOnCeiling = C::Amount;
   config.scroll = ui::EntryGridConfig::Scroll::FollowCell;
+  // Where the row's unit price is typed, the editor stops on it already;
+  // once the amount is typed the line has its price.
+  stopOnTheAmount(config, [rules](const ui::FlexGrid& grid, int row) {
+    return !unitPriceTyped(rules, grid.TextMatrix(row, C::DeptCode)) &&
+           LeadingNumber(grid.TextMatrix(row, C::UnitPrice)) <= 0 && PricedByAmount(rules, grid, row);
+  });
   return config;
 }
 
@@ -130,21 +156,20 @@ ui::EntryGridConfig ReceivableEntryGridConfig(const ChargeGridRules& rules) {
   };
   config.firstRowBlankFrom = C::RowNo;
   config.mayMoveRow = {};
-  config.exemptEditable = [rules](const ui::FlexGrid& grid, int col, int row) {
-    return col == C::Amount && ReceivableAmountTyped(rules, grid, row);
+  config.finishedAt = [lastAtAmount = rules.isShowAmount && rules.isAllowEditAmount](const ui::FlexGrid&, int) {
+    return lastAtAmount ? int(C::Amount) : int(C::Quantity);
   };
-  config.finishedAt = [rules](const ui::FlexGrid& grid, int row) {
-    const bool lastAtAmount = rules.isShowAmount && rules.isAllowEditAmount;
-    return lastAtAmount || ReceivableAmountTyped(rules, grid, row) ? int(C::Amount) : int(C::Quantity);
-  };
+  config.exemptEditable = {};
   config.moveOnCeiling = C::kColumns - 1;
+  stopOnTheAmount(config, [rules](const ui::FlexGrid& grid, int row) { return PricedByAmount(rules, grid, row); });
   return config;
 }
 
-bool ReceivableAmountTyped(const ChargeGridRules& rules, const ui::FlexGrid& grid, int row) {
+bool PricedByAmount(const ChargeGridRules& rules, const ui::FlexGrid& grid, int row) {
   if (!rules.isShowAmount || row < grid.FixedRows() || row >= grid.Rows()) return false;
   const auto cell = [&](int c) { return grid.TextMatrix(row, c).trimmed(); };
   if (cell(C::ItemCode).isEmpty() || !cell(C::PackageCode).isEmpty() || cell(C::DeptCode) == QLatin1String("OX"))
     return false;
+  if (rules.isOtherRevenuePRC && rules.isOtherRevenuePRC(cell(C::ItemCode))) return false;
   return LeadingNumber(cell(C::MinUnitPrice)) <= 0;
 }

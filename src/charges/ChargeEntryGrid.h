@@ -59,7 +59,10 @@ struct ChargeGridRules {
 // The charge entry grid: department, item, quantity and, where the settings
 // allow, unit price on each row; Enter on the last of them finishes the row.
 // Home and End leave the editor where it is; Up and Down go only to a cell
-// of the other row that could be typed.
+// of the other row that could be typed. A line priced by its amount
+// (PricedByAmount) whose unit price is not typed on the row takes the
+// editor on its Amount after the quantity, until the amount is typed, and
+// ends there.
 ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules);
 
 // The receivable entry's configuration of the same grid: the layout and
@@ -70,13 +73,15 @@ ui::EntryGridConfig ChargeEntryGridConfig(const ChargeGridRules& rules);
 // complete with a unit price and an amount above zero; a row ends at the
 // Amount when amounts are shown and typed, else at the Quantity; Up and
 // Down go to any row; F3 on the first row blanks its number too. A line
-// the lookup found no price for, where amounts are shown, is priced by
-// its amount: the Amount takes the editor on that line, passed over or
-// not, and the line ends there (ReceivableAmountTyped).
+// priced by its amount (PricedByAmount) takes the editor on its Amount
+// after the quantity or the unit price, passed over or not, and ends
+// there: the receivable prices even a doctor's fee without a fee by its
+// amount.
 ui::EntryGridConfig ReceivableEntryGridConfig(const ChargeGridRules& rules);
 
-// A receivable line whose lookup found no price (its lowest unit price 0)
-// while amounts are shown: the nurse types its amount, and the unit price
-// follows from it. Not a package's line, priced by its package, nor
-// oxygen, whose amount is never typed.
-bool ReceivableAmountTyped(const ChargeGridRules& rules, const ui::FlexGrid& grid, int row);
+// A line whose lookup found no price (its lowest unit price 0) while
+// amounts are shown: the nurse types its price, and the amount is the
+// price of a line whose unit price is not typed (the unit price follows
+// from it). Not a package's line, priced by its package, nor oxygen,
+// whose amount is never typed, nor a meal complete at no price.
+bool PricedByAmount(const ChargeGridRules& rules, const ui::FlexGrid& grid, int row);

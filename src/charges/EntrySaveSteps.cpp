@@ -1,6 +1,9 @@
 #include "charges/EntrySaveSteps.h"
 
+#include <QLineEdit>
+
 #include "charges/ChargeEntryGrid.h"
+#include "charges/DuplicateItems.h"
 #include "charges/modLookupQueries.h"
 #include "ui/EntryGrid.h"
 #include "ui/FlexGrid.h"
@@ -51,6 +54,53 @@ int FirstRowWithoutQuantity(const ui::FlexGrid& grid, int lastRow) {
   for (int r = 1; r <= lastRow; ++r)
     if (!grid.TextMatrix(r, C::ItemDescription).isEmpty() && grid.TextMatrix(r, C::Quantity).isEmpty()) return r;
   return 0;
+}
+
+bool EntrySaveChecks(ui::EntryGrid& entry, const BlankSaveTexts& texts, std::vector<int>& complete,
+                     std::vector<int>& incomplete) {
+  ui::FlexGrid& grid = entry.grid();
+  const bool nothingEntered = texts.onlyRowIsBlank
+                                  ? grid.Rows() <= 2
+                                  : entry.LastRow() == 1 && grid.TextMatrix(1, C::DeptCode).trimmed().isEmpty();
+  if (nothingEntered) {
+    notifyNurse(texts.nothingEntered, ui::Icon::Exclamation);
+    grid.setFocus();
+    return false;
+  }
+  if (const int r = FirstRowWithoutQuantity(grid, entry.LastRow())) {
+    notifyNurse(QStringLiteral("Please enter quantity to request for ") + grid.TextMatrix(r, C::ItemDescription) +
+                    QStringLiteral("."),
+                ui::Icon::Information);
+    entry.editor().hide();
+    entry.editor().clear();
+    return false;
+  }
+  bool described = false;
+  for (int r = 1; r <= entry.LastRow(); ++r)
+    described = described || !grid.TextMatrix(r, C::ItemDescription).trimmed().isEmpty();
+  if (!described) {
+    notifyNurse(texts.noItemNamed, ui::Icon::Exclamation);
+    grid.setFocus();
+    return false;
+  }
+  if (HasDuplicateItems(grid, entry.LastRow())) {
+    notifyNurse(QStringLiteral("Please double-check list for duplicate items."), ui::Icon::Information);
+    return false;
+  }
+  return CompleteRowsConfirmed(entry, complete, incomplete);
+}
+
+void ReloadKeepingRows(ui::EntryGrid& entry, const std::vector<int>& kept, const std::function<void()>& reload) {
+  ui::FlexGrid& grid = entry.grid();
+  std::vector<QStringList> rows;
+  for (const int r : kept) rows.push_back(GridRowCells(grid, r));
+  reload();
+  if (!rows.empty()) {
+    PutBackRows(grid, rows);
+    entry.RenumberRows();
+  }
+  grid.setCurrentCell(entry.LastRow(), C::DeptCode);
+  entry.EnterCell();
 }
 
 bool CompleteRowsConfirmed(const ui::EntryGrid& entry, std::vector<int>& complete, std::vector<int>& incomplete) {

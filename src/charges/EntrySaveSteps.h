@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -32,6 +33,29 @@ void PutBackRows(ui::FlexGrid& grid, const std::vector<QStringList>& rows);
 // The first of rows 1 to lastRow that names an item without a quantity; 0
 // when there is none.
 int FirstRowWithoutQuantity(const ui::FlexGrid& grid, int lastRow);
+
+// Where the charge and receivable saves word their refusals of a blank
+// grid differently.
+struct BlankSaveTexts {
+  QString nothingEntered;  // the grid holds nothing
+  QString noItemNamed;     // no row names an item
+  // Nothing is entered: the charge window's only row without a
+  // department; the receivable window's only row, whatever it holds.
+  bool onlyRowIsBlank = false;
+};
+
+// The checks of a save from the entry grid, in their order, before the
+// nurse is asked anything: nothing entered, a row naming an item without
+// a quantity (the editor emptied and hidden), no row naming an item, two
+// rows repeating an item; then the complete rows sorted from the
+// incomplete ones (CompleteRowsConfirmed). False when the save stops.
+bool EntrySaveChecks(ui::EntryGrid& entry, const BlankSaveTexts& texts, std::vector<int>& complete,
+                     std::vector<int>& incomplete);
+
+// After a save, the grid laid out again by reload, then the rows not posted
+// (kept) put back as rows 1, 2, ... and the editor on the last row's
+// department.
+void ReloadKeepingRows(ui::EntryGrid& entry, const std::vector<int>& kept, const std::function<void()>& reload);
 
 // Sorts the grid's rows into complete ones (posted) and incomplete ones
 // that name an item (kept). None complete: the nurse is told and false is

@@ -85,11 +85,7 @@ void frmCharge::ConnectPostedList() {
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::RowChosen, this, &frmCharge::MSHFlexList_Click);
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmCharge::MSHFlexList_DblClick);
   // Enter on a line revokes it, as the note under the list says.
-  connect(MSHFlexList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
-    keyCode = 0;
-    ui::guarded([this] { MSHFlexList_DblClick(); });
-  });
+  ActOnEnter(MSHFlexList, [this] { MSHFlexList_DblClick(); });
   ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this, [this] { ReprintPostedSlip(postedRow_->row()); });
   ui::connectGuarded(cmdOption[1], &QPushButton::clicked, this, &frmCharge::MSHFlexList_DblClick);
   ui::connectGuarded(cmdCloseTank, &QPushButton::clicked, this, &frmCharge::cmdCloseTank_Click);

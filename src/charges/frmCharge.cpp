@@ -105,23 +105,10 @@ QPushButton* makeButton(QPushButton* button) {
 }  // namespace
 
 frmCharge::frmCharge(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("Post Charges"), parent) {
+    : ChargeEntryForm(QStringLiteral("frmCharge"), QStringLiteral("Post Charges"), {}, parent) {
   setKeyPreview(true);
-  setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
-                     QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),
-                     QStringLiteral("ADM. Date"), QStringLiteral("DCR. Date"), QStringLiteral("Birthdate"),
-                     QStringLiteral("Room #"), QStringLiteral("Age"), QStringLiteral("Sex"), QStringLiteral("B.T."),
-                     QStringLiteral("Status"), QStringLiteral("Diet"), QStringLiteral("Diag.")});
-
-  // The header is read, not typed: Tab goes from the editor to the buttons.
-  for (QLineEdit* box : patientHeader->findChildren<QLineEdit*>()) box->setFocusPolicy(Qt::ClickFocus);
-
-  fraDepartments = makeFrame(this, "fraDepartments", QStringLiteral("Department Codes"));
-  auto* departmentsLayout = new QVBoxLayout(fraDepartments);
-  departmentsLayout->addWidget(lvwDepartments);
-  departmentsLayout->addWidget(lblDeptCode);
-  lvwDepartments->setFocusPolicy(Qt::NoFocus);  // display only
-  lvwDepartments->setFixedHeight(patientHeader->sizeHint().height());
+  SetUpEntryHeader();
+  fraDepartments = MakeDepartmentsFrame();
 
   auto* entryFrame = new QWidget(this);
   mshflexEntry = ui::make<ui::FlexGrid>(entryFrame, QStringLiteral("mshflexEntry"));
@@ -188,7 +175,7 @@ frmCharge::frmCharge(QWidget* parent)
   Command1[kViewPackages]->setFixedWidth(ui::twipsToPixels(2 * kButtonWidth));
   cmdCDF = makeButton(ui::make<QPushButton>(this, QStringLiteral("cmdCDF"), QStringLiteral("CDF")));
   cmdCDF->setEnabled(false);
-  ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
+  ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, &ChargeEntryForm::OpenFund);
   for (QPushButton* b : {cmdOption[0], cmdOption[1]}) b->setEnabled(false);
   ConnectPostedList();
 
@@ -234,11 +221,7 @@ ChargeGridRules frmCharge::gridRules() {
   rules.isPackageRow = [](const ui::FlexGrid& grid, int row) {
     return !grid.TextMatrix(row, C::PackageCode).trimmed().isEmpty();
   };
-  rules.departmentCodes = [this] {
-    QStringList codes;
-    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) codes << lvwDepartments->topLevelItem(i)->text(0);
-    return codes;
-  };
+  rules.departmentCodes = [this] { return DepartmentCodes(); };
   return rules;
 }
 
@@ -250,12 +233,7 @@ void frmCharge::Form_Load() {
   LoadSettings();
   // The settings just read decide the widths and which prices are typed.
   entry->config() = ChargeEntryGridConfig(gridRules());
-  // F3 in the editor is the grid's own: once its row is gone, whether the
-  // window still holds an entry is told again.
-  entry->config().rowDeleting = [this](const ui::FlexGrid&, int) {
-    QMetaObject::invokeMethod(
-        this, [this] { RefreshEnteredFor(); }, Qt::QueuedConnection);
-  };
+  FollowRowDeletions();
   entry->FormatEntryGrid();
   FormatPackageItemsGrid();
   // The designed widths are the font's of the old grid: the headings are
@@ -290,33 +268,6 @@ void frmCharge::Form_Activate() {
 
 void frmCharge::Form_Unload(bool&) {
   setEnteredFor(QString());
-}
-
-// F3 deletes the current row at once, without the Delete button's
-// question and package rules; the editor and the grid take their own F3.
-void frmCharge::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
-  if (keyCode != Qt::Key_F3) return;
-  keyCode = 0;
-  ui::guarded([this] {
-    entry->DeleteRow(mshflexEntry->Row());
-    RefreshEnteredFor();
-  });
-}
-
-void frmCharge::Form_KeyPress(QWidget*, int& keyAscii) {
-  if (keyAscii == '\'') keyAscii = 0;
-}
-
-void frmCharge::cmdCDF_Click() {
-  ui::WindowRegistry::open(QStringLiteral("frmCdfViewing"));
-}
-
-// The door never hands the window another patient while a row holds an
-// entry.
-void frmCharge::RefreshEnteredFor() {
-  bool any = false;
-  for (int r = 1; r <= entry->LastRow() && !any; ++r) any = entry->RowHasEntries(r);
-  setEnteredFor(any ? txtId->text() : QString());
 }
 
 // Enter in the editor, by the current column. A key that fails is told
@@ -360,18 +311,8 @@ void frmCharge::EnterDepartment(const QString& text) {
     setCell(C::DeptCode, old);
     return;
   }
-  if (!old.isEmpty() && old != text && !cell(C::ItemDescription).trimmed().isEmpty()) {
-    const ui::Answer answer =
-        ui::MessageBox::show(QStringLiteral("This will remove ") + cell(C::ItemDescription) + QStringLiteral(".") +
-                                 kCrLf + kCrLf + QStringLiteral("Are you sure you want to continue?"),
-                             ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"));
-    if (answer == ui::Answer::No) {
-      setCell(C::DeptCode, old);
-      txtEntry->hide();
-      return;
-    }
-    emptyCells(C::ItemCode, mshflexEntry->Cols() - 1);
-  }
+  if (!ConfirmDepartmentChange(C::DeptCode, old, text, cell(C::ItemDescription), C::ItemCode, mshflexEntry->Cols() - 1))
+    return;
   entry->MoveOn();
 }
 

@@ -134,14 +134,11 @@ class frmCharge : public ChargeEntryForm {
   QLabel* Label2;  // "CLOSED"
   QLabel* lblNote;
   QPushButton* cmdCDF;
-  ui::EntryGrid* entry;
 
  protected:
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(bool& cancel) override;
-  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
-  void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
   // The found item, as the search left the drug object.
@@ -173,7 +170,6 @@ class frmCharge : public ChargeEntryForm {
   void DeleteEntryRow();
   void IgnoreAll();
   void FormatPackageItemsGrid();
-  void cmdCDF_Click();
   void txtEntry_KeyDown(int col, const QString& text);
   void EnterDepartment(const QString& text);
   void EnterItem(const QString& text);
@@ -195,8 +191,6 @@ class frmCharge : public ChargeEntryForm {
   void EnterAmount(const QString& text);
   void DecideMarkUp();
   bool SearchItem(const QString& code);
-
-  void RefreshEnteredFor();
 
   double mealAmount_ = 0;
   double doctorFee_ = 0;  // the fee last chosen in the fee picker

@@ -91,32 +91,7 @@ bool frmCharge::HasPackageItems() const {
 // anything: false when the save stops. A row is complete or passed over;
 // an incomplete row that holds an item is named and kept.
 bool frmCharge::SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete) {
-  const ui::FlexGrid& grid = *mshflexEntry;
-  if (entry->LastRow() == 1 && grid.TextMatrix(1, C::DeptCode).trimmed().isEmpty()) {
-    tellNurse(kBlankSave, ui::Icon::Exclamation);
-    mshflexEntry->setFocus();
-    return false;
-  }
-  if (const int r = FirstRowWithoutQuantity(grid, entry->LastRow())) {
-    tellNurse(QStringLiteral("Please enter quantity to request for ") + grid.TextMatrix(r, C::ItemDescription) +
-                  QStringLiteral("."),
-              ui::Icon::Information);
-    txtEntry->hide();
-    txtEntry->clear();
-    return false;
-  }
-  QString descriptions;
-  for (int r = 1; r <= entry->LastRow(); ++r) descriptions += grid.TextMatrix(r, C::ItemDescription).trimmed();
-  if (descriptions.trimmed().isEmpty()) {
-    tellNurse(kBlankSave, ui::Icon::Exclamation);
-    mshflexEntry->setFocus();
-    return false;
-  }
-  if (HasDuplicateItems()) {
-    tellNurse(QStringLiteral("Please double-check list for duplicate items."), ui::Icon::Information);
-    return false;
-  }
-  return CompleteRowsConfirmed(*entry, complete, incomplete);
+  return EntrySaveChecks(*entry, {kBlankSave, kBlankSave}, complete, incomplete);
 }
 
 // A pharmacy row without its dosage cannot be issued; told by name.
@@ -211,16 +186,8 @@ std::vector<QStringList> frmCharge::SaveUnusedPackageItems() const {
 // The window loaded again (an empty grid, the flag down, the settings
 // read), then the rows not posted put back for the nurse.
 void frmCharge::ResetAfterSave(const std::vector<int>& kept) {
-  std::vector<QStringList> rows;
-  for (const int r : kept) rows.push_back(GridRowCells(*mshflexEntry, r));
-  Form_Load();
-  if (!rows.empty()) {
-    PutBackRows(*mshflexEntry, rows);
-    entry->RenumberRows();
-    entry->setRowCounter(entry->LastRow());
-  }
-  mshflexEntry->setCurrentCell(entry->LastRow(), C::DeptCode);
-  entry->EnterCell();
+  ReloadKeepingRows(*entry, kept, [this] { Form_Load(); });
+  entry->setRowCounter(entry->LastRow());
   RefreshEnteredFor();
   Command1[kSave]->setEnabled(true);
 }
@@ -299,18 +266,8 @@ void frmCharge::DeleteEntryRow() {
               ui::Icon::Information);
     return;
   }
-  if (!entry->RowHasEntries(row)) {
-    tellNurse(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Icon::Information);
-    return;
-  }
-  if (ui::MessageBox::question(QStringLiteral("Are you sure to delete ") +
-                                   mshflexEntry->TextMatrix(row, C::ItemDescription) + QStringLiteral("?"),
-                               ui::Buttons::YesNo, QStringLiteral("Confirmation")) != ui::Answer::Yes)
-    return;
   // The rows renumber by position; the grid keeps no last-entry counter.
-  entry->RemoveOrBlankRow(row);
-  entry->RenumberRows();
-  RefreshEnteredFor();
+  DeleteCurrentRow(C::ItemDescription);
 }
 
 void frmCharge::IgnoreAll() {

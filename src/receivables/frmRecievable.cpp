@@ -105,26 +105,16 @@ struct frmRecievable::Header {
 };
 
 frmRecievable::frmRecievable(QWidget* parent)
-    : ChargeEntryForm(QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"), parent) {
+    : ChargeEntryForm(QStringLiteral("frmRecievable"), QStringLiteral("Receivable Update"), {/*handedByDoor=*/false},
+                      parent) {
   setKeyPreview(true);
   Image4 = BackgroundTile();
-  setHeaderCaptions({QStringLiteral("Patient Name"), QStringLiteral("Admitting Dr.:"), QStringLiteral("Attending Dr.:"),
-                     QStringLiteral("Attending Dr.:"), QStringLiteral("Admission#"), QStringLiteral("Hospital#"),
-                     QStringLiteral("ADM. Date"), QStringLiteral("DCR. Date"), QStringLiteral("Birthdate"),
-                     QStringLiteral("Room #"), QStringLiteral("Age"), QStringLiteral("Sex"), QStringLiteral("B.T."),
-                     QStringLiteral("Status"), QStringLiteral("Diet"), QStringLiteral("Diag.")});
-  for (QLineEdit* box : patientHeader->findChildren<QLineEdit*>()) box->setFocusPolicy(Qt::ClickFocus);
-  lvwDepartments->setFocusPolicy(Qt::NoFocus);
+  SetUpEntryHeader();
 
   auto* frame3 = ui::make<QGroupBox>(this, QStringLiteral("frame3"));
   auto* frame3Layout = new QVBoxLayout(frame3);
   frame3Layout->addWidget(patientHeader);
-  auto* fraDepartments =
-      ui::make<QGroupBox>(this, QStringLiteral("fraDepartments"), QStringLiteral("Department Codes"));
-  auto* departmentsLayout = new QVBoxLayout(fraDepartments);
-  departmentsLayout->addWidget(lvwDepartments);
-  departmentsLayout->addWidget(lblDeptCode);
-  lvwDepartments->setFixedHeight(patientHeader->sizeHint().height());
+  QGroupBox* fraDepartments = MakeDepartmentsFrame();
 
   auto* fraCharges = ui::make<QGroupBox>(this, QStringLiteral("fraCharges"));
   mshflexEntry = ui::make<ui::FlexGrid>(fraCharges, QStringLiteral("mshflexEntry"));
@@ -213,11 +203,7 @@ frmRecievable::frmRecievable(QWidget* parent)
                                                QList<QWidget*>{cmdOption[kReprint], cmdOption[kRevoke]});
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::RowChosen, this, &frmRecievable::MSHFlexList_Click);
   ui::connectGuarded(MSHFlexList, &ui::FlexGrid::DblClick, this, &frmRecievable::MSHFlexList_DblClick);
-  connect(MSHFlexList, &ui::FlexGrid::KeyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter) return;
-    keyCode = 0;
-    ui::guarded([this] { MSHFlexList_DblClick(); });
-  });
+  ActOnEnter(MSHFlexList, [this] { MSHFlexList_DblClick(); });
   ui::connectGuarded(cmdOption[kReprint], &QPushButton::clicked, this, &frmRecievable::ReprintChargeSlip);
   ui::connectGuarded(cmdOption[kRevoke], &QPushButton::clicked, this, &frmRecievable::MSHFlexList_DblClick);
   resize(640, 420);
@@ -259,16 +245,6 @@ void frmRecievable::Form_Unload(bool&) {
     }
   });
   if (frmSearchRecievable* search = ui::Forms::find<frmSearchRecievable>()) search->Unload();
-}
-
-void frmRecievable::Form_KeyDown(QWidget*, int& keyCode, Qt::KeyboardModifiers) {
-  if (keyCode != Qt::Key_F3) return;
-  keyCode = 0;
-  ui::guarded([this] { entry->DeleteRow(mshflexEntry->Row()); });
-}
-
-void frmRecievable::Form_KeyPress(QWidget*, int& keyAscii) {
-  if (keyAscii == '\'') keyAscii = 0;
 }
 
 void frmRecievable::LoadChargingCodes() {
@@ -529,20 +505,9 @@ void frmRecievable::CloseWindow() {
   if (confirmed(QStringLiteral("Are you sure you want to leave Receivable Entry?"), ui::Icon::Question)) Unload();
 }
 
+// The receivable window counts its rows down as they go.
 void frmRecievable::DeleteEntryRow() {
-  const int row = mshflexEntry->Row();
-  if (row < 1) return;
-  if (!entry->RowHasEntries(row)) {
-    notice(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::Icon::Information);
-    return;
-  }
-  if (!confirmed(QStringLiteral("Are you sure to delete ") +
-                     mshflexEntry->TextMatrix(row, ChargeEntry::ItemDescription) + QStringLiteral("?"),
-                 ui::Icon::Question))
-    return;
-  entry->RemoveOrBlankRow(row);
-  entry->RenumberRows();
-  entry->setRowCounter(std::max(1, entry->RowCounter() - 1));
+  if (DeleteCurrentRow(ChargeEntry::ItemDescription)) entry->setRowCounter(std::max(1, entry->RowCounter() - 1));
 }
 
 void frmRecievable::paintEvent(QPaintEvent* event) {

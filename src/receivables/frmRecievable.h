@@ -70,8 +70,6 @@ class frmRecievable : public ChargeEntryForm {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(bool& cancel) override;
-  void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
-  void Form_KeyPress(QWidget* control, int& keyAscii) override;
 
  private:
   struct Header;
@@ -98,7 +96,6 @@ class frmRecievable : public ChargeEntryForm {
   void EnterDoctorFee(const QString& text);
   void EnterOtherRevenue(const QString& text, const QString& dept);
   void ZeroPriceCheck();
-  void MoveOn();
   void ResetRow();
   void EnterQuantity(const QString& text);
   void RefuseQuantity(const QString& message);
@@ -114,7 +111,6 @@ class frmRecievable : public ChargeEntryForm {
   void ResetAfterSave(const std::vector<int>& kept);
   void SetUpEntries();
 
-  ui::EntryGrid* entry = nullptr;
   std::optional<ReceivablePatient> patient_;
   bool maximised_ = false;
   std::unique_ptr<ui::ChosenRow> postedRow_;  // the posted list's chosen line

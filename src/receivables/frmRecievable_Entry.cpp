@@ -46,11 +46,7 @@ ChargeGridRules frmRecievable::gridRules() {
   rules.isAllowEditAmount = gisAllowEditAmount;
   rules.showDosagePostMedicines = Parameters().ShowDosagePostMedicines();
   rules.isRevenueDRCRP = IsRevenueDRCRP;
-  rules.departmentCodes = [this] {
-    QStringList codes;
-    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) codes << lvwDepartments->topLevelItem(i)->text(0);
-    return codes;
-  };
+  rules.departmentCodes = [this] { return DepartmentCodes(); };
   return rules;
 }
 
@@ -96,18 +92,8 @@ void frmRecievable::EnterDepartment(const QString& text) {
     entryNotice(QStringLiteral("Department code does not exist."));
     return;
   }
-  if (!old.isEmpty() && old != text && !cell(C::ItemDescription).trimmed().isEmpty()) {
-    const ui::Answer answer = ui::MessageBox::show(
-        QStringLiteral("This will remove ") + cell(C::ItemDescription) + QStringLiteral(".") + kEntryLineBreak +
-            kEntryLineBreak + QStringLiteral("Are you sure you want to continue?"),
-        ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"));
-    if (answer == ui::Answer::No) {
-      setCell(C::DeptCode, old);
-      txtEntry->hide();
-      return;
-    }
-    emptyCells(C::ItemCode, mshflexEntry->Cols() - 1);
-  }
+  if (!ConfirmDepartmentChange(C::DeptCode, old, text, cell(C::ItemDescription), C::ItemCode, mshflexEntry->Cols() - 1))
+    return;
   const bool doctorsFee = IsRevenueDRCRP(cell(C::DeptCode));
   for (int slot = 0; slot < entry->config().exemptSlots; ++slot) entry->setExemptSlot(slot, 0);
   entry->setExemptSlot(1, C::ItemDescription);
@@ -244,20 +230,6 @@ void frmRecievable::ZeroPriceCheck() {
   entry->MoveOn();
 }
 
-// From the quantity or the unit price a line priced by its amount goes to
-// the amount, which the columns passed over would skip.
-void frmRecievable::MoveOn() {
-  const int row = mshflexEntry->Row();
-  const int col = mshflexEntry->Col();
-  const auto& amountTyped = entry->config().exemptEditable;
-  if ((col == C::Quantity || col == C::UnitPrice) && entry->ExcemptCol(C::Amount) && amountTyped &&
-      amountTyped(*mshflexEntry, C::Amount, row)) {
-    setCurrentColumn(C::Amount);
-    return;
-  }
-  entry->MoveOn();
-}
-
 // The row emptied up to its package code (the last columns are not this
 // window's) and the editor back on its department.
 void frmRecievable::ResetRow() {
@@ -296,7 +268,7 @@ void frmRecievable::EnterQuantity(const QString& text) {
   }
   setCell(C::Amount, ShortNumber(quantity * LeadingNumber(cell(C::UnitPrice))));
   setCell(C::Quantity, text);
-  MoveOn();
+  entry->MoveOn();
 }
 
 void frmRecievable::RefuseQuantity(const QString& message) {
@@ -331,7 +303,7 @@ void frmRecievable::EnterUnitPrice(const QString& text) {
   }
   setCell(C::UnitPrice, text);
   setCell(C::Amount, ShortNumber(LeadingNumber(cell(C::Quantity)) * LeadingNumber(cell(C::UnitPrice))));
-  MoveOn();
+  entry->MoveOn();
 }
 
 // An amount no lower than quantity times unit price, both to the centavo;

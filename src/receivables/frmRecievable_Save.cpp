@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "charges/ChargeGlobals.h"
-#include "charges/DuplicateItems.h"
 #include "charges/EntrySaveSteps.h"
 #include "charges/modSlipNumbers.h"
 #include "core/Format.h"
@@ -33,10 +32,6 @@ const QString kSaveLineBreak = QStringLiteral("\r\n");
 // oxygen record still carries the station.
 const QString kLateChargeStation = QStringLiteral("TAV");
 
-void saveNotice(const QString& text, ui::Icon icon) {
-  ui::MessageBox::show(text, ui::Buttons::OKOnly, icon, QStringLiteral("Notification"));
-}
-
 }  // namespace
 
 bool frmRecievable::HasPackageItems() const {
@@ -53,33 +48,11 @@ std::vector<QStringList> frmRecievable::UnusedPackageItems() const {
 // when the save stops. A complete line is posted; an incomplete one that
 // names an item is named, and kept for the nurse when she goes on.
 bool frmRecievable::SaveChecks(std::vector<int>& complete, std::vector<int>& incomplete) {
-  const ui::FlexGrid& grid = *mshflexEntry;
-  if (grid.Rows() <= 2) {
-    saveNotice(QStringLiteral("Can't save a blank charge! Enter a charge first."), ui::Icon::Exclamation);
-    mshflexEntry->setFocus();
-    return false;
-  }
-  if (const int r = FirstRowWithoutQuantity(grid, entry->LastRow())) {
-    saveNotice(QStringLiteral("Please enter quantity to request for ") + grid.TextMatrix(r, C::ItemDescription) +
-                   QStringLiteral("."),
-               ui::Icon::Information);
-    txtEntry->hide();
-    txtEntry->clear();
-    return false;
-  }
-  bool described = false;
-  for (int r = 1; r <= entry->LastRow(); ++r)
-    described = described || !grid.TextMatrix(r, C::ItemDescription).trimmed().isEmpty();
-  if (!described) {
-    saveNotice(QStringLiteral("Can't save a blank charge! Please enter charges first."), ui::Icon::Exclamation);
-    mshflexEntry->setFocus();
-    return false;
-  }
-  if (::HasDuplicateItems(grid, entry->LastRow())) {
-    saveNotice(QStringLiteral("Please double-check list for duplicate items."), ui::Icon::Information);
-    return false;
-  }
-  return CompleteRowsConfirmed(*entry, complete, incomplete);
+  return EntrySaveChecks(*entry,
+                         {QStringLiteral("Can't save a blank charge! Enter a charge first."),
+                          QStringLiteral("Can't save a blank charge! Please enter charges first."),
+                          /*onlyRowIsBlank=*/true},
+                         complete, incomplete);
 }
 
 // A pharmacy line without its dosage cannot go to the stock card; told by
@@ -165,15 +138,7 @@ void frmRecievable::SaveCharges() {
 // package items cleared and the number free for the next save; then the
 // lines not posted are put back for the nurse.
 void frmRecievable::ResetAfterSave(const std::vector<int>& kept) {
-  std::vector<QStringList> rows;
-  for (const int r : kept) rows.push_back(GridRowCells(*mshflexEntry, r));
-  SetUpEntries();
-  if (!rows.empty()) {
-    PutBackRows(*mshflexEntry, rows);
-    entry->RenumberRows();
-  }
-  mshflexEntry->setCurrentCell(entry->LastRow(), C::DeptCode);
-  entry->EnterCell();
+  ReloadKeepingRows(*entry, kept, [this] { SetUpEntries(); });
   Command1[kSave]->setEnabled(true);
 }
 

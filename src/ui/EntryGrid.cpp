@@ -273,7 +273,9 @@ void EntryGrid::MoveOn() {
   const int row = grid_.Row(), col = grid_.Col();
   if (col < config_.moveOnAddsRowBelow && hasRoom() && CompleteRow(row)) AddRow(row);
   int toRow = row, toCol = col;
-  if (config_.finishedAt && col == config_.finishedAt(grid_, row)) {
+  if (const int to = config_.moveOnTo ? config_.moveOnTo(*this, row, col) : -1; to >= 0) {
+    toCol = to;
+  } else if (config_.finishedAt && col == config_.finishedAt(grid_, row)) {
     toCol = 1;
     if (row < LastRow()) toRow = row + 1;
   } else {

@@ -61,7 +61,8 @@ struct EntryGridConfig {
   // Refills the exempt slots for the row on every cell entry (optional).
   std::function<void(EntryGrid&, int row)> refillExempt;
   // An exempt column that still gets the editor in the row (optional):
-  // PutTextBox alone asks it, moving on still passes the column over.
+  // PutTextBox alone asks it, moving on still passes the column over
+  // (unless moveOnTo sends it there).
   std::function<bool(const FlexGrid&, int col, int row)> exemptEditable;
   QList<EntryGuard> guards;
   bool guardTrims = false;  // a guard's cell holding blanks alone counts as empty
@@ -114,6 +115,9 @@ struct EntryGridConfig {
   // column 1 of the next row), and the furthest column it moves right to.
   std::function<int(const FlexGrid&, int row)> finishedAt;
   int moveOnCeiling = 7;
+  // Moving on from the column goes to the column this answers instead, be
+  // it exempt or not (optional; -1: as above).
+  std::function<int(const EntryGrid&, int row, int col)> moveOnTo;
 
   Scroll scroll = Scroll::Stay;
 };

@@ -12,6 +12,7 @@
 #include "charges/ChargeGlobals.h"
 #include "charges/ChargeWindowTest.h"
 #include "charges/frmDoctorsFee.h"
+#include "support/ChargeLines.h"
 #include "support/Revalidate.h"
 #include "ui/Forms.h"
 
@@ -501,6 +502,61 @@ TEST_F(ChargeRow, AnAmountIsAtLeastQuantityTimesUnitPrice) {
     EXPECT_EQ(cell(w, 1, C::Amount), c.amount);
     EXPECT_EQ(cell(w, 1, C::UnitPrice), c.unitPrice);
     EXPECT_EQ(lastText(), c.message);
+    w.Unload();
+  }
+}
+
+// A service with no rate for the patient's letter (NC001 has rate A
+// alone), amounts shown: the line is priced by what the nurse types.
+// From the quantity the editor stops on the unit price where the row's
+// price is typed, else on the Amount, which is otherwise never typed; the
+// line ends there and saves at the price typed or the amount's share.
+// A line its lookup priced still ends at its quantity.
+TEST_F(ChargeRow, AServiceWithoutARateStopsOnThePriceOrTheAmount) {
+  hospital("IsPrintChargeSlip", 0);
+  const struct {
+    int editAmount;
+    int stopsAt;
+    const char* typed;
+  } cases[] = {{0, C::Amount, "1700"}, {1, C::UnitPrice, "850"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.editAmount);
+    hospital("isAllowEditAmount", c.editAmount);
+    frmCharge& w = openCharges();
+    roomClass(w, "B");
+    ui::MessageBox::clearShown();
+    service(w, "NC", "NC001");
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << lastText().toStdString();
+    EXPECT_EQ(number(w, C::UnitPrice), 0);
+    EXPECT_EQ(at(w), QPoint(C::Quantity, 1));
+    type(w, "2");
+    ASSERT_EQ(at(w), QPoint(c.stopsAt, 1)) << "the editor stops where the line is priced";
+    EXPECT_TRUE(w.txtEntry->isVisible());
+    if (c.stopsAt == C::Amount) {
+      type(w, "0");
+      EXPECT_EQ(lastText(), "Amount should be greater than zero(0).");
+      EXPECT_EQ(at(w), QPoint(C::Amount, 1));
+      ui::MessageBox::clearShown();
+    }
+    type(w, c.typed);
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty()) << lastText().toStdString();
+    EXPECT_EQ(cell(w, 1, C::UnitPrice), "850");
+    EXPECT_EQ(cell(w, 1, C::Amount), "1700");
+    EXPECT_EQ(at(w), QPoint(C::DeptCode, 2)) << "the line ends where it was priced";
+
+    roomClass(w, "A");
+    service(w, "SV", "SV001");
+    type(w, "1");
+    EXPECT_EQ(at(w), c.editAmount ? QPoint(C::UnitPrice, 2) : QPoint(C::DeptCode, 3));
+    if (c.editAmount) type(w, "100");
+
+    saveConfirmed(w);
+    const db::Recordset posted = conn().query(
+        "SELECT Quantity, Amount FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ItemID = 'NC001'", {kOtherAdmission});
+    ASSERT_EQ(posted.RecordCount(), 1) << lastText().toStdString();
+    EXPECT_EQ(posted.row(0)["Quantity"].toDouble(), 2);
+    EXPECT_EQ(posted.row(0)["Amount"].toDouble(), 1700);
+    conn().execute("DELETE FROM STATION..tbNurseLogBook WHERE IDNum = ? AND ItemID = 'NC001'", {kOtherAdmission});
     w.Unload();
   }
 }
