@@ -170,6 +170,18 @@ TEST(VbDateFormat, FormatsAndReadsBackTheSameEverywhere) {
   EXPECT_TRUE(FormatVb(QDateTime(), u"mm/dd/yyyy").isEmpty());
 }
 
+// Formats are translated once and kept; more formats than are kept, used in
+// turn, still each print their own way.
+TEST(VbDateFormat, ManyFormatsInTurnEachPrintTheirOwn) {
+  const QDateTime at(QDate(2026, 3, 7), QTime(14, 5, 9));
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 50; ++i) {
+      const QString vb = QStringLiteral("\"%1\" mm/dd").arg(i);
+      ASSERT_EQ(FormatVb(at, vb), QStringLiteral("%1 03/07").arg(i)) << vb.toStdString();
+      ASSERT_EQ(FormatVb(at.date(), u"yyyy"), QStringLiteral("2026"));
+    }
+}
+
 // Blanks anywhere are skipped; digits of another script are no number.
 TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
   const struct {

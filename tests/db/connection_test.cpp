@@ -171,6 +171,33 @@ TEST_F(ConnectionTest, FailingProcedureLeavesNothingOfItsOwnWorkButKeepsTheCalle
   EXPECT_EQ(rs.at(0, 0).toString(), "caller");
 }
 
+// Procedures called row by row, each calling another that fails on some
+// rows and is caught: every row keeps its own work and loses only its failed
+// inner part, however often the same savepoints are made and undone.
+TEST_F(ConnectionTest, ProceduresCalledRowByRowUndoOnlyTheirOwnFailedPart) {
+  c->procedures().add("STATION..sp_Inner", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (?, 'inner')", {a[0]});
+    if (a[0].toString().toInt() % 3 == 0) throw db::Error("refused");
+    return db::Recordset();
+  });
+  c->procedures().add("STATION..sp_Outer", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (?, 'outer')", {a[0]});
+    try {
+      conn.call("STATION..sp_Inner", {a[0]});
+    } catch (const db::Error&) {
+    }
+    return db::Recordset();
+  });
+  db::Transaction tx(*c);
+  for (int i = 1; i <= 12; ++i) c->call("STATION..sp_Outer", {QString::number(i)});
+  tx.commit();
+  EXPECT_EQ(count("STATION..tbNote"), 12 + 8);
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM STATION..tbNote WHERE Remarks = 'inner' AND IdNum IN ('3', '6', '9', '12')")
+                .at(0, 0)
+                .toInt(),
+            0);
+}
+
 // A read inside a save reads the save's own rows. One that fails fails
 // alone: the save goes on and keeps its work, as after any failed
 // procedure (on the server only a savepoint keeps the save's transaction
