@@ -229,11 +229,17 @@ void SqliteEngine::fail(const QString& statement) {
 
 namespace {
 
-// The savepoint commands a save repeats for every procedure it calls.
+// The savepoint commands a save repeats for every procedure it calls: one
+// command each (a script of several runs as a script).
 bool isSavepointCommand(const char* sql) {
-  return std::strncmp(sql, "SAVEPOINT ", 10) == 0 || std::strncmp(sql, "RELEASE ", 8) == 0 ||
-         std::strncmp(sql, "ROLLBACK TO ", 12) == 0;
+  return (std::strncmp(sql, "SAVEPOINT ", 10) == 0 || std::strncmp(sql, "RELEASE ", 8) == 0 ||
+          std::strncmp(sql, "ROLLBACK TO ", 12) == 0) &&
+         !std::strchr(sql, ';');
 }
+
+// The names are those of procedures and transactions by how deeply they
+// nest: a few. Any beyond these are not kept.
+constexpr size_t kSavepointLimit = 64;
 
 }  // namespace
 
@@ -260,6 +266,7 @@ void SqliteEngine::savepointCommand(const char* sql) {
     if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                            nullptr) != SQLITE_OK)
       fail(QString::fromUtf8(text));
+    if (savepoints_.size() >= kSavepointLimit) savepoints_.clear();
     it = savepoints_.emplace(text, CachedStatement(stmt)).first;
   }
   sqlite3_stmt* stmt = it->second.get();
