@@ -246,16 +246,44 @@ QString VbDateFormat(QStringView vb) {
   return qt;
 }
 
+namespace {
+
+// The Qt form of an old format, translated once: a list formats every date
+// cell with one of a handful of formats. Each thread keeps its own few, so
+// no lock is needed; past the limit the oldest is forgotten.
+const QString& translatedFormat(QStringView vbFormat) {
+  struct Entry {
+    QString vb;
+    QString qt;
+  };
+  constexpr size_t kLimit = 32;
+  thread_local std::vector<Entry> entries;
+  thread_local size_t next = 0;  // the slot to reuse once full
+  for (const Entry& e : entries)
+    if (QStringView(e.vb) == vbFormat) return e.qt;
+  Entry made{vbFormat.toString(), VbDateFormat(vbFormat)};
+  if (entries.size() < kLimit) {
+    entries.push_back(std::move(made));
+    return entries.back().qt;
+  }
+  Entry& slot = entries[next];
+  next = (next + 1) % kLimit;
+  slot = std::move(made);
+  return slot.qt;
+}
+
+}  // namespace
+
 QString FormatVb(const QDateTime& value, QStringView vbFormat) {
-  return value.isValid() ? englishLocale().toString(value, VbDateFormat(vbFormat)) : QString();
+  return value.isValid() ? englishLocale().toString(value, translatedFormat(vbFormat)) : QString();
 }
 
 QString FormatVb(const QDate& value, QStringView vbFormat) {
-  return value.isValid() ? englishLocale().toString(value, VbDateFormat(vbFormat)) : QString();
+  return value.isValid() ? englishLocale().toString(value, translatedFormat(vbFormat)) : QString();
 }
 
 QDateTime ParseVb(const QString& text, QStringView vbFormat) {
-  return englishLocale().toDateTime(text.trimmed(), VbDateFormat(vbFormat));
+  return englishLocale().toDateTime(text.trimmed(), translatedFormat(vbFormat));
 }
 
 QString ShortNumber(double value) {

@@ -210,7 +210,15 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   std::optional<Transaction> own;
   // The body's statements succeed or fail together, inside whatever
   // transaction the caller holds.
-  const QByteArray sp = QStringLiteral("proc_%1").arg(++procSerial_).toUtf8();
+  // Named by how deep the call runs: a save calling a procedure for each row
+  // reuses one name (the embedded engine keeps its commands prepared), and
+  // a procedure another calls has a name of its own.
+  const QByteArray sp = "proc_" + QByteArray::number(procDepth_ + 1);
+  ++procDepth_;
+  const struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{procDepth_};
   try {
     if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
     sendOwn(*this, *engine_, Control::Command, "SAVEPOINT " + sp);

@@ -121,7 +121,7 @@ class Connection {
   Clock clock_;
   QString hostName_;
   std::vector<QByteArray> frames_;  // empty name: the outer BEGIN
-  int procSerial_ = 0;
+  int procDepth_ = 0;               // procedures running inside one another
   int failIn_ = 0;
   bool unreachable_ = false;
   StatementObserver observer_;

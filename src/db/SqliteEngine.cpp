@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <algorithm>
+#include <cstring>
 
 #include "db/Connection.h"
 #include "db/KeyText.h"
@@ -134,6 +135,7 @@ SqliteEngine::SqliteEngine(Connection& owner, const QString& folder) : owner_(ow
     if (!folder.isEmpty()) removeStaleSuperJournals();
   } catch (...) {
     cache_.clear();
+    savepoints_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw;
@@ -146,6 +148,7 @@ void SqliteEngine::FinalizeStatement::operator()(sqlite3_stmt* stmt) const {
 
 SqliteEngine::~SqliteEngine() {
   cache_.clear();  // statements go before their connection
+  savepoints_.clear();
   if (db_) sqlite3_close_v2(db_);
 }
 
@@ -224,13 +227,53 @@ void SqliteEngine::fail(const QString& statement) {
   throw Error(QString::fromUtf8(sqlite3_errmsg(db_)), statement);
 }
 
+namespace {
+
+// The savepoint commands a save repeats for every procedure it calls: one
+// command each (a script of several runs as a script).
+bool isSavepointCommand(const char* sql) {
+  return (std::strncmp(sql, "SAVEPOINT ", 10) == 0 || std::strncmp(sql, "RELEASE ", 8) == 0 ||
+          std::strncmp(sql, "ROLLBACK TO ", 12) == 0) &&
+         !std::strchr(sql, ';');
+}
+
+// The names are those of procedures and transactions by how deeply they
+// nest: a few. Any beyond these are not kept.
+constexpr size_t kSavepointLimit = 64;
+
+}  // namespace
+
 void SqliteEngine::command(const char* sql) {
+  if (isSavepointCommand(sql)) {
+    savepointCommand(sql);
+    return;
+  }
   char* err = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
     const QString message = QString::fromUtf8(err ? err : "error");
     sqlite3_free(err);
     throw Error(message, QString::fromUtf8(sql));
   }
+}
+
+// A save of a hundred rows makes and releases a savepoint for each row's
+// procedure under the same few names: each command is parsed once and kept.
+void SqliteEngine::savepointCommand(const char* sql) {
+  const QByteArray text(sql);
+  auto it = savepoints_.find(text);
+  if (it == savepoints_.end()) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK)
+      fail(QString::fromUtf8(text));
+    if (savepoints_.size() >= kSavepointLimit) savepoints_.clear();
+    it = savepoints_.emplace(text, CachedStatement(stmt)).first;
+  }
+  sqlite3_stmt* stmt = it->second.get();
+  const int rc = sqlite3_step(stmt);
+  const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(db_));
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) throw Error(message, QString::fromUtf8(text));
 }
 
 void SqliteEngine::executeScript(const QString& script) {

@@ -46,6 +46,7 @@ class SqliteEngine : public Engine {
   void attachAll(bool inMemory);
   void removeStaleSuperJournals();
   sqlite3_stmt* prepare(const QString& sql);
+  void savepointCommand(const char* sql);
   void bind(sqlite3_stmt* stmt, const Params& params, const QString& sql);
   Recordset readRows(sqlite3_stmt* stmt, const Params& params, const QString& sql);
   [[noreturn]] void fail(const QString& statement);
@@ -58,6 +59,7 @@ class SqliteEngine : public Engine {
   };
   using CachedStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
   std::unordered_map<QString, CachedStatement> cache_;
+  std::unordered_map<QByteArray, CachedStatement> savepoints_;  // by their text; a few names
 };
 
 }  // namespace db

@@ -2,6 +2,7 @@
 // into it, the posted procedures beside them, and what a saved order left
 // restored when the window opens.
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVariant>
 
 #include "components/ICDCodeSearch.h"
 #include "components/KeyPress.h"
@@ -37,6 +39,18 @@ enum DiagnosisColumn { kFinalICD = 0, kICD, kRVS, kDescription, kUnits, kCaseRat
 
 QString feeText(const QString& amount) {
   return FormatThousands(AmountNumber(amount));
+}
+
+// The search buttons' picture. The style reads and decodes its picture
+// files at every call, for each of their sizes; the icon is taken once and
+// kept with the style, which it goes with.
+QIcon searchIcon(QStyle& style) {
+  static const char* const kKept = "nurseryICDSearchIcon";
+  const QVariant kept = style.property(kKept);
+  if (kept.isValid()) return kept.value<QIcon>();
+  const QIcon icon = style.standardIcon(QStyle::SP_FileDialogContentsView);
+  style.setProperty(kKept, QVariant::fromValue(icon));
+  return icon;
 }
 
 // The entry box's key release: a code being retyped empties its row.
@@ -373,11 +387,12 @@ void frmHBPSCaseRate::ApplySavedCaseType(RestoreLookups& find, const SavedCaseRa
 void frmHBPSCaseRate::PlaceICDSearchButtons() {
   const int last = std::min(kDataRows, mshflxICD->Rows() - 1);
   const QRect viewport = mshflxICD->viewport()->geometry();
+  const QIcon icon = searchIcon(*style());
   for (int i = 1; i <= last; ++i) {
     mshflxICD->setRow(i);
     auto* button = new QPushButton(mshflxICD);
     button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(i - 1));
-    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setIcon(icon);
     button->setToolTip(QStringLiteral("Search the ICD-10 codes"));
     // The keyboard searches from the entry box (Enter on an empty box).
     button->setFocusPolicy(Qt::NoFocus);

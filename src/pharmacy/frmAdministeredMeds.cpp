@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "chart/frmFinal.h"
 #include "core/Format.h"
@@ -45,7 +47,8 @@ void setCaptionColor(QCheckBox* tick, const QColor& color) {
   tick->setPalette(palette);
 }
 
-// A grid cleared to its empty layout: a header row and one blank row.
+// A grid cleared to its empty layout: a header row and one blank row. The
+// caller fits it to its columns.
 void layOut(ui::FlexGrid& grid, const QStringList& headers, const QList<int>& widths) {
   grid.Clear();
   grid.setCols(int(headers.size()));
@@ -54,12 +57,11 @@ void layOut(ui::FlexGrid& grid, const QStringList& headers, const QList<int>& wi
   grid.setFixedCols(1);
   for (int col = 0; col < headers.size(); ++col) grid.setTextMatrix(0, col, headers[col]);
   for (int col = 0; col < widths.size() && col < grid.Cols(); ++col) grid.setColWidth(col, widths[col]);
-  ui::fitGridToColumns(grid);
 }
 
 // Binds a result to a grid laid out by layOut and gives its columns the
 // widths again (a bound result brings its own headers, which the layout's
-// replace); columns past the widths are hidden.
+// replace); columns past the widths are hidden. The caller fits it.
 void bindKeepingLayout(ui::FlexGrid& grid, const db::Recordset& rs, const QStringList& headers,
                        const QList<int>& widths) {
   grid.bindRecordset(rs);
@@ -67,7 +69,6 @@ void bindKeepingLayout(ui::FlexGrid& grid, const db::Recordset& rs, const QStrin
     grid.setTextMatrix(0, col, col < headers.size() ? headers[col] : QString());
     grid.setColWidth(col, col < widths.size() ? widths[col] : 0);
   }
-  ui::fitGridToColumns(grid);
 }
 
 bool hasRows(const ui::FlexGrid& grid) {
@@ -354,7 +355,32 @@ void frmAdministeredMeds::SetServerTime() {
   dtpADM->setDateTime(gServerTime);
 }
 
+// While any fill runs, the grids it lays out and fills wait; the outermost
+// fits each once as it ends, however it ends, to the texts it then shows.
+class frmAdministeredMeds::FitOnce {
+ public:
+  explicit FitOnce(frmAdministeredMeds& window) : window_(window) { ++window_.filling_; }
+  ~FitOnce() {
+    if (--window_.filling_ > 0) return;
+    for (ui::FlexGrid* grid : std::exchange(window_.unfitted_, {})) ui::fitGridToColumns(*grid);
+  }
+  FitOnce(const FitOnce&) = delete;
+  FitOnce& operator=(const FitOnce&) = delete;
+
+ private:
+  frmAdministeredMeds& window_;
+};
+
+void frmAdministeredMeds::Refit(ui::FlexGrid& grid) {
+  if (filling_ == 0) {
+    ui::fitGridToColumns(grid);
+    return;
+  }
+  if (std::find(unfitted_.begin(), unfitted_.end(), &grid) == unfitted_.end()) unfitted_.push_back(&grid);
+}
+
 void frmAdministeredMeds::LoadWindow() {
+  const FitOnce fit(*this);
   chkFromPx->setChecked(false);
   chkOrder->setChecked(false);
   chkFromPx_Click();
@@ -396,16 +422,20 @@ void frmAdministeredMeds::LoadWindow() {
 }
 
 void frmAdministeredMeds::FormatMedicineGrids() {
+  const FitOnce fit(*this);
   tabAdministered->setTabText(0, QString());
   layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
   layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")), kTransEmptyWidths);
   layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
+  for (ui::FlexGrid* grid : {mshflexMeds, mshFlexTrans, mshflexDetails}) Refit(*grid);
 }
 
 void frmAdministeredMeds::LoadPatientMedicines() {
+  const FitOnce fit(*this);
   layOut(*MSHFlexList, kListHeaders, kListWidths);
   const db::Recordset rs = LoadPatientMedicineRows(chart().AdmissionNumber().trimmed());
   if (!rs.empty()) bindKeepingLayout(*MSHFlexList, rs, kListHeaders, kListWidths);
+  Refit(*MSHFlexList);
   for (int col : {kIssued, kAdministered, kUnused}) MSHFlexList->setColAlignment(col, Qt::AlignCenter);
   const bool any = hasRows(*MSHFlexList);
   for (QWidget* w : std::initializer_list<QWidget*>{MSHFlexList, cmdOption[kSave], mshflexMeds, mshFlexTrans,
@@ -434,6 +464,7 @@ void frmAdministeredMeds::MSHFlexList_Click() {
   if (!MSHFlexList->isEnabled() || row < 1 || row >= MSHFlexList->Rows() ||
       MSHFlexList->TextMatrix(row, kCode).trimmed().isEmpty())
     return;
+  const FitOnce fit(*this);
   FormatMedicineGrids();
   idNum_.clear();
   drugCode_.clear();
@@ -485,7 +516,9 @@ void frmAdministeredMeds::MSHFlexList_Click() {
 }
 
 void frmAdministeredMeds::LoadAdministeredPerItem() {
+  const FitOnce fit(*this);
   layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
+  Refit(*mshflexMeds);
   const db::Recordset rs = GetAdministeredPerItemRows(idNum_, drugCode_);
   if (!rs.empty()) bindKeepingLayout(*mshflexMeds, rs, kMedsHeaders, kMedsWidths);
   const bool any = hasRows(*mshflexMeds);
@@ -497,35 +530,36 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
   for (int row = 1; row < mshflexMeds->Rows(); ++row)
     mshflexMeds->setTextMatrix(row, 1,
                                FormatVb(db::parseDateTime(mshflexMeds->TextMatrix(row, 1).left(19)), kPickerFormat));
-  // The dates as the ward reads them are longer than as stored.
-  ui::fitGridToColumns(*mshflexMeds);
+  // Fitted to the dates as the ward reads them, longer than as stored.
 }
 
 void frmAdministeredMeds::mshflexMeds_Click() {
   const int row = mshflexMeds->Row();
   if (!mshflexMeds->isEnabled() || row < 1 || row >= mshflexMeds->Rows()) return;
+  const FitOnce fit(*this);
   const QStringList headers = transHeaders(QStringLiteral("Qty"));
   layOut(*mshFlexTrans, headers, kTransWidths);
+  Refit(*mshFlexTrans);
   transRequestNum_ = mshflexMeds->TextMatrix(row, 6).trimmed();
   const db::Recordset rs = GetPostedDrugRows(idNum_, mshflexMeds->TextMatrix(row, 3), transRequestNum_);
   bindKeepingLayout(*mshFlexTrans, rs, headers, kTransWidths);
   for (int r = 1; r < mshFlexTrans->Rows(); ++r)
     mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTime(mshFlexTrans->TextMatrix(r, 1)));
-  ui::fitGridToColumns(*mshFlexTrans);
   MarkRow(*mshflexMeds, row);
   mshflexMeds->setCurrentCell(row, 0);
   mshflexMeds->setFocus();
 }
 
 void frmAdministeredMeds::LoadAdministrationDetails() {
+  const FitOnce fit(*this);
   layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
+  Refit(*mshflexDetails);
   const db::Recordset rs = GetAdministrationDetailRows(idNum_, drugCode_, requestNum_);
   if (rs.empty()) return;
   bindKeepingLayout(*mshflexDetails, rs, kDetailsHeaders, kDetailsWidths);
   for (int row = 1; row < mshflexDetails->Rows(); ++row)
     for (int col : {1, 2})
       mshflexDetails->setTextMatrix(row, col, FormatStoredDateTime(mshflexDetails->TextMatrix(row, col)));
-  ui::fitGridToColumns(*mshflexDetails);
 }
 
 void frmAdministeredMeds::cmdOption_Click(int index) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "pharmacy/modMedicationQueries.h"
 #include "ui/Form.h"
@@ -121,6 +122,10 @@ class frmAdministeredMeds : public ui::Form {
   void SetServerTime();
   // The row shown red, every other in the text colour.
   void MarkRow(ui::FlexGrid& grid, int row);
+  // Fits a grid to its columns, once the outermost fill running ends: a
+  // choice lays out and fills three grids, each measured once.
+  class FitOnce;
+  void Refit(ui::FlexGrid& grid);
 
   QString actingNurse_;
   QString idNum_;
@@ -131,4 +136,6 @@ class frmAdministeredMeds : public ui::Form {
   std::optional<AdvanceEntry> pending_;
   bool warning_ = false;
   QHash<const ui::FlexGrid*, int> markedRows_;  // the row each list shows red
+  int filling_ = 0;                             // fills running inside one another
+  std::vector<ui::FlexGrid*> unfitted_;         // to fit as the outermost ends
 };

@@ -594,17 +594,43 @@ int FlexGrid::neededWidth(int col) const {
   return neededWidths({col}).front();
 }
 
+namespace {
+
+// Texts measured in one font, kept across fills and fits and grids: a list
+// refilled with the same names, dates and amounts measures none again. A
+// text's width depends on its font alone (measured for no device). The
+// grids live on the one thread of the windows.
+struct MeasuredTexts {
+  QFont font;
+  bool tabularDigits = false;
+  QHash<QString, int> advances;  // by the text, its digits as zeros when tabular
+};
+
+MeasuredTexts& measuredIn(const QFont& font) {
+  constexpr size_t kFonts = 4;                                 // the grids' few fonts
+  constexpr qsizetype kTexts = 8192;                           // a long list of names may pass it
+  static auto* const kept = new std::vector<MeasuredTexts>();  // never freed: no font outlives the application
+  for (MeasuredTexts& m : *kept)
+    if (m.font == font) {
+      if (m.advances.size() > kTexts) m.advances.clear();
+      return m;
+    }
+  if (kept->size() >= kFonts) kept->erase(kept->begin());
+  kept->push_back({font, hasTabularDigits(QFontMetricsF(font)), {}});
+  return kept->back();
+}
+
+}  // namespace
+
 // The columns are measured in one pass over the rows, as the cells lie.
 QList<int> FlexGrid::neededWidths(const QList<int>& cols) const {
   const int margin = textMargin();
   const QFont gridFont = font();
+  MeasuredTexts& measured = measuredIn(gridFont);
   const QFontMetrics metrics(gridFont);
-  const bool tabular = hasTabularDigits(QFontMetricsF(gridFont));
-  struct Column {
-    QHash<QString, int> measured;
-    QString last;
-  };
-  std::vector<Column> columns(size_t(cols.size()));
+  const bool tabular = measured.tabularDigits;
+  QHash<QString, int>& advances = measured.advances;
+  std::vector<QString> last(size_t(cols.size()));  // each column's text measured last
   QList<int> widest(cols.size(), margin);
   for (int r = 0; r < Rows(); ++r)
     for (qsizetype i = 0; i < cols.size(); ++i) {
@@ -614,17 +640,16 @@ QList<int> FlexGrid::neededWidths(const QList<int>& cols) const {
         continue;
       }
       if (c.text.isEmpty()) continue;
-      Column& column = columns[size_t(i)];
-      if (sameShape(c.text, column.last, tabular)) continue;  // as wide as the last, already counted
+      QString& before = last[size_t(i)];
+      if (sameShape(c.text, before, tabular)) continue;  // as wide as the last, already counted
       QString text = c.text;
       if (tabular)
         for (QChar& ch : text)
           if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) ch = QLatin1Char('0');
-      auto found = column.measured.constFind(text);
-      if (found == column.measured.cend())
-        found = column.measured.insert(text, metrics.horizontalAdvance(text) + margin);
-      widest[i] = qMax(widest[i], *found);
-      column.last = c.text;
+      auto found = advances.constFind(text);
+      if (found == advances.cend()) found = advances.insert(text, metrics.horizontalAdvance(text));
+      widest[i] = qMax(widest[i], *found + margin);
+      before = c.text;
     }
   return widest;
 }

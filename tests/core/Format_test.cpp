@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "core/Format.h"
 #include "support/QtPrinters.h"
@@ -168,6 +171,66 @@ TEST(VbDateFormat, FormatsAndReadsBackTheSameEverywhere) {
   EXPECT_EQ(ParseVb(QStringLiteral("12:00:00 AM"), u"hh:mm:ss AM/PM").time(), QTime(0, 0));
   EXPECT_FALSE(ParseVb(QStringLiteral("13/40/2026"), u"mm/dd/yyyy").isValid());
   EXPECT_TRUE(FormatVb(QDateTime(), u"mm/dd/yyyy").isEmpty());
+}
+
+// Every format the windows, slips and saves use, in turn and again, prints
+// and reads back as it always has: formats told apart only by letter case
+// or a blank at either end each keep their own way.
+TEST(VbDateFormat, EveryFormatInUsePrintsAndReadsBackItsOwnWay) {
+  const QDateTime afternoon(QDate(2026, 3, 7), QTime(14, 5, 9));
+  const QDateTime midnight(QDate(2026, 12, 25), QTime(0, 0, 0));
+  const struct {
+    const char16_t* vb;
+    const char* afternoon;
+    const char* midnight;
+    bool readsBack;  // holds the whole date and time
+  } cases[] = {
+      {u"mm/dd/yyyy hh:mm:ss AM/PM", "03/07/2026 02:05:09 PM", "12/25/2026 12:00:00 AM", true},
+      {u"MM/dd/yyyy hh:mm:ss AM/PM", "03/07/2026 02:05:09 PM", "12/25/2026 12:00:00 AM", true},
+      {u"m/d/yyyy h:mm:ss AM/PM", "3/7/2026 2:05:09 PM", "12/25/2026 12:00:00 AM", true},
+      {u"mm/dd/yyyy hh:mm AM/PM", "03/07/2026 02:05 PM", "12/25/2026 12:00 AM", false},
+      {u"hh:mm:ss AM/PM", "02:05:09 PM", "12:00:00 AM", false},
+      {u" hh:mm:ss AM/PM", " 02:05:09 PM", " 12:00:00 AM", false},
+      {u"mm/dd/yyyy", "03/07/2026", "12/25/2026", false},
+      {u"mm/dd/yyyy ", "03/07/2026 ", "12/25/2026 ", false},
+      {u"MM/DD/YYYY", "03/07/2026", "12/25/2026", false},
+      {u"mm/dd/yy", "03/07/26", "12/25/26", false},
+      {u"yyyy/mm/dd", "2026/03/07", "2026/12/25", false},
+      {u"mmmm dd, yyyy", "March 07, 2026", "December 25, 2026", false},
+  };
+  for (int round = 0; round < 3; ++round)
+    for (const auto& c : cases) {
+      const QStringView vb(c.vb);
+      SCOPED_TRACE(vb.toString().toStdString());
+      EXPECT_EQ(FormatVb(afternoon, vb), QString::fromLatin1(c.afternoon));
+      EXPECT_EQ(FormatVb(midnight, vb), QString::fromLatin1(c.midnight));
+      if (!QString::fromLatin1(c.midnight).contains(QLatin1Char(':')))
+        EXPECT_EQ(FormatVb(midnight.date(), vb), QString::fromLatin1(c.midnight));
+      if (c.readsBack) {
+        EXPECT_EQ(ParseVb(QString::fromLatin1(c.afternoon), vb), afternoon);
+        EXPECT_EQ(ParseVb(QString::fromLatin1(c.midnight), vb), midnight);
+      }
+    }
+}
+
+// More formats than are kept, used in turn and on several threads at once,
+// still each print their own way.
+TEST(VbDateFormat, ManyFormatsInTurnOnSeveralThreadsEachPrintTheirOwn) {
+  const QDateTime at(QDate(2026, 3, 7), QTime(14, 5, 9));
+  std::atomic<int> wrong{0};
+  const auto work = [&at, &wrong](int thread) {
+    for (int round = 0; round < 3; ++round)
+      for (int i = 0; i < 50; ++i) {
+        const QString vb = QStringLiteral("\"%1-%2\" mm/dd").arg(thread).arg(i);
+        if (FormatVb(at, vb) != QStringLiteral("%1-%2 03/07").arg(thread).arg(i)) ++wrong;
+        if (FormatVb(at.date(), u"yyyy") != QLatin1String("2026")) ++wrong;
+      }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 1; t <= 4; ++t) threads.emplace_back(work, t);
+  work(0);
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 // Blanks anywhere are skipped; digits of another script are no number.

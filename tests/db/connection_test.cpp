@@ -171,6 +171,130 @@ TEST_F(ConnectionTest, FailingProcedureLeavesNothingOfItsOwnWorkButKeepsTheCalle
   EXPECT_EQ(rs.at(0, 0).toString(), "caller");
 }
 
+// Procedures called row by row, each calling another that fails on some
+// rows and is caught: every row keeps its own work and loses only its failed
+// inner part, however often the same savepoints are made and undone.
+TEST_F(ConnectionTest, ProceduresCalledRowByRowUndoOnlyTheirOwnFailedPart) {
+  c->procedures().add("STATION..sp_Inner", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (?, 'inner')", {a[0]});
+    if (a[0].toString().toInt() % 3 == 0) throw db::Error("refused");
+    return db::Recordset();
+  });
+  c->procedures().add("STATION..sp_Outer", {"@IdNum"}, [](db::Connection& conn, const db::Params& a) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (?, 'outer')", {a[0]});
+    try {
+      conn.call("STATION..sp_Inner", {a[0]});
+    } catch (const db::Error&) {
+    }
+    return db::Recordset();
+  });
+  db::Transaction tx(*c);
+  for (int i = 1; i <= 12; ++i) c->call("STATION..sp_Outer", {QString::number(i)});
+  tx.commit();
+  EXPECT_EQ(count("STATION..tbNote"), 12 + 8);
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM STATION..tbNote WHERE Remarks = 'inner' AND IdNum IN ('3', '6', '9', '12')")
+                .at(0, 0)
+                .toInt(),
+            0);
+}
+
+// Procedures three deep, called row by row inside a save and one by one
+// outside any: whichever fails (a statement the database refuses, a body
+// that gives up, a caller after its callee finished) loses its own work and
+// its callees', never its caller's, and the next row's savepoints, made
+// again under the same names, undo no more than their own.
+TEST_F(ConnectionTest, NestedProceduresLoseOnlyTheirOwnWorkWhicheverFails) {
+  enum Fail { None, LeafStatement, LeafBody, MiddleAfterLeaf, Outer };
+  const auto note = [](db::Connection& conn, const db::Value& id, const char* what) {
+    conn.execute("INSERT INTO STATION..tbNote (IdNum, Remarks) VALUES (?, ?)", {id, QString::fromLatin1(what)});
+  };
+  c->procedures().add("STATION..sp_Leaf", {"@IdNum", "@Fail"}, [note](db::Connection& conn, const db::Params& a) {
+    note(conn, a[0], "leaf");
+    if (a[1].toInt() == LeafStatement) {  // a duplicate key: on the server it spoils the transaction
+      const db::Value last = conn.query("SELECT MAX(Id) FROM STATION..tbNote").at(0, 0);
+      conn.execute("INSERT INTO STATION..tbNote (Id, IdNum) VALUES (?, ?)", {last, a[0]});
+    }
+    if (a[1].toInt() == LeafBody) throw db::Error("refused");
+    return db::Recordset();
+  });
+  c->procedures().add("STATION..sp_Middle", {"@IdNum", "@Fail"}, [note](db::Connection& conn, const db::Params& a) {
+    note(conn, a[0], "middle");
+    try {
+      conn.call("STATION..sp_Leaf", {a[0], a[1]});
+    } catch (const db::Error&) {
+    }
+    note(conn, a[0], "middle after");
+    {
+      db::Transaction dropped(conn);
+      note(conn, a[0], "dropped");
+    }
+    if (a[1].toInt() == MiddleAfterLeaf) throw db::Error("refused");
+    return db::Recordset();
+  });
+  c->procedures().add("STATION..sp_Outer", {"@IdNum", "@Fail"}, [note](db::Connection& conn, const db::Params& a) {
+    note(conn, a[0], "outer");
+    try {
+      conn.call("STATION..sp_Middle", {a[0], a[1]});
+    } catch (const db::Error&) {
+    }
+    note(conn, a[0], "outer after");
+    if (a[1].toInt() == Outer) throw db::Error("refused");
+    return db::Recordset();
+  });
+  const struct {
+    Fail fail;
+    QStringList kept;
+  } cases[] = {
+      {None, {"outer", "middle", "leaf", "middle after", "outer after"}},
+      {LeafStatement, {"outer", "middle", "middle after", "outer after"}},
+      {LeafBody, {"outer", "middle", "middle after", "outer after"}},
+      {MiddleAfterLeaf, {"outer", "outer after"}},
+      {Outer, {}},
+  };
+  const auto callRow = [&](const QString& id, Fail fail) {
+    try {
+      c->call("STATION..sp_Outer", {id, static_cast<int>(fail)});
+    } catch (const db::Error&) {
+      EXPECT_EQ(fail, Outer) << id.toStdString();
+    }
+  };
+  const auto check = [&](const QString& prefix) {
+    for (int round = 0; round < 2; ++round)
+      for (const auto& k : cases) {
+        const QString id = QStringLiteral("%1%2-%3").arg(prefix).arg(round).arg(k.fail);
+        const db::Recordset rs = c->query("SELECT Remarks FROM STATION..tbNote WHERE IdNum = ? ORDER BY Id", {id});
+        QStringList kept;
+        for (int r = 0; r < rs.RecordCount(); ++r) kept << rs.at(r, 0).toString();
+        EXPECT_EQ(kept, k.kept) << id.toStdString();
+      }
+  };
+  {
+    db::Transaction tx(*c);
+    for (int round = 0; round < 2; ++round)
+      for (const auto& k : cases) callRow(QStringLiteral("T%1-%2").arg(round).arg(k.fail), k.fail);
+    tx.commit();
+  }
+  check("T");
+  for (int round = 0; round < 2; ++round)
+    for (const auto& k : cases) {
+      callRow(QStringLiteral("A%1-%2").arg(round).arg(k.fail), k.fail);
+      EXPECT_EQ(c->transactionDepth(), 0);
+      if (c->handle()) EXPECT_NE(sqlite3_get_autocommit(c->handle()), 0) << "a transaction was left open";
+    }
+  check("A");
+}
+
+// A script that begins with a savepoint runs whole, every statement of it.
+TEST_F(ConnectionTest, AScriptBeginningWithASavepointRunsWhole) {
+  db::Transaction tx(*c);
+  c->executeScript(
+      "SAVEPOINT script; INSERT INTO STATION.tbNote (IdNum) VALUES ('first'); "
+      "INSERT INTO STATION.tbNote (IdNum) VALUES ('second'); RELEASE script");
+  tx.commit();
+  EXPECT_EQ(count("STATION..tbNote"), 2);
+  if (c->handle()) EXPECT_NE(sqlite3_get_autocommit(c->handle()), 0) << "a transaction was left open";
+}
+
 // A read inside a save reads the save's own rows. One that fails fails
 // alone: the save goes on and keeps its work, as after any failed
 // procedure (on the server only a savepoint keeps the save's transaction

@@ -542,3 +542,34 @@ TEST_F(FlexGridTest, TwoThousandRowsBindWellUnderATenthOfASecond) {
 }
 
 }  // namespace
+
+// Texts are measured once in each font and kept: the same texts measured
+// again in a larger font, in another grid of the first font and back in
+// the larger one, each measure as that font shows them.
+TEST(FlexGridMeasures, TheSameTextsMeasureAsEachGridsFontShowsThem) {
+  const auto fill = [](FlexGrid& grid) {
+    grid.setCols(2);
+    grid.setRows(3);
+    grid.setTextMatrix(1, 1, "AMPICILLIN 250MG VIAL");
+    grid.setTextMatrix(2, 1, "12/06/2026 06:00:00 PM");
+  };
+  FlexGrid small;
+  FlexGrid large;
+  QFont bigger = small.font();
+  bigger.setPointSize(bigger.pointSize() * 2);
+  large.setFont(bigger);
+  fill(small);
+  fill(large);
+  const int margin = small.neededWidth(0);  // an empty column: the margins alone
+  const auto expected = [margin](const QFont& font) {
+    const QFontMetrics metrics(font);
+    return margin + std::max(metrics.horizontalAdvance("AMPICILLIN 250MG VIAL"),
+                             metrics.horizontalAdvance("12/06/2026 06:00:00 PM"));
+  };
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(small.neededWidth(1), expected(small.font())) << round;
+    EXPECT_EQ(large.neededWidth(1), expected(bigger)) << round;
+  }
+  small.setFont(bigger);
+  EXPECT_EQ(small.neededWidth(1), expected(bigger)) << "its font grown";
+}
