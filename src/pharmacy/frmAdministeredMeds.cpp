@@ -38,6 +38,8 @@ constexpr auto kPickerFormat = u"mm/dd/yyyy hh:mm:ss AM/PM";
 const QColor kLocked(0xE0, 0xE0, 0xE0);  // &HE0E0E0
 const QColor kRed(0xFF, 0, 0);
 const QColor kBlue(0, 0, 0xFF);  // &HFF0000
+constexpr int kEnterKey = 13;
+constexpr int kEscapeKey = 27;
 
 void setCaptionColor(QCheckBox* tick, const QColor& color) {
   QPalette palette = tick->palette();
@@ -270,7 +272,18 @@ frmAdministeredMeds::frmAdministeredMeds(QWidget* parent) : ui::Form(parent) {
   setTabOrder(cmdOption[kClose], mshflexMeds);
   setTabOrder(mshflexMeds, mshFlexTrans);
 
-  for (QLineEdit* box : {txtQuantity, txtUnused}) ui::setKeyPress(box, FilterDecimalKey);
+  // The quantity boxes type digits, ".", "/" and Backspace alone; Esc is
+  // the window's Close and Enter moves on to the next field, as Tab does.
+  for (QLineEdit* box : {txtQuantity, txtUnused})
+    ui::setKeyPress(box, [box](int& keyAscii) {
+      if (keyAscii == kEscapeKey) return;
+      if (keyAscii == kEnterKey) {
+        keyAscii = 0;
+        ui::focusNext(box);
+        return;
+      }
+      FilterDecimalKey(keyAscii);
+    });
   txtQuantity->installEventFilter(this);
 
   for (int i : {kSave, kClose})
