@@ -29,6 +29,7 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
@@ -434,12 +435,11 @@ void frmAdministeredMeds::MarkRow(ui::FlexGrid& grid, int row) {
     if (r < grid.FixedRows() || r >= grid.Rows()) return;
     for (int c = 1; c < grid.Cols(); ++c) grid.setCellForeColor(r, c, color);
   };
-  grid.setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(&grid);
   const int before = markedRows_.value(&grid, -1);
   if (before != row) paint(before, text);
   paint(row, kRed);
   markedRows_.insert(&grid, row);
-  grid.setUpdatesEnabled(true);
 }
 
 void frmAdministeredMeds::MSHFlexList_Click() {
