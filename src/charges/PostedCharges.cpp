@@ -34,6 +34,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
@@ -109,8 +110,8 @@ void frmCharge::SetPostedListLayout() {
 
 void frmCharge::ListPostedCharges() {
   const ui::ChosenRow::Reload keep(*postedRow_);
-  MSHFlexList->setUpdatesEnabled(false);
   try {
+    const ui::NoRedraw noRedraw(MSHFlexList);
     MSHFlexList->Clear();
     MSHFlexList->setRows(2);
     MSHFlexList->setFormatString(kPostedListFormat);
@@ -136,11 +137,9 @@ void frmCharge::ListPostedCharges() {
       MSHFlexList->setEnabled(true);
     }
   } catch (const std::exception& e) {
-    MSHFlexList->setUpdatesEnabled(true);
     ShowError(e);
     return;
   }
-  MSHFlexList->setUpdatesEnabled(true);
   // The list is wider than the window: the window widens as far as it may,
   // a text wider than its column widens the column, and the rest scrolls;
   // the buttons and legend beside the list keep their room.

@@ -135,11 +135,11 @@ frmCharge::frmCharge(QWidget* parent)
   txtMessage->setText(QStringLiteral("No Charges Entered"));
   txtMessage->setReadOnly(true);
   cmdOption[0] =
-      makeButton(ui::makeElement<QPushButton>(fraList, QStringLiteral("cmdOption"), 0, QStringLiteral("Reprint")));
+      makeButton(ui::makeElement<QPushButton>(fraList, QStringLiteral("cmdOption"), 0, QStringLiteral("Re&print")));
   cmdOption[1] =
-      makeButton(ui::makeElement<QPushButton>(fraList, QStringLiteral("cmdOption"), 1, QStringLiteral("Revoke")));
+      makeButton(ui::makeElement<QPushButton>(fraList, QStringLiteral("cmdOption"), 1, QStringLiteral("Rev&oke")));
   cmdCloseTank =
-      makeButton(ui::make<QPushButton>(fraList, QStringLiteral("cmdCloseTank"), QStringLiteral("Close Tank")));
+      makeButton(ui::make<QPushButton>(fraList, QStringLiteral("cmdCloseTank"), QStringLiteral("Close &Tank")));
   frOxLegend = makeFrame(fraList, "frOxLegend", QStringLiteral("Oxygen Tank  Legend"));
   Label1 = ui::make<QLabel>(frOxLegend, QStringLiteral("Label1"), QStringLiteral("OPEN"));
   Label1->setStyleSheet(QStringLiteral("background-color: #80FF80"));

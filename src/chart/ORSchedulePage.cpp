@@ -135,7 +135,7 @@ void ORSchedulePage::BuildControls() {
   label(fraSchedule, lblSchedule, 1, "Schedule Dat&e:", dtpSchedule[0]);
   label(fraSchedule, lblSchedule, 2, "Starting &Time :", cboStartTime);
   label(fraSchedule, lblSchedule, 4, "&Procedure:", txtOperation[kName]);
-  label(fraSchedule, lblSchedule, 5, "Sur&geon", txtSurgeon[kName]);
+  label(fraSchedule, lblSchedule, 5, "S&urgeon", txtSurgeon[kName]);
   label(fraSchedule, lblSchedule, 6, "&Anesthesiologist", txtAnesthesiologist[kName]);
   label(fraSchedule, lblSchedule, 0, "Re&marks", txtScheduleRemarks);
 

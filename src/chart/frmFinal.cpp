@@ -188,7 +188,7 @@ void frmFinal::BuildHeader() {
                                "Change &Diet",
                                "Room Transfer",
                                "Post C&harges",
-                               "Send Discharge Order",
+                               "Send Dischar&ge Order",
                                "CASH Assessment Entry",
                                "Notification for Hemo",
                                "Medicines Administered",

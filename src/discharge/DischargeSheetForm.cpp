@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
+#include "ui/NoRedraw.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -186,7 +187,7 @@ void DischargeSheetForm::Form_Load() {
 
 void DischargeSheetForm::LoadInstructionList() {
   ui::FlexGrid& grid = *mshFlexDcrList;
-  grid.setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(&grid);
   grid.Clear();
   grid.setRows(2);
   grid.setCols(kListColumns);
@@ -210,7 +211,6 @@ void DischargeSheetForm::LoadInstructionList() {
     grid.setEnabled(true);
   }
   for (int col = 0; col < kListColumns && col < grid.Cols(); ++col) grid.setColWidth(col, kColumnWidths[col]);
-  grid.setUpdatesEnabled(true);
   ui::fitGridToColumns(grid);
   HighlightInStatusColour();
   // The nurse picks from the list with the arrows and Enter at once.

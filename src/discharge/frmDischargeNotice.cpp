@@ -9,6 +9,7 @@
 
 #include "discharge/DischargeText.h"
 #include "discharge/modDischargeQueries.h"
+#include "ui/ChosenRow.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/ScrollFill.h"
@@ -71,6 +72,11 @@ frmDischargeNotice::frmDischargeNotice(QWidget* parent) : ui::Form(parent) {
   layout->setColumnStretch(4, 1);
   resize(760, 380);
 
+  // A notice is known by its admission, nurse and time.
+  chosen_ = std::make_unique<ui::ChosenRow>(*lvwRequest, QList<int>{kAdmission, kNurse, kNoticeTime},
+                                            QList<QWidget*>{cmdSelect});
+  connect(lvwRequest, &QTreeWidget::currentItemChanged, cmdSelect,
+          [this](QTreeWidgetItem* current) { cmdSelect->setEnabled(current != nullptr); });
   ui::connectGuarded(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
   ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
   ui::connectGuarded(lvwRequest, &QTreeWidget::itemDoubleClicked, this, &frmDischargeNotice::cmdSelect_Click);
@@ -87,6 +93,7 @@ void frmDischargeNotice::Form_Load() {
 
 void frmDischargeNotice::LoadNotices() {
   const db::Recordset rs = LoadDischargeNotices(kNoticePageRows, std::nullopt);
+  const ui::ChosenRow::Reload keep(*chosen_);
   lvwRequest->clear();
   listed_.clear();
   lvwRequest->setHeaderLabels({QStringLiteral("Patient"), QStringLiteral("Room"), QStringLiteral("Adm. #"),
@@ -130,6 +137,7 @@ int frmDischargeNotice::AddNotices(const db::Recordset& rs) {
 }
 
 bool frmDischargeNotice::ListMoreNotices() {
+  const ui::ChosenRow::Reload keep(*chosen_);
   const int cleared = AddNotices(LoadDischargeNotices(kNoticePageRows, last_));
   fitColumns(*lvwRequest);
   return cleared == kNoticePageRows;

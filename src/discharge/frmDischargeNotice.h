@@ -2,8 +2,10 @@
 
 #include <QSet>
 #include <QString>
+#include <memory>
 
 #include "discharge/modDischargeQueries.h"
+#include "ui/ChosenRow.h"
 #include "ui/Form.h"
 
 class QLabel;
@@ -17,7 +19,8 @@ class QTreeWidget;
 // anything else answers no notice. The list opens with the focus on its
 // first line; Enter on a line of the list chooses it as a double click
 // does. The open notices come first, then the cleared
-// ones, newest first, a page at a time as the nurse scrolls near the end.
+// ones, newest first, a page at a time as the nurse scrolls near the end;
+// the notice chosen stays chosen whatever the list reads (ui::ChosenRow).
 class frmDischargeNotice : public ui::Form {
   Q_OBJECT
 
@@ -52,6 +55,7 @@ class frmDischargeNotice : public ui::Form {
 
   bool valid_ = false;
   QString idNum_;
-  DischargeNoticeKey last_;  // the last cleared notice read, where the next page starts
-  QSet<qint64> listed_;      // the notices listed, by number
+  DischargeNoticeKey last_;                // the last cleared notice read, where the next page starts
+  QSet<qint64> listed_;                    // the notices listed, by number
+  std::unique_ptr<ui::ChosenRow> chosen_;  // the notice Select answers
 };

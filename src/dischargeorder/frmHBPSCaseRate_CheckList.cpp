@@ -13,6 +13,7 @@
 #include "dischargeorder/frmHBPSCaseRate.h"
 #include "dischargeorder/modCaseRateSaveQueries.h"
 #include "ui/FlexGrid.h"
+#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -68,7 +69,7 @@ void frmHBPSCaseRate::LoadBillingCheckList() {
   fraCheckList->setEnabled(true);
   mshFlexCheckList->setEnabled(true);
   ui::FlexGrid& grid = *mshFlexCheckList;
-  grid.setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(&grid);
   grid.Clear();
   grid.setCols(10);
   grid.setRows(2);
@@ -93,7 +94,6 @@ void frmHBPSCaseRate::LoadBillingCheckList() {
       SetCheckListPicture(r, kTickedBox);
     }
   }
-  grid.setUpdatesEnabled(true);
 }
 
 // A click ticks a pending item and marks any other pending, never back to
@@ -103,7 +103,7 @@ void frmHBPSCaseRate::mshFlexCheckList_Click() {
   ui::FlexGrid& grid = *mshFlexCheckList;
   const int r = grid.Row();
   if (r < grid.FixedRows() || r >= grid.Rows() || grid.Cols() <= kCheckStateCol) return;
-  grid.setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(&grid);
   grid.setCol(kCheckPictureCol);
   const int item = checkListNumber(grid.TextMatrix(r, kCheckItemCol));
   const QString description = grid.TextMatrix(r, kCheckDescriptionCol).trimmed();
@@ -121,7 +121,6 @@ void frmHBPSCaseRate::mshFlexCheckList_Click() {
     if (travelsInRemarks(item))
       txtRemarks->setPlainText((remarks.isEmpty() ? description : remarks + QLatin1Char(' ') + description).trimmed());
   }
-  grid.setUpdatesEnabled(true);
 }
 
 // The picture covers the cell; its number stays on the cell

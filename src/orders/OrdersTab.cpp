@@ -17,6 +17,7 @@
 #include "orders/modOrders.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
+#include "ui/NoRedraw.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ void setWidthsAtFirstShow(ui::FlexGrid& grid, bool showAmount) {
 // Step 3: the orders grid emptied to its one blank row and laid out; the
 // settings are reloaded in its middle, as the amount column follows one.
 void layOutOrdersGrid(ui::FlexGrid& grid) {
-  const bool drawing = grid.updatesEnabled();
-  grid.setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(&grid);
   grid.Clear();
   grid.setRows(2);
   grid.setCols(kOrderColumns);
@@ -116,7 +116,6 @@ void layOutOrdersGrid(ui::FlexGrid& grid) {
   setOrdersColumnWidths(grid, gIsShowAmount);
   setWidthsAtFirstShow(grid, gIsShowAmount);
   grid.verticalHeader()->setMinimumSectionSize(grid.rowHeight(1));
-  grid.setUpdatesEnabled(drawing);
 }
 
 // Step 4: the hidden profile grid, one blank row.

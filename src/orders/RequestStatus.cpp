@@ -25,6 +25,7 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 
 namespace {
 
@@ -130,19 +131,19 @@ void loadList(frmFinal& chart, int index, const char* kind) {
     grid.setEnabled(false);
     return;
   }
-  const bool drawing = grid.updatesEnabled();
-  grid.setUpdatesEnabled(false);
-  for (int r = 0; r < count; ++r) {
-    chart.ShowProgress(int((r + 1) * 100.0 / count));
-    int row = 1;
-    if (!grid.TextMatrix(1, 1).isEmpty()) {
-      row = grid.Rows();
-      grid.setRows(row + 1);
+  {
+    const ui::NoRedraw noRedraw(&grid);
+    for (int r = 0; r < count; ++r) {
+      chart.ShowProgress(int((r + 1) * 100.0 / count));
+      int row = 1;
+      if (!grid.TextMatrix(1, 1).isEmpty()) {
+        row = grid.Rows();
+        grid.setRows(row + 1);
+      }
+      for (int c = 0; c < int(std::size(fields)); ++c)
+        grid.setTextMatrix(row, c + 1, rs.at(r, QLatin1String(fields[c])).toString());
     }
-    for (int c = 0; c < int(std::size(fields)); ++c)
-      grid.setTextMatrix(row, c + 1, rs.at(r, QLatin1String(fields[c])).toString());
   }
-  grid.setUpdatesEnabled(drawing);
   grid.setEnabled(true);
 }
 

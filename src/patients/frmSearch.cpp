@@ -38,6 +38,7 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 #include "ui/WindowPlacement.h"
 
 const QColor frmSearch::kBilledColor = QColor(0, 0, 255);
@@ -63,19 +64,8 @@ double numericValue(const QString& text) {
   return ok ? v : 0;
 }
 
-// Switches painting off for a batch of cell changes and back on however
-// the batch ends.
-class NoRedraw {
- public:
-  explicit NoRedraw(QWidget* w) : w_(w), was_(w->updatesEnabled()) { w->setUpdatesEnabled(false); }
-  ~NoRedraw() { w_->setUpdatesEnabled(was_); }
-  NoRedraw(const NoRedraw&) = delete;
-  NoRedraw& operator=(const NoRedraw&) = delete;
-
- private:
-  QWidget* w_;
-  bool was_;
-};
+// Painting off for a batch of cell changes.
+using ui::NoRedraw;
 
 // Every tab of the chart loads afresh; the shortcut links leave the
 // operating-room schedule and the neurology results as they were.

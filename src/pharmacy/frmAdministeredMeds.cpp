@@ -31,6 +31,7 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
@@ -40,6 +41,8 @@ constexpr auto kPickerFormat = u"mm/dd/yyyy hh:mm:ss AM/PM";
 const QColor kLocked(0xE0, 0xE0, 0xE0);  // &HE0E0E0
 const QColor kRed(0xFF, 0, 0);
 const QColor kBlue(0, 0, 0xFF);  // &HFF0000
+constexpr int kEnterKey = 13;
+constexpr int kEscapeKey = 27;
 
 void setCaptionColor(QCheckBox* tick, const QColor& color) {
   QPalette palette = tick->palette();
@@ -271,7 +274,18 @@ frmAdministeredMeds::frmAdministeredMeds(QWidget* parent) : ui::Form(parent) {
   setTabOrder(cmdOption[kClose], mshflexMeds);
   setTabOrder(mshflexMeds, mshFlexTrans);
 
-  for (QLineEdit* box : {txtQuantity, txtUnused}) ui::setKeyPress(box, FilterDecimalKey);
+  // The quantity boxes type digits, ".", "/" and Backspace alone; Esc is
+  // the window's Close and Enter moves on to the next field, as Tab does.
+  for (QLineEdit* box : {txtQuantity, txtUnused})
+    ui::setKeyPress(box, [box](int& keyAscii) {
+      if (keyAscii == kEscapeKey) return;
+      if (keyAscii == kEnterKey) {
+        keyAscii = 0;
+        ui::focusNext(box);
+        return;
+      }
+      FilterDecimalKey(keyAscii);
+    });
   txtQuantity->installEventFilter(this);
 
   for (int i : {kSave, kClose})
@@ -451,12 +465,11 @@ void frmAdministeredMeds::MarkRow(ui::FlexGrid& grid, int row) {
     if (r < grid.FixedRows() || r >= grid.Rows()) return;
     for (int c = 1; c < grid.Cols(); ++c) grid.setCellForeColor(r, c, color);
   };
-  grid.setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(&grid);
   const int before = markedRows_.value(&grid, -1);
   if (before != row) paint(before, text);
   paint(row, kRed);
   markedRows_.insert(&grid, row);
-  grid.setUpdatesEnabled(true);
 }
 
 void frmAdministeredMeds::MSHFlexList_Click() {

@@ -32,6 +32,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
@@ -249,7 +250,7 @@ void frmListPosted::cmdFind_Click() {
 
   const ui::ChosenRow::Reload keep(*chosen_);
   ClearPatientInfo();
-  flexMSHList->setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(flexMSHList);
   const auto blank = [](const QString& text) { return QStringLiteral(" ") + text; };
   txtFind->setText(blank(p.AdmissionNumber));
   lblPatInfo[kAdmissionNo]->setText(blank(p.AdmissionNumber));
@@ -281,7 +282,6 @@ void frmListPosted::cmdFind_Click() {
   ComputePostedTotals();
   chkSenior->setChecked(senior.value_or(false));
 
-  flexMSHList->setUpdatesEnabled(true);
   flexMSHList->setCurrentCell(1, 0);
   if (idNum_.isEmpty() && flexMSHList->isEnabled()) flexMSHList->setFocus();
   SetSelectionColors(true);

@@ -46,6 +46,7 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -406,7 +407,7 @@ void frmRecievable::ListPostedCharges() {
 
 void frmRecievable::ShowPostedCharges(const db::Recordset& rs) {
   const ui::ChosenRow::Reload keep(*postedRow_);
-  MSHFlexList->setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(MSHFlexList);
   MSHFlexList->Clear();
   MSHFlexList->setRows(2);
   MSHFlexList->setFormatString(kReceivablePostedFormat);
@@ -426,7 +427,6 @@ void frmRecievable::ShowPostedCharges(const db::Recordset& rs) {
     txtMessage->hide();
     MSHFlexList->setEnabled(true);
   }
-  MSHFlexList->setUpdatesEnabled(true);
 }
 
 void frmRecievable::MSHFlexList_Click() {

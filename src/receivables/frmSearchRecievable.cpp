@@ -23,6 +23,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
+#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -211,9 +212,8 @@ void frmSearchRecievable::FormatReceivableGrid() {
 void frmSearchRecievable::ListReceivablePatients() {
   MSHFlexList->setEnabled(true);
   MSHFlexList->Clear();
-  MSHFlexList->setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(MSHFlexList);
   const auto restore = qScopeGuard([this] {
-    MSHFlexList->setUpdatesEnabled(true);
     ProgressBar1->hide();
     lblMessage->hide();
   });

@@ -18,6 +18,7 @@
 #include "results/clsLaboratoryTabularFormat.h"
 #include "ui/FlexGrid.h"
 #include "ui/Guard.h"
+#include "ui/NoRedraw.h"
 
 namespace {
 
@@ -52,17 +53,6 @@ const SectionColour kSectionColours[] = {
     {"MICBIOLOGY", QColor(128, 255, 128)},      {"BLOOD BANK", QColor(128, 255, 255)},
     {"VIROLOGY", QColor(128, 128, 255)},        {"CLINICAL MICROSCOPY", QColor(255, 128, 255)}};
 
-// The grid draws nothing while it is refilled, and again however the
-// refill ends.
-class RedrawOff {
- public:
-  explicit RedrawOff(QWidget& grid) : grid_(grid) { grid_.setUpdatesEnabled(false); }
-  ~RedrawOff() { grid_.setUpdatesEnabled(true); }
-
- private:
-  QWidget& grid_;
-};
-
 void setViewButtons(frmFinal& chart, bool enabled) {
   for (QPushButton* button : ResultPages::of(chart).cmdLabView) button->setEnabled(enabled);
 }
@@ -72,7 +62,7 @@ void setViewButtons(frmFinal& chart, bool enabled) {
 void LoadLabList(frmFinal& chart) {
   ui::FlexGrid& grid = *ResultPages::of(chart).mshflexLab;
   const QSignalBlocker quiet(grid);  // a load is no row chosen
-  const RedrawOff redraw(grid);
+  const ui::NoRedraw noRedraw(&grid);
   grid.Clear();
   grid.setCols(7);
   grid.setRows(2);

@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 #include "ui/FlexGrid.h"
+#include "ui/NoRedraw.h"
 
 NURSERY_LAB_TABULAR_GLOBALS(NURSERY_DEFINE_GLOBAL)
 NURSERY_RESET_WITH_GLOBALS(NURSERY_LAB_TABULAR_GLOBALS);
@@ -142,8 +143,7 @@ LabTabular LayOutLabResults(const db::Recordset& span, const db::Recordset& resu
 }
 
 void FillLabTabularGrid(const LabTabular& table, ui::FlexGrid& grid) {
-  const bool updates = grid.updatesEnabled();
-  grid.setUpdatesEnabled(false);
+  const ui::NoRedraw noRedraw(&grid);
   grid.Clear();
   grid.setCols(table.columns());
   grid.setRows(table.rows());
@@ -174,7 +174,6 @@ void FillLabTabularGrid(const LabTabular& table, ui::FlexGrid& grid) {
   for (int c = 2; c < last; ++c)
     if (!table.columnHasText(c)) grid.setColWidth(c, 0);
   grid.fitColumns();
-  grid.setUpdatesEnabled(updates);
 }
 
 LabTabular clsLaboratoryTabularFormat::Table() const {

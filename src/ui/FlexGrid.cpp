@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ui/NoRedraw.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -19,23 +20,14 @@ namespace {
 constexpr int kFixedColumnPixels = 16;
 constexpr int kFormatPadding = 8;  // cell margins around a FormatString text
 
-// Fills the table without a repaint or a signal per cell. Drawing is
-// turned off and on again only where it was on: a grid filled while a
-// window above it draws nothing (the work area switching its maximised
-// window) must not be left off for good when that window draws again.
+// Fills the table without a repaint or a signal per cell.
 class Batch {
  public:
-  explicit Batch(QWidget* w) : w_(w), blocker_(w), paused_(w->updatesEnabled()) {
-    if (paused_) w->setUpdatesEnabled(false);
-  }
-  ~Batch() {
-    if (paused_) w_->setUpdatesEnabled(true);
-  }
+  explicit Batch(QWidget* w) : blocker_(w), noRedraw_(w) {}
 
  private:
-  QWidget* w_;
   QSignalBlocker blocker_;
-  bool paused_;
+  NoRedraw noRedraw_;
 };
 
 Qt::Alignment formatAlignment(QChar c) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/ErrorBox.h"
+#include "ui/NoRedraw.h"
 
 namespace ui {
 namespace {
@@ -73,13 +74,11 @@ void Reorder(QTreeWidget& list, Less before) {
   for (int i : order) rows.append(list.topLevelItem(i));
   QTreeWidgetItem* current = list.currentItem();
   const QList<QTreeWidgetItem*> selected = list.selectedItems();
-  const bool updates = list.updatesEnabled();
-  list.setUpdatesEnabled(false);
+  const NoRedraw noRedraw(&list);
   list.invisibleRootItem()->takeChildren();
   list.addTopLevelItems(rows);
   if (current) list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
   for (QTreeWidgetItem* row : selected) row->setSelected(true);
-  list.setUpdatesEnabled(updates);
 }
 
 Qt::SortOrder Remember(QTreeWidget& list, int order, int key) {

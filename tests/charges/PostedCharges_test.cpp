@@ -363,6 +363,33 @@ TEST_F(PostedChargesReprint, TheLineChosenStaysChosenAfterAReprintForTheRevoke) 
   EXPECT_EQ(w.MSHFlexList->currentRow(), service) << "it stays chosen, listed again";
 }
 
+// Reprint, Revoke and Close Tank answer letters of their own from the
+// list (Alt+P, Alt+O, Alt+T), each acting on the line chosen; a No to
+// the question stops Revoke and Close Tank.
+TEST_F(PostedChargesReprint, TheListsButtonsAnswerTheirAccessKeys) {
+  frmCharge& w = openPosted();
+  makeActive(w);
+  const int tank = rowOf(w, demo::kPostedOpenTankSlip, "OX002");
+  choose(w, tank);
+  const struct {
+    Qt::Key key;
+    QPushButton* button;
+  } cases[] = {{Qt::Key_P, w.cmdOption[0]}, {Qt::Key_O, w.cmdOption[1]}, {Qt::Key_T, w.cmdCloseTank}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button->objectName().toStdString());
+    QSignalSpy clicked(c.button, &QPushButton::clicked);
+    makeActive(w);
+    w.MSHFlexList->setFocus();
+    if (c.button != w.cmdOption[0]) ui::MessageBox::setNextAnswer(ui::Answer::No);
+    press(w, c.key, Qt::AltModifier);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(w.MSHFlexList->currentRow(), tank);
+  }
+  EXPECT_EQ(gReport->valueText(0), demo::kPostedOpenTankSlip) << "the slip reprinted";
+  EXPECT_EQ(ward(demo::kPostedOpenTankSlip).RecordCount(), 1) << "nothing revoked";
+  EXPECT_EQ(tankStatus(demo::kPostedOpenTankSlip), "1") << "the tank still open";
+}
+
 TEST_F(PostedCharges, TheRevocationRefusesInItsOrderAndWritesNothing) {
   struct Case {
     const char* what;

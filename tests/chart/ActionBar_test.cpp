@@ -105,7 +105,7 @@ TEST_F(ActionBar, TheBarCarriesThirteenDoorsWithTheirCaptions) {
                                   "Change &Diet",
                                   "Room Transfer",
                                   "Post C&harges",
-                                  "Send Discharge Order",
+                                  "Send Dischar&ge Order",
                                   "CASH Assessment Entry",
                                   "Notification for Hemo",
                                   "Medicines Administered",

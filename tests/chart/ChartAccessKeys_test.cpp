@@ -15,6 +15,7 @@
 #include "orders/OrderHooks.h"
 #include "results/ResultHooks.h"
 #include "support/KeyWalk.h"
+#include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowRegistry.h"
 
@@ -93,6 +94,27 @@ TEST_F(ChartAccessKeys, AltHOpensPostChargesFromEveryTab) {
   QWidget* charges = ui::WindowRegistry::loaded("frmCharge");
   ASSERT_NE(charges, nullptr);
   EXPECT_TRUE(charges->isVisible());
+}
+
+// Send Discharge Order has Alt+G, on every tab, the Schedule Operation
+// page's included; the door's own checks then run (here the right it
+// asks for).
+TEST_F(ChartAccessKeys, AltGSendsTheDischargeOrderFromEveryTab) {
+  conn().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|3|4|9' WHERE EmployeeID = 'NURSE'");
+  frmFinal& chart = open("26-0001", "2612001");
+  int presses = 0;
+  QObject::connect(chart.cmdNextPatient[frmFinal::kSendDischargeOrder], &QPushButton::clicked,
+                   [&presses] { ++presses; });
+  for (int tab = 0; tab < chart.tabSSTab1->count(); ++tab) {
+    SCOPED_TRACE(tab);
+    ui::MessageBox::clearShown();
+    makeActive(chart);
+    chart.tabSSTab1->setCurrentIndex(tab);
+    chart.cmdNextPatient[frmFinal::kCashAssessment]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(presses, tab + 1);
+    EXPECT_EQ(ui::MessageBox::last().text, "Sorry, you don't have access right to Send Clearance/Discharge Order.");
+  }
 }
 
 // "80" typed right after Alt+L is the blood pressure.

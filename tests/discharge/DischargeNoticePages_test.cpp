@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "core/Globals.h"
@@ -106,6 +107,33 @@ TEST_F(DischargeNoticePages, NoticesArrivingWhileTheNurseScrollsComeWithTheNextO
     EXPECT_EQ(nurses.count("NEW CLEARED"), 1);
     EXPECT_EQ(nurses.count("N279"), 1);
   });
+}
+
+// The notice the nurse chose stays chosen while the pages after it are
+// read, and Enter answers that notice, not the first one.
+TEST_F(DischargeNoticePages, TheNoticeChosenStaysChosenAsPagesAreRead) {
+  QPointer<frmDischargeNotice> window = &ui::Forms::get<frmDischargeNotice>();
+  QString nurse;
+  QString admission;
+  ui::Modal::onNext("frmDischargeNotice", [&](QWidget& w) {
+    auto& list = *w.findChild<QTreeWidget*>("lvwRequest");
+    const int before = list.topLevelItemCount();
+    QTreeWidgetItem* chosen = list.topLevelItem(before - 3);
+    list.setCurrentItem(chosen);
+    nurse = chosen->text(kNurseColumn);
+    admission = chosen->text(2);
+    scrollToTheEnd(list);
+    ASSERT_GT(list.topLevelItemCount(), before) << "more pages were read";
+    EXPECT_EQ(list.currentItem(), chosen);
+    EXPECT_TRUE(chosen->isSelected());
+    EXPECT_TRUE(w.findChild<QPushButton*>("cmdSelect")->isEnabled());
+    QTest::keyClick(&list, Qt::Key_Return);
+  });
+  window->showModal();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->Valid());
+  EXPECT_EQ(window->IdNum(), admission);
+  EXPECT_FALSE(nurse.isEmpty());
 }
 
 }  // namespace

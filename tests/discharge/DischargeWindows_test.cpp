@@ -334,4 +334,31 @@ TEST_F(DischargeWindows, WhatCannotBeReadIsReportedAndTheWindowStillCloses) {
   EXPECT_EQ(clearDate(), QString());
 }
 
+// The list of patients whose sheet is made draws again whatever reading
+// fails while it opens.
+TEST_F(DischargeWindows, TheSheetsPatientListDrawsAfterAFailedReading) {
+  gOpenDischargeSheetForPatient = false;
+  const std::function<void(ui::ModalScript)> sheets[] = {
+      [](ui::ModalScript s) { open<frmDCRInstructionMedicationSheet>(std::move(s)); },
+      [](ui::ModalScript s) { open<frmDCRInstructionMedicationSheetNew>(std::move(s)); },
+  };
+  for (const auto& openSheet : sheets) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(n);
+      ASSERT_LT(n, 50);
+      conn().failStatement(n);
+      bool drawing = false;
+      openSheet([&drawing](QWidget& w) {
+        drawing = w.findChild<ui::FlexGrid*>("mshFlexDcrList")->updatesEnabled();
+        w.close();
+      });
+      const bool failed = !conn().failurePending();
+      conn().failStatement(0);
+      ui::MessageBox::clearShown();
+      EXPECT_TRUE(drawing);
+      if (!failed) break;  // the window ran fewer statements
+    }
+  }
+}
+
 }  // namespace

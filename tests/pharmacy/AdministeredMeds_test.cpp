@@ -237,6 +237,34 @@ TEST_F(AdministeredMeds, ANurseRecordsADoseByTheKeyboardAlone) {
   EXPECT_EQ(doses("M0101").last(), "0.25 NURSE/NURSE ");
 }
 
+// The quantity boxes type digits, "." and "/" alone, but leave Enter and
+// Esc to the window: Enter moves on to the next field, Esc closes.
+TEST_F(AdministeredMeds, TheQuantityBoxesTypeNumbersAloneAndLeaveEnterAndEscToTheWindow) {
+  administer([&](MedsNurse& n) {
+    makeActive(n.w);
+    n.choose(kAmpicillin);
+    n.w.chkUnusedEntry->setChecked(true);
+    const struct {
+      QLineEdit* box;
+      QWidget* next;
+    } boxes[] = {{n.w.txtQuantity, n.w.dtpADM}, {n.w.txtUnused, n.w.cmdUpdateUnusedMeds}};
+    for (const auto& b : boxes) {
+      SCOPED_TRACE(b.box->objectName().toStdString());
+      b.box->clear();
+      b.box->setFocus();
+      QTest::keyClicks(b.box, "1a.5 /2'");
+      EXPECT_EQ(b.box->text(), "1.5/2");
+      press(n.w, Qt::Key_Return);
+      EXPECT_EQ(focusedControl(n.w), b.next);
+      EXPECT_EQ(b.box->text(), "1.5/2");
+    }
+    EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
+    n.w.txtQuantity->setFocus();
+    press(n.w, Qt::Key_Escape);
+    EXPECT_FALSE(n.w.isVisible()) << "Esc in the quantity box closes the window";
+  });
+}
+
 TEST_F(AdministeredMeds, ADoseIsSavedOnlyUpToWhatRemainsAndAsAPlainNumber) {
   // 1.5 of the ampicillin remains (posted 3, given 1.5).
   const struct Case {

@@ -20,6 +20,7 @@
 #include "reports/Report.h"
 #include "reports/ReportTest.h"
 #include "support/FaultSweep.h"
+#include "support/KeyWalk.h"
 #include "support/Revalidate.h"
 #include "support/SaveSweep.h"
 
@@ -458,6 +459,27 @@ TEST_F(ReceivableWindow, TheLineChosenStaysChosenThroughARefreshForTheRevoke) {
       << "the line chosen is reversed";
   EXPECT_EQ(w.MSHFlexList->Rows(), lines + 1) << "and no other";
   EXPECT_EQ(w.MSHFlexList->currentRow(), service);
+  w.Unload();
+}
+
+// Alt+P is Search Patient wherever the focus is, the entry grid's editor
+// included, and a second Alt+P searches again for another patient.
+TEST_F(ReceivableWindow, AltPSearchesForThePatient) {
+  frmRecievable& w = openReceivable();
+  makeActive(w);
+  EXPECT_EQ(w.Command1[frmRecievable::kSearchPatient]->text(), "Search &Patient");
+  queuePick(true, demo::kReceivableLastName, demo::kReceivablePatient);
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(w.txtId->text().trimmed(), demo::kReceivablePatient);
+  makeActive(w);
+  w.mshflexEntry->setFocus();
+  bool shown = false;
+  ui::Modal::onNext("frmSearchRecievable", [&shown](QWidget& d) {
+    shown = true;
+    d.close();
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(shown) << "from the entry grid";
   w.Unload();
 }
 

@@ -9,6 +9,7 @@
 
 #include "db/Recordset.h"
 #include "support/UiTest.h"
+#include "ui/NoRedraw.h"
 
 using ui::FlexGrid;
 
@@ -377,16 +378,25 @@ TEST_F(FlexGridTest, TheFixedRowsNeverScrollAway) {
 }
 
 // A grid filled while the window around it draws nothing (the work area
-// switching its maximised window) draws again when the window does.
+// switching its maximised window) draws again when the window does; one
+// the window draws, or that was switched off on its own, is left as it was.
 TEST_F(FlexGridTest, AGridFilledWhileItsWindowDrawsNothingDrawsAgainWithIt) {
   QWidget window;
   auto* inside = new FlexGrid(&window);
   window.setUpdatesEnabled(false);
   inside->bindRecordset(db::Recordset({"Code", "Name"}));
   inside->Clear();
+  { const ui::NoRedraw batch(inside); }
   EXPECT_FALSE(inside->updatesEnabled()) << "as its window";
   window.setUpdatesEnabled(true);
   EXPECT_TRUE(inside->updatesEnabled());
+
+  inside->Clear();
+  EXPECT_TRUE(inside->updatesEnabled());
+  inside->setUpdatesEnabled(false);
+  { const ui::NoRedraw batch(inside); }
+  inside->Clear();
+  EXPECT_FALSE(inside->updatesEnabled()) << "switched off on its own";
 }
 
 // An item got from the grid stays on its cell when rows come and go before it.

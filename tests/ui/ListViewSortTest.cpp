@@ -41,6 +41,19 @@ TEST_F(ListViewSort, TextSortsWithoutRegardToLetterCaseAndKeepsTiesInOrder) {
   EXPECT_EQ(columnTexts(0), QStringList({"SANTOS", "santos", "Reyes", "dela Cruz"}));
 }
 
+// A list sorted while its window draws nothing (the work area switching
+// its maximised window) draws again with the window.
+TEST_F(ListViewSort, AListSortedWhileItsWindowDrawsNothingDrawsAgainWithIt) {
+  QWidget window;
+  auto* inside = new QTreeWidget(&window);
+  for (const char* name : {"santos", "reyes"}) inside->addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+  window.setUpdatesEnabled(false);
+  EXPECT_TRUE(ui::SortListViewColumn(*inside, 1, 0, ui::kSortText));
+  EXPECT_EQ(inside->topLevelItem(0)->text(0), "reyes");
+  window.setUpdatesEnabled(true);
+  EXPECT_TRUE(inside->updatesEnabled());
+}
+
 TEST_F(ListViewSort, NumbersSortByValueAndEveryCellKeepsItsText) {
   struct Case {
     QStringList cells;
