@@ -377,6 +377,48 @@ TEST_F(FlexGridTest, TheFixedRowsNeverScrollAway) {
   EXPECT_GE(grid.visualRect(grid.model()->index(28, 1)).top(), grid.rowHeight(0));
 }
 
+// Scrolled sideways, the heading band shows each column over its own cells,
+// however many columns are hidden or of width 0 before it.
+TEST_F(FlexGridTest, TheFixedRowsStayOverTheirColumnsScrolledSideways) {
+  grid.setFormatString("|A|B|C|D|E|F|G|H|I");
+  grid.setRows(1);
+  for (int r = 1; r <= 5; ++r) grid.AddItem(QStringLiteral("\ta\tb\tc\td\te\tf\tg\th\ti"));
+  for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 1200);
+  grid.setColWidth(2, 0);
+  grid.setColWidth(4, 0);
+  grid.setColumnHidden(6, true);
+  grid.resize(300, 150);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  auto* band = grid.findChild<QTableView*>("fixedRows");
+  ASSERT_NE(band, nullptr);
+  QScrollBar& across = *grid.horizontalScrollBar();
+  ASSERT_GT(across.maximum(), 0);
+  const auto expectAligned = [&](const char* why) {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      if (grid.isColumnHidden(c) || grid.columnWidth(c) == 0) continue;
+      EXPECT_EQ(band->columnViewportPosition(c), grid.columnViewportPosition(c))
+          << why << ", scrolled to " << across.value() << ", column " << c;
+    }
+  };
+  for (int at = across.minimum(); at <= across.maximum(); ++at) {
+    across.setValue(at);
+    QCoreApplication::processEvents();
+    expectAligned("scrolled");
+  }
+  // Loaded again where it stands, as a list is after a save or a revoke.
+  grid.setRows(1);
+  for (int r = 1; r <= 5; ++r) grid.AddItem(QStringLiteral("\ta\tb\tc\td\te\tf\tg\th\ti"));
+  QCoreApplication::processEvents();
+  expectAligned("rows loaded again");
+  grid.Clear();
+  grid.setFormatString("|A|B|C|D|E|F|G|H|I");
+  for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 1200);
+  grid.setColWidth(2, 0);
+  QCoreApplication::processEvents();
+  expectAligned("columns made again");
+}
+
 // A grid filled while the window around it draws nothing (the work area
 // switching its maximised window) draws again when the window does; one
 // the window draws, or that was switched off on its own, is left as it was.
