@@ -59,9 +59,12 @@ int FirstRowWithoutQuantity(const ui::FlexGrid& grid, int lastRow) {
 bool EntrySaveChecks(ui::EntryGrid& entry, const BlankSaveTexts& texts, std::vector<int>& complete,
                      std::vector<int>& incomplete) {
   ui::FlexGrid& grid = entry.grid();
-  const bool nothingEntered = texts.onlyRowIsBlank
-                                  ? grid.Rows() <= 2
-                                  : entry.LastRow() == 1 && grid.TextMatrix(1, C::DeptCode).trimmed().isEmpty();
+  // The receivable window's lone row is its blank one, unless F3 took
+  // that away from under a line: a row naming an item is not "nothing".
+  const bool nothingEntered =
+      texts.onlyRowIsBlank
+          ? grid.Rows() < 2 || (grid.Rows() == 2 && grid.TextMatrix(1, C::ItemDescription).trimmed().isEmpty())
+          : entry.LastRow() == 1 && grid.TextMatrix(1, C::DeptCode).trimmed().isEmpty();
   if (nothingEntered) {
     notifyNurse(texts.nothingEntered, ui::Icon::Exclamation);
     grid.setFocus();

@@ -40,7 +40,7 @@ struct BlankSaveTexts {
   QString nothingEntered;  // the grid holds nothing
   QString noItemNamed;     // no row names an item
   // Nothing is entered: the charge window's only row without a
-  // department; the receivable window's only row, whatever it holds.
+  // department; the receivable window's only row, unless it names an item.
   bool onlyRowIsBlank = false;
 };
 

@@ -135,6 +135,17 @@ TEST_F(ReceivableSave, EveryRefusalComesBeforeAnythingIsWritten) {
   }
 }
 
+// F3 on the blank row under the only line leaves one row: it is the
+// line, not nothing, and it is saved.
+TEST_F(ReceivableSave, TheOnlyLineIsSavedWithNoBlankRowUnderIt) {
+  frmRecievable& w = openFor();
+  lines(w, {kService});
+  w.mshflexEntry->setRows(2);
+  save(w);
+  EXPECT_NE(lastText(), "Can't save a blank charge! Enter a charge first.");
+  EXPECT_EQ(count("STATION..tbNurseLogBook", "ReferenceNum", kFirstSlip), 1);
+}
+
 // Lines that are not complete are named; No stores nothing, Yes posts the
 // complete ones and keeps the others for the nurse. With nothing complete
 // the save is refused.
