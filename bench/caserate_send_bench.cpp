@@ -17,6 +17,7 @@
 #include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchChart.h"
+#include "BenchServer.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
@@ -45,9 +46,14 @@ constexpr int kFees = 30;
 const char* const kCodes[] = {"P59.9", "P36.9", "Z38.0", "P22.1", "P05.9"};
 
 db::Connection& signInForTheOrder() {
-  // NURSERY_BENCH_SERVER: the same order on the server's database (the
-  // set-up replaces the patient's rows, so each run starts alike).
-  db::Connection& c = signInWardNurse();
+  // NURSERY_BENCH_SERVER: the same order on a database of its own beside
+  // the one it names, made anew: the profiles' seeds add rows (the
+  // checklist's among them, unique per admission and item) that a second
+  // run in one database would add again.
+  db::Connection& c = signInWardNurse(
+      benchServer().isEmpty()
+          ? hospitaldb::openInMemory()
+          : hospitaldb::openDatabase(freshBenchDatabase(QStringLiteral("nursery_caserate_send_bench")), true));
   AfterSignIn();
   registerAllWindows();
   c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
