@@ -34,12 +34,16 @@ pairs=(
   "returns_bench BM_Returns_Post30Lines BM_Returns_BareStatements"
   "pharmacy_bench BM_Pharmacy_Save40Rows BM_Pharmacy_BareInserts"
   "orders_bench BM_Orders_Save50Rows BM_Orders_BareSaveStatements"
+  "orders_bench BM_Orders_FormInitialize BM_Orders_BareCatalogQueries"
+  "orders_bench BM_Orders_FormInitializeEmptyLists BM_Orders_BareCatalogQueries"
+  "chart_bench BM_Chart_HeaderLoad BM_Chart_BareStatements"
   "chart_bench BM_Chart_VitalSignsTab BM_Chart_VitalSignsBare"
   "chart_bench BM_Chart_NotesTab BM_Chart_NotesBare"
   "patients_bench BM_PatientList_LoadIntoGrid BM_PatientList_BareQuery"
   "lookups_bench BM_ItemPicker_ShowList BM_ItemPicker_BareQuery"
   "results_bench BM_LabTabular_Grid BM_LabTabular_BareProcedures"
   "userlogs_bench BM_UserLogs_View BM_UserLogs_Bare"
+  "userlogs_bench BM_UserLogs_Report BM_UserLogs_ReportBare"
 )
 
 # One benchmark alone in its process: "median-ms statements" or "failed".
