@@ -47,10 +47,15 @@ pairs=(
 )
 
 # One benchmark alone in its process: "median-ms statements" or "failed".
+# The programs print their pairs' ratios on the console, so the figures
+# are read from the JSON file the benchmark library writes beside it.
 run_one() {
-  local program=$1 name=$2 out
-  out=$("$build/bench/$program" --benchmark_filter="^$name\$" --benchmark_repetitions="$reps" \
-    --benchmark_format=json 2>/dev/null) || { echo failed; return; }
+  local program=$1 name=$2 out json
+  json=$(mktemp)
+  "$build/bench/$program" --benchmark_filter="^$name\$" --benchmark_repetitions="$reps" \
+    --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1 || { rm -f "$json"; echo failed; return; }
+  out=$(cat "$json")
+  rm -f "$json"
   python3 -c '
 import json, sys
 runs = json.load(sys.stdin)["benchmarks"]
