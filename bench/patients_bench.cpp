@@ -6,6 +6,7 @@
 
 #include "BareStatements.h"
 #include "BenchApp.h"
+#include "BenchServer.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "components/clsCurrentuser.h"
@@ -24,10 +25,13 @@ constexpr int kPatients = 2000;
 // The demo hospital with its admissions replaced by 2,000 babies in the
 // ward's rooms: every seventh billed, every fifth on cash basis.
 db::Connection& signInToABusyWard() {
-  // NURSERY_BENCH_SERVER: the same ward on a server database.
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  // NURSERY_BENCH_SERVER: the same ward on a database of its own beside the
+  // one it names, made anew: the set-up replaces every admission, which
+  // the other benchmarks' demo patients in that database must keep.
+  db::Connection& c = signInWardNurse(
+      benchServer().isEmpty()
+          ? hospitaldb::openInMemory()
+          : hospitaldb::openDatabase(freshBenchDatabase(QStringLiteral("nursery_patients_bench")), true));
   gPatientSearch = std::make_unique<clsPatientSearch>();
   gPatientSearch->InitConnection(&c, QString());
   db::Transaction tx(c);

@@ -7,6 +7,10 @@
 #
 #   scripts/bench-all.sh [build-bench] [repetitions]
 #
+# The benchmarks that use the server database itself (rather than one of
+# their own beside it) set up the demo hospital there when it is empty:
+# name a database kept for them, e.g. one made by `CREATE DATABASE`.
+#
 # Both sides run under the allocator setting BenchApp fixes (glibc malloc,
 # mmap/trim thresholds and top pad at 64 MiB), whatever the environment.
 set -u
@@ -70,10 +74,14 @@ print("%.3f %s" % (r["real_time"] * scale, ("%.0f" % r["statements"]) if "statem
 
 engines=(embedded)
 [ -n "${NURSERY_BENCH_SERVER:-}" ] && engines+=(server)
+# BENCH_ENGINES="server" (or "embedded") runs one engine only; BENCH_ONLY
+# (a grep pattern) only the pairs whose line matches it, to rerun a few.
+[ -n "${BENCH_ENGINES:-}" ] && read -r -a engines <<<"$BENCH_ENGINES"
 
 printf '%-40s %-9s %10s %10s %7s %12s %s\n' benchmark engine window_ms bare_ms ratio statements note
 for engine in "${engines[@]}"; do
   for pair in "${pairs[@]}"; do
+    [ -n "${BENCH_ONLY:-}" ] && ! grep -qE -- "$BENCH_ONLY" <<<"$pair" && continue
     read -r program window bare <<<"$pair"
     if [ ! -x "$build/bench/$program" ]; then
       printf '%-40s %-9s %s\n' "$window" "$engine" "not built"
