@@ -80,6 +80,24 @@ class StatementCount {
   size_t n_ = 0;
 };
 
+// How many statements `work` sends the engine, counted as StatementCount
+// counts them: for a benchmark that counts only part of each iteration.
+inline size_t countStatements(db::Connection& c, const std::function<void()>& work) {
+  size_t n = 0;
+  c.setStatementObserver([&n](const QString&, const db::Params&) { ++n; });
+  db::setControlObserver(c, [&n](db::Control, const QByteArray&) { ++n; });
+  try {
+    work();
+  } catch (...) {
+    c.setStatementObserver(nullptr);
+    db::setControlObserver(c, nullptr);
+    throw;
+  }
+  c.setStatementObserver(nullptr);
+  db::setControlObserver(c, nullptr);
+  return n;
+}
+
 // Sends the recorded statements once, exactly as they were sent.
 inline void replayOnce(db::Connection& c, const std::vector<RecordedStatement>& statements) {
   for (const RecordedStatement& s : statements) {

@@ -17,6 +17,7 @@
 #include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchChart.h"
+#include "BenchServer.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/Startup.h"
@@ -45,9 +46,14 @@ constexpr int kFees = 30;
 const char* const kCodes[] = {"P59.9", "P36.9", "Z38.0", "P22.1", "P05.9"};
 
 db::Connection& signInForTheOrder() {
-  // NURSERY_BENCH_SERVER: the same order on the server's database (the
-  // set-up replaces the patient's rows, so each run starts alike).
-  db::Connection& c = signInWardNurse();
+  // NURSERY_BENCH_SERVER: the same order on a database of its own beside
+  // the one it names, made anew: the profiles' seeds add rows (the
+  // checklist's among them, unique per admission and item) that a second
+  // run in one database would add again.
+  db::Connection& c = signInWardNurse(
+      benchServer().isEmpty()
+          ? hospitaldb::openInMemory()
+          : hospitaldb::openDatabase(freshBenchDatabase(QStringLiteral("nursery_caserate_send_bench")), true));
   AfterSignIn();
   registerAllWindows();
   c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
@@ -115,19 +121,37 @@ void fillTheOrder(frmHBPSCaseRate& o) {
   }
 }
 
+// Before every send (the recorded one, the window's and the bare's
+// replays), untimed: the admission's order, check list and saved
+// diagnoses, case-rate lines and fees cleared, so the window opens an empty
+// order each time and every send writes the same rows. A send into a saved
+// order also keeps the saved lines its grid does not show, and would grow
+// from send to send.
+void clearTheOrder(db::Connection& c) {
+  for (const char* table : {"STATION..TBNURSEDISCHARGENOTICE", "STATION..tbNurse_BillingCheckList",
+                            "PATIENT_DATA..TBPATIENTDIAGNOSIS", "STATION..tbPxICDRVS", "STATION..TBNURSEPROFFEES"})
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNUM = ?").arg(QLatin1String(table)), {kIdNum});
+}
+
 bool sent(benchmark::State& state, db::Connection& c) {
   const db::Recordset rs =
       c.query(QStringLiteral("SELECT COUNT(*) AS n FROM STATION..tbPxICDRVS WHERE IDNUM = ?"), {kIdNum});
-  if (rs.first()["n"].toInt() == kDiagnoses && ui::MessageBox::shown().size() <= 1) return true;
-  state.SkipWithError("the order was not sent whole");
+  const int stored = rs.first()["n"].toInt();
+  if (stored == kDiagnoses && ui::MessageBox::shown().size() <= 1) return true;
+  state.SkipWithError(QStringLiteral("the order was not sent whole (%1 of %2 diagnoses stored; %3 boxes, the last: %4)")
+                          .arg(stored)
+                          .arg(kDiagnoses)
+                          .arg(ui::MessageBox::shown().size())
+                          .arg(ui::MessageBox::last().text)
+                          .toStdString()
+                          .c_str());
   return false;
 }
 
 // One send through the window, untimed, its statements recorded: what
 // the timed send sends each time.
 std::vector<RecordedStatement> recordOneSend(db::Connection& c) {
-  c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
-  c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+  clearTheOrder(c);
   ui::MessageBox::clearShown();
   std::vector<RecordedStatement> seen;
   ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
@@ -148,15 +172,15 @@ std::vector<RecordedStatement> recordOneSend(db::Connection& c) {
 void BM_CaseRateOrder_Send(benchmark::State& state) {
   db::Connection& c = signInForTheOrder();
   openChart();
-  // Counted from one send (the untimed resets between sends are not the
-  // window's).
-  const double statements = double(recordOneSend(c).size());
+  recordOneSend(c);  // untimed, as the bare's recording is
+  // Only the clicks are counted: the untimed resets between sends are not
+  // the window's.
+  size_t statements = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
-    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+    clearTheOrder(c);
     ui::MessageBox::clearShown();
-    ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&state](QWidget& w) {
+    ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&state, &c, &statements](QWidget& w) {
       frmHBPSCaseRate& o = static_cast<frmHBPSCaseRate&>(w);
       fillTheOrder(o);
       ui::MessageBox::setNextAnswer(ui::Answer::Yes);
@@ -166,14 +190,14 @@ void BM_CaseRateOrder_Send(benchmark::State& state) {
         v.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
       });
       state.ResumeTiming();
-      o.Command1[frmHBPSCaseRate::kSend]->click();
+      statements += countStatements(c, [&] { o.Command1[frmHBPSCaseRate::kSend]->click(); });
       state.PauseTiming();
     });
     ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
     state.ResumeTiming();
   }
   if (!sent(state, c)) return;
-  state.counters["statements"] = statements;
+  state.counters["statements"] = state.iterations() > 0 ? double(statements) / double(state.iterations()) : 0;
   state.SetItemsProcessed(state.iterations() * (kDiagnoses + kFees));
   ui::Forms::reset();
   resetGlobals();
@@ -232,16 +256,16 @@ void BM_CaseRateOrder_BareStatements(benchmark::State& state) {
   const std::vector<RecordedStatement> send = recordOneSend(c);
   if (!sent(state, c)) return;
   ui::Forms::reset();
-  // As between the window's sends, the order's notice and check list are
-  // cleared untimed: the send adds them anew.
+  // As between the window's sends, the order is cleared untimed, and the
+  // replays are counted as the clicks are.
+  size_t statements = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    c.execute(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
-    c.execute(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"), {kIdNum});
+    clearTheOrder(c);
     state.ResumeTiming();
-    replayOnce(c, send);
+    statements += countStatements(c, [&] { replayOnce(c, send); });
   }
-  state.counters["statements"] = double(send.size());
+  state.counters["statements"] = state.iterations() > 0 ? double(statements) / double(state.iterations()) : 0;
   if (!sent(state, c)) return;
   state.SetItemsProcessed(state.iterations() * (kDiagnoses + kFees));
   resetGlobals();

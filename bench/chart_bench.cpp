@@ -2,13 +2,16 @@
 // opening (the window made, shown, its header loaded and the banner built);
 // the header load alone (as F5 runs it), the vital-signs tab with a year of
 // hourly readings and the notes tab with a year of hourly notes, each
-// against the bare statements it runs, replayed on the same connection: the
-// load's own cost, and a check that nothing in it runs a query per row.
+// against the statements it sent recorded from its own run and replayed
+// bare on the same connection: the load's own cost, and a check that
+// nothing in it runs a query per row. The loads only read, so a replay
+// reads what the window read.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchChart.h"
 #include "BenchServer.h"
@@ -28,11 +31,6 @@ namespace {
 
 const QString kHospNum = QStringLiteral("26-0001");
 const QString kIdNum = QStringLiteral("2612001");
-
-struct Statement {
-  QString sql;
-  db::Params params;
-};
 
 // The demo hospital with a nurse signed in, and a year of the baby's
 // results, requests and log rows.
@@ -103,69 +101,50 @@ void BM_Chart_Open(benchmark::State& state) {
   resetGlobals();
 }
 
-void BM_Chart_HeaderLoad(benchmark::State& state) {
-  signInWithAYearOfRecords();
-  frmFinal& chart = openChart();
-  for (auto _ : state) chart.Load_Patient();
-  if (!loaded(state, chart)) return;
-  ui::Forms::reset();
-  resetGlobals();
-}
-
-// The statements one header load runs, as it ran them.
-void BM_Chart_BareStatements(benchmark::State& state) {
+// A load of the open chart (its header as F5 runs it, or a tab), once
+// untimed so what it keeps is kept, then timed.
+void chartLoad(benchmark::State& state, void (frmFinal::*load)()) {
   db::Connection& c = signInWithAYearOfRecords();
   frmFinal& chart = openChart();
-  std::vector<Statement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  chart.Load_Patient();
-  c.setStatementObserver(nullptr);
-  if (!loaded(state, chart)) return;
-  for (auto _ : state)
-    for (const Statement& s : seen) benchmark::DoNotOptimize(c.query(s.sql, s.params).RecordCount());
-  state.counters["statements"] = double(seen.size());
-  ui::Forms::reset();
-  resetGlobals();
-}
-
-// A tab's load, and the statements it runs replayed bare.
-void tabLoad(benchmark::State& state, void (frmFinal::*load)()) {
-  signInWithAYearOfRecords();
-  frmFinal& chart = openChart();
-  for (auto _ : state) (chart.*load)();
-  if (!loaded(state, chart)) return;
-  ui::Forms::reset();
-  resetGlobals();
-}
-
-void tabBare(benchmark::State& state, void (frmFinal::*load)()) {
-  db::Connection& c = signInWithAYearOfRecords();
-  frmFinal& chart = openChart();
-  std::vector<Statement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
   (chart.*load)();
-  c.setStatementObserver(nullptr);
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) (chart.*load)();
+  }
   if (!loaded(state, chart)) return;
-  long rows = 0;
-  for (auto _ : state)
-    for (const Statement& s : seen) rows = c.query(s.sql, s.params).RecordCount();
-  state.counters["statements"] = double(seen.size());
-  state.counters["rows"] = double(rows);
   ui::Forms::reset();
   resetGlobals();
 }
 
+// The statements the same load sent after its first, recorded from the
+// window's run and replayed bare.
+void chartLoadBare(benchmark::State& state, void (frmFinal::*load)()) {
+  db::Connection& c = signInWithAYearOfRecords();
+  frmFinal& chart = openChart();
+  const std::vector<RecordedStatement> seen = recordWarm(c, [&] { (chart.*load)(); });
+  if (!loaded(state, chart)) return;
+  ui::Forms::reset();
+  replayRecorded(state, c, seen);
+  resetGlobals();
+}
+
+void BM_Chart_HeaderLoad(benchmark::State& state) {
+  chartLoad(state, &frmFinal::Load_Patient);
+}
+void BM_Chart_BareStatements(benchmark::State& state) {
+  chartLoadBare(state, &frmFinal::Load_Patient);
+}
 void BM_Chart_VitalSignsTab(benchmark::State& state) {
-  tabLoad(state, &frmFinal::Get_VitalSigns);
+  chartLoad(state, &frmFinal::Get_VitalSigns);
 }
 void BM_Chart_VitalSignsBare(benchmark::State& state) {
-  tabBare(state, &frmFinal::Get_VitalSigns);
+  chartLoadBare(state, &frmFinal::Get_VitalSigns);
 }
 void BM_Chart_NotesTab(benchmark::State& state) {
-  tabLoad(state, &frmFinal::Load_NurseNotes);
+  chartLoad(state, &frmFinal::Load_NurseNotes);
 }
 void BM_Chart_NotesBare(benchmark::State& state) {
-  tabBare(state, &frmFinal::Load_NurseNotes);
+  chartLoadBare(state, &frmFinal::Load_NurseNotes);
 }
 
 BENCHMARK(BM_Chart_Open)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,17 @@
 // The orders tab's re-initialisation with catalogs of 5,000 exams in each
 // of the ten exam catalogs (every picker's list handed over): the grids
 // laid out, the settings reloaded and the eleven lists emptied and filled,
-// against the statements it runs replayed bare on the same connection.
+// against the statements it sent, recorded from its own run and replayed
+// bare on the same connection.
 // The difference is what the tab does with the rows: entries built,
 // filtered and sorted into the lists. After a save the lists hold the
 // catalogs already (BM_Orders_FormInitialize); when the chart opens they
 // are empty (BM_Orders_FormInitializeEmptyLists). Saving 50 order rows
-// (BM_Orders_Save50Rows) against the same statements run bare in one
-// transaction (BM_Orders_BareSaveStatements).
+// (BM_Orders_Save50Rows) against the statements a save sent, recorded
+// from the window's save and replayed as sent (BM_Orders_BareSaveStatements):
+// the request numbers a save draws are replayed as they were drawn, so
+// every replayed save logs its requests under the recorded numbers while
+// still running the statements that draw them.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -15,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchChart.h"
 #include "BenchSignIn.h"
@@ -40,11 +45,6 @@
 namespace {
 
 constexpr int kExams = 5000;
-
-struct Statement {
-  QString sql;
-  db::Params params;
-};
 
 struct ExamTable {
   const char* table;
@@ -139,20 +139,29 @@ bool filled(benchmark::State& state, const frmFinal& chart,
   return whole;
 }
 
-void finish(std::vector<std::unique_ptr<ui::CheckList>>& pickers) {
+// The windows and pickers' lists gone; the nurse still signed in.
+void closeWindows(std::vector<std::unique_ptr<ui::CheckList>>& pickers) {
   ui::Forms::reset();
   for (const char* name :
        {"lstListPT", "lstListCT", "lstListRTS", "lstListAudio", "lstListHS", "lstListNuclear", "lstListNeuro"})
     setExamPickerList(QLatin1String(name), {});
   pickers.clear();
+}
+
+void finish(std::vector<std::unique_ptr<ui::CheckList>>& pickers) {
+  closeWindows(pickers);
   resetGlobals();
 }
 
 void BM_Orders_FormInitialize(benchmark::State& state) {
-  signInWithLargeCatalogs();
+  db::Connection& c = signInWithLargeCatalogs();
   auto pickers = pickerLists();
   frmFinal& chart = openChart();
-  for (auto _ : state) Form_Initialize(chart);
+  Form_Initialize(chart);
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) Form_Initialize(chart);
+  }
   filled(state, chart, pickers);
   finish(pickers);
 }
@@ -160,39 +169,35 @@ void BM_Orders_FormInitialize(benchmark::State& state) {
 // The chart's opening: every list empty before the re-initialisation
 // fills it.
 void BM_Orders_FormInitializeEmptyLists(benchmark::State& state) {
-  signInWithLargeCatalogs();
+  db::Connection& c = signInWithLargeCatalogs();
   auto pickers = pickerLists();
   frmFinal& chart = openChart();
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (ui::CheckList* list : chart.findChildren<ui::CheckList*>()) list->Clear();
-    for (const auto& list : pickers) list->Clear();
-    state.ResumeTiming();
-    Form_Initialize(chart);
+  Form_Initialize(chart);
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) {
+      state.PauseTiming();
+      for (ui::CheckList* list : chart.findChildren<ui::CheckList*>()) list->Clear();
+      for (const auto& list : pickers) list->Clear();
+      state.ResumeTiming();
+      Form_Initialize(chart);
+    }
   }
   filled(state, chart, pickers);
   finish(pickers);
 }
 
-// The statements one re-initialisation runs (the settings' and the
-// catalogs'), replayed bare.
+// The statements a re-initialisation after the first sends (the
+// settings' and the catalogs'), recorded from it and replayed bare.
 void BM_Orders_BareCatalogQueries(benchmark::State& state) {
   db::Connection& c = signInWithLargeCatalogs();
   auto pickers = pickerLists();
   frmFinal& chart = openChart();
-  std::vector<Statement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  Form_Initialize(chart);
-  c.setStatementObserver(nullptr);
+  const std::vector<RecordedStatement> seen = recordWarm(c, [&] { Form_Initialize(chart); });
   if (!filled(state, chart, pickers)) return;
-  long rows = 0;
-  for (auto _ : state) {
-    rows = 0;
-    for (const Statement& s : seen) rows += c.query(s.sql, s.params).RecordCount();
-  }
-  state.counters["statements"] = double(seen.size());
-  state.counters["rows"] = double(rows);
-  finish(pickers);
+  closeWindows(pickers);
+  replayRecorded(state, c, seen);
+  resetGlobals();
 }
 
 constexpr int kSavedRows = 50;
@@ -238,30 +243,28 @@ void BM_Orders_Save50Rows(benchmark::State& state) {
   db::Connection& c = signInWithLargeCatalogs();
   auto pickers = pickerLists();
   frmFinal& chart = chartWith50Orders(c);
-  bool saved = true;
-  for (auto _ : state) saved = saved && save(chart);
+  bool saved = save(chart);  // untimed, as the bare's recording follows a first save
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) saved = saved && save(chart);
+  }
   savedWhole(state, saved);
   finish(pickers);
 }
 
-// The statements one save runs (the procedures' included), replayed as
-// plain statements in one transaction.
+// The statements a save after the first sends (the procedures' own, their
+// savepoints and the transaction included), recorded from the window's
+// save and replayed as sent.
 void BM_Orders_BareSaveStatements(benchmark::State& state) {
   db::Connection& c = signInWithLargeCatalogs();
   auto pickers = pickerLists();
   frmFinal& chart = chartWith50Orders(c);
-  std::vector<Statement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) { seen.push_back({sql, params}); });
-  const bool saved = save(chart);
-  c.setStatementObserver(nullptr);
+  bool saved = true;
+  const std::vector<RecordedStatement> seen = recordWarm(c, [&] { saved = save(chart) && saved; });
   if (!savedWhole(state, saved)) return;
-  for (auto _ : state) {
-    db::Transaction tx(c);
-    for (const Statement& s : seen) c.query(s.sql, s.params);
-    tx.commit();
-  }
-  state.counters["statements"] = double(seen.size());
-  finish(pickers);
+  closeWindows(pickers);
+  replayInOneTransaction(state, c, seen);
+  resetGlobals();
 }
 
 BENCHMARK(BM_Orders_FormInitialize)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,14 @@
 // Loading a station's patient list of 2,000 admitted patients into the
 // patient list's grid (procedure, binding, headings and row colours),
-// against the bare call of the list procedure for the same rows.
+// against the statements the list sent, recorded from the window's own load
+// and replayed bare for the same rows.
 #include <benchmark/benchmark.h>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
+#include "BenchServer.h"
 #include "BenchSignIn.h"
+#include "RatioReporter.h"
 #include "components/clsCurrentuser.h"
 #include "components/clsPatientSearch.h"
 #include "core/Globals.h"
@@ -20,11 +24,14 @@ constexpr int kPatients = 2000;
 
 // The demo hospital with its admissions replaced by 2,000 babies in the
 // ward's rooms: every seventh billed, every fifth on cash basis.
-void signInToABusyWard() {
-  // NURSERY_BENCH_SERVER: the same ward on a server database.
-  const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  db::Connection& c =
-      signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+db::Connection& signInToABusyWard() {
+  // NURSERY_BENCH_SERVER: the same ward on a database of its own beside the
+  // one it names, made anew: the set-up replaces every admission, which
+  // the other benchmarks' demo patients in that database must keep.
+  db::Connection& c = signInWardNurse(
+      benchServer().isEmpty()
+          ? hospitaldb::openInMemory()
+          : hospitaldb::openDatabase(freshBenchDatabase(QStringLiteral("nursery_patients_bench")), true));
   gPatientSearch = std::make_unique<clsPatientSearch>();
   gPatientSearch->InitConnection(&c, QString());
   db::Transaction tx(c);
@@ -51,6 +58,7 @@ void signInToABusyWard() {
               {idNum, i % 5 == 0 ? 0 : 1, i % 10 == 0 ? 0 : 1});
   }
   tx.commit();
+  return c;
 }
 
 bool listedEveryone(benchmark::State& state, int rows) {
@@ -60,11 +68,15 @@ bool listedEveryone(benchmark::State& state, int rows) {
 }
 
 void BM_PatientList_LoadIntoGrid(benchmark::State& state) {
-  signInToABusyWard();
+  db::Connection& c = signInToABusyWard();
   frmSearch& list = ui::Forms::get<frmSearch>();
-  for (auto _ : state) {
-    list.LoadPatientList();
-    benchmark::DoNotOptimize(list.MSHFlexList->Rows());
+  list.LoadPatientList();
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) {
+      list.LoadPatientList();
+      benchmark::DoNotOptimize(list.MSHFlexList->Rows());
+    }
   }
   if (!listedEveryone(state, list.MSHFlexList->Rows() - 1)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
@@ -72,16 +84,15 @@ void BM_PatientList_LoadIntoGrid(benchmark::State& state) {
   resetGlobals();
 }
 
-// The same rows from the list procedure alone: what any list costs.
+// The statements a load after the first sends (the list procedure's),
+// recorded from the window's load and replayed bare: what any list costs.
 void BM_PatientList_BareQuery(benchmark::State& state) {
-  signInToABusyWard();
-  db::Connection& c = *gCurrentUser->sqlConnection();
-  int rows = 0;
-  for (auto _ : state) {
-    const db::Recordset rs = c.call(QStringLiteral("STATION..sp_Get_NUR_PatientList"), {"C", "", "", ""});
-    rows = rs.RecordCount();
-    benchmark::DoNotOptimize(rows);
-  }
+  db::Connection& c = signInToABusyWard();
+  frmSearch& list = ui::Forms::get<frmSearch>();
+  const std::vector<RecordedStatement> load = recordWarm(c, [&] { list.LoadPatientList(); });
+  const int rows = list.MSHFlexList->Rows() - 1;
+  ui::Forms::reset();
+  replayRecorded(state, c, load);
   if (!listedEveryone(state, rows)) return;
   state.SetItemsProcessed(state.iterations() * kPatients);
   resetGlobals();
@@ -94,6 +105,8 @@ BENCHMARK(BM_PatientList_BareQuery)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   BenchApp app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter("BM_PatientList_LoadIntoGrid", "BM_PatientList_BareQuery",
+                         "the patient list of 2,000 against its statements");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   return 0;
 }

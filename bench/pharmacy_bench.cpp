@@ -1,7 +1,9 @@
 // The pharmacy request window's save of 40 request rows once the nurse is
 // re-validated (the server's time, then the request log's rows in one
-// transaction, as Save runs them: BM_Pharmacy_Save40Rows) against the same
-// statements run bare in one transaction (BM_Pharmacy_BareInserts).
+// transaction, as Save runs them: BM_Pharmacy_Save40Rows) against the
+// statements a save sent, recorded from the window's save and replayed as
+// sent (BM_Pharmacy_BareInserts). Each side's timed saves follow an untimed
+// first one, as the recording does.
 #include <benchmark/benchmark.h>
 
 #include "BareStatements.h"
@@ -46,15 +48,17 @@ void save(db::Connection& c, PharmacyRequestBatch& batch) {
 void BM_Pharmacy_Save40Rows(benchmark::State& state) {
   db::Connection& c = signInWardNurse();
   PharmacyRequestBatch batch = fortyRows();
+  save(c, batch);
+  StatementCount count(state, c);
   for (auto _ : state) save(c, batch);
 }
 
-// The statements one save runs (the procedures' own included), replayed as
-// plain statements in one transaction.
+// The statements a save after the first sends (the server's time, the
+// procedures' own, their savepoints and the transaction), replayed as sent.
 void BM_Pharmacy_BareInserts(benchmark::State& state) {
   db::Connection& c = signInWardNurse();
   PharmacyRequestBatch batch = fortyRows();
-  replayInOneTransaction(state, c, recordStatements(c, [&] { save(c, batch); }));
+  replayInOneTransaction(state, c, recordWarm(c, [&] { save(c, batch); }));
 }
 
 BENCHMARK(BM_Pharmacy_Save40Rows)->Unit(benchmark::kMillisecond);

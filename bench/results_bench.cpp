@@ -1,10 +1,15 @@
 // The chart's laboratory results by day for a long stay: 60 days of 80
 // exams in five sections, one result of each exam a day (4,800 rows). The
 // tabular format filled into its grid, and laid out without a grid, each
-// against its two procedures called bare on the same connection.
+// against the statements its load sent (its two procedures'), recorded
+// from the window's own load and replayed bare on the same connection.
+// With NURSERY_BENCH_SERVER set, the hospital is a database of its own
+// beside the one it names, made anew.
 #include <benchmark/benchmark.h>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
+#include "BenchServer.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "db/Recordset.h"
@@ -21,7 +26,10 @@ const char* const kSections[] = {"CH", "HE", "IM", "MI", "CM"};
 
 // The demo hospital with a nurse signed in and the baby's long stay.
 db::Connection& signInWithALongStay() {
-  db::Connection& c = signInWardNurse(hospitaldb::openInMemory());
+  db::Connection& c =
+      signInWardNurse(benchServer().isEmpty() ? hospitaldb::openInMemory()
+                                              : hospitaldb::openDatabase(
+                                                    freshBenchDatabase(QStringLiteral("nursery_results_bench")), true));
   db::Transaction tx(c);
   const QDate first(2026, 10, 14);
   for (int day = 0; day < kDays; ++day) {
@@ -44,34 +52,48 @@ bool complete(benchmark::State& state, const LabTabular& table) {
   return false;
 }
 
+bool filled(benchmark::State& state, const ui::FlexGrid& grid) {
+  if (grid.Rows() == 1 + kExams + int(std::size(kSections))) return true;
+  state.SkipWithError("the grid is not filled");
+  return false;
+}
+
 void BM_LabTabular_Grid(benchmark::State& state) {
-  signInWithALongStay();
+  db::Connection& c = signInWithALongStay();
   clsLaboratoryTabularFormat format;
   format.setAdmissionNumber(kIdNum);
   ui::FlexGrid grid;
-  for (auto _ : state) format.Load_Results(grid);
-  if (grid.Rows() != 1 + kExams + int(std::size(kSections))) state.SkipWithError("the grid is not filled");
+  format.Load_Results(grid);
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) format.Load_Results(grid);
+  }
+  filled(state, grid);
   resetGlobals();
 }
 
 void BM_LabTabular_Table(benchmark::State& state) {
-  signInWithALongStay();
+  db::Connection& c = signInWithALongStay();
   clsLaboratoryTabularFormat format;
   format.setAdmissionNumber(kIdNum);
   LabTabular table;
-  for (auto _ : state) table = format.Table();
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) table = format.Table();
+  }
   complete(state, table);
   resetGlobals();
 }
 
+// The statements the grid's load sends, recorded from it and replayed.
 void BM_LabTabular_BareProcedures(benchmark::State& state) {
   db::Connection& c = signInWithALongStay();
-  int rows = 0;
-  for (auto _ : state) {
-    rows = c.call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {kIdNum}).RecordCount();
-    rows += c.call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {kIdNum}).RecordCount();
-  }
-  if (rows != 1 + kDays * kExams) state.SkipWithError("the procedures did not find the stay");
+  clsLaboratoryTabularFormat format;
+  format.setAdmissionNumber(kIdNum);
+  ui::FlexGrid grid;
+  const std::vector<RecordedStatement> load = recordWarm(c, [&] { format.Load_Results(grid); });
+  if (!filled(state, grid)) return;
+  replayRecorded(state, c, load);
   resetGlobals();
 }
 

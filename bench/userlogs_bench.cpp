@@ -1,20 +1,20 @@
 // User Logs on a hospital of 2,000 admissions: the nurse views a month of
-// one kind of logged transaction (258 rows). The View's report (template
-// read, filled and laid out on pages) against its two statements replayed
-// bare on the same connection: the report's own cost, and a check that it
-// runs no query and measures no text per row more than it needs; and the
-// whole View (the report shown in the medication-sheet viewer and closed)
-// against the same statements. With NURSERY_BENCH_SERVER set, the hospital is a
+// one kind of logged transaction (258 rows). The whole View (the report
+// shown in the medication-sheet viewer and closed) against the statements
+// it sent, recorded from the window's own View and replayed bare on the
+// same connection; and the View's report alone (template read, filled and
+// laid out on pages) against the statements it sent, recorded the same
+// way: the report's own cost, and a check that it runs no query and
+// measures no text per row more than it needs. With NURSERY_BENCH_SERVER set, the hospital is a
 // database of its own beside the one it names (made anew).
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <map>
 #include <vector>
 
+#include "BareStatements.h"
 #include "BenchApp.h"
 #include "BenchServer.h"
 #include "BenchSignIn.h"
@@ -26,7 +26,6 @@
 #include "hospitaldb/HospitalDb.h"
 #include "reports/Report.h"
 #include "reports/ReportOutput.h"
-#include "reports/ReportTemplate.h"
 #include "reports/frmUserLogs.h"
 #include "reports/modReport.h"
 #include "support/WardHistory.h"
@@ -67,87 +66,78 @@ frmUserLogs& openUserLogs() {
   return w;
 }
 
+// One View: the report shown in the viewer, which its script closes.
+void view(frmUserLogs& w) {
+  ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"), [](QWidget& viewer) { viewer.close(); });
+  w.lblSearch->click();
+}
+
+bool shown(benchmark::State& state) {
+  if (ui::MessageBox::shown().isEmpty() && ui::Modal::shownLog().count(QStringLiteral("frmReportMedicationsheet")) > 0)
+    return true;
+  state.SkipWithError(qPrintable(QStringLiteral("the report was not shown: ") + ui::MessageBox::last().text));
+  return false;
+}
+
 void BM_UserLogs_View(benchmark::State& state) {
-  signInToAHospitalWithHistory();
+  db::Connection& c = signInToAHospitalWithHistory();
   frmUserLogs& w = openUserLogs();
-  for (auto _ : state) {
-    ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"), [](QWidget& viewer) { viewer.close(); });
-    w.lblSearch->click();
+  view(w);
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) view(w);
   }
-  if (!ui::MessageBox::shown().isEmpty() ||
-      ui::Modal::shownLog().count(QStringLiteral("frmReportMedicationsheet")) == 0)
-    state.SkipWithError(qPrintable(QStringLiteral("the report was not shown: ") + ui::MessageBox::last().text));
+  shown(state);
   ui::Modal::clear();
   w.Unload();
+}
+
+// The statements a View after the first sends, recorded from the window's
+// View and replayed bare.
+void BM_UserLogs_Bare(benchmark::State& state) {
+  db::Connection& c = signInToAHospitalWithHistory();
+  frmUserLogs& w = openUserLogs();
+  const std::vector<RecordedStatement> seen = recordWarm(c, [&] { view(w); });
+  const bool ok = shown(state);
+  ui::Modal::clear();
+  w.Unload();
+  if (ok) replayRecorded(state, c, seen);
 }
 
 // The View's report alone, as the window opens it and the viewer fills it:
 // the template read, its two statements run, the rows filled and laid out
 // on pages.
+int reportPages(db::Connection& c) {
+  OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseLogs.RPT"),
+             {gHospNum, gAddress1, kLetter, FormatDate(kStart), FormatDate(kEnd), QString(), QString()});
+  return gReport->document(c).pageCount();
+}
+
 void BM_UserLogs_Report(benchmark::State& state) {
   db::Connection& c = signInToAHospitalWithHistory();
-  int pages = 0;
-  for (auto _ : state) {
-    OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\NurseLogs.RPT"),
-               {gHospNum, gAddress1, kLetter, FormatDate(kStart), FormatDate(kEnd), QString(), QString()});
-    pages = gReport->document(c).pageCount();
+  int pages = reportPages(c);
+  {
+    StatementCount count(state, c);
+    for (auto _ : state) pages = reportPages(c);
   }
   gReport.reset();
   state.counters["pages"] = pages;
 }
 
-// The template's two statements as the report runs them: each {?Name}
-// bound, {?Date:nextday} as the day after.
-struct Statement {
-  QString sql;
-  db::Params params;
-};
-
-std::vector<Statement> reportStatements() {
-  const reports::Template t =
-      reports::Template::load(reports::resolveFilePath(QStringLiteral(NURSERY_SOURCE_DIR "/reports/NurseLogs.RPT")));
-  const std::map<QString, db::Value> values{
-      {QStringLiteral("HospNum"), gHospNum},
-      {QStringLiteral("Address"), gAddress1},
-      {QStringLiteral("Letter"), kLetter},
-      {QStringLiteral("StartDate"), kStart.toString(Qt::ISODate)},
-      {QStringLiteral("EndDate"), kEnd.toString(Qt::ISODate)},
-      {QStringLiteral("EmployeeCode"), QString()},
-      {QStringLiteral("Spare"), QString()},
-  };
-  static const QRegularExpression placeholder(QStringLiteral("\\{\\?([A-Za-z_]+)(?::([a-z]+))?\\}"));
-  std::vector<Statement> statements;
-  for (const reports::Query& q : t.main.queries) {
-    Statement s;
-    qsizetype last = 0;
-    for (auto it = placeholder.globalMatch(q.sql); it.hasNext();) {
-      const QRegularExpressionMatch m = it.next();
-      s.sql += q.sql.mid(last, m.capturedStart() - last) + QLatin1Char('?');
-      last = m.capturedEnd();
-      s.params.push_back(m.captured(2) == QLatin1String("nextday") ? db::Value(kEnd.addDays(1).toString(Qt::ISODate))
-                                                                   : values.at(m.captured(1)));
-    }
-    s.sql += q.sql.mid(last);
-    statements.push_back(s);
-  }
-  return statements;
-}
-
-void BM_UserLogs_Bare(benchmark::State& state) {
+// The statements the report alone sends, recorded from it and replayed.
+void BM_UserLogs_ReportBare(benchmark::State& state) {
   db::Connection& c = signInToAHospitalWithHistory();
-  const std::vector<Statement> statements = reportStatements();
-  int rows = 0;
-  for (auto _ : state) {
-    rows = 0;
-    for (const Statement& s : statements) rows += c.queryReadOnly(s.sql, s.params).RecordCount();
-  }
-  state.counters["statements"] = double(statements.size());
-  state.counters["rows"] = double(rows);
+  int pages = 0;
+  const std::vector<RecordedStatement> seen = recordWarm(c, [&] { pages = reportPages(c); });
+  gReport.reset();
+  replayRecorded(state, c, seen);
+  state.counters["pages"] = pages;
 }
 
 BENCHMARK(BM_UserLogs_View)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserLogs_Report)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserLogs_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserLogs_ReportBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -156,8 +146,9 @@ int main(int argc, char** argv) {
   // The viewer waits for no nurse: each view's script closes it.
   ui::Modal::setTestMode(true);
   installLaterWindows();
-  RatioReporter reporter({{"BM_UserLogs_Report", "BM_UserLogs_Bare", "User Logs' report against its two statements"},
-                          {"BM_UserLogs_View", "BM_UserLogs_Bare", "the whole view, viewer included"}});
+  RatioReporter reporter(
+      {{"BM_UserLogs_View", "BM_UserLogs_Bare", "the whole view, viewer included"},
+       {"BM_UserLogs_Report", "BM_UserLogs_ReportBare", "User Logs' report against its statements"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   ui::Forms::reset();
   resetGlobals();

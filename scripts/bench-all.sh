@@ -7,6 +7,10 @@
 #
 #   scripts/bench-all.sh [build-bench] [repetitions]
 #
+# The benchmarks that use the server database itself (rather than one of
+# their own beside it) set up the demo hospital there when it is empty:
+# name a database kept for them, e.g. one made by `CREATE DATABASE`.
+#
 # Both sides run under the allocator setting BenchApp fixes (glibc malloc,
 # mmap/trim thresholds and top pad at 64 MiB), whatever the environment.
 set -u
@@ -34,19 +38,28 @@ pairs=(
   "returns_bench BM_Returns_Post30Lines BM_Returns_BareStatements"
   "pharmacy_bench BM_Pharmacy_Save40Rows BM_Pharmacy_BareInserts"
   "orders_bench BM_Orders_Save50Rows BM_Orders_BareSaveStatements"
+  "orders_bench BM_Orders_FormInitialize BM_Orders_BareCatalogQueries"
+  "orders_bench BM_Orders_FormInitializeEmptyLists BM_Orders_BareCatalogQueries"
+  "chart_bench BM_Chart_HeaderLoad BM_Chart_BareStatements"
   "chart_bench BM_Chart_VitalSignsTab BM_Chart_VitalSignsBare"
   "chart_bench BM_Chart_NotesTab BM_Chart_NotesBare"
   "patients_bench BM_PatientList_LoadIntoGrid BM_PatientList_BareQuery"
   "lookups_bench BM_ItemPicker_ShowList BM_ItemPicker_BareQuery"
   "results_bench BM_LabTabular_Grid BM_LabTabular_BareProcedures"
   "userlogs_bench BM_UserLogs_View BM_UserLogs_Bare"
+  "userlogs_bench BM_UserLogs_Report BM_UserLogs_ReportBare"
 )
 
 # One benchmark alone in its process: "median-ms statements" or "failed".
+# The programs print their pairs' ratios on the console, so the figures
+# are read from the JSON file the benchmark library writes beside it.
 run_one() {
-  local program=$1 name=$2 out
-  out=$("$build/bench/$program" --benchmark_filter="^$name\$" --benchmark_repetitions="$reps" \
-    --benchmark_format=json 2>/dev/null) || { echo failed; return; }
+  local program=$1 name=$2 out json
+  json=$(mktemp)
+  "$build/bench/$program" --benchmark_filter="^$name\$" --benchmark_repetitions="$reps" \
+    --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1 || { rm -f "$json"; echo failed; return; }
+  out=$(cat "$json")
+  rm -f "$json"
   python3 -c '
 import json, sys
 runs = json.load(sys.stdin)["benchmarks"]
@@ -61,10 +74,14 @@ print("%.3f %s" % (r["real_time"] * scale, ("%.0f" % r["statements"]) if "statem
 
 engines=(embedded)
 [ -n "${NURSERY_BENCH_SERVER:-}" ] && engines+=(server)
+# BENCH_ENGINES="server" (or "embedded") runs one engine only; BENCH_ONLY
+# (a grep pattern) only the pairs whose line matches it, to rerun a few.
+[ -n "${BENCH_ENGINES:-}" ] && read -r -a engines <<<"$BENCH_ENGINES"
 
 printf '%-40s %-9s %10s %10s %7s %12s %s\n' benchmark engine window_ms bare_ms ratio statements note
 for engine in "${engines[@]}"; do
   for pair in "${pairs[@]}"; do
+    [ -n "${BENCH_ONLY:-}" ] && ! grep -qE -- "$BENCH_ONLY" <<<"$pair" && continue
     read -r program window bare <<<"$pair"
     if [ ! -x "$build/bench/$program" ]; then
       printf '%-40s %-9s %s\n' "$window" "$engine" "not built"
