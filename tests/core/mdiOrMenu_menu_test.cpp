@@ -200,7 +200,7 @@ TEST_F(MainMenu, ClosingTheNoticeListWithoutAChoiceStillPollsTheNotices) {
     EXPECT_EQ(list->topLevelItem(0)->text(4), "12/12/2026 7:50:00 AM");
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0)) << "the list opens on its first line";
     list->setCurrentItem(nullptr);
-    clickButton(win, "cmdSelect");  // no line chosen: nothing happens
+    EXPECT_FALSE(child<QPushButton>(win, "cmdSelect")->isEnabled()) << "no line chosen: nothing to select";
     EXPECT_TRUE(win.isVisible());
     clickButton(win, "cmdClose");
   });
