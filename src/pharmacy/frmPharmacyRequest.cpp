@@ -31,8 +31,9 @@ frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::Form(parent) {
   QFont bold = lblPharmacy->font();
   bold.setBold(true);
   lblPharmacy->setFont(bold);
-  const char* const captions[] = {"Transcription Request Entry", "Charge Request Entry", "Close",
-                                  "Post Returned Medicines", "Reprint Request Forms"};
+  // Each door answers its own Alt key.
+  const char* const captions[] = {"Transcription Request Entry", "C&harge Request Entry", "&Close",
+                                  "Post &Returned Medicines", "Re&print Request Forms"};
   for (int i = 0; i < int(cmdRequest.size()); ++i) {
     QPushButton* b = ui::make<QPushButton>(this, ui::arrayName("cmdRequest", i), QString::fromLatin1(captions[i]));
     b->setMinimumSize(ui::twipsToPixels(kMenuButtonWidth), ui::twipsToPixels(kMenuButtonHeight));
@@ -56,8 +57,8 @@ frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::Form(parent) {
 void frmPharmacyRequest::setSetRevenue(const QString& revenue) {
   revenue_ = revenue;
   lblPharmacy->setText(isPharmacy() ? QStringLiteral("Pharmacy Menu") : QStringLiteral("Supplies Menu"));
-  cmdRequest[kPostReturned]->setText(isPharmacy() ? QStringLiteral("Post Returned Medicines")
-                                                  : QStringLiteral("Post Returned Supplies"));
+  cmdRequest[kPostReturned]->setText(isPharmacy() ? QStringLiteral("Post &Returned Medicines")
+                                                  : QStringLiteral("Post &Returned Supplies"));
 }
 
 void frmPharmacyRequest::Form_Load() {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 
 #include "core/Globals.h"
 #include "core/modSettings.h"
@@ -77,10 +78,10 @@ TEST_F(PharmacyMenu, TitleCaptionAndLayoutFollowTheRevenueAndThePrintingSetting)
     const char* title;
     const char* returned;
   } cases[] = {
-      {"PH", true, "Pharmacy Menu", "Post Returned Medicines"},
-      {"PH", false, "Pharmacy Menu", "Post Returned Medicines"},
-      {"CS", true, "Supplies Menu", "Post Returned Supplies"},
-      {"XX", false, "Supplies Menu", "Post Returned Supplies"},
+      {"PH", true, "Pharmacy Menu", "Post &Returned Medicines"},
+      {"PH", false, "Pharmacy Menu", "Post &Returned Medicines"},
+      {"CS", true, "Supplies Menu", "Post &Returned Supplies"},
+      {"XX", false, "Supplies Menu", "Post &Returned Supplies"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.revenue) + (c.printing ? " printing" : ""));
@@ -90,6 +91,15 @@ TEST_F(PharmacyMenu, TitleCaptionAndLayoutFollowTheRevenueAndThePrintingSetting)
       EXPECT_EQ(m.cmdRequest[Menu::kPostReturned]->text(), c.returned);
       EXPECT_FALSE(m.cmdRequest[Menu::kTranscription]->isVisible());
       EXPECT_FALSE(m.cmdRequest[Menu::kTranscription]->isEnabled());
+      QSet<QChar> keys;  // every door shown answers an Alt key of its own
+      for (const QPushButton* b : m.cmdRequest) {
+        if (!b->isVisible()) continue;
+        const QString text = b->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString();
+        EXPECT_FALSE(keys.contains(text.at(at + 1).toLower())) << text.toStdString();
+        keys.insert(text.at(at + 1).toLower());
+      }
       EXPECT_EQ(m.cmdRequest[Menu::kReprint]->isVisible(), c.printing);
       const int close = m.cmdRequest[Menu::kClose]->y();
       if (c.printing) {
