@@ -3,6 +3,7 @@
 #include "components/clsListDrugs.h"
 #include "components/clsListGeneric.h"
 #include "components/frmCodeSearch.h"
+#include "components/modItemPickerQueries.h"
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "hospitaldb/SqlFragments.h"
@@ -42,10 +43,8 @@ QString clsListDrugs::Caption(db::Connection& conn, const QString& inventory) co
   bool drugs = DrugsORCSR;
   if (!inventory.trimmed().isEmpty()) {
     try {
-      const db::Recordset rs =
-          conn.query(QStringLiteral("SELECT InventoryType FROM INVENTORY..tbInvLocation WHERE LocationID = ?"),
-                     {inventory.trimmed()});
-      if (!rs.empty()) drugs = rs.at(0, 0).toString().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
+      if (const std::optional<QString> kind = InventoryType(conn, inventory))
+        drugs = kind->compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
     } catch (const db::Error& e) {
       ui::logErrorLine(e);
     }
