@@ -24,17 +24,12 @@ struct RecordedStatement {
   QByteArray command;
 };
 
-// Every statement `work` sends the engine (those inside procedures, the
-// savepoints around them and the transaction's start and end included), in
-// order, with its values.
-inline std::vector<RecordedStatement> recordStatements(db::Connection& c, const std::function<void()>& work) {
-  std::vector<RecordedStatement> seen;
-  c.setStatementObserver([&seen](const QString& sql, const db::Params& params) {
-    seen.push_back({sql, params, false, db::Control::Command, {}});
-  });
-  db::setControlObserver(c, [&seen](db::Control kind, const QByteArray& command) {
-    seen.push_back({QString(), {}, true, kind, command});
-  });
+// Runs `work` with both observers on the connection, and takes them off
+// again however it ends.
+inline void observing(db::Connection& c, db::Connection::StatementObserver statements, db::ControlObserver controls,
+                      const std::function<void()>& work) {
+  c.setStatementObserver(std::move(statements));
+  db::setControlObserver(c, std::move(controls));
   try {
     work();
   } catch (...) {
@@ -44,6 +39,22 @@ inline std::vector<RecordedStatement> recordStatements(db::Connection& c, const 
   }
   c.setStatementObserver(nullptr);
   db::setControlObserver(c, nullptr);
+}
+
+// Every statement `work` sends the engine (those inside procedures, the
+// savepoints around them and the transaction's start and end included), in
+// order, with its values.
+inline std::vector<RecordedStatement> recordStatements(db::Connection& c, const std::function<void()>& work) {
+  std::vector<RecordedStatement> seen;
+  observing(
+      c,
+      [&seen](const QString& sql, const db::Params& params) {
+        seen.push_back({sql, params, false, db::Control::Command, {}});
+      },
+      [&seen](db::Control kind, const QByteArray& command) {
+        seen.push_back({QString(), {}, true, kind, command});
+      },
+      work);
   return seen;
 }
 
@@ -84,17 +95,8 @@ class StatementCount {
 // counts them: for a benchmark that counts only part of each iteration.
 inline size_t countStatements(db::Connection& c, const std::function<void()>& work) {
   size_t n = 0;
-  c.setStatementObserver([&n](const QString&, const db::Params&) { ++n; });
-  db::setControlObserver(c, [&n](db::Control, const QByteArray&) { ++n; });
-  try {
-    work();
-  } catch (...) {
-    c.setStatementObserver(nullptr);
-    db::setControlObserver(c, nullptr);
-    throw;
-  }
-  c.setStatementObserver(nullptr);
-  db::setControlObserver(c, nullptr);
+  observing(
+      c, [&n](const QString&, const db::Params&) { ++n; }, [&n](db::Control, const QByteArray&) { ++n; }, work);
   return n;
 }
 

@@ -148,6 +148,17 @@ bool sent(benchmark::State& state, db::Connection& c) {
   return false;
 }
 
+// The order filled, and Send's question and access code answered ahead.
+void fillAndConfirm(frmHBPSCaseRate& o) {
+  fillTheOrder(o);
+  ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+  ui::Modal::onNext(QStringLiteral("frmTransaction_UserValidation"), [](QWidget& v) {
+    v.findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("NURSE"));
+    v.findChild<QLineEdit*>(QStringLiteral("txtAccessCode"))->setText(QStringLiteral("nurse123"));
+    v.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  });
+}
+
 // One send through the window, untimed, its statements recorded: what
 // the timed send sends each time.
 std::vector<RecordedStatement> recordOneSend(db::Connection& c) {
@@ -156,13 +167,7 @@ std::vector<RecordedStatement> recordOneSend(db::Connection& c) {
   std::vector<RecordedStatement> seen;
   ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&](QWidget& w) {
     frmHBPSCaseRate& o = static_cast<frmHBPSCaseRate&>(w);
-    fillTheOrder(o);
-    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-    ui::Modal::onNext(QStringLiteral("frmTransaction_UserValidation"), [](QWidget& v) {
-      v.findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("NURSE"));
-      v.findChild<QLineEdit*>(QStringLiteral("txtAccessCode"))->setText(QStringLiteral("nurse123"));
-      v.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-    });
+    fillAndConfirm(o);
     seen = recordStatements(c, [&] { o.Command1[frmHBPSCaseRate::kSend]->click(); });
   });
   ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate"));
@@ -182,13 +187,7 @@ void BM_CaseRateOrder_Send(benchmark::State& state) {
     ui::MessageBox::clearShown();
     ui::Modal::onNext(QStringLiteral("frmHBPSCaseRate"), [&state, &c, &statements](QWidget& w) {
       frmHBPSCaseRate& o = static_cast<frmHBPSCaseRate&>(w);
-      fillTheOrder(o);
-      ui::MessageBox::setNextAnswer(ui::Answer::Yes);
-      ui::Modal::onNext(QStringLiteral("frmTransaction_UserValidation"), [](QWidget& v) {
-        v.findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(QStringLiteral("NURSE"));
-        v.findChild<QLineEdit*>(QStringLiteral("txtAccessCode"))->setText(QStringLiteral("nurse123"));
-        v.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-      });
+      fillAndConfirm(o);
       state.ResumeTiming();
       statements += countStatements(c, [&] { o.Command1[frmHBPSCaseRate::kSend]->click(); });
       state.PauseTiming();
