@@ -267,7 +267,7 @@ class FlexGrid::CellItem final : public QTableWidgetItem {
   int col_;
 };
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(this)), band_(new QTableView(this)) {
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(this)) {
   setModel(cells_);
   connect(cells_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { itemsMoved(Qt::Vertical, first, last - first + 1); });
@@ -289,36 +289,19 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(t
   setSelectionMode(SingleSelection);
   setWordWrap(false);
 
-  // The band shows the same cells, looks as the grid does and takes
-  // nothing: no focus, no selection, and clicks fall through to the grid
-  // under it, which knows the fixed cells are there (indexAt).
-  band_->setObjectName(QStringLiteral("fixedRows"));
-  band_->setModel(cells_);
-  band_->horizontalHeader()->hide();
-  band_->verticalHeader()->hide();
-  band_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  band_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-  band_->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
-  band_->horizontalHeader()->setMinimumSectionSize(1);
-  band_->verticalHeader()->setMinimumSectionSize(1);
-  band_->setFrameShape(QFrame::NoFrame);
-  band_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  band_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  band_->setHorizontalScrollMode(horizontalScrollMode());
-  band_->setSelectionMode(NoSelection);
-  band_->setEditTriggers(NoEditTriggers);
-  band_->setFocusPolicy(Qt::NoFocus);
-  band_->setWordWrap(false);
-  band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The heading band is made when the rows first scroll under it (see
+  // placeBand): a grid that is never scrolled shows its own fixed rows in
+  // place and costs no second view.
   connect(horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int col, int, int size) { bandColumnResized(col, size); });
   connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
-    if (row >= fixedRows_ || row >= band_->model()->rowCount()) return;
-    band_->setRowHeight(row, size);
+    if (row >= fixedRows_) return;
+    if (band_ && row < band_->model()->rowCount()) band_->setRowHeight(row, size);
     placeBand();
   });
-  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, band_->horizontalScrollBar(), &QScrollBar::setRange);
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, band_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (!band_ && value > 0) placeBand();
+  });
   for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(cells_, signal, this, &FlexGrid::placeBand);
   connect(cells_, &QAbstractItemModel::modelReset, this, &FlexGrid::placeBand);
@@ -419,10 +402,7 @@ void FlexGrid::scrollToItem(const QTableWidgetItem* item, ScrollHint hint) {
 }
 
 int FlexGrid::ShownRowAt(int y) const {
-  if (!band_->isHidden() && y >= 0 && y < band_->height()) {
-    const int row = band_->rowAt(y);
-    return row < fixedRows_ ? row : -1;
-  }
+  if (y >= 0 && y < shownBandHeight()) return fixedRowAt(y);
   return rowAt(y);
 }
 
@@ -432,16 +412,38 @@ int FlexGrid::bandHeight() const {
   return height;
 }
 
+int FlexGrid::shownBandHeight() const {
+  return qMax(0, qMin(bandHeight(), viewport()->height()));
+}
+
+// The fixed row at y of the band, as they lie unscrolled (a hidden row is
+// 0 high); -1 below them.
+int FlexGrid::fixedRowAt(int y) const {
+  for (int r = 0; r < qMin(fixedRows_, Rows()); ++r) {
+    y -= rowHeight(r);
+    if (y < 0) return r;
+  }
+  return -1;
+}
+
 QRect FlexGrid::scrolledArea() const {
   QRect area = viewport()->rect();
-  if (!band_->isHidden()) area.setTop(band_->height());
+  if (const int band = shownBandHeight(); band > 0) area.setTop(band);
   return area;
 }
 
 // Over the top of the viewport, as high as the fixed rows (no higher than
-// the viewport), scrolled sideways with the grid.
+// the viewport), scrolled sideways with the grid. Made the first time the
+// rows scroll under it, or a fixed cell is current (the band shows no
+// current cell): until then the grid's own fixed rows are where the band
+// would show them, as they would look in it.
 void FlexGrid::placeBand() {
-  const int height = qMin(bandHeight(), viewport()->height());
+  const int height = shownBandHeight();
+  if (!band_) {
+    const bool fixedCurrent = currentIndex().isValid() && currentIndex().row() < fixedRows_;
+    if (height <= 0 || (verticalScrollBar()->value() <= 0 && !fixedCurrent)) return;
+    makeBand();
+  }
   if (height <= 0) {
     band_->hide();
     return;
@@ -453,34 +455,66 @@ void FlexGrid::placeBand() {
   band_->raise();
 }
 
-// A hidden column is a column of width 0 to the header.
-void FlexGrid::bandColumnResized(int col, int newSize) {
-  if (col >= band_->model()->columnCount()) return;
-  band_->setColumnHidden(col, newSize == 0);
-  if (newSize > 0) band_->setColumnWidth(col, newSize);
+// The band shows the same cells, looks as the grid does and takes nothing:
+// no focus, no selection, and clicks fall through to the grid under it,
+// which knows the fixed cells are there (indexAt).
+void FlexGrid::makeBand() {
+  band_ = new QTableView(this);
+  band_->setObjectName(QStringLiteral("fixedRows"));
+  band_->setModel(cells_);
+  band_->horizontalHeader()->hide();
+  band_->verticalHeader()->hide();
+  band_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  band_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  band_->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+  band_->horizontalHeader()->setMinimumSectionSize(1);
+  band_->verticalHeader()->setMinimumSectionSize(1);
+  band_->setFrameShape(QFrame::NoFrame);
+  band_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  band_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  band_->setSelectionMode(NoSelection);
+  band_->setEditTriggers(NoEditTriggers);
+  band_->setFocusPolicy(Qt::NoFocus);
+  band_->setWordWrap(false);
+  band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, band_->horizontalScrollBar(), &QScrollBar::setRange);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, band_->horizontalScrollBar(), &QScrollBar::setValue);
+  syncBand();
 }
 
-void FlexGrid::updateGeometries() {
-  QTableView::updateGeometries();
+// The band's columns and rows as the grid's.
+void FlexGrid::syncBand() {
   for (int c = 0; c < Cols(); ++c) bandColumnResized(c, isColumnHidden(c) ? 0 : columnWidth(c));
   for (int r = 0; r < qMin(fixedRows_, Rows()); ++r) {
     band_->setRowHidden(r, isRowHidden(r));
     band_->setRowHeight(r, rowHeight(r));
   }
   band_->setHorizontalScrollMode(horizontalScrollMode());
+}
+
+// A hidden column is a column of width 0 to the header.
+void FlexGrid::bandColumnResized(int col, int newSize) {
+  if (!band_ || col >= band_->model()->columnCount()) return;
+  band_->setColumnHidden(col, newSize == 0);
+  if (newSize > 0) band_->setColumnWidth(col, newSize);
+}
+
+void FlexGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  if (band_) syncBand();
   placeBand();
 }
 
 QRect FlexGrid::visualRect(const QModelIndex& index) const {
   QRect rect = QTableView::visualRect(index);
-  if (!index.isValid() || index.row() >= fixedRows_ || band_->isHidden()) return rect;
+  if (!index.isValid() || index.row() >= fixedRows_ || shownBandHeight() <= 0) return rect;
   rect.moveTop(verticalHeader()->sectionPosition(index.row()));
   return rect;
 }
 
 QModelIndex FlexGrid::indexAt(const QPoint& point) const {
-  if (!band_->isHidden() && point.y() >= 0 && point.y() < band_->height()) {
-    const int row = band_->rowAt(point.y());
+  if (point.y() >= 0 && point.y() < shownBandHeight()) {
+    const int row = fixedRowAt(point.y());
     const int col = columnAt(point.x());
     if (row >= 0 && row < fixedRows_ && col >= 0) return cells_->index(row, col);
   }
@@ -490,8 +524,8 @@ QModelIndex FlexGrid::indexAt(const QPoint& point) const {
 // The rows above it fill the band: its top is the band's bottom.
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QTableView::scrollTo(index, hint);
-  if (!index.isValid() || index.row() < fixedRows_ || band_->isHidden()) return;
-  const int band = band_->height();
+  const int band = shownBandHeight();
+  if (!index.isValid() || index.row() < fixedRows_ || band <= 0) return;
   const int top = rowViewportPosition(index.row());
   if (top >= band) return;
   QScrollBar* bar = verticalScrollBar();
@@ -780,6 +814,7 @@ void FlexGrid::restyleBand(int rows, int cols) {
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
+  if (!band_ && current.isValid() && current.row() < fixedRows_) placeBand();
   if (previous.isValid()) emit LeaveCell(previous.row(), previous.column());
   if (current.isValid()) {
     emit RowColChange();

@@ -213,14 +213,19 @@ class FlexGrid : public QTableView {
   void dropItems();
   QModelIndex indexOf(const QTableWidgetItem* item) const;  // invalid for another grid's
   // The fixed rows' band, laid over the top of the cells.
-  int bandHeight() const;  // pixels of the fixed rows there are
+  int bandHeight() const;       // pixels of the fixed rows there are
+  int shownBandHeight() const;  // of them, in the viewport: 0 with no band
+  int fixedRowAt(int y) const;
   void placeBand();
+  void makeBand();
+  void syncBand();
   void bandColumnResized(int col, int newSize);
 
   CellModel* cells_;
   // A second view of the same cells that shows the fixed rows, never
-  // scrolled up or down; the clicks go through it to the grid.
-  QTableView* band_;
+  // scrolled up or down; the clicks go through it to the grid. Made when
+  // first needed (placeBand).
+  QTableView* band_ = nullptr;
   mutable std::map<std::pair<int, int>, std::unique_ptr<CellItem>> items_;
   int fixedRows_ = 1;
   int fixedCols_ = 1;

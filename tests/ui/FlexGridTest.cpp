@@ -333,15 +333,19 @@ TEST_F(FlexGridTest, TheFixedRowsNeverScrollAway) {
   QScrollBar& down = *grid.verticalScrollBar();
   const QRect heading(grid.viewport()->geometry().topLeft(), QSize(grid.viewport()->width(), grid.rowHeight(0)));
   const QImage unscrolled = grid.grab(heading).toImage();
-  auto* band = grid.findChild<QWidget*>("fixedRows");
-  ASSERT_NE(band, nullptr);
-  band->hide();
-  EXPECT_EQ(grid.grab(heading).toImage(), unscrolled) << "the band looks as the grid's own heading";
-  band->show();
 
   down.setValue(down.maximum());
   QCoreApplication::processEvents();
   EXPECT_EQ(grid.grab(heading).toImage(), unscrolled) << "the heading scrolled away";
+  auto* band = grid.findChild<QWidget*>("fixedRows");
+  ASSERT_NE(band, nullptr);
+  down.setValue(0);
+  QCoreApplication::processEvents();
+  band->hide();
+  EXPECT_EQ(grid.grab(heading).toImage(), unscrolled) << "the band looks as the grid's own heading";
+  band->show();
+  down.setValue(down.maximum());
+  QCoreApplication::processEvents();
   grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
   QCoreApplication::processEvents();
   const QImage sideways = grid.grab(heading).toImage();
@@ -382,7 +386,7 @@ TEST_F(FlexGridTest, TheFixedRowsNeverScrollAway) {
 TEST_F(FlexGridTest, TheFixedRowsStayOverTheirColumnsScrolledSideways) {
   grid.setFormatString("|A|B|C|D|E|F|G|H|I");
   grid.setRows(1);
-  for (int r = 1; r <= 5; ++r) grid.AddItem(QStringLiteral("\ta\tb\tc\td\te\tf\tg\th\ti"));
+  for (int r = 1; r <= 20; ++r) grid.AddItem(QStringLiteral("\ta\tb\tc\td\te\tf\tg\th\ti"));
   for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 1200);
   grid.setColWidth(2, 0);
   grid.setColWidth(4, 0);
@@ -390,6 +394,9 @@ TEST_F(FlexGridTest, TheFixedRowsStayOverTheirColumnsScrolledSideways) {
   grid.resize(300, 150);
   grid.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  // The rows scrolled under the heading: the band shows it.
+  grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+  QCoreApplication::processEvents();
   auto* band = grid.findChild<QTableView*>("fixedRows");
   ASSERT_NE(band, nullptr);
   QScrollBar& across = *grid.horizontalScrollBar();
@@ -408,7 +415,7 @@ TEST_F(FlexGridTest, TheFixedRowsStayOverTheirColumnsScrolledSideways) {
   }
   // Loaded again where it stands, as a list is after a save or a revoke.
   grid.setRows(1);
-  for (int r = 1; r <= 5; ++r) grid.AddItem(QStringLiteral("\ta\tb\tc\td\te\tf\tg\th\ti"));
+  for (int r = 1; r <= 20; ++r) grid.AddItem(QStringLiteral("\ta\tb\tc\td\te\tf\tg\th\ti"));
   QCoreApplication::processEvents();
   expectAligned("rows loaded again");
   grid.Clear();
@@ -417,6 +424,48 @@ TEST_F(FlexGridTest, TheFixedRowsStayOverTheirColumnsScrolledSideways) {
   grid.setColWidth(2, 0);
   QCoreApplication::processEvents();
   expectAligned("columns made again");
+}
+
+// A grid whose rows were never scrolled shows its heading itself, and
+// answers for it as it does with the band over it: the heading is not
+// part of the scrolled area, a point on it is the heading's, and the rows
+// below it are where they show.
+TEST_F(FlexGridTest, AnUnscrolledGridAnswersForItsHeadingAsWithTheBand) {
+  grid.setFormatString("|Code|Description");
+  grid.setRows(1);
+  for (int r = 1; r <= 30; ++r) grid.AddItem(QStringLiteral("\tC%1\tLine %1").arg(r));
+  grid.resize(260, 200);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  const int heading = grid.rowHeight(0);
+  const QPoint onHeading(grid.columnViewportPosition(2) + 3, heading / 2);
+  struct Answers {
+    int areaTop, headingRow, rowBelow, lastRow;
+    QModelIndex atHeading;
+    int headingTop;
+    bool operator==(const Answers&) const = default;
+  };
+  const auto answers = [&] {
+    const int bottom = grid.viewport()->height() - 1;
+    return Answers{grid.scrolledArea().top(), grid.ShownRowAt(heading - 1),
+                   grid.ShownRowAt(heading),  grid.ShownRowAt(bottom),
+                   grid.indexAt(onHeading),   grid.visualRect(grid.model()->index(0, 2)).top()};
+  };
+  const Answers unscrolled = answers();
+  EXPECT_EQ(unscrolled.areaTop, heading);
+  EXPECT_EQ(unscrolled.headingRow, 0);
+  EXPECT_EQ(unscrolled.rowBelow, 1);
+  EXPECT_EQ(unscrolled.atHeading, grid.model()->index(0, 2));
+  EXPECT_EQ(unscrolled.headingTop, 0);
+  grid.setCurrentCell(1, 1);
+  EXPECT_EQ(grid.verticalScrollBar()->value(), 0) << "the first row shows below the heading as it is";
+
+  grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  ASSERT_NE(grid.findChild<QWidget*>("fixedRows"), nullptr);
+  grid.verticalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(answers() == unscrolled) << "the same answers with the band over the heading";
 }
 
 // A grid filled while the window around it draws nothing (the work area
