@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -437,11 +438,21 @@ void frmAdministeredMeds::LoadWindow() {
 
 void frmAdministeredMeds::FormatMedicineGrids() {
   const FitOnce fit(*this);
+  FormatChoiceGrids();
+  LayOutIssueLines();
+}
+
+void frmAdministeredMeds::FormatChoiceGrids() {
   tabAdministered->setTabText(0, QString());
   layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
-  layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")), kTransEmptyWidths);
   layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
-  for (ui::FlexGrid* grid : {mshflexMeds, mshFlexTrans, mshflexDetails}) Refit(*grid);
+  Refit(*mshflexMeds);
+  Refit(*mshflexDetails);
+}
+
+void frmAdministeredMeds::LayOutIssueLines() {
+  layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")), kTransEmptyWidths);
+  Refit(*mshFlexTrans);
 }
 
 void frmAdministeredMeds::LoadPatientMedicines() {
@@ -478,7 +489,9 @@ void frmAdministeredMeds::MSHFlexList_Click() {
       MSHFlexList->TextMatrix(row, kCode).trimmed().isEmpty())
     return;
   const FitOnce fit(*this);
-  FormatMedicineGrids();
+  // The issue's lines are laid out as the issues are read: a grid changes
+  // shape once per choice, not twice.
+  FormatChoiceGrids();
   idNum_.clear();
   drugCode_.clear();
   requestNum_.clear();
@@ -528,10 +541,13 @@ void frmAdministeredMeds::MSHFlexList_Click() {
   txtRemarks->clear();
 }
 
+// The choice of a medicine laid the issues and doses out empty just before:
+// each grid is filled once. The first issue's lines fill their grid; with no
+// issue shown, however the reading ends, it is laid out empty.
 void frmAdministeredMeds::LoadAdministeredPerItem() {
   const FitOnce fit(*this);
-  layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
   Refit(*mshflexMeds);
+  auto noLines = qScopeGuard([this] { LayOutIssueLines(); });
   const db::Recordset rs = GetAdministeredPerItemRows(idNum_, drugCode_);
   if (!rs.empty()) bindKeepingLayout(*mshflexMeds, rs, kMedsHeaders, kMedsWidths);
   const bool any = hasRows(*mshflexMeds);
@@ -539,7 +555,8 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
   cmdOption[kSave]->setEnabled(any);
   if (!any) return;
   mshflexMeds->setCurrentCell(1, 1);
-  mshflexMeds_Click();
+  noLines.dismiss();
+  ShowIssueLines(1);
   for (int row = 1; row < mshflexMeds->Rows(); ++row)
     mshflexMeds->setTextMatrix(row, 1,
                                FormatVb(db::parseDateTime(mshflexMeds->TextMatrix(row, 1).left(19)), kPickerFormat));
@@ -549,12 +566,23 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
 void frmAdministeredMeds::mshflexMeds_Click() {
   const int row = mshflexMeds->Row();
   if (!mshflexMeds->isEnabled() || row < 1 || row >= mshflexMeds->Rows()) return;
+  ShowIssueLines(row);
+}
+
+void frmAdministeredMeds::ShowIssueLines(int row) {
   const FitOnce fit(*this);
   const QStringList headers = transHeaders(QStringLiteral("Qty"));
-  layOut(*mshFlexTrans, headers, kTransWidths);
   Refit(*mshFlexTrans);
   transRequestNum_ = mshflexMeds->TextMatrix(row, 6).trimmed();
-  const db::Recordset rs = GetPostedDrugRows(idNum_, mshflexMeds->TextMatrix(row, 3), transRequestNum_);
+  // Binding replaces every row, heading and width: the grid is laid out
+  // empty only when no lines come, so that no issue's lines stay under another.
+  db::Recordset rs;
+  try {
+    rs = GetPostedDrugRows(idNum_, mshflexMeds->TextMatrix(row, 3), transRequestNum_);
+  } catch (...) {
+    layOut(*mshFlexTrans, headers, kTransWidths);
+    throw;
+  }
   bindKeepingLayout(*mshFlexTrans, rs, headers, kTransWidths);
   for (int r = 1; r < mshFlexTrans->Rows(); ++r)
     mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTime(mshFlexTrans->TextMatrix(r, 1)));
@@ -565,7 +593,6 @@ void frmAdministeredMeds::mshflexMeds_Click() {
 
 void frmAdministeredMeds::LoadAdministrationDetails() {
   const FitOnce fit(*this);
-  layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
   Refit(*mshflexDetails);
   const db::Recordset rs = GetAdministrationDetailRows(idNum_, drugCode_, requestNum_);
   if (rs.empty()) return;
