@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/NoRedraw.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -20,14 +19,16 @@ namespace {
 constexpr int kFixedColumnPixels = 16;
 constexpr int kFormatPadding = 8;  // cell margins around a FormatString text
 
-// Fills the table without a repaint or a signal per cell.
+// Fills the table without a signal per cell. Nothing is drawn while a
+// fill runs: the view hears of the cells once (CellModel) and draws when
+// control returns to the event loop, so drawing is not switched off and on
+// again, which walked every part of the grid twice per fill.
 class Batch {
  public:
-  explicit Batch(QWidget* w) : blocker_(w), noRedraw_(w) {}
+  explicit Batch(QWidget* w) : blocker_(w) {}
 
  private:
   QSignalBlocker blocker_;
-  NoRedraw noRedraw_;
 };
 
 Qt::Alignment formatAlignment(QChar c) {
