@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -32,7 +33,6 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
-#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
@@ -44,6 +44,14 @@ const QColor kRed(0xFF, 0, 0);
 const QColor kBlue(0, 0, 0xFF);  // &HFF0000
 constexpr int kEnterKey = 13;
 constexpr int kEscapeKey = 27;
+
+// Clearing a box that is empty and has nothing to undo changes nothing,
+// yet makes its document anew: a choice clears the remarks twice.
+void clearBox(QPlainTextEdit& box) {
+  const QTextDocument& doc = *box.document();
+  if (doc.isEmpty() && !doc.isUndoAvailable() && !doc.isRedoAvailable()) return;
+  box.clear();
+}
 
 void setCaptionColor(QCheckBox* tick, const QColor& color) {
   QPalette palette = tick->palette();
@@ -416,7 +424,7 @@ void frmAdministeredMeds::LoadWindow() {
   gPickedEmployeeCode.clear();
   gPickedEmployeeName.clear();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
   fraEntry->setEnabled(false);
 
   FormatMedicineGrids();
@@ -470,13 +478,13 @@ void frmAdministeredMeds::LoadPatientMedicines() {
 
 void frmAdministeredMeds::MarkRow(ui::FlexGrid& grid, int row) {
   // Only the row marked before changes back: a long stay's list is not
-  // repainted cell by cell on every choice.
+  // recoloured cell by cell on every choice (the grid draws the changed
+  // cells once, after the choice).
   const QColor text = grid.palette().color(QPalette::Text);
   const auto paint = [&grid](int r, const QColor& color) {
     if (r < grid.FixedRows() || r >= grid.Rows()) return;
     for (int c = 1; c < grid.Cols(); ++c) grid.setCellForeColor(r, c, color);
   };
-  const ui::NoRedraw noRedraw(&grid);
   const int before = markedRows_.value(&grid, -1);
   if (before != row) paint(before, text);
   paint(row, kRed);
@@ -497,7 +505,7 @@ void frmAdministeredMeds::MSHFlexList_Click() {
   requestNum_.clear();
   transRequestNum_.clear();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
   for (int i = 4; i <= 7; ++i) lblMed[size_t(i)]->clear();
   ClearPending();
   txtRecievedFromPx->setText(QStringLiteral("0"));
@@ -538,7 +546,7 @@ void frmAdministeredMeds::MSHFlexList_Click() {
 
   ClearPending();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
 }
 
 // The choice of a medicine laid the issues and doses out empty just before:
@@ -673,7 +681,7 @@ void frmAdministeredMeds::cmdAdvQty_Click() {
 void frmAdministeredMeds::cmdReset_Click() {
   ClearPending();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
   SetServerTime();
 }
 
