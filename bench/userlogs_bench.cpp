@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <vector>
@@ -66,10 +67,16 @@ frmUserLogs& openUserLogs() {
   return w;
 }
 
-// One View: the report shown in the viewer, which its script closes.
+// One View: the report shown in the viewer, which its script closes; then
+// what the program's event loop does after the click: the events the View
+// posted delivered and the closed viewer deleted. Left pending, every
+// viewer of the run stayed alive and the posted events piled up, and each
+// View cost more than the one before (6 ms over 10 Views, 29 ms over 230).
 void view(frmUserLogs& w) {
   ui::Modal::onNext(QStringLiteral("frmReportMedicationsheet"), [](QWidget& viewer) { viewer.close(); });
   w.lblSearch->click();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool shown(benchmark::State& state) {

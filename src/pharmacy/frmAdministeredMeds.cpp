@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -31,7 +33,6 @@
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/MessageBox.h"
-#include "ui/NoRedraw.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
@@ -43,6 +44,14 @@ const QColor kRed(0xFF, 0, 0);
 const QColor kBlue(0, 0, 0xFF);  // &HFF0000
 constexpr int kEnterKey = 13;
 constexpr int kEscapeKey = 27;
+
+// Clearing a box that is empty and has nothing to undo changes nothing,
+// yet makes its document anew: a choice clears the remarks twice.
+void clearBox(QPlainTextEdit& box) {
+  const QTextDocument& doc = *box.document();
+  if (doc.isEmpty() && !doc.isUndoAvailable() && !doc.isRedoAvailable()) return;
+  box.clear();
+}
 
 void setCaptionColor(QCheckBox* tick, const QColor& color) {
   QPalette palette = tick->palette();
@@ -415,7 +424,7 @@ void frmAdministeredMeds::LoadWindow() {
   gPickedEmployeeCode.clear();
   gPickedEmployeeName.clear();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
   fraEntry->setEnabled(false);
 
   FormatMedicineGrids();
@@ -437,11 +446,21 @@ void frmAdministeredMeds::LoadWindow() {
 
 void frmAdministeredMeds::FormatMedicineGrids() {
   const FitOnce fit(*this);
+  FormatChoiceGrids();
+  LayOutIssueLines();
+}
+
+void frmAdministeredMeds::FormatChoiceGrids() {
   tabAdministered->setTabText(0, QString());
   layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
-  layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")), kTransEmptyWidths);
   layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
-  for (ui::FlexGrid* grid : {mshflexMeds, mshFlexTrans, mshflexDetails}) Refit(*grid);
+  Refit(*mshflexMeds);
+  Refit(*mshflexDetails);
+}
+
+void frmAdministeredMeds::LayOutIssueLines() {
+  layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")), kTransEmptyWidths);
+  Refit(*mshFlexTrans);
 }
 
 void frmAdministeredMeds::LoadPatientMedicines() {
@@ -459,13 +478,13 @@ void frmAdministeredMeds::LoadPatientMedicines() {
 
 void frmAdministeredMeds::MarkRow(ui::FlexGrid& grid, int row) {
   // Only the row marked before changes back: a long stay's list is not
-  // repainted cell by cell on every choice.
+  // recoloured cell by cell on every choice (the grid draws the changed
+  // cells once, after the choice).
   const QColor text = grid.palette().color(QPalette::Text);
   const auto paint = [&grid](int r, const QColor& color) {
     if (r < grid.FixedRows() || r >= grid.Rows()) return;
     for (int c = 1; c < grid.Cols(); ++c) grid.setCellForeColor(r, c, color);
   };
-  const ui::NoRedraw noRedraw(&grid);
   const int before = markedRows_.value(&grid, -1);
   if (before != row) paint(before, text);
   paint(row, kRed);
@@ -478,13 +497,15 @@ void frmAdministeredMeds::MSHFlexList_Click() {
       MSHFlexList->TextMatrix(row, kCode).trimmed().isEmpty())
     return;
   const FitOnce fit(*this);
-  FormatMedicineGrids();
+  // The issue's lines are laid out as the issues are read: a grid changes
+  // shape once per choice, not twice.
+  FormatChoiceGrids();
   idNum_.clear();
   drugCode_.clear();
   requestNum_.clear();
   transRequestNum_.clear();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
   for (int i = 4; i <= 7; ++i) lblMed[size_t(i)]->clear();
   ClearPending();
   txtRecievedFromPx->setText(QStringLiteral("0"));
@@ -525,13 +546,16 @@ void frmAdministeredMeds::MSHFlexList_Click() {
 
   ClearPending();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
 }
 
+// The choice of a medicine laid the issues and doses out empty just before:
+// each grid is filled once. The first issue's lines fill their grid; with no
+// issue shown, however the reading ends, it is laid out empty.
 void frmAdministeredMeds::LoadAdministeredPerItem() {
   const FitOnce fit(*this);
-  layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
   Refit(*mshflexMeds);
+  auto noLines = qScopeGuard([this] { LayOutIssueLines(); });
   const db::Recordset rs = GetAdministeredPerItemRows(idNum_, drugCode_);
   if (!rs.empty()) bindKeepingLayout(*mshflexMeds, rs, kMedsHeaders, kMedsWidths);
   const bool any = hasRows(*mshflexMeds);
@@ -539,7 +563,8 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
   cmdOption[kSave]->setEnabled(any);
   if (!any) return;
   mshflexMeds->setCurrentCell(1, 1);
-  mshflexMeds_Click();
+  noLines.dismiss();
+  ShowIssueLines(1);
   for (int row = 1; row < mshflexMeds->Rows(); ++row)
     mshflexMeds->setTextMatrix(row, 1,
                                FormatVb(db::parseDateTime(mshflexMeds->TextMatrix(row, 1).left(19)), kPickerFormat));
@@ -549,12 +574,23 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
 void frmAdministeredMeds::mshflexMeds_Click() {
   const int row = mshflexMeds->Row();
   if (!mshflexMeds->isEnabled() || row < 1 || row >= mshflexMeds->Rows()) return;
+  ShowIssueLines(row);
+}
+
+void frmAdministeredMeds::ShowIssueLines(int row) {
   const FitOnce fit(*this);
   const QStringList headers = transHeaders(QStringLiteral("Qty"));
-  layOut(*mshFlexTrans, headers, kTransWidths);
   Refit(*mshFlexTrans);
   transRequestNum_ = mshflexMeds->TextMatrix(row, 6).trimmed();
-  const db::Recordset rs = GetPostedDrugRows(idNum_, mshflexMeds->TextMatrix(row, 3), transRequestNum_);
+  // Binding replaces every row, heading and width: the grid is laid out
+  // empty only when no lines come, so that no issue's lines stay under another.
+  db::Recordset rs;
+  try {
+    rs = GetPostedDrugRows(idNum_, mshflexMeds->TextMatrix(row, 3), transRequestNum_);
+  } catch (...) {
+    layOut(*mshFlexTrans, headers, kTransWidths);
+    throw;
+  }
   bindKeepingLayout(*mshFlexTrans, rs, headers, kTransWidths);
   for (int r = 1; r < mshFlexTrans->Rows(); ++r)
     mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTime(mshFlexTrans->TextMatrix(r, 1)));
@@ -565,7 +601,6 @@ void frmAdministeredMeds::mshflexMeds_Click() {
 
 void frmAdministeredMeds::LoadAdministrationDetails() {
   const FitOnce fit(*this);
-  layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
   Refit(*mshflexDetails);
   const db::Recordset rs = GetAdministrationDetailRows(idNum_, drugCode_, requestNum_);
   if (rs.empty()) return;
@@ -646,7 +681,7 @@ void frmAdministeredMeds::cmdAdvQty_Click() {
 void frmAdministeredMeds::cmdReset_Click() {
   ClearPending();
   txtQuantity->clear();
-  txtRemarks->clear();
+  clearBox(*txtRemarks);
   SetServerTime();
 }
 

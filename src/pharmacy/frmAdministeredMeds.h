@@ -102,6 +102,11 @@ class frmAdministeredMeds : public ui::Form {
  private:
   void MSHFlexList_Click();
   void mshflexMeds_Click();
+  // The stock-card lines of the issue on a row of the issues.
+  void ShowIssueLines(int row);
+  // The issues and doses laid out empty, and the issue's lines.
+  void FormatChoiceGrids();
+  void LayOutIssueLines();
   void cmdOption_Click(int index);
   void SaveDose();
   void cmdAdvQty_Click();

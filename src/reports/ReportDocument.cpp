@@ -97,14 +97,27 @@ QString widthKey(int fontId, const QString& text) {
   return key;
 }
 
-// What one layout measures, each text once. A table repeats its texts (the
+// What the layouts measure, each text once. A table repeats its texts (the
 // same remarks, user and workstation on many rows), and every measure
 // shapes the text anew: a column's width and each cell's height measured
-// the same texts of thousands of rows two and three times.
+// the same texts of thousands of rows two and three times. The fonts are
+// the document's own and never change, so the measures are kept from one
+// layout to the next: a report viewed again measures none of its texts
+// again. The layouts run on the one thread of the windows.
 class Measures {
  public:
+  // A long report's many different texts may pass it; they are measured
+  // again after.
+  static constexpr qsizetype kKept = 16384;
+
+  static Measures& kept() {
+    static auto* const measures = new Measures();  // never freed: the fonts outlive every layout
+    return *measures;
+  }
+
   double advance(int fontId, const QString& text) {
     QHash<QString, double>& known = advances_[static_cast<size_t>(fontId)];
+    if (known.size() > kKept) known.clear();
     auto found = known.constFind(text);
     if (found != known.cend()) return *found;
     const QString key = widthKey(fontId, text);
@@ -121,6 +134,7 @@ class Measures {
   double height(int fontId, double width, int flags, const QString& text) {
     if (text.isEmpty() || (!breaksLine(text) && advance(fontId, text) <= width)) return metrics(fontId).height();
     const auto key = std::make_tuple(fontId, width, flags, text);
+    if (heights_.size() > size_t(kKept)) heights_.clear();
     auto found = heights_.find(key);
     if (found == heights_.end())
       found =
@@ -380,7 +394,7 @@ class Layout {
   QList<Document::Group>& groups_;
   double y_ = kMargin;
   const Block* table_ = nullptr;
-  Measures m_;
+  Measures& m_ = Measures::kept();
   QList<double> xs_;
   QList<double> ws_;
 };

@@ -98,9 +98,6 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent) {
   lblPrinted_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   toolbar_->addWidget(lblPrinted_);
 
-  tree_ = new QTreeWidget(this);
-  tree_->setObjectName(QStringLiteral("tvwGroupTree"));
-  tree_->setHeaderHidden(true);
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("scrPages"));
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -109,30 +106,58 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent) {
   scroll_->setWidget(pages_);
   scroll_->setBackgroundRole(QPalette::Dark);
 
-  auto* split = new QSplitter(this);
-  split->setObjectName(QStringLiteral("splViewer"));
-  split->setChildrenCollapsible(false);
-  split->addWidget(tree_);
-  split->addWidget(scroll_);
-  split->setStretchFactor(0, 0);
-  split->setStretchFactor(1, 1);
-  split->setSizes({180, 800});
+  split_ = new QSplitter(this);
+  split_->setObjectName(QStringLiteral("splViewer"));
+  split_->setChildrenCollapsible(false);
+  split_->addWidget(scroll_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(toolbar_);
-  layout->addWidget(split, 1);
+  layout->addWidget(split_, 1);
 
-  setTabOrder(cmdPrint_, tree_);
-  setTabOrder(tree_, scroll_);
+  setTabOrder(cmdPrint_, scroll_);
 
   ui::connectGuarded(cmdPrint_, &QToolButton::clicked, this, &ReportView::PrintReport);
+}
+
+// The group tree is made when it is first to be shown: most viewers never
+// show it, and a View made it, filled it and deleted it unseen.
+QTreeWidget* ReportView::groupTree() {
+  if (tree_) return tree_;
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName(QStringLiteral("tvwGroupTree"));
+  tree_->setHeaderHidden(true);
+  tree_->setEnabled(groupTreeEnabled_);
+  split_->insertWidget(0, tree_);
+  split_->setStretchFactor(0, 0);
+  split_->setStretchFactor(1, 1);
+  split_->setSizes({180, 800});
+  setTabOrder(cmdPrint_, tree_);
+  setTabOrder(tree_, scroll_);
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (item) showPage(item->data(0, Qt::UserRole).toInt());
   });
   connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     if (item) showPage(item->data(0, Qt::UserRole).toInt());
   });
+  fillGroupTree();
+  return tree_;
+}
+
+void ReportView::fillGroupTree() {
+  if (!tree_) return;
+  tree_->clear();
+  if (!document_) return;
+  for (const Document::Group& g : document_->groups()) {
+    auto* item = new QTreeWidgetItem(tree_, {g.label});
+    item->setData(0, Qt::UserRole, g.page);
+  }
+}
+
+void ReportView::showEvent(QShowEvent* event) {
+  if (displayGroupTree_) groupTree();
+  QWidget::showEvent(event);
 }
 
 QSize ReportView::sizeHint() const {
@@ -164,16 +189,20 @@ void ReportView::setReportSource(std::shared_ptr<Report> report) {
   report_ = std::move(report);
   document_ = nullptr;
   pages_->set(nullptr, zoom_);
-  tree_->clear();
+  fillGroupTree();
 }
 
 void ReportView::setDisplayGroupTree(bool on) {
   displayGroupTree_ = on;
-  tree_->setVisible(on);
+  if (on)
+    groupTree()->setVisible(true);
+  else if (tree_)
+    tree_->setVisible(false);
 }
 
 void ReportView::setEnableGroupTree(bool on) {
-  tree_->setEnabled(on);
+  groupTreeEnabled_ = on;
+  if (tree_) tree_->setEnabled(on);
 }
 
 void ReportView::setEnablePrintButton(bool on) {
@@ -195,11 +224,10 @@ void ReportView::ViewReport() {
   if (!report_) return;
   document_ = &report_->document(sqlConnection());
   applyZoom();
-  tree_->clear();
-  for (const Document::Group& g : document_->groups()) {
-    auto* item = new QTreeWidgetItem(tree_, {g.label});
-    item->setData(0, Qt::UserRole, g.page);
-  }
+  if (displayGroupTree_ && !tree_)
+    groupTree();  // filled as it is made
+  else
+    fillGroupTree();
   lblPage_->setText(QStringLiteral("%1 page(s)").arg(document_->pageCount()));
   emit DownloadFinished();
 }

@@ -5,6 +5,7 @@
 
 class QAction;
 class QScrollArea;
+class QSplitter;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -52,23 +53,28 @@ class ReportView : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void PrintReport();
   void applyZoom();
+  QTreeWidget* groupTree();  // made on first use
+  void fillGroupTree();
 
   class Pages;
   std::shared_ptr<Report> report_;
   const Document* document_ = nullptr;
   QToolBar* toolbar_;
   QAction* printItem_;
-  QTreeWidget* tree_;
+  QTreeWidget* tree_ = nullptr;
+  QSplitter* split_;
   QScrollArea* scroll_;
   Pages* pages_;
   QToolButton* cmdPrint_;
   QLabel* lblPage_;
   QLabel* lblPrinted_;
   bool displayGroupTree_ = true;
+  bool groupTreeEnabled_ = true;
   bool printEnabled_ = true;
   int zoom_ = 100;
 };

@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/NoRedraw.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -20,14 +19,16 @@ namespace {
 constexpr int kFixedColumnPixels = 16;
 constexpr int kFormatPadding = 8;  // cell margins around a FormatString text
 
-// Fills the table without a repaint or a signal per cell.
+// Fills the table without a signal per cell. Nothing is drawn while a
+// fill runs: the view hears of the cells once (CellModel) and draws when
+// control returns to the event loop, so drawing is not switched off and on
+// again, which walked every part of the grid twice per fill.
 class Batch {
  public:
-  explicit Batch(QWidget* w) : blocker_(w), noRedraw_(w) {}
+  explicit Batch(QWidget* w) : blocker_(w) {}
 
  private:
   QSignalBlocker blocker_;
-  NoRedraw noRedraw_;
 };
 
 Qt::Alignment formatAlignment(QChar c) {
@@ -329,10 +330,11 @@ void FlexGrid::setCols(int cols) {
 }
 
 void FlexGrid::setFixedRows(int rows) {
-  const int band = qMax(rows, fixedRows_);
+  const int before = fixedRows_;
   fixedRows_ = qMax(0, rows);
-  restyleBand(band, 0);
-  updateGeometries();
+  restyleBand(qMax(rows, before), 0);
+  // The band is as high as the fixed rows: laid out again only when they change.
+  if (fixedRows_ != before) updateGeometries();
 }
 
 void FlexGrid::setFixedCols(int cols) {
@@ -580,14 +582,6 @@ int FlexGrid::textMargin() const {
   return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
 }
 
-int FlexGrid::cellWidth(int row, int col) const {
-  const int margin = textMargin();
-  const CellModel::Cell& c = cells_->cell(row, col);
-  if (c.text.isEmpty()) return margin;
-  const QFont f = c.look && c.look->font ? *c.look->font : font();
-  return QFontMetrics(f).horizontalAdvance(c.text) + margin;
-}
-
 namespace {
 
 // Whether every digit of the font is as wide as every other: then texts
@@ -646,16 +640,40 @@ MeasuredTexts& measuredIn(const QFont& font) {
   return kept->back();
 }
 
+// The text with its digits as zeros where the font's digits are all as
+// wide: the key its width is kept under.
+QString shapeKey(const QString& text, bool tabular) {
+  if (!tabular) return text;
+  QString key = text;
+  for (QChar& ch : key)
+    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) ch = QLatin1Char('0');
+  return key;
+}
+
+int advanceOf(MeasuredTexts& measured, const QString& text) {
+  const QString key = shapeKey(text, measured.tabularDigits);
+  auto found = measured.advances.constFind(key);
+  if (found == measured.advances.cend())
+    found = measured.advances.insert(key, QFontMetrics(measured.font).horizontalAdvance(key));
+  return *found;
+}
+
 }  // namespace
+
+int FlexGrid::cellWidth(int row, int col) const {
+  const int margin = textMargin();
+  const CellModel::Cell& c = cells_->cell(row, col);
+  if (c.text.isEmpty()) return margin;
+  const QFont f = c.look && c.look->font ? *c.look->font : font();
+  return advanceOf(measuredIn(f), c.text) + margin;
+}
 
 // The columns are measured in one pass over the rows, as the cells lie.
 QList<int> FlexGrid::neededWidths(const QList<int>& cols) const {
   const int margin = textMargin();
   const QFont gridFont = font();
-  MeasuredTexts& measured = measuredIn(gridFont);
-  const QFontMetrics metrics(gridFont);
-  const bool tabular = measured.tabularDigits;
-  QHash<QString, int>& advances = measured.advances;
+  MeasuredTexts* measured = &measuredIn(gridFont);
+  const bool tabular = measured->tabularDigits;
   std::vector<QString> last(size_t(cols.size()));  // each column's text measured last
   QList<int> widest(cols.size(), margin);
   for (int r = 0; r < Rows(); ++r)
@@ -663,18 +681,13 @@ QList<int> FlexGrid::neededWidths(const QList<int>& cols) const {
       const CellModel::Cell& c = cells_->cell(r, cols[i]);
       if (c.look && c.look->font && *c.look->font != gridFont) {
         widest[i] = qMax(widest[i], cellWidth(r, cols[i]));
+        measured = &measuredIn(gridFont);  // another font's measures may have moved the grid's
         continue;
       }
       if (c.text.isEmpty()) continue;
       QString& before = last[size_t(i)];
       if (sameShape(c.text, before, tabular)) continue;  // as wide as the last, already counted
-      QString text = c.text;
-      if (tabular)
-        for (QChar& ch : text)
-          if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) ch = QLatin1Char('0');
-      auto found = advances.constFind(text);
-      if (found == advances.cend()) found = advances.insert(text, metrics.horizontalAdvance(text));
-      widest[i] = qMax(widest[i], *found + margin);
+      widest[i] = qMax(widest[i], advanceOf(*measured, c.text) + margin);
       before = c.text;
     }
   return widest;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -194,6 +195,52 @@ TEST_F(AdministeredMeds, ChoosingAMedicineShowsItsAmountsIssuesAndDosesAndASaved
     EXPECT_EQ(n.w.MSHFlexList->TextMatrix(1, 5), "2");
   });
   EXPECT_EQ(doses("M0101"), QStringList({"0.6 NURSE/NURSE ", "0.9 NURSE/NURSE ", "0.5 NURSE/NURSE Given IV"}));
+}
+
+// A choice whose reading fails part way shows what was read of the new
+// medicine and leaves the rest empty: no grid keeps the lines of the
+// medicine chosen before it under the new one's name.
+TEST_F(AdministeredMeds, AChoiceWhoseReadingFailsLeavesNoLinesOfTheMedicineBefore) {
+  // The drug codes a grid lists below its heading.
+  const auto codes = [](const ui::FlexGrid& grid, int col) {
+    QSet<QString> listed;
+    for (int r = 1; r < grid.Rows(); ++r)
+      if (!grid.TextMatrix(r, col).isEmpty()) listed << grid.TextMatrix(r, col);
+    return listed;
+  };
+  const auto shown = [](const ui::FlexGrid& grid) {
+    QStringList rows;
+    for (int r = 0; r < grid.Rows(); ++r)
+      for (int c = 0; c < grid.Cols(); ++c) rows << grid.TextMatrix(r, c);
+    return rows;
+  };
+  administer([&](MedsNurse& n) {
+    n.choose(kGentamicin);
+    const QStringList gentamicinDoses = shown(*n.w.mshflexDetails);
+    n.w.FormatMedicineGrids();
+    const QStringList noDoses = shown(*n.w.mshflexDetails);
+    ASSERT_EQ(boxes(), QStringList());
+
+    // Each statement of the choice in turn fails, up to one past the last.
+    bool failed = true;
+    for (int failing = 1; failed; ++failing) {
+      SCOPED_TRACE(failing);
+      n.choose(kAmpicillin);
+      ASSERT_EQ(codes(*n.w.mshflexMeds, 3), QSet<QString>({"M0101"}));
+      ASSERT_EQ(codes(*n.w.mshFlexTrans, 2), QSet<QString>({"M0101"}));
+      conn().failStatement(failing);
+      n.choose(kGentamicin);
+      failed = !conn().failurePending();
+      conn().failStatement(0);
+      EXPECT_EQ(boxes().size(), failed ? 1 : 0);
+      EXPECT_EQ(n.labels().at(1), kGentamicin + " ");
+      EXPECT_FALSE(codes(*n.w.mshflexMeds, 3).contains("M0101"));
+      EXPECT_FALSE(codes(*n.w.mshFlexTrans, 2).contains("M0101"));
+      const QStringList doses = shown(*n.w.mshflexDetails);
+      EXPECT_TRUE(doses == noDoses || doses == gentamicinDoses);
+      if (!failed) EXPECT_EQ(doses, gentamicinDoses);
+    }
+  });
 }
 
 // The list of medicines takes the keys as the window opens, on its first
