@@ -77,8 +77,10 @@ void setControlObserver(Connection& c, ControlObserver observer) {
 }
 
 // The transaction's start and end go through the connection's own
-// bookkeeping, which sends them as it did; the others as statements of
-// their own, the same text the engine was sent.
+// bookkeeping, which sends them as it did; the others through the engine's
+// own command path, as the connection sent them (on the server a simple
+// command, not a statement prepared and bound), so that a replay costs the
+// engine what the recorded work did.
 void sendControl(Connection& c, Control kind, const QByteArray& command) {
   switch (kind) {
     case Control::BeginWrite:
@@ -91,14 +93,11 @@ void sendControl(Connection& c, Control kind, const QByteArray& command) {
       if (c.transactionDepth() > 0)
         c.rollbackTrans();
       else
-        c.execute(QStringLiteral("ROLLBACK"));
+        sendOwn(c, *c.engine_, kind, command);
       break;
     case Control::BeginRead:
-      c.execute(c.dialect() == Dialect::Postgres ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
-                                                 : QStringLiteral("BEGIN DEFERRED"));
-      break;
     case Control::Command:
-      c.execute(QString::fromUtf8(command));
+      sendOwn(c, *c.engine_, kind, command);
       break;
   }
 }

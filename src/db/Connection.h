@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/Clock.h"
+#include "db/ControlObserver.h"
 #include "db/Error.h"
 #include "db/ProcedureRegistry.h"
 #include "db/Recordset.h"
@@ -108,6 +109,7 @@ class Connection {
   sqlite3* handle();
 
  private:
+  friend void sendControl(Connection& c, Control kind, const QByteArray& command);
   Connection();
   void countStatement(const QString& statement);
   void undoProcedure(const QByteArray& savepoint);

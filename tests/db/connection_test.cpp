@@ -714,16 +714,22 @@ TEST_F(ConnectionTest, TheObserversSeeEveryStatementAndCommandASaveSendsInOrder)
   save();
   c->setStatementObserver(nullptr);
   db::setControlObserver(*c, nullptr);
-  size_t s = 0, k = 0;
-  for (const bool control : isControl) {
-    if (control) {
-      db::sendControl(*c, controls[k].first, controls[k].second);
-      ++k;
-    } else {
-      c->query(statements[s].first, statements[s].second);
-      ++s;
+  // The replay sends each command as the connection sent it, not as a
+  // statement of its own: watched in turn, it is seen as the save was.
+  const auto replay = [&] {
+    size_t s = 0, k = 0;
+    for (const bool control : isControl) {
+      if (control) {
+        db::sendControl(*c, controls[k].first, controls[k].second);
+        ++k;
+      } else {
+        c->query(statements[s].first, statements[s].second);
+        ++s;
+      }
     }
-  }
+  };
+  const std::vector<QString> replayed = watchEverything(*c, replay);
+  EXPECT_EQ(replayed, expected);
   EXPECT_EQ(c->transactionDepth(), 0);
   if (c->handle()) EXPECT_NE(sqlite3_get_autocommit(c->handle()), 0) << "a transaction was left open";
   const db::Recordset rs = c->query("SELECT IdNum FROM STATION..tbNote ORDER BY Id");
