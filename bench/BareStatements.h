@@ -3,11 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 #include "db/Connection.h"
 #include "db/ControlObserver.h"
+#include "db/Error.h"
+#include "db/ProcedureRegistry.h"
 
 // A window's statements replayed bare: what the layers above the connection
 // cost is the window's time against this. The bare is recorded from the
@@ -22,6 +25,68 @@ struct RecordedStatement {
   bool control = false;
   db::Control kind = db::Control::Command;
   QByteArray command;
+  // Set for a call of a procedure replayed whole (proceduresReplayedWhole):
+  // `sql` is then its name and `params` its arguments as its body had them.
+  bool call = false;
+};
+
+// The procedures whose own work is more than the statements they send: the
+// access-code check derives the typed code's key (20,000 rounds of
+// HMAC-SHA-256) and sends only the user's read. That derivation is the
+// database's work (the server's stored procedure does it there), not the
+// window's, so a bare replays such a call through the procedure's own body
+// with the recorded values: its statements and its derivation, with the
+// savepoints the connection sent around it as recorded. Nothing is cached:
+// every replay derives the key again, as every check does.
+inline const QStringList& proceduresReplayedWhole() {
+  static const QStringList names{QStringLiteral("STATION..sp_Check_User_Department_Access")};
+  return names;
+}
+
+// While it lives, the calls of proceduresReplayedWhole() on `c` land in
+// `seen` as calls, and the statements and commands their bodies send are
+// theirs (inside() is true while one runs); the procedures are registered
+// back as they were when it goes.
+class WholeCalls {
+ public:
+  WholeCalls(db::Connection& c, std::vector<RecordedStatement>& seen) : c_(c) {
+    for (const QString& name : proceduresReplayedWhole()) {
+      const db::Procedure* found = c_.procedures().find(name);
+      if (!found) continue;
+      const db::Procedure original = *found;
+      originals_.push_back(original);
+      db::ProcedureBody recording = [this, &seen, original](db::Connection& conn, const db::Params& args) {
+        seen.push_back({qualified(original), args, false, db::Control::Command, {}, true});
+        ++inside_;
+        const struct Leave {
+          int& depth;
+          ~Leave() { --depth; }
+        } leave{inside_};
+        return original.body(conn, args);
+      };
+      enroll(original, std::move(recording));
+    }
+  }
+  ~WholeCalls() {
+    for (const db::Procedure& original : originals_) enroll(original, original.body);
+  }
+  WholeCalls(const WholeCalls&) = delete;
+  WholeCalls& operator=(const WholeCalls&) = delete;
+
+  bool inside() const { return inside_ > 0; }
+
+ private:
+  static QString qualified(const db::Procedure& p) { return p.database + QStringLiteral("..") + p.name; }
+  void enroll(const db::Procedure& p, db::ProcedureBody body) {
+    if (p.readsOnly)
+      c_.procedures().addReading(qualified(p), p.parameters, std::move(body), p.statements);
+    else
+      c_.procedures().add(qualified(p), p.parameters, std::move(body));
+  }
+
+  db::Connection& c_;
+  std::vector<db::Procedure> originals_;
+  int inside_ = 0;
 };
 
 // Runs `work` with both observers on the connection, and takes them off
@@ -44,15 +109,17 @@ inline void observing(db::Connection& c, db::Connection::StatementObserver state
 // Every statement `work` sends the engine (those inside procedures, the
 // savepoints around them and the transaction's start and end included), in
 // order, with its values.
+// A call of a procedure replayed whole is recorded as that call.
 inline std::vector<RecordedStatement> recordStatements(db::Connection& c, const std::function<void()>& work) {
   std::vector<RecordedStatement> seen;
+  const WholeCalls calls(c, seen);
   observing(
       c,
-      [&seen](const QString& sql, const db::Params& params) {
-        seen.push_back({sql, params, false, db::Control::Command, {}});
+      [&seen, &calls](const QString& sql, const db::Params& params) {
+        if (!calls.inside()) seen.push_back({sql, params, false, db::Control::Command, {}});
       },
-      [&seen](db::Control kind, const QByteArray& command) {
-        seen.push_back({QString(), {}, true, kind, command});
+      [&seen, &calls](db::Control kind, const QByteArray& command) {
+        if (!calls.inside()) seen.push_back({QString(), {}, true, kind, command});
       },
       work);
   return seen;
@@ -101,12 +168,19 @@ inline size_t countStatements(db::Connection& c, const std::function<void()>& wo
 }
 
 // Sends the recorded statements once, exactly as they were sent.
+// A procedure replayed whole runs its body with the recorded arguments.
 inline void replayOnce(db::Connection& c, const std::vector<RecordedStatement>& statements) {
   for (const RecordedStatement& s : statements) {
-    if (s.control)
+    if (s.control) {
       db::sendControl(c, s.kind, s.command);
-    else
+    } else if (s.call) {
+      const db::Procedure* p = c.procedures().find(s.sql);
+      if (!p) throw db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(s.sql), s.sql);
+      db::Recordset answer = p->body(c, s.params);
+      benchmark::DoNotOptimize(answer);
+    } else {
       c.query(s.sql, s.params);
+    }
   }
 }
 

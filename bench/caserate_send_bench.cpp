@@ -248,7 +248,11 @@ void bareStatements(benchmark::State& state, bool checkUser) {
 }
 
 // The statements the window's send sends (the user check, the procedures'
-// and the transaction's), recorded from it and replayed bare.
+// and the transaction's), recorded from it and replayed bare. The user
+// check is replayed through its procedure with the values the window sent
+// (proceduresReplayedWhole): its key derivation sends no statement but is
+// the database's own work, as a stored procedure's on a server, so the bare
+// does it too.
 void BM_CaseRateOrder_BareStatements(benchmark::State& state) {
   db::Connection& c = signInForTheOrder();
   openChart();

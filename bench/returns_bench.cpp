@@ -238,7 +238,11 @@ void BM_Returns_Post30Lines(benchmark::State& state) {
 
 // The statements one Post sends (the access-code check, the procedures'
 // and the slip's, with the transaction and its savepoints), recorded from
-// the window's own Post and replayed as they were sent.
+// the window's own Post and replayed as they were sent. The access-code
+// check is replayed through its procedure with the values the window sent
+// (proceduresReplayedWhole): its key derivation sends no statement but is
+// the database's own work, as a stored procedure's on a server, so the bare
+// does it too.
 void BM_Returns_BareStatements(benchmark::State& state) {
   db::Connection& c = signInWithThirtyIssues();
   std::vector<RecordedStatement> seen;
