@@ -2,13 +2,35 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include "db/Error.h"
 
 namespace db {
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" of a four-digit year, written without the format
+// parser: every date and time a save binds passes here.
+bool writeIsoDateTime(const QDate& d, const QTime& t, std::string& out) {
+  if (d.year() < 1000 || d.year() > 9999) return false;
+  char text[20];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                t.second());
+  out.assign(text, 19);
+  return true;
+}
+
+}  // namespace
+
 Value::Value(const QDateTime& dt) {
-  if (dt.isValid()) v_ = dt.toString(kDateTimeFormat).toStdString();
+  if (!dt.isValid()) return;
+  std::string text;
+  if (writeIsoDateTime(dt.date(), dt.time(), text))
+    v_ = std::move(text);
+  else
+    v_ = dt.toString(kDateTimeFormat).toStdString();
 }
 
 Value::Value(const QDate& d) {
@@ -140,14 +162,76 @@ bool operator==(const Value& a, const Value& b) {
   return a.v_ == b.v_;
 }
 
+namespace {
+
+// The number written by `count` digits at `at`; -1 when one is no digit.
+int readDigits(QStringView t, qsizetype at, int count) {
+  int n = 0;
+  for (qsizetype i = at; i < at + count; ++i) {
+    const char16_t c = t[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
+// The two spellings the windows send nearly always, read without the
+// locale's parser (which cost a save of fifty rows a quarter of its time):
+// "MM/dd/yyyy hh:mm:ss AM" (or PM) and "yyyy-MM-dd HH:mm:ss". Anything
+// else, and any value that is no day of the calendar or time of the local
+// clock, is left to the parser, which answers as it always did.
+std::optional<QDateTime> readPlainSpelling(QStringView t) {
+  int year, month, day, hour, minute, second;
+  if (t.size() == 22 && t[2] == u'/' && t[5] == u'/' && t[10] == u' ' && t[13] == u':' && t[16] == u':' &&
+      t[19] == u' ' && (t[20] == u'A' || t[20] == u'P') && t[21] == u'M') {
+    month = readDigits(t, 0, 2);
+    day = readDigits(t, 3, 2);
+    year = readDigits(t, 6, 4);
+    hour = readDigits(t, 11, 2);
+    minute = readDigits(t, 14, 2);
+    second = readDigits(t, 17, 2);
+    if (hour < 1 || hour > 12) return std::nullopt;
+    hour = hour % 12 + (t[20] == u'P' ? 12 : 0);
+  } else if (t.size() == 19 && t[4] == u'-' && t[7] == u'-' && t[10] == u' ' && t[13] == u':' && t[16] == u':') {
+    year = readDigits(t, 0, 4);
+    month = readDigits(t, 5, 2);
+    day = readDigits(t, 8, 2);
+    hour = readDigits(t, 11, 2);
+    minute = readDigits(t, 14, 2);
+    second = readDigits(t, 17, 2);
+  } else {
+    return std::nullopt;
+  }
+  if (year < 1000 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return std::nullopt;
+  const QDate date(year, month, day);
+  const QTime time(hour, minute, second);
+  if (!date.isValid() || !time.isValid()) return std::nullopt;
+  QDateTime dt(date, time);
+  if (!dt.isValid() || dt.date() != date || dt.time() != time) return std::nullopt;  // skipped by the local clock
+  return dt;
+}
+
+}  // namespace
+
 QDateTime convertClientDateTime(const QString& text) {
   const QString trimmed = text.trimmed();
-  const QLocale c = QLocale::c();
-  for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"}) {
-    const QDateTime dt = c.toDateTime(trimmed, QLatin1String(form));
-    if (dt.isValid()) return dt;
+  // A save stamps each of its rows with one time: the last answer is kept.
+  thread_local QString lastText;
+  thread_local QDateTime lastAnswer;
+  if (!lastText.isNull() && trimmed == lastText) return lastAnswer;
+  std::optional<QDateTime> dt = readPlainSpelling(trimmed);
+  if (!dt) {
+    const QLocale c = QLocale::c();
+    for (const char* form : {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss"})
+      if (const QDateTime parsed = c.toDateTime(trimmed, QLatin1String(form)); parsed.isValid()) {
+        dt = parsed;
+        break;
+      }
   }
-  throw Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+  if (!dt) throw Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+  lastText = trimmed;
+  lastAnswer = *dt;
+  return *dt;
 }
 
 }  // namespace db

@@ -362,6 +362,44 @@ TEST_F(ConnectionTest, RegistryAnswersParameterCountsByName) {
   EXPECT_THROW(c->call("STATION..sp_Unknown"), db::Error);
 }
 
+// A date and time a window sends reads as the locale's parser reads it,
+// whatever spelling, and binds as ISO text; anything else is the server's
+// conversion error.
+TEST(ClientDateTime, ReadsEverySpellingTheWindowsSendAndRefusesTheRest) {
+  const QDateTime pm(QDate(2026, 12, 5), QTime(14, 5, 9));
+  const struct {
+    const char* text;
+    QDateTime expected;
+  } cases[] = {
+      {"12/05/2026 02:05:09 PM", pm},
+      {"  12/05/2026 02:05:09 PM ", pm},
+      {"12/5/2026 2:05:09 PM", pm},
+      {"2026-12-05 14:05:09", pm},
+      {"12/05/2026 12:00:00 AM", QDateTime(QDate(2026, 12, 5), QTime(0, 0))},
+      {"12/05/2026 12:30:00 PM", QDateTime(QDate(2026, 12, 5), QTime(12, 30))},
+      {"12/05/2026 11:59:59 PM", QDateTime(QDate(2026, 12, 5), QTime(23, 59, 59))},
+      {"02/29/2028 01:00:00 AM", QDateTime(QDate(2028, 2, 29), QTime(1, 0))},
+      {"2026-01-31 00:00:00", QDateTime(QDate(2026, 1, 31), QTime(0, 0))},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(db::convertClientDateTime(QString::fromLatin1(c.text)), c.expected) << c.text;
+    // Read twice in a row (a save's rows), the answer is the same.
+    EXPECT_EQ(db::convertClientDateTime(QString::fromLatin1(c.text)), c.expected) << c.text;
+  }
+  EXPECT_EQ(db::Value(db::convertClientDateTime("12/05/2026 02:05:09 PM")).toString(), "2026-12-05 14:05:09");
+  EXPECT_EQ(db::Value(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))).toString(), "2026-01-02 03:04:05");
+  EXPECT_EQ(db::Value(QDateTime(QDate(826, 1, 2), QTime(3, 4, 5))).toString(), "0826-01-02 03:04:05");
+  EXPECT_TRUE(db::Value(QDateTime()).isNull());
+  for (const char* refused :
+       {"02/30/2026 01:00:00 PM", "13/05/2026 01:00:00 PM", "12/05/2026 13:00:00 PM", "12/05/2026 01:60:00 PM",
+        "2026-02-30 10:00:00", "2026-12-05 24:00:00", "12/05/2026 0x:00:00 PM", "", "tomorrow"}) {
+    EXPECT_THROW(db::convertClientDateTime(QString::fromLatin1(refused)), db::Error) << refused;
+    // A refused text after an accepted one is still refused.
+    db::convertClientDateTime("12/05/2026 02:05:09 PM");
+    EXPECT_THROW(db::convertClientDateTime(QString::fromLatin1(refused)), db::Error) << refused;
+  }
+}
+
 TEST_F(ConnectionTest, ServerClockAndHostNameComeFromTheServerSide) {
   c->clock().set(QDateTime(QDate(2026, 3, 1), QTime(23, 59, 30)));
   c->setHostName("WARD-PC1");
