@@ -67,6 +67,34 @@ void sendOwn(const Connection& c, Engine& engine, Control kind, const QByteArray
 
 }  // namespace
 
+// A savepoint's three commands, spelt once.
+struct SavepointCommands {
+  QByteArray save, release, rollbackTo;
+  static SavepointCommands named(const QByteArray& name) {
+    return {"SAVEPOINT " + name, "RELEASE " + name, "ROLLBACK TO " + name};
+  }
+};
+
+namespace {
+
+// The commands of a procedure's savepoint, named by how deep the call runs,
+// spelt once for the depths a save reaches.
+const SavepointCommands& procedureSavepoint(int depth) {
+  static const std::vector<SavepointCommands> spelt = [] {
+    std::vector<SavepointCommands> all;
+    for (int d = 1; d <= 16; ++d) all.push_back(SavepointCommands::named("proc_" + QByteArray::number(d)));
+    return all;
+  }();
+  if (depth >= 1 && depth <= static_cast<int>(spelt.size())) return spelt[static_cast<size_t>(depth - 1)];
+  thread_local std::map<int, SavepointCommands> deeper;
+  auto it = deeper.find(depth);
+  if (it == deeper.end())
+    it = deeper.emplace(depth, SavepointCommands::named("proc_" + QByteArray::number(depth))).first;
+  return it->second;
+}
+
+}  // namespace
+
 void setControlObserver(Connection& c, ControlObserver observer) {
   const std::lock_guard<std::mutex> lock(gObserversLock);
   if (observer)
@@ -200,10 +228,16 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   if (args.size() > static_cast<size_t>(p->parameters.size()))
     throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->name), p->name);
   refuseNul(args, p->name);
-  Params padded = args;
-  padded.resize(static_cast<size_t>(p->parameters.size()));
+  // Padded with NULLs only when the caller gave fewer: a save passes every
+  // argument of a row, which need not be copied.
+  Params padded;
+  if (args.size() < static_cast<size_t>(p->parameters.size())) {
+    padded = args;
+    padded.resize(static_cast<size_t>(p->parameters.size()));
+  }
+  const Params& given = padded.empty() ? args : padded;
   if (p->readsOnly && (frames_.empty() || engine_->dialect() == Dialect::Sqlite))
-    return callReading(*p, procedure.trimmed(), padded);
+    return callReading(*p, procedure.trimmed(), given);
   // On the server a savepoint needs a transaction around it: a procedure
   // called outside one runs in its own, as a statement would.
   std::optional<Transaction> own;
@@ -212,7 +246,7 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   // Named by how deep the call runs: a save calling a procedure for each row
   // reuses one name (the embedded engine keeps its commands prepared), and
   // a procedure another calls has a name of its own.
-  const QByteArray sp = "proc_" + QByteArray::number(procDepth_ + 1);
+  const SavepointCommands& sp = procedureSavepoint(procDepth_ + 1);
   ++procDepth_;
   const struct Leave {
     int& depth;
@@ -220,15 +254,15 @@ Recordset Connection::call(const QString& procedure, const Params& args) {
   } leave{procDepth_};
   try {
     if (engine_->dialect() == Dialect::Postgres && frames_.empty()) own.emplace(*this);
-    sendOwn(*this, *engine_, Control::Command, "SAVEPOINT " + sp);
+    sendOwn(*this, *engine_, Control::Command, sp.save);
   } catch (const Error& e) {
     throw e.inProcedure(procedure.trimmed());  // the log names the procedure that could not start
   }
   const ProcedureBody body = p->body;  // the registry may change while it runs
   Recordset rs;
   try {
-    rs = body(*this, padded);
-    sendOwn(*this, *engine_, Control::Command, "RELEASE " + sp);
+    rs = body(*this, given);
+    sendOwn(*this, *engine_, Control::Command, sp.release);
   } catch (const Error& e) {
     undoProcedure(sp);
     throw e.inProcedure(procedure.trimmed());
@@ -283,10 +317,10 @@ void Connection::endRead() {
   }
 }
 
-void Connection::undoProcedure(const QByteArray& savepoint) {
+void Connection::undoProcedure(const SavepointCommands& savepoint) {
   try {
-    sendOwn(*this, *engine_, Control::Command, "ROLLBACK TO " + savepoint);
-    sendOwn(*this, *engine_, Control::Command, "RELEASE " + savepoint);
+    sendOwn(*this, *engine_, Control::Command, savepoint.rollbackTo);
+    sendOwn(*this, *engine_, Control::Command, savepoint.release);
   } catch (...) {
   }
 }

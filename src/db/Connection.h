@@ -22,6 +22,7 @@ struct sqlite3;
 namespace db {
 
 class Engine;
+struct SavepointCommands;
 
 // The one connection to the hospital's shared database, on either engine:
 // embedded (a main file with the ten hospital databases attached under
@@ -112,7 +113,7 @@ class Connection {
   friend void sendControl(Connection& c, Control kind, const QByteArray& command);
   Connection();
   void countStatement(const QString& statement);
-  void undoProcedure(const QByteArray& savepoint);
+  void undoProcedure(const SavepointCommands& savepoint);
   Recordset callReading(const Procedure& p, const QString& procedure, const Params& args);
   void endRead();
 

@@ -17,24 +17,32 @@ QString ProcedureRegistry::key(const QString& database, const QString& name) {
 
 void ProcedureRegistry::add(const QString& qualifiedName, QStringList parameters, ProcedureBody body) {
   const auto [database, name] = splitName(qualifiedName);
+  forgetCalledNames();
   procedures_.insert(key(database, name), Procedure{database, name, std::move(parameters), std::move(body)});
 }
 
 void ProcedureRegistry::addReading(const QString& qualifiedName, QStringList parameters, ProcedureBody body,
                                    Statements statements) {
   const auto [database, name] = splitName(qualifiedName);
+  forgetCalledNames();
   procedures_.insert(key(database, name),
                      Procedure{database, name, std::move(parameters), std::move(body), true, statements});
 }
 
 const Procedure* ProcedureRegistry::find(const QString& qualifiedName) const {
+  if (const auto known = byCalledName_.constFind(qualifiedName); known != byCalledName_.constEnd()) return *known;
   const auto [database, name] = splitName(qualifiedName);
   auto it = procedures_.constFind(key(database, name));
-  return it == procedures_.constEnd() ? nullptr : &it.value();
+  if (it == procedures_.constEnd()) return nullptr;
+  // The spellings come from the program's own calls: a few per procedure.
+  if (byCalledName_.size() >= 4 * procedures_.size() + 64) byCalledName_.clear();
+  byCalledName_.insert(qualifiedName, &it.value());
+  return &it.value();
 }
 
 bool ProcedureRegistry::remove(const QString& qualifiedName) {
   const auto [database, name] = splitName(qualifiedName);
+  forgetCalledNames();
   return procedures_.remove(key(database, name)) > 0;
 }
 

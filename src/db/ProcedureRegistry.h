@@ -60,7 +60,12 @@ class ProcedureRegistry {
 
  private:
   static QString key(const QString& database, const QString& name);
+  void forgetCalledNames() { byCalledName_.clear(); }
   QHash<QString, Procedure> procedures_;
+  // Each procedure as callers spell it ("STATION..sp_X" called row by
+  // row): found once by its parts, then by the text alone. Cleared on every
+  // change of the registry, which moves its entries.
+  mutable QHash<QString, const Procedure*> byCalledName_;
 };
 
 }  // namespace db

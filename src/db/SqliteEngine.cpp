@@ -259,7 +259,7 @@ void SqliteEngine::command(const char* sql) {
 // A save of a hundred rows makes and releases a savepoint for each row's
 // procedure under the same few names: each command is parsed once and kept.
 void SqliteEngine::savepointCommand(const char* sql) {
-  const QByteArray text(sql);
+  const QByteArray text = QByteArray::fromRawData(sql, qstrlen(sql));  // looked up without a copy
   auto it = savepoints_.find(text);
   if (it == savepoints_.end()) {
     sqlite3_stmt* stmt = nullptr;
@@ -267,7 +267,7 @@ void SqliteEngine::savepointCommand(const char* sql) {
                            nullptr) != SQLITE_OK)
       fail(QString::fromUtf8(text));
     if (savepoints_.size() >= kSavepointLimit) savepoints_.clear();
-    it = savepoints_.emplace(text, CachedStatement(stmt)).first;
+    it = savepoints_.emplace(QByteArray(sql), CachedStatement(stmt)).first;
   }
   sqlite3_stmt* stmt = it->second.get();
   const int rc = sqlite3_step(stmt);

@@ -355,11 +355,16 @@ TEST_F(ConnectionTest, RegistryAnswersParameterCountsByName) {
   EXPECT_EQ(c->procedures().paramCount("station", "SP_NURSE_UPDATE_PATIENT_DOCTORS"), 3);
   EXPECT_EQ(c->procedures().paramCount("BILLING", "sp_Other"), 1);
   EXPECT_EQ(c->procedures().paramCount("STATION", "sp_Other"), 0);
-  // An older signature registered over the newer one answers its own count.
+  EXPECT_NO_THROW(c->call("STATION..sp_Nurse_Update_Patient_Doctors", {1, 2, 3}));
+  // An older signature registered over the newer one answers its own count,
+  // also to a caller that called the newer one before.
   c->procedures().add("STATION..sp_Nurse_Update_Patient_Doctors", {"@a", "@b"}, none);
   EXPECT_EQ(c->procedures().paramCount("STATION", "sp_Nurse_Update_Patient_Doctors"), 2);
   EXPECT_THROW(c->call("STATION..sp_Nurse_Update_Patient_Doctors", {1, 2, 3}), db::Error);
   EXPECT_THROW(c->call("STATION..sp_Unknown"), db::Error);
+  EXPECT_NO_THROW(c->call("BILLING..sp_Other", {1}));
+  ASSERT_TRUE(c->procedures().remove("billing.dbo.SP_OTHER"));
+  EXPECT_THROW(c->call("BILLING..sp_Other", {1}), db::Error);
 }
 
 // A date and time a window sends reads as the locale's parser reads it,
