@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <QLocale>
+
 #include "core/Format.h"
 #include "support/QtPrinters.h"
 
@@ -211,6 +213,88 @@ TEST(VbDateFormat, EveryFormatInUsePrintsAndReadsBackItsOwnWay) {
         EXPECT_EQ(ParseVb(QString::fromLatin1(c.midnight), vb), midnight);
       }
     }
+}
+
+// The fields a list shows are written without QLocale reading the format
+// for every date: every format, with quotes, names and clocks of both
+// kinds, prints as QLocale prints it, at every hour that can differ.
+TEST(VbDateFormat, PrintsEveryFormatAsTheLocaleDoes) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const char16_t* const formats[] = {
+      u"mm/dd/yyyy hh:mm:ss AM/PM",
+      u"m/d/yyyy h:mm:ss AM/PM",
+      u"mm/dd/yyyy hh:mm am/pm",
+      u"hh:nn",
+      u"h:n:s",
+      u"mm:ss",
+      u"yyyymmdd",
+      u"mm/dd/yy",
+      u"dd-mmm-yy",
+      u"mmmm dd, yyyy",
+      u"\"Date\" mm",
+      u"\"it's\" mm/dd",
+      u"\"''\" dd",
+      u"mm/dd at hh",
+      u"yyy/m",
+      u"d.m.yyyy hh:mm:ss",
+      u"hh:mm:ss.000 AM/PM",
+      u" hh:mm:ss AM/PM ",
+  };
+  const QDateTime times[] = {
+      at(2026, 3, 7, 14, 5, 9),     at(2026, 12, 25, 0, 0, 0), at(2026, 1, 1, 12, 0, 0),
+      at(2026, 10, 31, 23, 59, 59), at(2026, 7, 4, 11, 30, 5), at(1999, 2, 9, 1, 2, 3),
+  };
+  for (const char16_t* vb : formats)
+    for (const QDateTime& t : times) {
+      const QString qt = VbDateFormat(QStringView(vb));
+      SCOPED_TRACE(QString::fromUtf16(vb).toStdString() + " at " + t.toString(Qt::ISODate).toStdString());
+      EXPECT_EQ(FormatVb(t, vb), english.toString(t, qt));
+      EXPECT_EQ(FormatVb(t.date(), vb), english.toString(t.date(), qt));
+    }
+}
+
+// A stored date shows in a list's format as it does read through the
+// local clock, whatever shape the text has: the shapes the database stores
+// are written field by field, the others read as before.
+TEST(FormatStoredVb, ShowsStoredTextsAsTheirDateDoes) {
+  const char* const stored[] = {
+      "2026-12-08 06:55:00",
+      "2026-12-08 13:05:09",
+      "2026-12-08 00:10:00",
+      "2026-12-08 12:00:00",
+      "2026-12-08 23:59:59",
+      "2026-12-08T07:30:00",
+      "2026-12-08",
+      "2028-02-29 09:00:00",
+      "2026-02-30 09:00:00",
+      "2026-02-30",
+      "2026-12-08 24:00:00",
+      "2026-12-08 07:3x:00",
+      "2026-12-08 12:00:00.250",
+      " 2026-12-08 07:30:00 ",
+      "1900-01-01 00:00:00",
+      "0999-05-01 10:00:00",
+      "2026-13-01",
+      "2026-12-08 07:30",
+      "",
+      "   ",
+      "not a date",
+      "2026/12/08 07:30:00",
+  };
+  const char16_t* const formats[] = {u"mm/dd/yyyy hh:mm:ss AM/PM", u"MM/DD/YYYY", u"hh:nn", u"mmmm dd, yyyy"};
+  for (const char16_t* vb : formats)
+    for (const char* text : stored) {
+      SCOPED_TRACE(QString::fromUtf16(vb).toStdString() + " of '" + text + "'");
+      EXPECT_EQ(FormatStoredVb(QString::fromLatin1(text), vb),
+                FormatVb(db::parseDateTime(QString::fromLatin1(text)), vb));
+    }
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-12-12 08:05:00"), u"mm/dd/yyyy hh:mm:ss AM/PM"),
+            QStringLiteral("12/12/2026 08:05:00 AM"));
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-12-12 00:00:00"), u"mm/dd/yyyy hh:mm:ss AM/PM"),
+            QStringLiteral("12/12/2026 12:00:00 AM"));
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-12-12"), u"mm/dd/yyyy hh:mm:ss AM/PM"),
+            QStringLiteral("12/12/2026 12:00:00 AM"));
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-02-30 08:00:00"), u"mm/dd/yyyy"), QString());
 }
 
 // More formats than are kept, used in turn and on several threads at once,
