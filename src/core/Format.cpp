@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -620,6 +621,43 @@ QString FormatThousands(double value) {
   return n < 0 ? QLatin1Char('-') + digits : digits;
 }
 
+namespace {
+
+// An amount as the lists write it ("1,250.00", "-12.5", blanks anywhere)
+// read in place: what LeadingNumber reads of it once the commas are gone,
+// without making the text again. Nothing for any other text (an exponent,
+// a point without digits on both sides, letters after the number).
+std::optional<double> plainAmount(QStringView text) {
+  char number[40];
+  int length = 0;
+  bool digitBefore = false, point = false, digitAfter = false, sign = false;
+  for (const QChar qc : text) {
+    const char16_t c = qc.unicode();
+    if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u',') continue;
+    if (length >= int(sizeof number)) return std::nullopt;
+    if (c >= u'0' && c <= u'9') {
+      (point ? digitAfter : digitBefore) = true;
+      number[length++] = char(c);
+    } else if (c == u'.' && !point && digitBefore) {
+      point = true;
+      number[length++] = '.';
+    } else if ((c == u'-' || c == u'+') && !sign && !digitBefore && !point) {
+      sign = true;
+      if (c == u'-') number[length++] = '-';
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digitBefore || (point && !digitAfter)) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(number, number + length, value);
+  if (error != std::errc() || end != number + length || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 double AmountNumber(QStringView text) {
+  if (const std::optional<double> plain = plainAmount(text)) return *plain;
   return LeadingNumber(text.toString().remove(QLatin1Char(',')));
 }

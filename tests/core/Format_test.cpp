@@ -317,6 +317,44 @@ TEST(VbDateFormat, ManyFormatsInTurnOnSeveralThreadsEachPrintTheirOwn) {
   EXPECT_EQ(wrong.load(), 0);
 }
 
+// A list's amounts are read without making their text again: every amount
+// reads to the very number LeadingNumber reads once the commas are gone.
+TEST(AmountNumber, ReadsAsLeadingNumberWithoutTheCommas) {
+  const char16_t* const texts[] = {
+      u"1,250.00",
+      u"-1,250.75",
+      u"0.10",
+      u"0.1",
+      u"123,456,789,012.345",
+      u"  7,5",
+      u"+3",
+      u"- 4",
+      u"1 2.5",
+      u"5.",
+      u".5",
+      u"1e3",
+      u"12 PHP",
+      u"\uff11\uff12",
+      u"0.30000000000000004",
+      u"9,999,999.99",
+      u"-0",
+      u"00012.50",
+      u"1234567890123456789012345678901234567890123.5",
+      u"+-5",
+      u"5-",
+      u"",
+      u",",
+      u"-.5",
+      u"1.2.3",
+  };
+  for (const char16_t* text : texts) {
+    const QString t = QString::fromUtf16(text);
+    const double read = AmountNumber(t), leading = LeadingNumber(QString(t).remove(QLatin1Char(',')));
+    EXPECT_EQ(std::signbit(read), std::signbit(leading)) << t.toStdString();
+    EXPECT_EQ(read, leading) << t.toStdString();
+  }
+}
+
 // Blanks anywhere are skipped; digits of another script are no number.
 TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
   const struct {
