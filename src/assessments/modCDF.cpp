@@ -1,7 +1,7 @@
 #include "assessments/modCDF.h"
 
-#include <QSet>
 #include <cmath>
+#include <string_view>
 
 #include "core/modShared.h"
 #include "db/Connection.h"
@@ -12,34 +12,67 @@ namespace {
 // How a bill transaction counts against the bill.
 enum class Counted { Charge, Credit, FundPayment, Not };
 
-bool isSpecialServiceItem(const QString& item) {
-  return item == QLatin1String("SS1") || item == QLatin1String("SS2") || item == QLatin1String("SS3") ||
-         item == QLatin1String("SS4");
+bool isSpecialServiceItem(std::string_view item) {
+  return item == "SS1" || item == "SS2" || item == "SS3" || item == "SS4";
 }
 
-Counted classify(const QString& revenue, const QString& item, const QString& drCr, const QString& lgrp) {
-  static const QSet<QString> kCharges = {
-      QStringLiteral("X1"), QStringLiteral("RA"), QStringLiteral("X2"), QStringLiteral("PH"), QStringLiteral("PC"),
-      QStringLiteral("X3"), QStringLiteral("CS"), QStringLiteral("CC"), QStringLiteral("NS"), QStringLiteral("X4"),
-      QStringLiteral("OR"), QStringLiteral("OS"), QStringLiteral("RM"), QStringLiteral("X5"), QStringLiteral("X6"),
-      QStringLiteral("X7"), QStringLiteral("DI"), QStringLiteral("KS"), QStringLiteral("X8"), QStringLiteral("XR"),
-      QStringLiteral("US"), QStringLiteral("CT"), QStringLiteral("X9"), QStringLiteral("NU"), QStringLiteral("Y1"),
-      QStringLiteral("LB"), QStringLiteral("Y2"), QStringLiteral("PT"), QStringLiteral("Y3"), QStringLiteral("NE"),
-      QStringLiteral("Y4"), QStringLiteral("EL"), QStringLiteral("HS"), QStringLiteral("Y5"), QStringLiteral("PA"),
-      QStringLiteral("Y6"), QStringLiteral("PN"), QStringLiteral("MD")};
-  static const QSet<QString> kCredits = {QStringLiteral("Z1"), QStringLiteral("Z2"), QStringLiteral("Z3"),
-                                         QStringLiteral("Z4"), QStringLiteral("Z5"), QStringLiteral("PY"),
-                                         QStringLiteral("Z6"), QStringLiteral("CD"), QStringLiteral("Z7"),
-                                         QStringLiteral("PP"), QStringLiteral("Z8"), QStringLiteral("QF")};
-  if (revenue == QLatin1String("CP")) return Counted::FundPayment;
-  if (kCharges.contains(revenue)) return Counted::Charge;
-  if (revenue == QLatin1String("SS")) return isSpecialServiceItem(item) ? Counted::Credit : Counted::Not;
-  if (kCredits.contains(revenue)) return Counted::Credit;
+// Whether a code is one of the two-letter codes of the list ("X1 RA ..."):
+// a long bill asks for every line.
+bool oneOf(std::string_view code, std::string_view codes) {
+  if (code.size() != 2) return false;
+  for (size_t i = 0; i + 1 < codes.size(); i += 3)
+    if (codes[i] == code[0] && codes[i + 1] == code[1]) return true;
+  return false;
+}
+
+Counted classify(std::string_view revenue, std::string_view item, std::string_view drCr, std::string_view lgrp) {
+  if (revenue == "CP") return Counted::FundPayment;
+  if (oneOf(revenue,
+            "X1 RA X2 PH PC X3 CS CC NS X4 OR OS RM X5 X6 X7 DI KS X8 XR US CT X9 NU Y1 LB Y2 PT Y3 NE Y4 EL HS Y5 PA "
+            "Y6 PN MD"))
+    return Counted::Charge;
+  if (revenue == "SS") return isSpecialServiceItem(item) ? Counted::Credit : Counted::Not;
+  if (oneOf(revenue, "Z1 Z2 Z3 Z4 Z5 PY Z6 CD Z7 PP Z8 QF")) return Counted::Credit;
   if (isSpecialServiceItem(item)) return Counted::Credit;
-  if (drCr == QLatin1String("P")) return Counted::Charge;
-  if (lgrp == QLatin1String("D")) return Counted::Credit;
+  if (drCr == "P") return Counted::Charge;
+  if (lgrp == "D") return Counted::Credit;
   return Counted::Charge;
 }
+
+// A code of a bill transaction as the computation compares it: UpperTrim's
+// text. Plain ASCII text, as the billing rows hold their codes, is read in
+// place: a long bill makes no string per code.
+class Code {
+ public:
+  explicit Code(const db::Value& v) {
+    if (v.type() == db::Value::Type::Text && readPlain(v.rawText())) return;
+    other_ = UpperTrim(v).toUtf8();
+    view_ = std::string_view(other_.constData(), size_t(other_.size()));
+  }
+  Code(const Code&) = delete;
+  Code& operator=(const Code&) = delete;
+  std::string_view view() const { return view_; }
+
+ private:
+  static bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  bool readPlain(const std::string& text) {
+    size_t first = 0, end = text.size();
+    while (first < end && blank(text[first])) ++first;
+    while (end > first && blank(text[end - 1])) --end;
+    if (end - first > sizeof plain_) return false;
+    for (size_t i = first; i < end; ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c >= 0x80) return false;
+      plain_[i - first] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+    }
+    view_ = std::string_view(plain_, end - first);
+    return true;
+  }
+
+  char plain_[16];
+  QByteArray other_;
+  std::string_view view_;
+};
 
 // An amount the computation counts: a null one ends it.
 double requiredAmount(const db::Value& v) {
@@ -87,9 +120,9 @@ CDFDetails ComputeCDFDetails(const db::Recordset& transactions, const db::Record
     const int lgrpCol = transactions.field(QLatin1StringView("LGRP"));
     const int amountCol = transactions.field(QLatin1StringView("Amount"));
     for (int r = 0; r < transactions.RecordCount(); ++r) {
-      const Counted counted =
-          classify(UpperTrim(transactions.at(r, revenueCol)), UpperTrim(transactions.at(r, itemCol)),
-                   UpperTrim(transactions.at(r, drCrCol)), UpperTrim(transactions.at(r, lgrpCol)));
+      const Code revenue(transactions.at(r, revenueCol)), item(transactions.at(r, itemCol)),
+          drCr(transactions.at(r, drCrCol)), lgrp(transactions.at(r, lgrpCol));
+      const Counted counted = classify(revenue.view(), item.view(), drCr.view(), lgrp.view());
       if (counted == Counted::Not) continue;
       const double amount = requiredAmount(transactions.at(r, amountCol));
       if (counted == Counted::Charge) {

@@ -148,10 +148,20 @@ namespace {
 const QStringList kMedicineRevenues = {QStringLiteral("PH"), QStringLiteral("PC")};
 const QStringList kSupplyRevenues = {QStringLiteral("CS"), QStringLiteral("CC")};
 
-QString postedTransaction(const QString& kind) {
-  if (kind == QLatin1String("C")) return QStringLiteral("Returned");
-  if (kind == QLatin1String("D")) return QStringLiteral("ADJUSTED");
-  return QStringLiteral("ISSUED");
+// What a stock-card line's kind shows as, and in a tooltip's sentence; made
+// once for every line of a long stay.
+struct PostedTransaction {
+  db::Value shown;
+  QString inSentence;
+};
+
+const PostedTransaction& postedTransaction(const QString& kind) {
+  static const PostedTransaction returned{db::Value("Returned"), QStringLiteral("returned")};
+  static const PostedTransaction adjusted{db::Value("ADJUSTED"), QStringLiteral("adjusted")};
+  static const PostedTransaction issued{db::Value("ISSUED"), QStringLiteral("issued")};
+  if (kind == QLatin1String("C")) return returned;
+  if (kind == QLatin1String("D")) return adjusted;
+  return issued;
 }
 
 }  // namespace
@@ -185,25 +195,49 @@ db::Recordset clsDrugItem::listPosted(const QString& idNum, bool supplies) {
                       QStringLiteral("Encoder"), QStringLiteral("Generic Name"), QStringLiteral("Description"),
                       QStringLiteral("Location"), QStringLiteral("Line"), QStringLiteral("Tooltip")});
   list.reserveRows(lines.RecordCount());
+  if (lines.empty()) return list;
   const QLocale english(QLocale::English);
+  // The fields found once, not by name for every line of a long stay.
+  const auto field = [&lines](const char* name) { return lines.field(QLatin1StringView(name)); };
+  const int transType = field("TransType"), refNum = field("RefNum"), creditMemo = field("CreditMemo"),
+            itemName = field("ItemName"), quantityField = field("Quantity"), amountField = field("Amount"),
+            transDate = field("TransDate"), userName = field("UserName"), itemId = field("ItemId"),
+            userId = field("UserID"), genericName = field("GenericName"), description = field("Description"),
+            locationId = field("LocationID"), sequenceNumber = field("SequenceNumber");
   for (int i = 0; i < lines.RecordCount(); ++i) {
-    const db::Row r = lines.row(i);
-    const QString kind = r["TransType"].toString().trimmed().toUpper();
-    const QString transaction = postedTransaction(kind);
-    const QString slip = r["RefNum"].toString();
-    const QString reference = kind == QLatin1String("C") ? r["CreditMemo"].toString() : slip;
-    const QString name = r["ItemName"].toString();
+    const auto at = [&lines, i](int col) -> const db::Value& { return lines.at(i, col); };
+    const QString kind = at(transType).toString().trimmed().toUpper();
+    const PostedTransaction& transaction = postedTransaction(kind);
+    const bool returned = kind == QLatin1String("C");
+    const QString slip = at(refNum).toString();
+    const QString name = at(itemName).toString();
     // The stock card keeps issues negative and revocations' amounts
     // negative; the list shows what moved.
-    const double quantity = std::abs(r["Quantity"].toDouble());
-    const double amount = std::abs(r["Amount"].toDouble());
+    const double quantity = std::abs(at(quantityField).toDouble());
+    const double amount = std::abs(at(amountField).toDouble());
     const QString tooltip =
-        kind == QLatin1String("C")
+        returned
             ? QStringLiteral("%1, returned from charge slip %2").arg(name.trimmed(), slip.trimmed())
-            : QStringLiteral("%1, %2 on charge slip %3").arg(name.trimmed(), transaction.toLower(), slip.trimmed());
-    list.addRow({r["TransDate"], reference, r["UserName"], name, r["ItemId"], transaction, quantity,
-                 english.toString(amount, 'f', 2), r["UserID"], r["GenericName"], r["Description"], r["LocationID"],
-                 r["SequenceNumber"], tooltip});
+            : QStringLiteral("%1, %2 on charge slip %3").arg(name.trimmed(), transaction.inSentence, slip.trimmed());
+    // The stored values are shown as they are; built in place, since a
+    // braced list would copy every text twice more.
+    std::vector<db::Value> line;
+    line.reserve(14);
+    line.push_back(at(transDate));
+    line.push_back(at(returned ? creditMemo : refNum));
+    line.push_back(at(userName));
+    line.push_back(at(itemName));
+    line.push_back(at(itemId));
+    line.push_back(transaction.shown);
+    line.emplace_back(quantity);
+    line.emplace_back(english.toString(amount, 'f', 2));
+    line.push_back(at(userId));
+    line.push_back(at(genericName));
+    line.push_back(at(description));
+    line.push_back(at(locationId));
+    line.push_back(at(sequenceNumber));
+    line.emplace_back(tooltip);
+    list.addRow(std::move(line));
   }
   return list;
 }

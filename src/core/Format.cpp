@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -248,42 +250,265 @@ QString VbDateFormat(QStringView vb) {
 
 namespace {
 
-// The Qt form of an old format, translated once: a list formats every date
-// cell with one of a handful of formats. Each thread keeps its own few, so
-// no lock is needed; past the limit the oldest is forgotten.
-const QString& translatedFormat(QStringView vbFormat) {
-  struct Entry {
-    QString vb;
-    QString qt;
+// One piece of a translated format: a field written as digits, the half of
+// the day, or text that prints as it stands.
+struct Piece {
+  enum Kind : char { Text, Day, Month, Year, Hour12, Hour24, Minute, Second, HalfUpper, HalfLower };
+  Kind kind;
+  int width = 0;  // digits: 1 as the number is, 2 padded; a year's 2 or 4
+  QString text;   // of Text
+};
+using Pieces = std::vector<Piece>;
+
+// Text in single quotes as QLocale reads it: '' is a quote, in the text or
+// outside it. `i` is on the opening quote and ends past the closing one.
+QString quotedText(QStringView format, qsizetype& i) {
+  ++i;
+  if (i == format.size()) return QString();
+  if (format[i] == u'\'') {
+    ++i;
+    return QStringLiteral("'");
+  }
+  QString text;
+  while (i < format.size()) {
+    if (format[i] == u'\'') {
+      if (i + 1 < format.size() && format[i + 1] == u'\'') {
+        text += u'\'';
+        i += 2;
+        continue;
+      }
+      break;
+    }
+    text += format[i++];
+  }
+  if (i < format.size()) ++i;
+  return text;
+}
+
+// A Qt format of the fields the lists show (day, month, year, hours,
+// minutes, seconds, AM/PM, quoted text, separators) made into pieces that
+// write a date without reading the format again, as QLocale does for every
+// date. Nothing for any other format (names of months or days, fractions of
+// a second, a letter of no field): QLocale writes those.
+std::optional<Pieces> compiledFormat(QStringView qt) {
+  // As QLocale tells it: an "a" or "A" outside quotes puts "h" on the 12-hour clock.
+  bool twelveHour = false;
+  for (qsizetype i = 0; i < qt.size();) {
+    if (qt[i] == u'\'') {
+      quotedText(qt, i);
+      continue;
+    }
+    if (qt[i] == u'a' || qt[i] == u'A') twelveHour = true;
+    ++i;
+  }
+  Pieces pieces;
+  const auto text = [&pieces](const QString& t) {
+    if (!pieces.empty() && pieces.back().kind == Piece::Text)
+      pieces.back().text += t;
+    else
+      pieces.push_back({Piece::Text, 0, t});
   };
+  for (qsizetype i = 0; i < qt.size();) {
+    const QChar c = qt[i];
+    if (c == u'\'') {
+      text(quotedText(qt, i));
+      continue;
+    }
+    qsizetype run = 1;
+    while (i + run < qt.size() && qt[i + run] == c) ++run;
+    Piece::Kind kind;
+    switch (c.unicode()) {
+      case 'd':
+        kind = Piece::Day;
+        break;
+      case 'M':
+        kind = Piece::Month;
+        break;
+      case 'h':
+        kind = twelveHour ? Piece::Hour12 : Piece::Hour24;
+        break;
+      case 'H':
+        kind = Piece::Hour24;
+        break;
+      case 'm':
+        kind = Piece::Minute;
+        break;
+      case 's':
+        kind = Piece::Second;
+        break;
+      case 'y':
+        if (run != 2 && run != 4) return std::nullopt;
+        pieces.push_back({Piece::Year, int(run), {}});
+        i += run;
+        continue;
+      case 'A':
+      case 'a': {
+        const QChar p = c == u'A' ? u'P' : u'p';
+        if (i + 1 >= qt.size() || qt[i + 1] != p) return std::nullopt;
+        pieces.push_back({c == u'A' ? Piece::HalfUpper : Piece::HalfLower, 0, {}});
+        i += 2;
+        continue;
+      }
+      default:
+        if (c.isLetter()) return std::nullopt;
+        text(QString(c));
+        ++i;
+        continue;
+    }
+    if (run > 2) return std::nullopt;
+    pieces.push_back({kind, int(run), {}});
+    i += run;
+  }
+  return pieces;
+}
+
+char16_t* writeDigits(char16_t* out, int value, int width) {
+  if (width >= 4) {
+    *out++ = char16_t(u'0' + value / 1000 % 10);
+    *out++ = char16_t(u'0' + value / 100 % 10);
+  }
+  if (value >= 10 || width >= 2) *out++ = char16_t(u'0' + value / 10 % 10);
+  *out++ = char16_t(u'0' + value % 10);
+  return out;
+}
+
+// The date written by its pieces, as QLocale writes it in English. Years
+// of four digits only (the other fields are numbers under 100).
+QString writeDate(const Pieces& pieces, int year, int month, int day, int hour, int minute, int second) {
+  qsizetype most = 0;
+  for (const Piece& p : pieces) most += p.kind == Piece::Text ? p.text.size() : 4;
+  QString out(most, Qt::Uninitialized);
+  char16_t* const start = reinterpret_cast<char16_t*>(out.data());
+  char16_t* at = start;
+  for (const Piece& p : pieces) switch (p.kind) {
+      case Piece::Text:
+        at = std::copy_n(reinterpret_cast<const char16_t*>(p.text.constData()), p.text.size(), at);
+        break;
+      case Piece::Day:
+        at = writeDigits(at, day, p.width);
+        break;
+      case Piece::Month:
+        at = writeDigits(at, month, p.width);
+        break;
+      case Piece::Year:
+        at = writeDigits(at, p.width == 4 ? year : year % 100, p.width);
+        break;
+      case Piece::Hour12:
+        at = writeDigits(at, hour % 12 == 0 ? 12 : hour % 12, p.width);
+        break;
+      case Piece::Hour24:
+        at = writeDigits(at, hour, p.width);
+        break;
+      case Piece::Minute:
+        at = writeDigits(at, minute, p.width);
+        break;
+      case Piece::Second:
+        at = writeDigits(at, second, p.width);
+        break;
+      case Piece::HalfUpper:
+      case Piece::HalfLower:
+        *at++ = hour < 12 ? (p.kind == Piece::HalfUpper ? u'A' : u'a') : (p.kind == Piece::HalfUpper ? u'P' : u'p');
+        *at++ = p.kind == Piece::HalfUpper ? u'M' : u'm';
+        break;
+    }
+  out.truncate(at - start);
+  return out;
+}
+
+// An old format translated once, with its pieces when it has them: a list
+// formats every date cell with one of a handful of formats. Each thread
+// keeps its own few, so no lock is needed; past the limit the oldest is
+// forgotten. The entry holds until the thread's next translation.
+struct Translated {
+  QString vb;
+  QString qt;
+  std::optional<Pieces> pieces;
+  bool dateOnly = false;  // no field of the time: a date alone is written by the pieces too
+};
+
+const Translated& translated(QStringView vbFormat) {
   constexpr size_t kLimit = 32;
-  thread_local std::vector<Entry> entries;
+  thread_local std::vector<Translated> entries;
   thread_local size_t next = 0;  // the slot to reuse once full
-  for (const Entry& e : entries)
-    if (QStringView(e.vb) == vbFormat) return e.qt;
-  Entry made{vbFormat.toString(), VbDateFormat(vbFormat)};
+  for (const Translated& e : entries)
+    if (QStringView(e.vb) == vbFormat) return e;
+  QString qt = VbDateFormat(vbFormat);
+  std::optional<Pieces> pieces = compiledFormat(qt);
+  const bool dateOnly =
+      pieces && std::all_of(pieces->begin(), pieces->end(), [](const Piece& p) {
+        return p.kind == Piece::Text || p.kind == Piece::Day || p.kind == Piece::Month || p.kind == Piece::Year;
+      });
+  Translated made{vbFormat.toString(), std::move(qt), std::move(pieces), dateOnly};
   if (entries.size() < kLimit) {
     entries.push_back(std::move(made));
-    return entries.back().qt;
+    return entries.back();
   }
-  Entry& slot = entries[next];
+  Translated& slot = entries[next];
   next = (next + 1) % kLimit;
   slot = std::move(made);
-  return slot.qt;
+  return slot;
+}
+
+bool fourDigitYear(int year) {
+  return year >= 1000 && year <= 9999;
+}
+
+// The digits of text[at, at + length) as a number; -1 if any is no ASCII digit.
+int digitsAt(QStringView text, qsizetype at, qsizetype length) {
+  int value = 0;
+  for (qsizetype i = at; i < at + length; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
 }
 
 }  // namespace
 
 QString FormatVb(const QDateTime& value, QStringView vbFormat) {
-  return value.isValid() ? englishLocale().toString(value, translatedFormat(vbFormat)) : QString();
+  if (!value.isValid()) return QString();
+  const Translated& format = translated(vbFormat);
+  const QDate date = value.date();
+  if (format.pieces && fourDigitYear(date.year())) {
+    const QTime time = value.time();
+    return writeDate(*format.pieces, date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
+  }
+  return englishLocale().toString(value, format.qt);
 }
 
 QString FormatVb(const QDate& value, QStringView vbFormat) {
-  return value.isValid() ? englishLocale().toString(value, translatedFormat(vbFormat)) : QString();
+  if (!value.isValid()) return QString();
+  const Translated& format = translated(vbFormat);
+  // QLocale writes the letters of a time field as they stand for a date alone.
+  if (format.pieces && format.dateOnly && fourDigitYear(value.year()))
+    return writeDate(*format.pieces, value.year(), value.month(), value.day(), 0, 0, 0);
+  return englishLocale().toString(value, format.qt);
+}
+
+QString FormatStoredVb(const QString& stored, QStringView vbFormat) {
+  // The shapes stored dates take, "yyyy-MM-dd HH:mm:ss" (or with a "T")
+  // and "yyyy-MM-dd", are read field by field; any other goes the general way.
+  const QStringView t(stored);
+  if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') {  // a date alone is its midnight
+    const int year = digitsAt(t, 0, 4), month = digitsAt(t, 5, 2), day = digitsAt(t, 8, 2);
+    const Translated& format = translated(vbFormat);
+    if (format.pieces && fourDigitYear(year) && QDate::isValid(year, month, day))
+      return writeDate(*format.pieces, year, month, day, 0, 0, 0);
+  } else if (t.size() == 19 && t[4] == u'-' && t[7] == u'-' && (t[10] == u' ' || t[10] == u'T') && t[13] == u':' &&
+             t[16] == u':') {
+    const int year = digitsAt(t, 0, 4), month = digitsAt(t, 5, 2), day = digitsAt(t, 8, 2);
+    const int hour = digitsAt(t, 11, 2), minute = digitsAt(t, 14, 2), second = digitsAt(t, 17, 2);
+    const Translated& format = translated(vbFormat);
+    if (format.pieces && fourDigitYear(year) && QDate::isValid(year, month, day) &&
+        QTime::isValid(hour, minute, second))
+      return writeDate(*format.pieces, year, month, day, hour, minute, second);
+  }
+  return FormatVb(db::parseDateTime(stored), vbFormat);
 }
 
 QDateTime ParseVb(const QString& text, QStringView vbFormat) {
-  return englishLocale().toDateTime(text.trimmed(), translatedFormat(vbFormat));
+  return englishLocale().toDateTime(text.trimmed(), translated(vbFormat).qt);
 }
 
 QString ShortNumber(double value) {
@@ -396,6 +621,43 @@ QString FormatThousands(double value) {
   return n < 0 ? QLatin1Char('-') + digits : digits;
 }
 
+namespace {
+
+// An amount as the lists write it ("1,250.00", "-12.5", blanks anywhere)
+// read in place: what LeadingNumber reads of it once the commas are gone,
+// without making the text again. Nothing for any other text (an exponent,
+// a point without digits on both sides, letters after the number).
+std::optional<double> plainAmount(QStringView text) {
+  char number[40];
+  int length = 0;
+  bool digitBefore = false, point = false, digitAfter = false, sign = false;
+  for (const QChar qc : text) {
+    const char16_t c = qc.unicode();
+    if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u',') continue;
+    if (length >= int(sizeof number)) return std::nullopt;
+    if (c >= u'0' && c <= u'9') {
+      (point ? digitAfter : digitBefore) = true;
+      number[length++] = char(c);
+    } else if (c == u'.' && !point && digitBefore) {
+      point = true;
+      number[length++] = '.';
+    } else if ((c == u'-' || c == u'+') && !sign && !digitBefore && !point) {
+      sign = true;
+      if (c == u'-') number[length++] = '-';
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digitBefore || (point && !digitAfter)) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(number, number + length, value);
+  if (error != std::errc() || end != number + length || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 double AmountNumber(QStringView text) {
+  if (const std::optional<double> plain = plainAmount(text)) return *plain;
   return LeadingNumber(text.toString().remove(QLatin1Char(',')));
 }

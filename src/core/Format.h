@@ -30,6 +30,10 @@ QString VbDateFormat(QStringView vbFormat);
 // English month names); empty when invalid.
 QString FormatVb(const QDateTime& value, QStringView vbFormat);
 QString FormatVb(const QDate& value, QStringView vbFormat);
+// A date as the hospital database stores it, in such a format: what
+// FormatVb(db::parseDateTime(stored), vbFormat) gives, without reading the
+// text through the local time zone (a list shows thousands).
+QString FormatStoredVb(const QString& stored, QStringView vbFormat);
 // Reads a text written in such a format back; invalid when it does not fit.
 QDateTime ParseVb(const QString& text, QStringView vbFormat);
 

@@ -199,8 +199,7 @@ void DischargeSheetForm::LoadInstructionList() {
     const int cols = std::min(grid.Cols(), kListColumns);
     for (int row = 1; row < grid.Rows(); ++row) {
       for (int col : kDateColumns)
-        if (col < cols)
-          grid.setTextMatrix(row, col, FormatVb(db::parseDateTime(grid.TextMatrix(row, col)), kListDateTime));
+        if (col < cols) grid.setTextMatrix(row, col, FormatStoredVb(grid.TextMatrix(row, col), kListDateTime));
       const QColor& back = row % 2 == 1 ? kOddLine : kEvenLine;
       const QColor& fore = grid.TextMatrix(row, kDischargeDate).trimmed().isEmpty() ? kForDischarge : kDischarged;
       for (int col = 1; col < cols; ++col) {

@@ -208,8 +208,7 @@ void frmDischargeComm::LoadDischargeList() {
     for (int row = 1; row < mshFlexDcrList->Rows(); ++row)
       for (int col : kDateColumns)
         if (col < mshFlexDcrList->Cols())
-          mshFlexDcrList->setTextMatrix(
-              row, col, FormatVb(db::parseDateTime(mshFlexDcrList->TextMatrix(row, col)), kListDateTime));
+          mshFlexDcrList->setTextMatrix(row, col, FormatStoredVb(mshFlexDcrList->TextMatrix(row, col), kListDateTime));
     mshFlexDcrList->setEnabled(true);
   }
   for (int col = 0; col < int(std::size(kColumnWidths)) && col < mshFlexDcrList->Cols(); ++col)

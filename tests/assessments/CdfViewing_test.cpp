@@ -159,6 +159,19 @@ TEST(PatientFund, ClassifiesTheBillsRowsAndSetsTheFundAgainstIt) {
        0,
        935,
        false},
+      // Codes beyond plain ASCII are upper-cased and trimmed the same way:
+      // a no-break space is a blank, and "ß" reads "SS".
+      {"codes in other letters",
+       transactions({{"ph\u00a0", "", "", "", 10.0}, {"\u00df", "ss1", "", "", 4.0}, {"\u00df", "", "", "", 50.0}}),
+       fund({}),
+       {},
+       used(0.0),
+       6,
+       0,
+       0,
+       0,
+       6,
+       false},
       // The one fund row's amount, or the sum's when there are several.
       {"several fund rows take the sum", transactions({}), fund({1, 2}), sum(7500), used(0.0), 0, 7500, 0, 7500, -7500,
        true},

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <QLocale>
+
 #include "core/Format.h"
 #include "support/QtPrinters.h"
 
@@ -213,6 +215,88 @@ TEST(VbDateFormat, EveryFormatInUsePrintsAndReadsBackItsOwnWay) {
     }
 }
 
+// The fields a list shows are written without QLocale reading the format
+// for every date: every format, with quotes, names and clocks of both
+// kinds, prints as QLocale prints it, at every hour that can differ.
+TEST(VbDateFormat, PrintsEveryFormatAsTheLocaleDoes) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const char16_t* const formats[] = {
+      u"mm/dd/yyyy hh:mm:ss AM/PM",
+      u"m/d/yyyy h:mm:ss AM/PM",
+      u"mm/dd/yyyy hh:mm am/pm",
+      u"hh:nn",
+      u"h:n:s",
+      u"mm:ss",
+      u"yyyymmdd",
+      u"mm/dd/yy",
+      u"dd-mmm-yy",
+      u"mmmm dd, yyyy",
+      u"\"Date\" mm",
+      u"\"it's\" mm/dd",
+      u"\"''\" dd",
+      u"mm/dd at hh",
+      u"yyy/m",
+      u"d.m.yyyy hh:mm:ss",
+      u"hh:mm:ss.000 AM/PM",
+      u" hh:mm:ss AM/PM ",
+  };
+  const QDateTime times[] = {
+      at(2026, 3, 7, 14, 5, 9),     at(2026, 12, 25, 0, 0, 0), at(2026, 1, 1, 12, 0, 0),
+      at(2026, 10, 31, 23, 59, 59), at(2026, 7, 4, 11, 30, 5), at(1999, 2, 9, 1, 2, 3),
+  };
+  for (const char16_t* vb : formats)
+    for (const QDateTime& t : times) {
+      const QString qt = VbDateFormat(QStringView(vb));
+      SCOPED_TRACE(QString::fromUtf16(vb).toStdString() + " at " + t.toString(Qt::ISODate).toStdString());
+      EXPECT_EQ(FormatVb(t, vb), english.toString(t, qt));
+      EXPECT_EQ(FormatVb(t.date(), vb), english.toString(t.date(), qt));
+    }
+}
+
+// A stored date shows in a list's format as it does read through the
+// local clock, whatever shape the text has: the shapes the database stores
+// are written field by field, the others read as before.
+TEST(FormatStoredVb, ShowsStoredTextsAsTheirDateDoes) {
+  const char* const stored[] = {
+      "2026-12-08 06:55:00",
+      "2026-12-08 13:05:09",
+      "2026-12-08 00:10:00",
+      "2026-12-08 12:00:00",
+      "2026-12-08 23:59:59",
+      "2026-12-08T07:30:00",
+      "2026-12-08",
+      "2028-02-29 09:00:00",
+      "2026-02-30 09:00:00",
+      "2026-02-30",
+      "2026-12-08 24:00:00",
+      "2026-12-08 07:3x:00",
+      "2026-12-08 12:00:00.250",
+      " 2026-12-08 07:30:00 ",
+      "1900-01-01 00:00:00",
+      "0999-05-01 10:00:00",
+      "2026-13-01",
+      "2026-12-08 07:30",
+      "",
+      "   ",
+      "not a date",
+      "2026/12/08 07:30:00",
+  };
+  const char16_t* const formats[] = {u"mm/dd/yyyy hh:mm:ss AM/PM", u"MM/DD/YYYY", u"hh:nn", u"mmmm dd, yyyy"};
+  for (const char16_t* vb : formats)
+    for (const char* text : stored) {
+      SCOPED_TRACE(QString::fromUtf16(vb).toStdString() + " of '" + text + "'");
+      EXPECT_EQ(FormatStoredVb(QString::fromLatin1(text), vb),
+                FormatVb(db::parseDateTime(QString::fromLatin1(text)), vb));
+    }
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-12-12 08:05:00"), u"mm/dd/yyyy hh:mm:ss AM/PM"),
+            QStringLiteral("12/12/2026 08:05:00 AM"));
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-12-12 00:00:00"), u"mm/dd/yyyy hh:mm:ss AM/PM"),
+            QStringLiteral("12/12/2026 12:00:00 AM"));
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-12-12"), u"mm/dd/yyyy hh:mm:ss AM/PM"),
+            QStringLiteral("12/12/2026 12:00:00 AM"));
+  EXPECT_EQ(FormatStoredVb(QStringLiteral("2026-02-30 08:00:00"), u"mm/dd/yyyy"), QString());
+}
+
 // More formats than are kept, used in turn and on several threads at once,
 // still each print their own way.
 TEST(VbDateFormat, ManyFormatsInTurnOnSeveralThreadsEachPrintTheirOwn) {
@@ -231,6 +315,44 @@ TEST(VbDateFormat, ManyFormatsInTurnOnSeveralThreadsEachPrintTheirOwn) {
   work(0);
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(wrong.load(), 0);
+}
+
+// A list's amounts are read without making their text again: every amount
+// reads to the very number LeadingNumber reads once the commas are gone.
+TEST(AmountNumber, ReadsAsLeadingNumberWithoutTheCommas) {
+  const char16_t* const texts[] = {
+      u"1,250.00",
+      u"-1,250.75",
+      u"0.10",
+      u"0.1",
+      u"123,456,789,012.345",
+      u"  7,5",
+      u"+3",
+      u"- 4",
+      u"1 2.5",
+      u"5.",
+      u".5",
+      u"1e3",
+      u"12 PHP",
+      u"\uff11\uff12",
+      u"0.30000000000000004",
+      u"9,999,999.99",
+      u"-0",
+      u"00012.50",
+      u"1234567890123456789012345678901234567890123.5",
+      u"+-5",
+      u"5-",
+      u"",
+      u",",
+      u"-.5",
+      u"1.2.3",
+  };
+  for (const char16_t* text : texts) {
+    const QString t = QString::fromUtf16(text);
+    const double read = AmountNumber(t), leading = LeadingNumber(QString(t).remove(QLatin1Char(',')));
+    EXPECT_EQ(std::signbit(read), std::signbit(leading)) << t.toStdString();
+    EXPECT_EQ(read, leading) << t.toStdString();
+  }
 }
 
 // Blanks anywhere are skipped; digits of another script are no number.
