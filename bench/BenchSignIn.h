@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "db/Connection.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/ServerMaintenance.h"
 
 // The ward's nurse signed in to the benchmark's hospital, as the program
 // signs her in, the clock at the benchmarks' morning.
@@ -22,8 +23,14 @@ inline db::Connection& signInWardNurse(std::unique_ptr<db::Connection> hospital)
 }
 
 // The same on the benchmarks' hospital: the server NURSERY_BENCH_SERVER
-// names, else a new embedded one in memory.
+// names, else a new embedded one in memory. A server database is kept from
+// run to run, and a save's benchmark leaves it thousands of deleted rows
+// its twin, run next, would wade through (a bare replay timed at half its
+// window's speed): each benchmark starts from a vacuumed database.
 inline db::Connection& signInWardNurse() {
   const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
-  return signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
+  if (server.isEmpty()) return signInWardNurse(hospitaldb::openInMemory());
+  auto hospital = hospitaldb::openDatabase(server, true);
+  runServerMaintenance(server, {QStringLiteral("VACUUM ANALYZE")}, "benchmark server");
+  return signInWardNurse(std::move(hospital));
 }
