@@ -429,7 +429,8 @@ struct Translated {
 const Translated& translated(QStringView vbFormat) {
   constexpr size_t kLimit = 32;
   thread_local std::vector<Translated> entries;
-  thread_local size_t next = 0;  // the slot to reuse once full
+  thread_local size_t next = 0;                  // the slot to reuse once full
+  if (entries.empty()) entries.reserve(kLimit);  // an entry stays where it is until its slot is reused
   for (const Translated& e : entries)
     if (QStringView(e.vb) == vbFormat) return e;
   QString qt = VbDateFormat(vbFormat);
@@ -451,17 +452,6 @@ const Translated& translated(QStringView vbFormat) {
 
 bool fourDigitYear(int year) {
   return year >= 1000 && year <= 9999;
-}
-
-// The digits of text[at, at + length) as a number; -1 if any is no ASCII digit.
-int digitsAt(QStringView text, qsizetype at, qsizetype length) {
-  int value = 0;
-  for (qsizetype i = at; i < at + length; ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return -1;
-    value = value * 10 + (c - u'0');
-  }
-  return value;
 }
 
 }  // namespace
@@ -491,14 +481,14 @@ QString FormatStoredVb(const QString& stored, QStringView vbFormat) {
   // and "yyyy-MM-dd", are read field by field; any other goes the general way.
   const QStringView t(stored);
   if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') {  // a date alone is its midnight
-    const int year = digitsAt(t, 0, 4), month = digitsAt(t, 5, 2), day = digitsAt(t, 8, 2);
+    const int year = db::readDigits(t, 0, 4), month = db::readDigits(t, 5, 2), day = db::readDigits(t, 8, 2);
     const Translated& format = translated(vbFormat);
     if (format.pieces && fourDigitYear(year) && QDate::isValid(year, month, day))
       return writeDate(*format.pieces, year, month, day, 0, 0, 0);
   } else if (t.size() == 19 && t[4] == u'-' && t[7] == u'-' && (t[10] == u' ' || t[10] == u'T') && t[13] == u':' &&
              t[16] == u':') {
-    const int year = digitsAt(t, 0, 4), month = digitsAt(t, 5, 2), day = digitsAt(t, 8, 2);
-    const int hour = digitsAt(t, 11, 2), minute = digitsAt(t, 14, 2), second = digitsAt(t, 17, 2);
+    const int year = db::readDigits(t, 0, 4), month = db::readDigits(t, 5, 2), day = db::readDigits(t, 8, 2);
+    const int hour = db::readDigits(t, 11, 2), minute = db::readDigits(t, 14, 2), second = db::readDigits(t, 17, 2);
     const Translated& format = translated(vbFormat);
     if (format.pieces && fourDigitYear(year) && QDate::isValid(year, month, day) &&
         QTime::isValid(hour, minute, second))

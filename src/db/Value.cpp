@@ -162,10 +162,7 @@ bool operator==(const Value& a, const Value& b) {
   return a.v_ == b.v_;
 }
 
-namespace {
-
-// The number written by `count` digits at `at`; -1 when one is no digit.
-int readDigits(QStringView t, qsizetype at, int count) {
+int readDigits(QStringView t, qsizetype at, qsizetype count) {
   int n = 0;
   for (qsizetype i = at; i < at + count; ++i) {
     const char16_t c = t[i].unicode();
@@ -175,32 +172,34 @@ int readDigits(QStringView t, qsizetype at, int count) {
   return n;
 }
 
+namespace {
+
 // The two spellings the windows send nearly always, read without the
 // locale's parser (which cost a save of fifty rows a quarter of its time):
 // "MM/dd/yyyy hh:mm:ss AM" (or PM) and "yyyy-MM-dd HH:mm:ss". Anything
 // else, and any value that is no day of the calendar or time of the local
 // clock, is left to the parser, which answers as it always did.
 std::optional<QDateTime> readPlainSpelling(QStringView t) {
-  int year, month, day, hour, minute, second;
-  if (t.size() == 22 && t[2] == u'/' && t[5] == u'/' && t[10] == u' ' && t[13] == u':' && t[16] == u':' &&
-      t[19] == u' ' && (t[20] == u'A' || t[20] == u'P') && t[21] == u'M') {
-    month = readDigits(t, 0, 2);
-    day = readDigits(t, 3, 2);
-    year = readDigits(t, 6, 4);
-    hour = readDigits(t, 11, 2);
-    minute = readDigits(t, 14, 2);
-    second = readDigits(t, 17, 2);
+  // Where each field's digits stand in the spelling, and their number.
+  struct Field {
+    qsizetype at, count;
+  };
+  struct Spelling {
+    Field year, month, day;
+  };
+  static constexpr Spelling kUs{{6, 4}, {0, 2}, {3, 2}}, kIso{{0, 4}, {5, 2}, {8, 2}};
+  const bool us = t.size() == 22 && t[2] == u'/' && t[5] == u'/' && t[10] == u' ' && t[13] == u':' && t[16] == u':' &&
+                  t[19] == u' ' && (t[20] == u'A' || t[20] == u'P') && t[21] == u'M';
+  const bool iso = t.size() == 19 && t[4] == u'-' && t[7] == u'-' && t[10] == u' ' && t[13] == u':' && t[16] == u':';
+  if (!us && !iso) return std::nullopt;
+  const Spelling& s = us ? kUs : kIso;
+  const int year = readDigits(t, s.year.at, s.year.count), month = readDigits(t, s.month.at, s.month.count),
+            day = readDigits(t, s.day.at, s.day.count);
+  int hour = readDigits(t, 11, 2);
+  const int minute = readDigits(t, 14, 2), second = readDigits(t, 17, 2);
+  if (us) {
     if (hour < 1 || hour > 12) return std::nullopt;
     hour = hour % 12 + (t[20] == u'P' ? 12 : 0);
-  } else if (t.size() == 19 && t[4] == u'-' && t[7] == u'-' && t[10] == u' ' && t[13] == u':' && t[16] == u':') {
-    year = readDigits(t, 0, 4);
-    month = readDigits(t, 5, 2);
-    day = readDigits(t, 8, 2);
-    hour = readDigits(t, 11, 2);
-    minute = readDigits(t, 14, 2);
-    second = readDigits(t, 17, 2);
-  } else {
-    return std::nullopt;
   }
   if (year < 1000 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return std::nullopt;
   const QDate date(year, month, day);

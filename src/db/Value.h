@@ -63,6 +63,10 @@ inline constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 inline constexpr const char* kDateFormat = "yyyy-MM-dd";
 QDateTime parseDateTime(const QString& text);
 
+// The number the ASCII digits of text[at, at + count) write; -1 when one of
+// them is no digit. For reading the fixed spellings of dates in place.
+int readDigits(QStringView text, qsizetype at, qsizetype count);
+
 // A date and time as the windows send it to the server, "12/05/2026 02:05:09
 // PM" (leading zeros optional), or ISO text. Throws db::Error with the
 // server's conversion message when it is neither.
