@@ -8,6 +8,7 @@
 
 #include "BareStatements.h"
 #include "BenchApp.h"
+#include "BenchCatalogue.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "components/clsListDrugs.h"
@@ -18,28 +19,12 @@
 
 namespace {
 
-constexpr int kItems = 20000;
-
-// Names start with two letters of 26 × 26, so two letters find some 30.
-// A server database made by an earlier run keeps its items.
+// The pharmacy of a hospital's whole catalogue.
 db::Connection& signInToABigPharmacy() {
   const QString server = qEnvironmentVariable("NURSERY_BENCH_SERVER");
   db::Connection& c =
       signInWardNurse(server.isEmpty() ? hospitaldb::openInMemory() : hospitaldb::openDatabase(server, true));
-  db::Transaction tx(c);
-  for (int i = 0; i < kItems; ++i) {
-    const QString code = QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0'));
-    const QChar first(QLatin1Char(static_cast<char>('A' + (i * 7) % 26)));
-    const QChar second(QLatin1Char(static_cast<char>('A' + (i / 26 * 11 + i) % 26)));
-    const QString name = QString(first) + second + QStringLiteral("XOMYCIN %1MG TABLET").arg(i % 500);
-    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, SellingPrice, "
-                             "Unrestricted) VALUES (?, ?, 'PH', 'TAB', ?, 1) ON CONFLICT DO NOTHING"),
-              {code, name, 5 + i % 90});
-    c.execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('20', ?, ?) "
-                             "ON CONFLICT DO NOTHING"),
-              {code, i % 300});
-  }
-  tx.commit();
+  addCatalogue(c);
   return c;
 }
 

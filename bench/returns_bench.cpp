@@ -3,11 +3,12 @@
 // the grid bound, the totals computed), against the bare statement that
 // reads the same stock-card lines.
 //
-// The returns window's Post of 30 lines (the nurse re-validated, the credit
-// memo taken, each line's stock-card return, log-book re-stamp, pharmacy
-// file row, bill-adjustment note and slip line in one transaction, the
-// slip shown: BM_Returns_Post30Lines) against the statements that click
-// runs, replayed bare in one transaction (BM_Returns_BareStatements).
+// The returns window's Post of 30 lines in a catalogue of 20,000 items
+// (the nurse re-validated, the credit memo taken, each line's stock-card
+// return, log-book re-stamp, pharmacy file row, bill-adjustment note and
+// slip line in one transaction, the slip shown: BM_Returns_Post30Lines)
+// against the statements that click runs, replayed bare in one
+// transaction (BM_Returns_BareStatements).
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 
 #include "BareStatements.h"
 #include "BenchApp.h"
+#include "BenchCatalogue.h"
 #include "BenchSignIn.h"
 #include "RatioReporter.h"
 #include "app/LaterWindows.h"
@@ -116,9 +118,11 @@ QString returnSlip(int line) {
 }
 
 // The demo's patient with returns, with 30 issues on slips of their own,
-// each so large that every posting finds it still returnable.
+// each so large that every posting finds it still returnable, in a
+// hospital's whole catalogue (each line's item is looked up in it).
 db::Connection& signInWithThirtyIssues() {
   db::Connection& c = signInWardNurse();
+  addCatalogue(c);
   gStationID = QStringLiteral("TAVO");
   gDrug = std::make_unique<clsDrug>();
   gDrug->Connection = &c;

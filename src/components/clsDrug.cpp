@@ -22,15 +22,19 @@ void clsDrugItem::TakeItem(const db::Recordset& rs) {
   classification_ = {field("ClassificationCode").toString(), field("Classification").toString()};
 }
 
+// The item is found by the catalogue's own key, its stock row through the
+// item: on the server the stock's item column is plain text, so a code
+// matched there alone reaches the catalogue only by reading it whole, once
+// per line of a save.
 bool clsDrugItem::SearchDrug(const QString& code, const QString& inventory) {
   const db::Recordset rs = connection().query(
       QStringLiteral("SELECT m.ItemID, m.ItemName, m.Description, m.Inactive, m.SellingPrice, m.SellingPriceOut, "
                      "m.AverageCost, g.GenericName, s.OnHand, m.ClassificationCode, c.Classification "
-                     "FROM INVENTORY..tbInvStock s JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
+                     "FROM INVENTORY..tbInvMaster m JOIN INVENTORY..tbInvStock s ON s.ItemID = m.ItemID "
                      "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
                      "LEFT JOIN INVENTORY..tbInvClassification c ON c.ClassificationCode = m.ClassificationCode "
-                     "WHERE s.LocationID = ? AND s.ItemID = ?"),
-      {inventory.trimmed(), code.trimmed()});
+                     "WHERE m.ItemID = ? AND s.LocationID = ?"),
+      {code.trimmed(), inventory.trimmed()});
   if (rs.empty()) return false;
   TakeItem(rs);
   const auto field = [&](const char* name) { return rs.firstValue(QLatin1String(name)); };

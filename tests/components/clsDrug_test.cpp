@@ -197,6 +197,42 @@ TEST_F(DrugObject, AFailingStockCardLineLeavesNothing) {
   EXPECT_EQ(onHand("20", demo::kInStockDrug), 48);
 }
 
+// A hospital's catalogue holds thousands of items, and a save looks up
+// each of its lines: the server's plan must reach the item through the
+// catalogue's key, not read the catalogue through. What it read is the
+// server's own count for the lookup's transaction.
+TEST_F(DrugObject, ALookupInALargeCatalogueReadsOnlyItsItem) {
+  if (!testdb::onServer()) GTEST_SKIP() << "the server's plans";
+  {
+    db::Transaction tx(conn());
+    for (int i = 0; i < 3000; ++i) {
+      const QString code = QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0'));
+      conn().execute(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, RevenueID, Unit, "
+                                    "SellingPrice) VALUES (?, ?, 'PH', 'TAB', 10)"),
+                     {code, QStringLiteral("CATALOGUE ITEM %1").arg(i)});
+      conn().execute(
+          QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('20', ?, 5)"), {code});
+    }
+    tx.commit();
+  }
+  conn().execute(QStringLiteral("ANALYZE INVENTORY..tbInvMaster"));
+  conn().execute(QStringLiteral("ANALYZE INVENTORY..tbInvStock"));
+  const auto wholeReads = [&] {
+    return conn()
+        .query(QStringLiteral("SELECT seq_scan AS N FROM pg_stat_xact_user_tables WHERE relname = 'tbinvmaster'"))
+        .firstValue(QStringLiteral("N"))
+        .toInt();
+  };
+  conn().beginTrans();
+  const int before = wholeReads();
+  const bool found = drug_.Drug.SearchDrug(QStringLiteral("c01234"), demo::kPharmacyInventory);
+  const int after = wholeReads();
+  conn().rollbackTrans();
+  EXPECT_TRUE(found);
+  EXPECT_EQ(drug_.Drug.DrugName(), QLatin1String("CATALOGUE ITEM 1234"));
+  EXPECT_EQ(after, before) << "the lookup read the catalogue whole";
+}
+
 TEST_F(DrugObject, WithoutAConnectionASearchFails) {
   clsDrug none;
   EXPECT_THROW(none.Drug.SearchDrug(demo::kInStockDrug, "20"), db::Error);

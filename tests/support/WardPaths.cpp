@@ -597,6 +597,17 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
                             int(GetLabMaxQuantity(QStringLiteral("60")));
                    }});
 
+  // An item of an inventory by its code, with its stock there: each line
+  // a charge, pharmacy request or return enters or saves looks it up.
+  paths.push_back({"item of an inventory by its code with its stock", true, [](db::Connection& conn) {
+                     clsDrug drug;
+                     drug.Connection = &conn;
+                     return drug.Drug.SearchDrug(QString::fromLatin1(hospitaldb::demo::kInStockDrug),
+                                                 QString::fromLatin1(hospitaldb::demo::kPharmacyInventory))
+                                ? 1
+                                : 0;
+                   }});
+
   // The case-rate order's billing checklist of a baby in the house.
   paths.push_back(
       {"billing checklist of an admission", true, [=](db::Connection&) { return rows(GetBillingCheckList(inHouse)); }});
