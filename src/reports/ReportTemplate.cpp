@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -336,14 +337,11 @@ Template Template::parse(const QString& text, const QString& path) {
   return parser.finish();
 }
 
-QString resolveFilePath(const QString& path) {
-  QString p = path;
-  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  p = QDir::cleanPath(p);
-  if (QFileInfo(p).isFile()) return p;
+namespace {
 
-  // Walk from the first component that exists, matching each further
-  // component without regard to case.
+// Walks from the first component of `p` that exists, matching each further
+// component without regard to case.
+QString matchWithoutCase(const QString& p) {
   const bool absolute = p.startsWith(QLatin1Char('/'));
   const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
@@ -360,6 +358,33 @@ QString resolveFilePath(const QString& path) {
     current = QDir(current).filePath(*match);
   }
   return QFileInfo(current).isFile() ? QDir::cleanPath(current) : QString();
+}
+
+}  // namespace
+
+QString resolveFilePath(const QString& path) {
+  QString p = path;
+  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  p = QDir::cleanPath(p);
+  if (QFileInfo(p).isFile()) return p;
+
+  // The windows name their reports in the old program's letter case
+  // ("\Reports\Diet_List.Rpt" in a folder "reports"), so every open would
+  // list the folders on its way again. A match found is kept for as long as
+  // its file is there; one gone is looked for anew. The windows open their
+  // reports on the one thread of the windows.
+  static QHash<QString, QString> found;
+  const auto kept = found.constFind(p);
+  if (kept != found.cend()) {
+    if (QFileInfo(*kept).isFile()) return *kept;
+    found.erase(kept);
+  }
+  QString match = matchWithoutCase(p);
+  if (!match.isEmpty()) {
+    if (found.size() >= 1024) found.clear();  // a bound on paths that were never reports
+    found.insert(p, match);
+  }
+  return match;
 }
 
 }  // namespace reports

@@ -137,8 +137,16 @@ TEST_F(ReportLayer, OpenReportGivesTheHospitalTextsAndRecordsTheLogOnOfEveryTabl
 
 TEST_F(ReportLayer, FileNameLetterCaseAndSeparatorsDoNotMatter) {
   write(QStringLiteral("Three.rpt"), kThreeFields);
-  OpenReport(dir.path() + QStringLiteral("\\THREE.RPT"), {"a"});
+  const QString asked = dir.path() + QStringLiteral("\\THREE.RPT");
+  OpenReport(asked, {"a"});
   EXPECT_EQ(gReport->fileName(), QStringLiteral("Three.rpt"));
+  // The file renamed or removed after it was found: each open finds it as
+  // it is then, never the name it had.
+  ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("Three.rpt")), dir.filePath(QStringLiteral("three.Rpt"))));
+  OpenReport(asked, {"a"});
+  EXPECT_EQ(gReport->fileName(), QStringLiteral("three.Rpt"));
+  ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("three.Rpt"))));
+  EXPECT_THROW(OpenReport(asked, {"a"}), reports::Error);
   OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\diet_list.RPT"), {});
   EXPECT_EQ(gReport->fileName(), QStringLiteral("Diet_List.Rpt"));
 }
