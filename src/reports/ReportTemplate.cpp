@@ -322,12 +322,44 @@ Template Parser::finish() {
 
 }  // namespace
 
-Template Template::load(const QString& path) {
-  const QString found = resolveFilePath(path);
+namespace {
+
+// A found file's bytes; throws Error when it is missing or unreadable.
+QByteArray readTemplateFile(const QString& path, QString& found) {
+  found = resolveFilePath(path);
   if (found.isEmpty()) throw Error(QStringLiteral("The report file could not be found: ") + path);
   QFile file(found);
   if (!file.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("The report file could not be read: ") + found);
-  return parse(QString::fromUtf8(file.readAll()), found);
+  return file.readAll();
+}
+
+}  // namespace
+
+Template Template::load(const QString& path) {
+  QString found;
+  const QByteArray bytes = readTemplateFile(path, found);
+  return parse(QString::fromUtf8(bytes), found);
+}
+
+// A window opens the same few reports again and again; each open read the
+// file and parsed it anew. The file is still read each time (it may have
+// been changed), and parsed only when it reads otherwise than before.
+// Templates are never changed once parsed; the windows open reports on
+// their one thread.
+std::shared_ptr<const Template> Template::loadShared(const QString& path) {
+  struct Parsed {
+    QByteArray bytes;
+    std::shared_ptr<const Template> tpl;
+  };
+  static QHash<QString, Parsed> parsed;
+  QString found;
+  QByteArray bytes = readTemplateFile(path, found);
+  const auto kept = parsed.constFind(found);
+  if (kept != parsed.cend() && kept->bytes == bytes) return kept->tpl;
+  auto tpl = std::make_shared<const Template>(parse(QString::fromUtf8(bytes), found));
+  if (parsed.size() >= 256) parsed.clear();  // a bound on files that are no longer opened
+  parsed.insert(found, Parsed{std::move(bytes), tpl});
+  return tpl;
 }
 
 Template Template::parse(const QString& text, const QString& path) {
