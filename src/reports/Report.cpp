@@ -185,7 +185,7 @@ Report::Report(std::shared_ptr<const Template> tpl, const Body& body, Report* pa
 Report::~Report() = default;
 
 std::shared_ptr<Report> Report::open(const QString& filePath) {
-  auto tpl = std::make_shared<const Template>(Template::load(filePath));
+  auto tpl = Template::loadShared(filePath);
   return std::shared_ptr<Report>(new Report(tpl, tpl->main, nullptr));
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -321,12 +322,44 @@ Template Parser::finish() {
 
 }  // namespace
 
-Template Template::load(const QString& path) {
-  const QString found = resolveFilePath(path);
+namespace {
+
+// A found file's bytes; throws Error when it is missing or unreadable.
+QByteArray readTemplateFile(const QString& path, QString& found) {
+  found = resolveFilePath(path);
   if (found.isEmpty()) throw Error(QStringLiteral("The report file could not be found: ") + path);
   QFile file(found);
   if (!file.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("The report file could not be read: ") + found);
-  return parse(QString::fromUtf8(file.readAll()), found);
+  return file.readAll();
+}
+
+}  // namespace
+
+Template Template::load(const QString& path) {
+  QString found;
+  const QByteArray bytes = readTemplateFile(path, found);
+  return parse(QString::fromUtf8(bytes), found);
+}
+
+// A window opens the same few reports again and again; each open read the
+// file and parsed it anew. The file is still read each time (it may have
+// been changed), and parsed only when it reads otherwise than before.
+// Templates are never changed once parsed; the windows open reports on
+// their one thread.
+std::shared_ptr<const Template> Template::loadShared(const QString& path) {
+  struct Parsed {
+    QByteArray bytes;
+    std::shared_ptr<const Template> tpl;
+  };
+  static QHash<QString, Parsed> parsed;
+  QString found;
+  QByteArray bytes = readTemplateFile(path, found);
+  const auto kept = parsed.constFind(found);
+  if (kept != parsed.cend() && kept->bytes == bytes) return kept->tpl;
+  auto tpl = std::make_shared<const Template>(parse(QString::fromUtf8(bytes), found));
+  if (parsed.size() >= 256) parsed.clear();  // a bound on files that are no longer opened
+  parsed.insert(found, Parsed{std::move(bytes), tpl});
+  return tpl;
 }
 
 Template Template::parse(const QString& text, const QString& path) {
@@ -336,14 +369,11 @@ Template Template::parse(const QString& text, const QString& path) {
   return parser.finish();
 }
 
-QString resolveFilePath(const QString& path) {
-  QString p = path;
-  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  p = QDir::cleanPath(p);
-  if (QFileInfo(p).isFile()) return p;
+namespace {
 
-  // Walk from the first component that exists, matching each further
-  // component without regard to case.
+// Walks from the first component of `p` that exists, matching each further
+// component without regard to case.
+QString matchWithoutCase(const QString& p) {
   const bool absolute = p.startsWith(QLatin1Char('/'));
   const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
@@ -360,6 +390,33 @@ QString resolveFilePath(const QString& path) {
     current = QDir(current).filePath(*match);
   }
   return QFileInfo(current).isFile() ? QDir::cleanPath(current) : QString();
+}
+
+}  // namespace
+
+QString resolveFilePath(const QString& path) {
+  QString p = path;
+  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  p = QDir::cleanPath(p);
+  if (QFileInfo(p).isFile()) return p;
+
+  // The windows name their reports in the old program's letter case
+  // ("\Reports\Diet_List.Rpt" in a folder "reports"), so every open would
+  // list the folders on its way again. A match found is kept for as long as
+  // its file is there; one gone is looked for anew. The windows open their
+  // reports on the one thread of the windows.
+  static QHash<QString, QString> found;
+  const auto kept = found.constFind(p);
+  if (kept != found.cend()) {
+    if (QFileInfo(*kept).isFile()) return *kept;
+    found.erase(kept);
+  }
+  QString match = matchWithoutCase(p);
+  if (!match.isEmpty()) {
+    if (found.size() >= 1024) found.clear();  // a bound on paths that were never reports
+    found.insert(p, match);
+  }
+  return match;
 }
 
 }  // namespace reports

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <memory>
 #include <stdexcept>
 
 // The report templates: small text files in the program's reports folder,
@@ -91,6 +92,9 @@ struct Template {
   // Reads and parses a template file; throws Error when it is missing or
   // malformed.
   static Template load(const QString& path);
+  // The same, shared: a file that reads as it did when it was last parsed
+  // gives the template parsed then.
+  static std::shared_ptr<const Template> loadShared(const QString& path);
   static Template parse(const QString& text, const QString& path);
 };
 

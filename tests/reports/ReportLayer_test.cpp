@@ -137,10 +137,40 @@ TEST_F(ReportLayer, OpenReportGivesTheHospitalTextsAndRecordsTheLogOnOfEveryTabl
 
 TEST_F(ReportLayer, FileNameLetterCaseAndSeparatorsDoNotMatter) {
   write(QStringLiteral("Three.rpt"), kThreeFields);
-  OpenReport(dir.path() + QStringLiteral("\\THREE.RPT"), {"a"});
+  const QString asked = dir.path() + QStringLiteral("\\THREE.RPT");
+  OpenReport(asked, {"a"});
   EXPECT_EQ(gReport->fileName(), QStringLiteral("Three.rpt"));
+  // The file renamed or removed after it was found: each open finds it as
+  // it is then, never the name it had.
+  ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("Three.rpt")), dir.filePath(QStringLiteral("three.Rpt"))));
+  OpenReport(asked, {"a"});
+  EXPECT_EQ(gReport->fileName(), QStringLiteral("three.Rpt"));
+  ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("three.Rpt"))));
+  EXPECT_THROW(OpenReport(asked, {"a"}), reports::Error);
   OpenReport(reports::ProgramFolder() + QStringLiteral("\\Reports\\diet_list.RPT"), {});
   EXPECT_EQ(gReport->fileName(), QStringLiteral("Diet_List.Rpt"));
+}
+
+// A report opened again reads its file again: a template changed in
+// between (even to one of the same length) opens as it is now, and two
+// reports open at once from one file keep their own values.
+TEST_F(ReportLayer, AReportOpenedAgainReadsItsTemplateAsItIsNow) {
+  const QString path = write(QStringLiteral("Title.rpt"), "[report]\ntitle: First\n[parameters]\nA: text\n");
+  OpenReport(path, {"one"});
+  const std::shared_ptr<reports::Report> first = gReport;
+  OpenReport(path, {"two"});
+  EXPECT_EQ(first->title(), QStringLiteral("First"));
+  EXPECT_EQ(gReport->title(), QStringLiteral("First"));
+  EXPECT_EQ(first->valueText(0), QStringLiteral("one"));
+  EXPECT_EQ(gReport->valueText(0), QStringLiteral("two"));
+
+  write(QStringLiteral("Title.rpt"), "[report]\ntitle: Other\n[parameters]\nA: text\n");
+  OpenReport(path, {"three"});
+  EXPECT_EQ(gReport->title(), QStringLiteral("Other"));
+  EXPECT_EQ(first->title(), QStringLiteral("First"));
+
+  write(QStringLiteral("Title.rpt"), "[report]\ntitle: Other\n[nonsense]\n");
+  EXPECT_THROW(OpenReport(path, {}), reports::Error);
 }
 
 TEST_F(ReportLayer, OpenFailuresReachTheCaller) {
