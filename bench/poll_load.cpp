@@ -6,7 +6,7 @@
 // server's backends spent meanwhile, read from /proc/<pid>/stat of each
 // connection's backend, so the server must run on this machine. Needs NURSERY_BENCH_SERVER; the hospital is made
 // anew as the database nursery_bench_poll_load beside the one it names
-// (--keep: the one the last run made). --only NAME runs that poll alone
+// (--database NAME for another; --keep: the one the last run made). --only NAME runs that poll alone
 // ("results to print"), for its own server time.
 // Not a test: run it by hand.
 #include <unistd.h>
@@ -49,8 +49,7 @@ struct Poll {
 };
 const Poll kPolls[] = {
     {"results to print", 5000, [](db::Connection& c) { hospitaldb::anyResultsToPrint(c, station()); }},
-    {"patients for discharge", 10000,
-     [](db::Connection& c) { c.call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {station()}); }},
+    {"patients for discharge", 10000, [](db::Connection& c) { hospitaldb::patientsReadyForDischarge(c, station()); }},
     {"claim slips", 10000, [](db::Connection& c) { hospitaldb::anyClaimSlipsToPrint(c, station()); }},
     {"discharge instructions", 10000, [](db::Connection& c) { hospitaldb::anyDueForDischargeSheet(c, station()); }},
     {"discharge notice count", 60000,
@@ -141,7 +140,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  const QString name = QStringLiteral("nursery_bench_poll_load");
+  QString name = QStringLiteral("nursery_bench_poll_load");
+  if (const qsizetype i = args.indexOf(QStringLiteral("--database")); i >= 0 && i + 1 < args.size()) name = args[i + 1];
   const bool keep = args.contains(QStringLiteral("--keep"));
   const QString where = keep ? benchServerDatabase(name) : freshBenchDatabase(name);
   if (!keep) {

@@ -143,7 +143,7 @@ void MainPollers::CharacterPutAway(const QString& name) {
 
 void MainPollers::tmrChkDischarge_Timer() {
   Poll(dischargeGate_, [this] {
-    const db::Recordset rs = GetPatientsForDischarge(gStationID);
+    const db::Recordset rs = GetPatientsReadyForDischarge(gStationID);
     readyForDischarge_.clear();
     for (int row = 0; row < rs.RecordCount(); ++row) readyForDischarge_ << rs.at(row, 0).toString().trimmed();
     readyForDischarge_.sort(Qt::CaseInsensitive);

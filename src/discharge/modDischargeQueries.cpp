@@ -9,6 +9,10 @@ db::Recordset GetPatientsForDischarge(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {stationId});
 }
 
+db::Recordset GetPatientsReadyForDischarge(const QString& stationId) {
+  return hospitaldb::patientsReadyForDischarge(sqlConnection(), stationId);
+}
+
 db::Recordset GetPatientsForDischargeSheet(const QString& stationId) {
   return sqlConnection().call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"),
                               {stationId});

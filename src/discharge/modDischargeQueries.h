@@ -13,6 +13,10 @@
 // (STATION..sp_Nurse_Get_Patient_ForDischarge).
 db::Recordset GetPatientsForDischarge(const QString& stationId);
 
+// The same patients as the main window's poll reads them: IdNum and
+// "Good Up To" alone, in the list's order.
+db::Recordset GetPatientsReadyForDischarge(const QString& stationId);
+
 // The station's patients due for the discharge instructions and medications
 // sheet (STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet).
 db::Recordset GetPatientsForDischargeSheet(const QString& stationId);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "db/Recordset.h"
+
 namespace db {
 class Connection;
 }
@@ -12,6 +14,12 @@ namespace hospitaldb {
 // their buttons. These answer that alone: whether the list of the named
 // procedure has a row, read up to the first one and without the columns
 // the list shows, so that a workstation's poll costs the server little.
+// The discharge poll also needs the admissions listed and the first one's
+// "Good Up To", and reads no more.
+
+// STATION..sp_Nurse_Get_Patient_ForDischarge, with only what the poll
+// reads: the admissions (IdNum) and their "Good Up To", in the list's order.
+db::Recordset patientsReadyForDischarge(db::Connection& conn, const QString& stationId);
 
 // STATION..sp_Nurse_Get_ResultsAutoPrint
 bool anyResultsToPrint(db::Connection& conn, const QString& stationId);

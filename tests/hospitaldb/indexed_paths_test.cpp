@@ -173,6 +173,14 @@ TEST_F(IndexedPaths, APollFindsARowExactlyWhenItsListHasOne) {
         EXPECT_EQ(p.any(*conn_, station), listed) << p.procedure << " at " << station.toStdString();
         if (station == QLatin1String("TAV")) found += listed ? 1 : 0;
       }
+    // The discharge poll reads the list's admissions and "Good Up To", in
+    // its order.
+    for (const QString& station : {QStringLiteral("TAV"), QStringLiteral("tav "), QStringLiteral("TAVO")}) {
+      const db::Recordset list = conn_->call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {station});
+      QStringList expected;
+      for (const db::Row r : list) expected << r["IdNum"].toString() + QLatin1Char('|') + r["Good Up To"].toString();
+      EXPECT_EQ(rows(hospitaldb::patientsReadyForDischarge(*conn_, station)), expected) << station.toStdString();
+    }
     return found;
   };
   EXPECT_EQ(agree("the demo"), 3);

@@ -82,11 +82,12 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       // has no radiology history yet).
       {"laboratory results to print", true, [=](db::Connection&) { return rows(GetLabAutoPrint(station)); }},
       {"patients for discharge (poll, 10 s)", true,
-       [=](db::Connection&) { return rows(GetPatientsForDischarge(station)); }},
+       [=](db::Connection&) { return rows(GetPatientsReadyForDischarge(station)); }},
       {"claim slips (poll, 10 s)", true, [=](db::Connection&) { return AnyClaimSlipsToPrint(station) ? 1 : 0; }},
       {"discharge instructions (poll, 10 s)", true,
        [=](db::Connection&) { return AnyPatientsForDischargeSheet(station) ? 1 : 0; }},
-      // The lists those two polls' buttons open.
+      // The lists those polls' buttons open.
+      {"patients for discharge", true, [=](db::Connection&) { return rows(GetPatientsForDischarge(station)); }},
       {"claim slips to print", true, [=](db::Connection&) { return rows(GetPatientClaimSlips(station)); }},
       {"patients due for the instruction sheet", true,
        [=](db::Connection&) { return rows(GetPatientsForDischargeSheet(station)); }},

@@ -1,4 +1,5 @@
 #include <limits>
+#include <utility>
 
 #include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/Codes.h"
@@ -102,15 +103,11 @@ QString withName(const char* sql) {
   return QString::fromLatin1(sql).arg(sql::patientName(QStringLiteral("m")));
 }
 
-// The statement with the patient's name (of the master row m) for %1 and
-// "the admission p is in the house" for %2.
-QString withNameInHouse(const char* sql) {
-  return QString::fromLatin1(sql).arg(sql::patientName(QStringLiteral("m")), sql::inHouse(QStringLiteral("p")));
-}
-
-// The main window's polls ask only whether the lists below have a row:
-// each list is written once, for its procedure with the columns it shows,
-// and for the poll with none of them (StationPolls.h).
+// The main window's polls ask only whether the lists below have a row
+// (the discharge poll: which admissions, and the first one's "Good Up
+// To"): each list is written once, for its procedure with the columns it
+// shows, and for the poll with none of them beyond what it reads
+// (StationPolls.h).
 enum class Select { List, Found };
 
 // The patient's master row m, joined for the name a list shows.
@@ -128,20 +125,26 @@ bool anyRow(db::Connection& conn, const QString& selects, const db::Params& para
 // Admitted patients of the station whose discharge order Billing has
 // processed (status "P"): they may go home. "Good Up To" is the moment the
 // bill was processed. Found from the patients in the house, whatever the
-// number of orders processed before.
+// number of orders processed before. The main window's poll reads the
+// admissions and their "Good Up To" alone, in the list's order.
+QString readyForDischarge(Select select) {
+  return QStringLiteral(
+             "SELECT %1 FROM BUILD_FILE..tbCoRoom r "
+             "JOIN PATIENT_DATA..tbPatient p ON p.RoomID = r.RoomID "
+             "JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum%2 "
+             "WHERE r.StationID = ? AND %3 AND TRIM(n.RecordStatus) = 'P' "
+             "ORDER BY n.ProcessedDate, p.IdNum")
+      .arg(select == Select::List
+               ? withName("p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
+                          "n.OrderedDate AS \"Ordered Date\", n.BillUpTo AS \"Bill Up To\", "
+                          "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
+                          "IFNULL(p.AttendingDr1, '') AS \"Attending Doctor\", n.ProcessedDate AS \"Good Up To\"")
+               : QStringLiteral("p.IdNum AS IdNum, n.ProcessedDate AS \"Good Up To\""),
+           masterFor(select), sql::inHouse(QStringLiteral("p")));
+}
+
 db::Recordset patientsForDischarge(db::Connection& conn, const db::Params& a) {
-  return conn.query(withNameInHouse("SELECT p.IdNum AS IdNum, p.HospNum AS HospNum, %1 AS \"Patient Name\", "
-                                    "n.OrderedDate AS \"Ordered Date\", n.BillUpTo AS \"Bill Up To\", "
-                                    "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
-                                    "IFNULL(p.AttendingDr1, '') AS \"Attending Doctor\", "
-                                    "n.ProcessedDate AS \"Good Up To\" "
-                                    "FROM BUILD_FILE..tbCoRoom r "
-                                    "JOIN PATIENT_DATA..tbPatient p ON p.RoomID = r.RoomID "
-                                    "JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = p.IdNum "
-                                    "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
-                                    "WHERE r.StationID = ? AND %2 AND TRIM(n.RecordStatus) = 'P' "
-                                    "ORDER BY n.ProcessedDate, p.IdNum"),
-                    {serverKey(a[0])});
+  return conn.query(readyForDischarge(Select::List), {serverKey(a[0])});
 }
 
 // The station's claim slips Billing has made and the ward has not printed,
@@ -204,27 +207,45 @@ db::Recordset patientsForDischargeInstructions(db::Connection& conn, const db::P
 // Verified results of the station's patients not yet printed: the
 // laboratory's and the radiology departments', as the verified-results
 // window lists them (the rule is sql::toPrint; a printed mark takes a
-// result off both). One select per department, each binding the station.
-QString resultsToPrint(Select select) {
+// result off both).
+constexpr std::pair<const char*, const char*> kResultTables[] = {{"LABORATORY..tbLabResult", "LB"},
+                                                                 {"RADIOLOGY..tbXRResult", "XR"},
+                                                                 {"RADIOLOGY..tbCTResult", "CT"},
+                                                                 {"RADIOLOGY..tbUlResult", "US"}};
+
+// The list: one select per department, each binding the station.
+QString resultsToPrint() {
   QString selects;
-  for (const auto& [table, department] : {std::pair{"LABORATORY..tbLabResult", "LB"},
-                                          {"RADIOLOGY..tbXRResult", "XR"},
-                                          {"RADIOLOGY..tbCTResult", "CT"},
-                                          {"RADIOLOGY..tbUlResult", "US"}}) {
+  for (const auto& [table, department] : kResultTables) {
     if (!selects.isEmpty()) selects += QStringLiteral(" UNION ALL ");
     selects += QStringLiteral(
                    "SELECT %1 FROM %2 l "
                    "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
                    "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID%3 "
                    "WHERE r.StationID = ? AND %4")
-                   .arg(select == Select::List
-                            ? withName("%1 AS \"Patient Name\", l.ExamName AS Exam, l.ResultDate AS \"Result Date\", "
-                                       "l.RequestNum AS RequestNum, l.IdNum AS IdNum, '%2' AS Department")
-                                  .arg(QLatin1String(department))
-                            : QStringLiteral("1 AS Found"),
-                        QLatin1String(table), masterFor(select), sql::toPrint(QStringLiteral("l")));
+                   .arg(withName("%1 AS \"Patient Name\", l.ExamName AS Exam, l.ResultDate AS \"Result Date\", "
+                                 "l.RequestNum AS RequestNum, l.IdNum AS IdNum, '%2' AS Department")
+                            .arg(QLatin1String(department)),
+                        QLatin1String(table), masterFor(Select::List), sql::toPrint(QStringLiteral("l")));
   }
   return selects;
+}
+
+// The poll: the admissions of the results to print, read through each
+// table's own rule, joined once to their rooms. A plan of one join over
+// the few unprinted results costs the server less to start and to run than
+// four joins, one per department.
+QString anyResultToPrint() {
+  QString admissions;
+  for (const auto& department : kResultTables) {
+    if (!admissions.isEmpty()) admissions += QStringLiteral(" UNION ALL ");
+    admissions += QStringLiteral("SELECT l.IdNum AS IdNum FROM %1 l WHERE %2")
+                      .arg(QLatin1String(department.first), sql::toPrint(QStringLiteral("l")));
+  }
+  return QStringLiteral("SELECT 1 AS Found FROM (") + admissions +
+         QStringLiteral(
+             ") l JOIN PATIENT_DATA..tbPatient p ON p.IdNum = l.IdNum "
+             "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID WHERE r.StationID = ? LIMIT 1");
 }
 
 db::Params resultsToPrintValues(const db::Value& stationId) {
@@ -233,9 +254,9 @@ db::Params resultsToPrintValues(const db::Value& stationId) {
 }
 
 db::Recordset resultsAutoPrint(db::Connection& conn, const db::Params& a) {
-  return conn.query(QStringLiteral("SELECT * FROM (") + resultsToPrint(Select::List) +
-                        QStringLiteral(") L ORDER BY \"Result Date\", IdNum"),
-                    resultsToPrintValues(a[0]));
+  return conn.query(
+      QStringLiteral("SELECT * FROM (") + resultsToPrint() + QStringLiteral(") L ORDER BY \"Result Date\", IdNum"),
+      resultsToPrintValues(a[0]));
 }
 
 // The nursery's rooms: both station codes the ward works under.
@@ -395,8 +416,12 @@ db::Recordset laboratoryRequests(db::Connection& conn, const db::Params& a) {
 
 }  // namespace
 
+db::Recordset patientsReadyForDischarge(db::Connection& conn, const QString& stationId) {
+  return conn.query(readyForDischarge(Select::Found), {serverKey(stationId)});
+}
+
 bool anyResultsToPrint(db::Connection& conn, const QString& stationId) {
-  return anyRow(conn, resultsToPrint(Select::Found), resultsToPrintValues(stationId));
+  return !conn.query(anyResultToPrint(), {serverKey(stationId)}).empty();
 }
 
 bool anyClaimSlipsToPrint(db::Connection& conn, const QString& stationId) {
