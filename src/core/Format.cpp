@@ -78,18 +78,25 @@ std::optional<QString> formatCanonicalDateTime(const QString& text) {
   const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
   if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second)) return std::nullopt;
   const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-  QString out;
-  out.reserve(22);
-  out += QStringView(text).mid(5, 2);
-  out += u'/';
-  out += QStringView(text).mid(8, 2);
-  out += u'/';
-  out += QStringView(text).left(4);
-  out += u' ';
-  if (hour12 < 10) out += u'0';
-  out += QString::number(hour12);
-  out += QStringView(text).mid(13, 6);
-  out += hour < 12 ? u" AM" : u" PM";
+  // "MM/dd/yyyy hh:mm:ss AP" written in place: a dose list formats two a row.
+  QString out(22, Qt::Uninitialized);
+  QChar* o = out.data();
+  const QChar* in = text.constData();
+  const auto copy = [&o, in](int from, int length) {
+    for (int i = from; i < from + length; ++i) *o++ = in[i];
+  };
+  copy(5, 2);
+  *o++ = u'/';
+  copy(8, 2);
+  *o++ = u'/';
+  copy(0, 4);
+  *o++ = u' ';
+  *o++ = QChar(u'0' + hour12 / 10);
+  *o++ = QChar(u'0' + hour12 % 10);
+  copy(13, 6);
+  *o++ = u' ';
+  *o++ = hour < 12 ? u'A' : u'P';
+  *o++ = u'M';
   return out;
 }
 

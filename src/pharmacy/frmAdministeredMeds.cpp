@@ -452,9 +452,17 @@ void frmAdministeredMeds::FormatMedicineGrids() {
 
 void frmAdministeredMeds::FormatChoiceGrids() {
   tabAdministered->setTabText(0, QString());
+  LayOutIssues();
+  LayOutDoses();
+}
+
+void frmAdministeredMeds::LayOutIssues() {
   layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
-  layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
   Refit(*mshflexMeds);
+}
+
+void frmAdministeredMeds::LayOutDoses() {
+  layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
   Refit(*mshflexDetails);
 }
 
@@ -497,9 +505,12 @@ void frmAdministeredMeds::MSHFlexList_Click() {
       MSHFlexList->TextMatrix(row, kCode).trimmed().isEmpty())
     return;
   const FitOnce fit(*this);
-  // The issue's lines are laid out as the issues are read: a grid changes
-  // shape once per choice, not twice.
-  FormatChoiceGrids();
+  // Each grid of the choice is laid out empty only where its rows do not
+  // come (none, or the choice ends before they are read), never emptied
+  // just before it is filled: a grid changes shape once per choice.
+  tabAdministered->setTabText(0, QString());
+  auto noIssues = qScopeGuard([this] { LayOutIssues(); });
+  auto noDoses = qScopeGuard([this] { LayOutDoses(); });
   idNum_.clear();
   drugCode_.clear();
   requestNum_.clear();
@@ -527,7 +538,9 @@ void frmAdministeredMeds::MSHFlexList_Click() {
 
   fraEntry->setEnabled(true);
   LoadAdministeredPerItem();
+  noIssues.dismiss();
   LoadAdministrationDetails();
+  noDoses.dismiss();
 
   const QDateTime ordered = db::parseDateTime(cell(kOrderDate).trimmed());
   if (!cell(kOrderDate).trimmed().isEmpty()) {
@@ -549,15 +562,18 @@ void frmAdministeredMeds::MSHFlexList_Click() {
   clearBox(*txtRemarks);
 }
 
-// The choice of a medicine laid the issues and doses out empty just before:
-// each grid is filled once. The first issue's lines fill their grid; with no
-// issue shown, however the reading ends, it is laid out empty.
+// The medicine's issues fill their grid, bound over the rows it had; with
+// none it is laid out empty (and by the choice where the reading fails). The first issue's lines fill their grid;
+// with no issue shown, however the reading ends, it is laid out empty.
 void frmAdministeredMeds::LoadAdministeredPerItem() {
   const FitOnce fit(*this);
   Refit(*mshflexMeds);
   auto noLines = qScopeGuard([this] { LayOutIssueLines(); });
   const db::Recordset rs = GetAdministeredPerItemRows(idNum_, drugCode_);
-  if (!rs.empty()) bindKeepingLayout(*mshflexMeds, rs, kMedsHeaders, kMedsWidths);
+  if (rs.empty())
+    LayOutIssues();
+  else
+    bindKeepingLayout(*mshflexMeds, rs, kMedsHeaders, kMedsWidths);
   const bool any = hasRows(*mshflexMeds);
   mshflexMeds->setEnabled(any);
   cmdOption[kSave]->setEnabled(any);
@@ -603,7 +619,10 @@ void frmAdministeredMeds::LoadAdministrationDetails() {
   const FitOnce fit(*this);
   Refit(*mshflexDetails);
   const db::Recordset rs = GetAdministrationDetailRows(idNum_, drugCode_, requestNum_);
-  if (rs.empty()) return;
+  if (rs.empty()) {
+    LayOutDoses();
+    return;
+  }
   bindKeepingLayout(*mshflexDetails, rs, kDetailsHeaders, kDetailsWidths);
   for (int row = 1; row < mshflexDetails->Rows(); ++row)
     for (int col : {1, 2})

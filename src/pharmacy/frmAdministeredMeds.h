@@ -106,6 +106,8 @@ class frmAdministeredMeds : public ui::Form {
   void ShowIssueLines(int row);
   // The issues and doses laid out empty, and the issue's lines.
   void FormatChoiceGrids();
+  void LayOutIssues();
+  void LayOutDoses();
   void LayOutIssueLines();
   void cmdOption_Click(int index);
   void SaveDose();

@@ -185,6 +185,36 @@ class FlexGrid::CellModel final : public QAbstractTableModel {
   }
   Row newRow() const { return Row(size_t(cols_)); }
 
+  // The grid's rows given anew, `rows` of them, each filled by fill(row,
+  // cells) from empty cells: the rows already there are rewritten where
+  // they stand and only the difference is removed or inserted, so that a
+  // list bound again costs the view no row removed and added back. The view
+  // hears of the rewritten cells once.
+  template <class Fill>
+  void refill(int rows, const Fill& fill) {
+    flush();
+    if (rows < int(rows_.size())) setRowCount(rows);
+    const int kept = int(rows_.size());
+    for (int r = 0; r < kept; ++r) {
+      for (Cell& c : rows_[size_t(r)]) {
+        c.text.clear();
+        c.look.reset();
+      }
+      fill(r, rows_[size_t(r)]);
+    }
+    changed(0, 0, kept - 1, cols_ - 1);
+    if (rows > kept) {
+      std::vector<Row> added(size_t(rows - kept));
+      for (int r = kept; r < rows; ++r) {
+        Row& row = added[size_t(r - kept)];
+        row = newRow();
+        fill(r, row);
+      }
+      insertRows(kept, std::move(added));  // tells of the rewritten cells first
+    }
+    flush();
+  }
+
   void removeRow(int row) {
     flush();
     beginRemoveRows({}, row, row);
@@ -571,10 +601,13 @@ void FlexGrid::setColWidth(int col, int twips) {
     return;
   }
   if (col < 0 || col >= Cols()) throw std::out_of_range("Subscript out of range");
-  setColumnHidden(col, twips == 0);
-  if (twips != 0)
-    setColumnWidth(col, twips < 0 ? horizontalHeader()->defaultSectionSize()
-                                  : qMax(1, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel));
+  // Set only where it changes: a list laid out again mostly gives the widths it had.
+  const bool hide = twips == 0;
+  if (isColumnHidden(col) != hide) setColumnHidden(col, hide);
+  if (hide) return;
+  const int pixels =
+      twips < 0 ? horizontalHeader()->defaultSectionSize() : qMax(1, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  if (columnWidth(col) != pixels) setColumnWidth(col, pixels);
 }
 
 int FlexGrid::textMargin() const {
@@ -791,27 +824,47 @@ void FlexGrid::setFormatString(const QString& format) {
   }
 }
 
+// A list bound again into a grid is written over the rows it has; what
+// shows after is what binding into an emptied grid shows: the rows as
+// inserted (no height or hiding of their own), no stand-in item, the first
+// cell current (none with no record).
 void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   const int first = leadingFixedColumn ? 1 : 0;
   const int fields = cells.fields();
   const int records = cells.records();
   Batch batch(this);
-  setRows(0);
+  // As removing every row would: nothing current or selected, no item.
+  selectionModel()->clearCurrentIndex();
+  clearSelection();
+  dropItems();
+  const int kept = qMin(Rows(), records + 1);
   fixedRows_ = 1;
   fixedCols_ = first;
   setCols(fields + first);
-  // Every row is filled before the view hears of it: one insertion for the lot.
-  std::vector<CellModel::Row> rows(size_t(records) + 1);
-  for (CellModel::Row& row : rows) row = cells_->newRow();
-  for (int f = 0; f < fields; ++f) rows[0][size_t(f + first)].text = cells.name(f);
-  for (int r = 0; r < records; ++r)
-    for (int f = 0; f < fields; ++f) rows[size_t(r) + 1][size_t(f + first)].text = cells.text(r, f);
-  cells_->insertRows(0, std::move(rows));
+  cells_->refill(records + 1, [&](int r, CellModel::Row& row) {
+    if (r == 0) {
+      for (int f = 0; f < fields; ++f) row[size_t(f + first)].text = cells.name(f);
+      return;
+    }
+    for (int f = 0; f < fields; ++f) row[size_t(f + first)].text = cells.text(r - 1, f);
+  });
+  plainRows(kept);
   if (leadingFixedColumn) setColumnWidth(0, kFixedColumnPixels);
   // A field name is never cut; the window sets wider columns as it needs.
   for (int c = first; c < fields + first; ++c)
     if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(0, c)));
   if (records > 0) setCurrentCell(1, first);
+}
+
+// The first rows shown at the default height, as rows newly inserted are.
+void FlexGrid::plainRows(int rows) {
+  QHeaderView& header = *verticalHeader();
+  const int height = header.defaultSectionSize();
+  const bool anyHidden = header.hiddenSectionCount() > 0;
+  for (int r = 0; r < rows; ++r) {
+    if (anyHidden && header.isSectionHidden(r)) header.showSection(r);
+    if (header.sectionSize(r) != height) header.resizeSection(r, height);
+  }
 }
 
 void FlexGrid::finishLoad(const QList<int>& widthsTwips, int firstColumn) {

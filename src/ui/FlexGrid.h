@@ -201,6 +201,7 @@ class FlexGrid : public QTableView {
   };
   void bindCells(const Cells& cells, bool leadingFixedColumn);
   void finishLoad(const QList<int>& widthsTwips, int firstColumn);
+  void plainRows(int rows);
 
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void checkCell(int row, int col) const;

@@ -642,6 +642,158 @@ TEST_F(FlexGridTest, TwoThousandRowsBindWellUnderATenthOfASecond) {
   EXPECT_LT(best, 100);
 }
 
+// A list bound again over the rows a grid has must show what binding it
+// into an emptied grid shows. Each case fills two twin grids alike, gives
+// them what a window gives a list (a marked row, a row of its own height, a
+// hidden row, a current cell, a scroll), then binds the second list: into
+// the first twin as it is, into the second after emptying it.
+struct RefillCase {
+  const char* name;
+  int rowsBefore, fieldsBefore;
+  int rowsAfter, fieldsAfter;
+  bool leadingFixedColumn = true;
+};
+
+void PrintTo(const RefillCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+db::Recordset listOf(int rows, int fields, const QString& tag) {
+  QStringList names;
+  for (int f = 0; f < fields; ++f) names << QStringLiteral("%1 field %2").arg(tag).arg(f);
+  db::Recordset rs(names);
+  for (int r = 0; r < rows; ++r) {
+    std::vector<db::Value> row;
+    for (int f = 0; f < fields; ++f) row.emplace_back(QStringLiteral("%1 %2/%3").arg(tag, QString(r % 4, 'x')).arg(f));
+    rs.addRow(std::move(row));
+  }
+  return rs;
+}
+
+// What a nurse sees of a grid and a window can read from it.
+QString shown(FlexGrid& g) {
+  QCoreApplication::processEvents();  // the view lays itself out when control returns
+  QString s =
+      QStringLiteral("rows %1 cols %2 fixed %3/%4\n").arg(g.Rows()).arg(g.Cols()).arg(g.FixedRows()).arg(g.FixedCols());
+  for (int c = 0; c < g.Cols(); ++c)
+    s += QStringLiteral("col %1 width %2 align %3\n").arg(c).arg(g.ColWidth(c)).arg(int(g.ColAlignment(c)));
+  for (int r = 0; r < g.Rows(); ++r) {
+    s += QStringLiteral("row %1 height %2%3:").arg(r).arg(g.rowHeight(r)).arg(g.isRowHidden(r) ? " hidden" : "");
+    for (int c = 0; c < g.Cols(); ++c)
+      s += QStringLiteral(" [%1 %2 %3]")
+               .arg(g.TextMatrix(r, c), g.CellBackColor(r, c).name(), g.CellForeColor(r, c).name());
+    s += '\n';
+  }
+  s += QStringLiteral("current %1,%2 Row %3 Col %4 selected")
+           .arg(g.currentRow())
+           .arg(g.currentColumn())
+           .arg(g.Row())
+           .arg(g.Col());
+  QModelIndexList selected = g.selectionModel()->selectedIndexes();
+  std::sort(selected.begin(), selected.end());
+  for (const QModelIndex& i : selected) s += QStringLiteral(" %1,%2").arg(i.row()).arg(i.column());
+  s += QStringLiteral("\nscrolled %1/%2 sideways %3/%4\n")
+           .arg(g.verticalScrollBar()->value())
+           .arg(g.verticalScrollBar()->maximum())
+           .arg(g.horizontalScrollBar()->value())
+           .arg(g.horizontalScrollBar()->maximum());
+  if (const auto* band = g.findChild<QTableView*>("fixedRows"))
+    s += QStringLiteral("band %1 %2x%3\n").arg(band->isVisible()).arg(band->width()).arg(band->height());
+  return s;
+}
+
+// The grid's events a fill raises, counted while it runs.
+class Events {
+ public:
+  explicit Events(FlexGrid& g)
+      : rowCol_(&g, &FlexGrid::RowColChange),
+        entered_(&g, &FlexGrid::EnterCell),
+        left_(&g, &FlexGrid::LeaveCell),
+        chosen_(&g, &FlexGrid::RowChosen),
+        clicked_(&g, &FlexGrid::Click) {}
+  QString counts() const {
+    return QStringLiteral("RowColChange %1 EnterCell %2 LeaveCell %3 RowChosen %4 Click %5")
+        .arg(rowCol_.count())
+        .arg(entered_.count())
+        .arg(left_.count())
+        .arg(chosen_.count())
+        .arg(clicked_.count());
+  }
+
+ private:
+  QSignalSpy rowCol_, entered_, left_, chosen_, clicked_;
+};
+
+class FlexGridRefillTest : public UiTest, public ::testing::WithParamInterface<RefillCase> {};
+
+TEST_P(FlexGridRefillTest, AListBoundAgainShowsWhatAnEmptiedGridShows) {
+  const RefillCase& c = GetParam();
+  const db::Recordset before = listOf(c.rowsBefore, c.fieldsBefore, "old");
+  const db::Recordset after = listOf(c.rowsAfter, c.fieldsAfter, "new");
+  FlexGrid again, emptied;
+  for (FlexGrid* g : {&again, &emptied}) {
+    g->resize(320, 200);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+    g->bindRecordset(before, c.leadingFixedColumn);
+    g->setColAlignment(g->Cols() - 1, Qt::AlignRight | Qt::AlignVCenter);
+    const int last = g->Rows() - 1;
+    if (last >= 1) g->setRowHeight(1, 40);
+    if (last >= 2) g->setRowBackColor(2, Qt::yellow);
+    if (last >= 2) g->setCellForeColor(2, g->Cols() - 1, Qt::red);
+    if (last >= 3) g->setRowHidden(3, true);
+    if (c.leadingFixedColumn) g->setTextMatrix(last, 0, "*");
+    g->setCurrentCell(last, g->Cols() - 1);
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    ASSERT_NE(g->item(last, 0), nullptr);
+  }
+  ASSERT_EQ(shown(again), shown(emptied)) << "the twins differ before the list comes";
+  {
+    const QSignalBlocker quiet(emptied);
+    emptied.setRows(0);
+  }
+
+  const Events againRaised(again), emptiedRaised(emptied);
+  again.bindRecordset(after, c.leadingFixedColumn);
+  emptied.bindRecordset(after, c.leadingFixedColumn);
+  EXPECT_EQ(againRaised.counts(), emptiedRaised.counts());
+  EXPECT_EQ(shown(again), shown(emptied));
+  if (again.Rows() > 1) {
+    EXPECT_EQ(again.item(again.Rows() - 1, again.Cols() - 1)->text(),
+              again.TextMatrix(again.Rows() - 1, again.Cols() - 1))
+        << "an item reads the cell it stands for";
+  }
+
+  // A grid that never held a list shows the same texts, looks, rows and
+  // current cell, and raises the same events.
+  FlexGrid fresh;
+  fresh.resize(320, 200);
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  const Events freshRaised(fresh);
+  fresh.bindRecordset(after, c.leadingFixedColumn);
+  EXPECT_EQ(againRaised.counts(), freshRaised.counts());
+  const auto rowsOf = [](FlexGrid& g) {
+    const QString all = shown(g);
+    const qsizetype from = all.indexOf(QStringLiteral("\nrow 0 "));
+    return all.mid(from, all.indexOf(QStringLiteral("\nscrolled")) - from);
+  };
+  EXPECT_EQ(rowsOf(again), rowsOf(fresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FlexGridRefillTest,
+    ::testing::Values(RefillCase{"more rows", 5, 3, 12, 3}, RefillCase{"fewer rows", 40, 3, 4, 3},
+                      RefillCase{"as many rows", 40, 3, 40, 3}, RefillCase{"as many short rows", 6, 3, 6, 3},
+                      RefillCase{"more columns", 6, 3, 6, 5}, RefillCase{"fewer columns", 8, 5, 30, 2},
+                      RefillCase{"no record", 40, 3, 0, 3}, RefillCase{"into a list of none", 0, 3, 7, 3},
+                      RefillCase{"no fixed column", 30, 3, 30, 3, false}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
 }  // namespace
 
 // Texts are measured once in each font and kept: the same texts measured
