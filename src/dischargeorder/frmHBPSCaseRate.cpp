@@ -1,5 +1,6 @@
 #include "dischargeorder/frmHBPSCaseRate.h"
 
+#include <QAction>
 #include <QColor>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -66,6 +67,20 @@ void setCaptionColor(QGroupBox* panel, const QColor& color) {
   panel->setPalette(palette);
 }
 
+// The status bar's panels as made: a caption before each value.
+QString panelCaption(int panel) {
+  switch (panel) {
+    case 0:
+      return QStringLiteral("USERID");
+    case 2:
+      return QStringLiteral("BILLING DATE");
+    case 4:
+      return QStringLiteral("NOTICE DATE");
+    default:
+      return {};
+  }
+}
+
 QLabel* buddyLabel(QWidget* parent, const QString& text, QWidget* buddy) {
   auto* label = new QLabel(text, parent);
   label->setBuddy(buddy);
@@ -78,6 +93,7 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmHBPSCaseRate"));
   setCaption(QStringLiteral("Discharge Order"));
   setKeyPreview(true);
+  setKeptWhenUnloaded(true);
 
   // Final diagnosis, coded.
   Frame6 = caseRatePanel(this, "Frame6", QStringLiteral("Final Diagnosis (ICD)"), kPanelBlue);
@@ -203,10 +219,8 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
 
   StatusBar1 = ui::make<QStatusBar>(this, QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
-  const QString captions[6] = {QStringLiteral("USERID"),      QString(), QStringLiteral("BILLING DATE"), QString(),
-                               QStringLiteral("NOTICE DATE"), QString()};
   for (int i = 0; i < 6; ++i) {
-    Panels[i] = ui::makeElement<QLabel>(StatusBar1, QStringLiteral("StatusBar1"), i + 1, captions[i]);
+    Panels[i] = ui::makeElement<QLabel>(StatusBar1, QStringLiteral("StatusBar1"), i + 1, panelCaption(i));
     StatusBar1->addWidget(Panels[i], i % 2 == 1 ? 1 : 0);
   }
 
@@ -442,6 +456,82 @@ void frmHBPSCaseRate::Form_Unload(bool& cancel) {
   Timer1->stop();
   if (auto* dialog = ui::Forms::find<frmSpecificDiagnosis>()) dialog->Unload();
   if (auto* dialog = ui::Forms::find<frmSpecificProcedure>()) dialog->Unload();
+}
+
+// Everything an opening or the nurse may have changed goes back to where
+// the constructor left it.
+void frmHBPSCaseRate::Form_Reset() {
+  tmrServerDateTime->stop();
+  Timer1->stop();
+  restoring_ = true;  // the pickers' dates below are the program's
+  setCaption(QStringLiteral("Discharge Order"));
+
+  blnCancelled = false;
+  FirstCaseRatePF = 0;
+  SecondCaseRatePF = 0;
+  NoticeStatus.clear();
+  NoticeFound = false;
+  admissionDate_ = QDate();
+  rowTags_.clear();
+  unshownLines_.clear();
+  // The load makes the search buttons again beside the rows it fills.
+  qDeleteAll(cmdICDSearch);
+  cmdICDSearch.clear();
+
+  for (QGroupBox* panel : {Frame6, Frame3, frmNewOR, Frame2, Frame1, Frame5, frmGridPF})
+    setCaptionColor(panel, kPanelBlue);
+  setCaptionColor(fraCheckList, kCheckListRed);
+  Frame6->show();
+  Frame3->hide();
+  frmNewOR->hide();
+  frmGridPF->hide();
+  fraCheckList->setEnabled(true);
+
+  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList}) {
+    grid->resetToNew();
+    grid->setEnabled(true);
+  }
+  flxCaseRate2Dr->setEnabled(false);
+  mshFlexCheckList->setRows(11);
+  mshFlexCheckList->setCols(2);
+  for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->clear();
+  for (QLineEdit* box : {txtCase1Dr, txtCase2Dr, txtEntry}) box->show();
+  txtDiagEntry->hide();
+  for (QAction* item : {mnuCase1, mnuCase2, mnuUntag, mnuEdit, mnuEditRVS}) {
+    item->setVisible(true);
+    item->setEnabled(true);
+  }
+
+  for (QPlainTextEdit* box : {txtMedDiagnosis, txtOperation, txtRemarks}) box->clear();
+  txtOperation->setEnabled(false);
+  ui::setBoxColor(*txtOperation, kLightGrey);
+  optWithOperation[kNo]->setChecked(true);
+  for (QDateEdit* picker : {dtpOperation, dtpOrder, dtpBill}) {
+    picker->clearMinimumDate();
+    picker->clearMaximumDate();
+    picker->setDate(QDate(2000, 1, 1));
+    picker->setEnabled(true);
+  }
+  for (QTimeEdit* picker : {dtpOperTime, dtpOrderTime}) {
+    picker->clearMinimumTime();
+    picker->clearMaximumTime();
+    picker->setTime(QTime(0, 0));
+    picker->setEnabled(true);
+  }
+  dtpOrderTime->show();
+  lblAuto->hide();
+  lblAuto->setEnabled(true);
+  lblServerDateTime->clear();
+  lblHF->clear();
+  lblPF->clear();
+  lblCase1->setText(QStringLiteral("Case Rate 1 Doctor:"));
+  lblcase2->setText(QStringLiteral("Case Rate 2 Doctor:"));
+
+  for (QPushButton* button : Command1) button->setEnabled(true);
+  Command1[kSave]->hide();
+  cmdRevoke->setEnabled(false);
+  for (int i = 0; i < 6; ++i) Panels[i]->setText(panelCaption(i));
+  restoring_ = false;
 }
 
 // The dates of a new order: today by the clock as last read.

@@ -54,6 +54,9 @@ class FlexGrid;
 // A date the program sets (the restore, the fresh dates) does not count as
 // a change for the date ranges: only the nurse's changes and leaving a
 // picker set them again.
+//
+// Its many grids and pickers are slow to make: the window is made once and
+// kept between openings, every control put back as new before each load.
 class frmHBPSCaseRate : public ui::Form {
   Q_OBJECT
 
@@ -149,6 +152,7 @@ class frmHBPSCaseRate : public ui::Form {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(bool& cancel) override;
+  void Form_Reset() override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void Form_KeyPress(QWidget* control, int& keyAscii) override;
 

@@ -786,6 +786,28 @@ void FlexGrid::Clear() {
   cells_->clear();
 }
 
+void FlexGrid::resetToNew() {
+  selectionModel()->clear();
+  // No rows or columns: the header forgets every width, height and hidden
+  // column, and the cells their looks.
+  setRows(0);
+  setCols(0);
+  alignments_.clear();
+  fixedRows_ = 1;
+  fixedCols_ = 1;
+  delete band_;
+  band_ = nullptr;
+  mouseRow_ = -1;
+  mouseCol_ = -1;
+  afterDoubleClick_ = false;
+  setRows(2);
+  setCols(2);
+  selectionModel()->clear();
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
+  updateGeometries();
+}
+
 void FlexGrid::AddItem(const QString& tabSeparated, int index) {
   const int row = index < 0 || index > Rows() ? Rows() : index;
   const QStringList texts = tabSeparated.split(QLatin1Char('\t'));

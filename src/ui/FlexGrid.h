@@ -113,6 +113,11 @@ class FlexGrid : public QTableView {
   // Clears the text and colours of every cell, fixed ones included; Rows and
   // Cols stay.
   void Clear();
+  // Puts the grid back as a new one, for a window kept between openings:
+  // two rows and columns, one of each fixed, default widths and heights, no
+  // texts, colours, alignments, current cell or selection, scrolled to the
+  // top left, no heading band.
+  void resetToNew();
   // Appends a row (or inserts it at index) filled from column 0 with the
   // tab-separated texts.
   void AddItem(const QString& tabSeparated, int index = -1);

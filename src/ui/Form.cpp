@@ -573,7 +573,7 @@ void Form::showChild() {
     sub_->setWidget(this);
     sub_->setWindowTitle(windowTitle());
     area->addSubWindow(sub_);
-    connect(area, &QMdiArea::subWindowActivated, this, &Form::onSubWindowActivated);
+    connect(area, &QMdiArea::subWindowActivated, this, &Form::onSubWindowActivated, Qt::UniqueConnection);
   }
   if (sub_) {
     show();
@@ -612,7 +612,8 @@ bool Form::closeRequested() {
 
 void Form::finishUnload() {
   unloaded_ = true;
-  Forms::forget(this);
+  const bool kept = keptWhenUnloaded_ && Forms::keep(this);
+  if (!kept) Forms::forget(this);
   hide();  // ends a modal showing
   if (sub_) {
     QMdiArea* area = sub_->mdiArea();
@@ -624,11 +625,37 @@ void Form::finishUnload() {
       area->setActiveSubWindow(opener);
       if (events_->openerMaximized) opener->showMaximized();
     }
-    sub_->deleteLater();  // takes this window with it
-  } else {
+    if (kept) {
+      sub_->setWidget(nullptr);
+      setParent(nullptr, Qt::Window);
+      if (area) disconnect(area, &QMdiArea::subWindowActivated, this, &Form::onSubWindowActivated);
+      events_->opener = nullptr;
+    }
+    sub_->deleteLater();  // takes this window with it, unless kept
+    if (kept) sub_ = nullptr;
+  } else if (!kept) {
     deleteLater();
   }
   emit unloaded();
+  // What waited for this unload goes with it, as it would with the window.
+  if (kept) disconnect(this, &Form::unloaded, nullptr, nullptr);
+}
+
+void Form::reopen() {
+  unloaded_ = false;
+  shownModal_ = false;
+  active_ = false;
+  retyping_ = false;
+  lastKey_ = nullptr;
+  lastKeyTarget_ = nullptr;
+  // Shown again, a window gives the focus back to the control that last had
+  // it; a new one starts at the head of its Tab order.
+  if (QWidget* focus = focusWidget()) focus->clearFocus();
+  // Placed and sized again as a new window is.
+  setAttribute(Qt::WA_Moved, false);
+  resize(madeSize_);
+  setAttribute(Qt::WA_Resized, madeResized_);
+  Form_Reset();
 }
 
 }  // namespace ui

@@ -35,6 +35,9 @@ void enterMovesOn(QWidget* control);
 //  - Unload() or the close button run Form_Unload(cancel) and, unless
 //    cancelled, hide the window, take it out of Forms::loaded() and delete it
 //    later; the next Forms::get<T>() creates a fresh one.
+//  - A window costly to make may be kept instead (setKeptWhenUnloaded): its
+//    unload runs as above but keeps its controls, hidden; the next
+//    Forms::get<T>() runs Form_Reset() and then Form_Load() on them.
 //
 // Naming: each subclass's constructor sets its objectName to its class name,
 // setObjectName("frmSearch"); modal scripts and tests find windows by it. Its
@@ -72,6 +75,13 @@ class Form : public QWidget {
   QString Caption() const { return windowTitle(); }
   void setCaption(const QString& caption);
   bool isShownModal() const { return shownModal_; }
+  // Set from the constructor of a window kept between openings. Forms::find
+  // does not see it while it is unloaded; whatever was connected to
+  // unloaded() goes with the unload, as with a deleted window. A window
+  // shown as an MDI child leaves its subwindow when unloaded. Instances of
+  // Forms::create are never kept.
+  void setKeptWhenUnloaded(bool kept) { keptWhenUnloaded_ = kept; }
+  bool isKeptWhenUnloaded() const { return keptWhenUnloaded_; }
   bool isUnloaded() const { return unloaded_; }
   // Key preview: with it on, Form_KeyDown and Form_KeyPress see every key of
   // every control of the window (including controls made later) before the
@@ -97,6 +107,11 @@ class Form : public QWidget {
 
  protected:
   virtual void Form_Load() {}
+  // A kept window puts every control and member back as its constructor
+  // left them (texts, checks, states, grids, scrolling, timers stopped),
+  // before Form_Load runs on them again. The base puts back its own: size,
+  // placement, focus.
+  virtual void Form_Reset() {}
   virtual void Form_Activate() {}
   virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
   // keyCode is the Qt::Key; setting it to 0 swallows the key (the control
@@ -132,6 +147,7 @@ class Form : public QWidget {
   bool windowKey(QKeyEvent* event);
   bool closeRequested();
   void finishUnload();
+  void reopen();  // a kept window as new, before its next Form_Load
   void activate();
   void deactivate();
   void onSubWindowActivated(QMdiSubWindow* w);
@@ -141,6 +157,10 @@ class Form : public QWidget {
   QPointer<QAbstractButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
   bool keyPreview_ = false;
+  bool keptWhenUnloaded_ = false;
+  bool loadedBefore_ = false;  // madeSize_ is the size its constructor gave it
+  QSize madeSize_;
+  bool madeResized_ = false;
   bool shownModal_ = false;
   bool unloaded_ = false;
   bool active_ = false;

@@ -5,6 +5,7 @@
 #include <QtDebug>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "ui/ErrorBox.h"
 
@@ -18,6 +19,8 @@ struct Entry {
 
 struct State {
   QList<Entry> entries;
+  // Windows unloaded but kept for their next opening, by class.
+  QList<std::pair<QPointer<Form>, std::type_index>> kept;
   QPointer<QWidget> main;
   QPointer<QMdiArea> mdiArea;
 };
@@ -36,6 +39,11 @@ void prune() {
 void Forms::load(Form* form, const std::type_index& type, bool isDefault) {
   if (form->objectName().isEmpty()) form->setObjectName(QString::fromLatin1(form->metaObject()->className()));
   state().entries.append({form, isDefault ? std::optional(type) : std::nullopt});
+  if (!form->loadedBefore_) {
+    form->loadedBefore_ = true;
+    form->madeSize_ = form->size();
+    form->madeResized_ = form->testAttribute(Qt::WA_Resized);
+  }
   try {
     form->Form_Load();
   } catch (...) {
@@ -53,6 +61,41 @@ Form* Forms::findDefault(const std::type_index& type) {
 
 void Forms::forget(QWidget* window) {
   state().entries.removeIf([window](const Entry& e) { return e.window == window; });
+}
+
+bool Forms::keep(Form* form) {
+  for (const Entry& e : std::as_const(state().entries)) {
+    if (e.window != form) continue;
+    if (!e.defaultOf) return false;
+    state().kept.append({form, *e.defaultOf});
+    forget(form);
+    return true;
+  }
+  return false;
+}
+
+Form* Forms::reopen(const std::type_index& type) {
+  auto& kept = state().kept;
+  kept.removeIf([](const auto& k) { return k.first.isNull(); });
+  for (qsizetype i = 0; i < kept.size(); ++i) {
+    if (kept[i].second != type) continue;
+    Form* form = kept[i].first;
+    kept.removeAt(i);
+    try {
+      form->reopen();
+    } catch (...) {
+      delete form;
+      throw;
+    }
+    load(form, type, true);  // drops the window when its load fails, as for a new one
+    return form;
+  }
+  return nullptr;
+}
+
+void Forms::deleteKept() {
+  const auto kept = std::exchange(state().kept, {});
+  for (const auto& [form, type] : kept) delete form.data();
 }
 
 QList<QWidget*> Forms::loaded() {
@@ -92,6 +135,7 @@ void Forms::UnloadAllForms() {
       logErrorLine(name + QStringLiteral(": Unknown error"));
     }
   }
+  deleteKept();
 }
 
 void Forms::setMdiArea(QMdiArea* area) {
@@ -114,6 +158,7 @@ void Forms::reset() {
     if (auto* form = qobject_cast<Form*>(w.data()); form && !form->isUnloaded()) form->finishUnload();
   }
   state().entries.clear();
+  deleteKept();
   state().main = nullptr;
   state().mdiArea = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

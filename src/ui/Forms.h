@@ -19,14 +19,18 @@ namespace ui {
 class Forms {
  public:
   // The one instance of T, created (and its Form_Load run) on first use.
-  // When Form_Load throws, the window is dropped and the exception passed on.
+  // A window kept from an earlier opening (Form::setKeptWhenUnloaded) is
+  // put back as new (Form_Reset) and loaded again instead. When Form_Load
+  // throws, the window is dropped and the exception passed on.
   template <class T>
   static T& get() {
     if (T* f = find<T>()) return *f;
+    if (Form* kept = reopen(typeid(T))) return static_cast<T&>(*kept);
     return adopt(new T, typeid(T), true);
   }
 
-  // The default instance of T, or nullptr when it is not loaded.
+  // The default instance of T, or nullptr when it is not loaded (a window
+  // kept unloaded between openings is not).
   template <class T>
   static T* find() {
     static_assert(std::is_base_of_v<Form, T>);
@@ -44,14 +48,16 @@ class Forms {
   static void registerMain(QWidget* mainWindow);  // becomes the first entry
   static void unload(QWidget* window);            // Form::Unload for a Form, close() otherwise
   // Unloads from the last loaded window down to the second one (the first,
-  // the main window, is left alone), ignoring every error and going on.
+  // the main window, is left alone), ignoring every error and going on;
+  // then deletes the windows kept between openings.
   static void UnloadAllForms();
 
   static void setMdiArea(QMdiArea* area);
   static QMdiArea* mdiArea();
 
   // For tests: unloads every window but the main one (windows that refuse are
-  // dropped anyway), deletes them, and forgets the main window and MDI area.
+  // dropped anyway), deletes them and the kept ones, and forgets the main
+  // window and MDI area.
   static void reset();
 
  private:
@@ -66,6 +72,13 @@ class Forms {
   static void load(Form* form, const std::type_index& type, bool isDefault);
   static Form* findDefault(const std::type_index& type);
   static void forget(QWidget* window);
+  // A kept window of that class, put back as new and loaded; nullptr when
+  // none is kept.
+  static Form* reopen(const std::type_index& type);
+  // Takes an unloading default instance out of the list and keeps it; false
+  // for a window that is not the default instance of its class.
+  static bool keep(Form* form);
+  static void deleteKept();
 };
 
 }  // namespace ui

@@ -1,6 +1,14 @@
 // The case-rate order reached as a nurse reaches it on the RIQ demo
 // hospital: the chart's discharge-order button, for the babies whose
 // orders the demo has data for.
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimeEdit>
+
 #include "chart/frmFinal.h"
 #include "core/Format.h"
 #include "core/clsParameters.h"
@@ -10,8 +18,10 @@
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
 #include "orders/OrderHooks.h"
+#include "support/KeyWalk.h"
 #include "support/Revalidate.h"
 #include "support/TestDatabase.h"
+#include "support/WidgetSnapshot.h"
 #include "ui/FlexGrid.h"
 
 namespace {
@@ -152,6 +162,168 @@ TEST_F(CaseRateDoorOnRiq, TheSavedSecondCaseRateIsShownAndSentAgain) {
   EXPECT_EQ(rowsOf(record), QStringList{"F" + texts});
   EXPECT_TRUE(rowsOf("SELECT DoctorName, PF, CASETYPE FROM STATION..TBNURSEPROFFEES WHERE IDNUM = ?")
                   .contains("TAN, ROSA UY|3000|2"));
+}
+
+// The order is made once and kept between openings: whatever a nurse left
+// in it for one patient, the next opening shows exactly what a new window
+// shows for the next.
+class KeptCaseRateOrder : public CaseRateDoorOnRiq {
+ public:
+  struct Baby {
+    const char* hospNum;
+    const char* idNum;
+  };
+  static constexpr Baby kReyes{"26-0002", demo::kCaseRateFeesPatient};        // a saved order
+  static constexpr Baby kDelaCruz{"26-0001", demo::kCaseRateDoctorsPatient};  // none, posted procedures
+
+  // Opens the order for the baby as the chart's button does, runs the script
+  // on it, and gives the window that opened.
+  QWidget* openFor(const Baby& b, const std::function<void(frmHBPSCaseRate&)>& script) {
+    QWidget* opened = nullptr;
+    openCaseRate({b.hospNum, b.idNum}, [&](QWidget& w) {
+      opened = &w;
+      QCoreApplication::processEvents();  // laid out as the nurse first sees it
+      script(static_cast<frmHBPSCaseRate&>(w));
+    });
+    return opened;
+  }
+  // The window's controls, and the members its openers and handlers read.
+  static QStringList state(const frmHBPSCaseRate& o) {
+    QStringList lines = widgetSnapshot(o);
+    lines << QStringLiteral("blnCancelled=%1 FirstCaseRatePF=%2 SecondCaseRatePF=%3 searchButtons=%4")
+                 .arg(o.blnCancelled)
+                 .arg(o.FirstCaseRatePF)
+                 .arg(o.SecondCaseRatePF)
+                 .arg(o.cmdICDSearch.size());
+    QStringList tags;
+    for (int r = 0; r < o.mshflxICD->Rows() + 40; ++r) tags << QString::number(int(o.CaseRateTagOfRow(r)));
+    lines << QStringLiteral("tags=") + tags.join(QLatin1Char(' '));
+    return lines;
+  }
+  // What a new window shows for the baby, in a program that never opened
+  // one; it is closed, and kept, after.
+  QStringList newWindowFor(const Baby& b) {
+    ui::Forms::reset();
+    QStringList shown;
+    openFor(b, [&](frmHBPSCaseRate& o) {
+      shown = state(o);
+      clickButton(o, "Command1_2");
+    });
+    return shown;
+  }
+  // Every kind of control changed as a nurse changes them: typed, chosen,
+  // dated, grids edited, tagged, coloured, widened, scrolled, entry boxes and
+  // the row menu opened, the focus moved.
+  static void meddle(frmHBPSCaseRate& o) {
+    makeActive(o);
+    ui::Modal::onNext(QStringLiteral("mnuPop"), [](QWidget&) {});
+    const QRect row = o.mshflxICD->visualRect(o.mshflxICD->model()->index(1, 3));
+    emit o.mshflxICD->customContextMenuRequested(row.center());
+    o.SetRowTag(1, frmHBPSCaseRate::CaseRateTag::Second);
+    o.mshflxICD->setCurrentCell(1, 1);
+    emit o.mshflxICD->Click();
+    o.txtDiagEntry->setText(QStringLiteral("A09"));
+    o.mshflxPF->setCurrentCell(1, 0);
+    emit o.mshflxPF->Click();
+    o.txtEntry->setText(QStringLiteral("D0"));
+    o.mshFlexCheckList->setCurrentCell(1, 1);
+    emit o.mshFlexCheckList->Click();
+    o.optWithOperation[frmHBPSCaseRate::kYes]->click();
+    o.txtOperation->setPlainText(QStringLiteral("LUMBAR TAP"));
+    o.txtMedDiagnosis->setPlainText(QStringLiteral("NEONATAL SEPSIS"));
+    o.dtpOperation->setDate(o.dtpOperation->minimumDate());
+    o.dtpOperTime->setTime(QTime(13, 45));
+    o.dtpBill->setDate(o.dtpBill->date().addDays(3));
+    o.flxCaseRate2Dr->setEnabled(true);
+    for (ui::FlexGrid* grid : {o.mshflxICD, o.flxRVS, o.mshflxPF, o.flxCaseRate1Dr, o.mshFlexCheckList}) {
+      grid->setRows(grid->Rows() + 30);
+      const int last = grid->Rows() - 1;
+      grid->setTextMatrix(last, grid->Cols() - 1, QStringLiteral("LEFT OVER"));
+      grid->setCellBackColor(last, grid->Cols() - 1, QColor(255, 255, 0));
+      grid->setCellForeColor(last, 0, QColor(255, 0, 0));
+      grid->setColWidth(grid->Cols() - 1, 3000);
+      grid->setColAlignment(0, Qt::AlignRight);
+      grid->setRowHeight(last, 40);
+      grid->setCurrentCell(last, grid->Cols() - 1);
+      grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+      grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    }
+    o.blnCancelled = true;
+    o.setCaption(QStringLiteral("Discharge Order - another baby"));
+    o.resize(900, 500);
+    o.txtRemarks->setFocus();
+    typeKeys(o, QStringLiteral("for follow up"));
+    QCoreApplication::processEvents();
+  }
+  static void cancel(frmHBPSCaseRate& o) { clickButton(o, "Command1_2"); }
+  static void send(frmHBPSCaseRate& o) {
+    ui::MessageBox::setNextAnswer(ui::Answer::Yes);
+    queueRevalidationAs("NURSE");
+    clickButton(o, "Command1_1");
+    EXPECT_FALSE(o.isVisible()) << ui::MessageBox::last().text.toStdString();
+  }
+};
+
+TEST_F(KeptCaseRateOrder, TheNextOpeningShowsWhatANewWindowShows) {
+  using Step = void (*)(frmHBPSCaseRate&);
+  struct Case {
+    const char* why;
+    Baby first;
+    Step change;
+    Step end;
+    Baby next;
+  };
+  const Step light = [](frmHBPSCaseRate& o) {
+    o.txtRemarks->setPlainText(QStringLiteral("FOR HOME"));
+    o.mshflxICD->verticalScrollBar()->setValue(o.mshflxICD->verticalScrollBar()->maximum());
+    o.flxRVS->setCurrentCell(1, 2);
+  };
+  const Case cases[] = {
+      {"a saved order changed and closed, then a baby without one", kReyes, meddle, cancel, kDelaCruz},
+      {"a baby without an order changed and closed, then a saved order", kDelaCruz, meddle, cancel, kReyes},
+      {"the same baby changed, closed and opened again", kDelaCruz, meddle, cancel, kDelaCruz},
+      {"a saved order sent, then a baby without one", kReyes, light, send, kDelaCruz},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const QStringList fresh = newWindowFor(c.next);
+    QWidget* first = openFor(c.first, [&](frmHBPSCaseRate& o) {
+      c.change(o);
+      c.end(o);
+    });
+    QStringList kept;
+    QWidget* next = openFor(c.next, [&](frmHBPSCaseRate& o) {
+      kept = state(o);
+      cancel(o);
+    });
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(next, first) << "the window was kept";
+    EXPECT_EQ(snapshotDifferences(fresh, kept), QStringList());
+  }
+}
+
+// An opening whose load fails part way drops the window; the next opening
+// shows what a new one shows.
+TEST_F(KeptCaseRateOrder, AnOpeningThatFailsPartWayLeavesNothingForTheNext) {
+  for (const int failing : {1, 4, 9, 14}) {
+    SCOPED_TRACE(failing);
+    const QStringList fresh = newWindowFor(kDelaCruz);
+    openFor(kReyes, [](frmHBPSCaseRate& o) {
+      meddle(o);
+      cancel(o);
+    });
+    open(kDelaCruz.hospNum, kDelaCruz.idNum);
+    conn().failStatement(failing);
+    EXPECT_ANY_THROW(ui::WindowRegistry::show(QStringLiteral("frmHBPSCaseRate")));
+    EXPECT_FALSE(conn().failurePending());
+    EXPECT_EQ(ui::Forms::find<frmHBPSCaseRate>(), nullptr);
+    QStringList next;
+    openFor(kDelaCruz, [&](frmHBPSCaseRate& o) {
+      next = state(o);
+      cancel(o);
+    });
+    EXPECT_EQ(snapshotDifferences(fresh, next), QStringList());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "ui/Forms.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -286,3 +288,102 @@ TEST_F(FormsTest, ResetUnloadsEvenAWindowThatRefuses) {
 }
 
 }  // namespace
+
+// A window kept between openings: made once, put back as new and loaded
+// again at each opening.
+class frmKept : public TracedForm {
+ public:
+  frmKept() : TracedForm("frmKept") {
+    setKeptWhenUnloaded(true);
+    resize(300, 200);
+  }
+  bool failLoad = false;
+
+ protected:
+  void Form_Load() override {
+    TracedForm::Form_Load();
+    if (failLoad) throw std::runtime_error("no such table");
+  }
+  void Form_Reset() override { events << "frmKept reset"; }
+};
+
+TEST_F(FormsTest, AKeptWindowIsUnloadedLikeAnyOtherThenResetAndLoadedAgainOnItsControls) {
+  frmKept& form = Forms::get<frmKept>();
+  QPointer<frmKept> kept(&form);
+  const int serial = form.serial;
+  int waited = 0;
+  QObject::connect(&form, &ui::Form::unloaded, [&waited] { ++waited; });
+  form.showChild();
+  form.resize(500, 400);
+  form.Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(kept) << "kept, not deleted";
+  EXPECT_TRUE(form.isUnloaded());
+  EXPECT_TRUE(form.isHidden());
+  EXPECT_EQ(waited, 1);
+  EXPECT_EQ(Forms::find<frmKept>(), nullptr) << "openers test find to know whether it is open";
+  EXPECT_TRUE(Forms::loaded().isEmpty());
+
+  frmKept& again = Forms::get<frmKept>();
+  EXPECT_EQ(&again, &form);
+  EXPECT_EQ(again.serial, serial);
+  EXPECT_FALSE(again.isUnloaded());
+  EXPECT_EQ(Forms::find<frmKept>(), &form);
+  EXPECT_EQ(Forms::loaded(), QList<QWidget*>{&form});
+  EXPECT_EQ(form.size(), QSize(300, 200)) << "sized as its constructor made it";
+  EXPECT_EQ(events,
+            QStringList({"frmKept load", "frmKept activate", "frmKept unload", "frmKept reset", "frmKept load"}));
+  form.Unload();
+  EXPECT_EQ(waited, 1) << "what waited for the first opening's unload went with it";
+}
+
+TEST_F(FormsTest, AKeptChildWindowLeavesItsSubwindowAndComesBackInANewOne) {
+  QMainWindow main;
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  main.show();
+  Forms::registerMain(&main);
+  Forms::setMdiArea(area);
+  frmKept& form = Forms::get<frmKept>();
+  form.showChild();
+  QPointer<QMdiSubWindow> first = form.subWindow();
+  ASSERT_TRUE(first);
+  first->close();  // the subwindow's close button
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(first) << "its subwindow goes";
+  EXPECT_EQ(form.subWindow(), nullptr);
+  ASSERT_EQ(&Forms::get<frmKept>(), &form);
+  form.showChild();
+  ASSERT_TRUE(form.subWindow());
+  EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{form.subWindow()});
+  EXPECT_EQ(form.parentWidget(), form.subWindow());
+  EXPECT_TRUE(form.isVisible());
+}
+
+// Kept windows go with everything else: the tests' reset, the program's
+// closing, and a failed load; a window made by create is never kept.
+TEST_F(FormsTest, KeptWindowsAreDeletedByResetUnloadAllAndAFailedLoad) {
+  const auto keptAndUnloaded = [] {
+    frmKept& form = Forms::get<frmKept>();
+    form.Unload();
+    return QPointer<frmKept>(&form);
+  };
+  QPointer<frmKept> form = keptAndUnloaded();
+  Forms::UnloadAllForms();
+  EXPECT_FALSE(form) << "the program's closing deletes it";
+
+  form = keptAndUnloaded();
+  Forms::reset();
+  EXPECT_FALSE(form) << "the tests' reset deletes it";
+
+  form = keptAndUnloaded();
+  form->failLoad = true;
+  EXPECT_THROW(Forms::get<frmKept>(), std::runtime_error);
+  EXPECT_FALSE(form) << "a failed load drops it, as it drops a new one";
+  EXPECT_NE(&Forms::get<frmKept>(), nullptr) << "and the next opening makes a new one";
+
+  QPointer<frmKept> made(&Forms::create<frmKept>());
+  made->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(made);
+}
