@@ -1,8 +1,9 @@
 #include "ui/CheckList.h"
 
+#include <QAbstractListModel>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QSignalBlocker>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -11,19 +12,80 @@
 #include "ui/Guard.h"
 
 namespace ui {
-namespace {
 
-// An entry with its tick box from the start: unticked until a tick is
-// set, without a value stored for it (a catalog makes thousands).
-class Entry : public QListWidgetItem {
+// The entries: their texts in the list's order and a tick for each. A tick
+// changed through the model (the view does so for the nurse's mouse or
+// Space) is reported to the list; one set from code is not (quiet_).
+class CheckList::Entries : public QAbstractListModel {
  public:
-  explicit Entry(const QString& text) : QListWidgetItem(text) { setFlags(flags() | Qt::ItemIsUserCheckable); }
-  QVariant data(int role) const override {
-    QVariant value = QListWidgetItem::data(role);
-    if (role == Qt::CheckStateRole && !value.isValid()) return int(Qt::Unchecked);
-    return value;
+  explicit Entries(CheckList& list) : QAbstractListModel(&list), list_(list) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(texts_.size()); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!has(index)) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        return texts_[index.row()];
+      case Qt::CheckStateRole:
+        return int(ticks_[size_t(index.row())] ? Qt::Checked : Qt::Unchecked);
+      default:
+        return {};
+    }
   }
+
+  // As a list widget's entries: chosen, ticked, never edited in place.
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!has(index)) return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!has(index) || role != Qt::CheckStateRole) return false;
+    const bool ticked = value.toInt() == Qt::Checked;
+    char& tick = ticks_[size_t(index.row())];
+    if (bool(tick) == ticked) return true;
+    tick = ticked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    list_.ticked(index.row());
+    return true;
+  }
+
+  const QStringList& texts() const { return texts_; }
+  bool ticked(int row) const { return row >= 0 && row < texts_.size() && ticks_[size_t(row)]; }
+
+  void insert(int row, const QString& text) {
+    beginInsertRows({}, row, row);
+    texts_.insert(row, text);
+    ticks_.insert(ticks_.begin() + row, 0);
+    endInsertRows();
+  }
+  void remove(int row) {
+    beginRemoveRows({}, row, row);
+    texts_.removeAt(row);
+    ticks_.erase(ticks_.begin() + row);
+    endRemoveRows();
+  }
+  // The whole list anew, unticked: to the view it is a new list.
+  void reset(const QStringList& texts) {
+    beginResetModel();
+    texts_ = texts;
+    ticks_.assign(size_t(texts_.size()), 0);
+    endResetModel();
+  }
+
+ private:
+  bool has(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && index.row() < texts_.size();
+  }
+
+  CheckList& list_;
+  QStringList texts_;
+  std::vector<char> ticks_;
 };
+
+namespace {
 
 // The texts in ascending order. Each is first told apart by its first four
 // characters in one number, which orders as the characters do (a shorter
@@ -75,7 +137,8 @@ class EntryDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
+CheckList::CheckList(QWidget* parent) : QListView(parent), entries_(new Entries(*this)) {
+  setModel(entries_);
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   // Every entry is one line with its tick box: the view need not measure
   // each of a catalog's thousands to lay them out.
@@ -84,26 +147,19 @@ CheckList::CheckList(QWidget* parent) : QListWidget(parent) {
   // An entry's code is at its end: it scrolls into view, never cut to "...".
   setTextElideMode(Qt::ElideNone);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (quiet_) return;
-    setCurrentItem(item);
-    emit Click();
-  });
+}
+
+void CheckList::ticked(int row) {
+  if (quiet_) return;
+  setListIndex(row);
+  emit Click();
 }
 
 int CheckList::AddItem(const QString& text) {
   // Binary search for the place: the lists hold thousands of exams.
-  int lo = 0, hi = count();
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    if (item(mid)->text() <= text)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  quiet_ = true;
-  insertItem(lo, new Entry(text));
-  quiet_ = false;
+  const QStringList& texts = entries_->texts();
+  const int lo = int(std::upper_bound(texts.begin(), texts.end(), text) - texts.begin());
+  entries_->insert(lo, text);
   if (widestKnown_ && text.size() > widest_.size()) widest_ = text;
   return lo;
 }
@@ -115,83 +171,63 @@ void CheckList::SetItems(const QStringList& texts) {
     given_ = texts;
     sorted_ = sortedTexts(texts);
   }
-  const QStringList& sorted = sorted_;
   widest_.clear();
-  for (const QString& text : sorted)
+  for (const QString& text : sorted_)
     if (text.size() > widest_.size()) widest_ = text;
   widestKnown_ = true;
-  quiet_ = true;
-  {
-    // The entries there take the new texts (a text that is already there
-    // costs nothing), and the list tells its view once, at the end: to the
-    // view it is a new list.
-    const QSignalBlocker blocker(model());
-    while (count() > sorted.size()) delete takeItem(count() - 1);
-    for (int i = 0; i < sorted.size(); ++i) {
-      QListWidgetItem* entry = item(i);
-      if (!entry) {
-        addItem(new Entry(sorted[i]));
-        continue;
-      }
-      if (entry->text() != sorted[i]) entry->setText(sorted[i]);
-      if (entry->checkState() != Qt::Unchecked) entry->setCheckState(Qt::Unchecked);
-    }
-  }
-  reset();
-  quiet_ = false;
+  entries_->reset(sorted_);
 }
 
 void CheckList::RemoveItem(int index) {
-  quiet_ = true;
-  delete takeItem(index);
-  quiet_ = false;
+  if (index < 0 || index >= ListCount()) return;
+  entries_->remove(index);
   widestKnown_ = false;
 }
 
 void CheckList::Clear() {
-  quiet_ = true;
-  clear();
+  entries_->reset({});
   given_.clear();
   sorted_.clear();
-  quiet_ = false;
   widest_.clear();
   widestKnown_ = true;
+}
+
+int CheckList::ListCount() const {
+  return entries_->rowCount();
 }
 
 QString CheckList::WidestEntry() const {
   if (!widestKnown_) {
     widest_.clear();
-    for (int i = 0; i < count(); ++i)
-      if (const QString text = item(i)->text(); text.size() > widest_.size()) widest_ = text;
+    for (const QString& text : entries_->texts())
+      if (text.size() > widest_.size()) widest_ = text;
     widestKnown_ = true;
   }
   return widest_;
 }
 
 QString CheckList::List(int index) const {
-  const QListWidgetItem* entry = item(index);
-  return entry ? entry->text() : QString();
+  return index >= 0 && index < ListCount() ? entries_->texts()[index] : QString();
 }
 
+// As a list of one choice at a time makes an entry current: chosen alone.
 void CheckList::setListIndex(int index) {
-  setCurrentRow(index);
+  selectionModel()->setCurrentIndex(entries_->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 bool CheckList::Selected(int index) const {
-  const QListWidgetItem* entry = item(index);
-  return entry && entry->checkState() == Qt::Checked;
+  return entries_->ticked(index);
 }
 
 void CheckList::setSelected(int index, bool ticked) {
-  QListWidgetItem* entry = item(index);
-  if (!entry) return;
+  if (index < 0 || index >= ListCount()) return;
   quiet_ = true;
-  entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+  entries_->setData(entries_->index(index), int(ticked ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
   quiet_ = false;
 }
 
 int CheckList::Untick(int index) {
-  if (!item(index)) return -1;
+  if (index < 0 || index >= ListCount()) return -1;
   const QString text = List(index);
   RemoveItem(index);
   return AddItem(text);

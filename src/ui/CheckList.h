@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,7 +15,10 @@ namespace ui {
 // padded to fixed positions (description, department, code), so the list
 // draws them in the system's fixed-pitch font, where the columns line up,
 // and scrolls sideways to the widest entry.
-class CheckList : public QListWidget {
+//
+// The entries are the list's own model (texts and ticks, no object per
+// entry): a catalog of thousands is set in one change of the model.
+class CheckList : public QListView {
   Q_OBJECT
 
  public:
@@ -29,10 +32,10 @@ class CheckList : public QListWidget {
   void SetItems(const QStringList& texts);
   void RemoveItem(int index);
   void Clear();
-  int ListCount() const { return count(); }
+  int ListCount() const;
   QString List(int index) const;
   // The current entry (-1: none) and its text.
-  int ListIndex() const { return currentRow(); }
+  int ListIndex() const { return currentIndex().row(); }
   void setListIndex(int index);
   QString Text() const { return List(ListIndex()); }
   // Ticked or not; setting it from code does not emit Click.
@@ -49,6 +52,10 @@ class CheckList : public QListWidget {
   void Click();
 
  private:
+  class Entries;
+  // The nurse ticked or unticked the entry at row (through the view).
+  void ticked(int row);
+  Entries* entries_;
   bool quiet_ = false;  // true while code changes a tick
   // The texts SetItems was last given, and the same sorted.
   QStringList given_;

@@ -12,6 +12,7 @@
 #include "orders/OrderHooks.h"
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
+#include "support/NurseTick.h"
 #include "support/RealBoxes.h"
 #include "ui/CheckList.h"
 #include "ui/FlexGrid.h"
@@ -77,7 +78,7 @@ class LabTick : public Chart {
   }
   void tick(const char* description, Qt::CheckState state = Qt::Checked) {
     const int i = at(description);
-    if (i >= 0) list().item(i)->setCheckState(state);
+    if (i >= 0) nurseTicks(list(), i, state);
   }
   void untick(const char* description) { tick(description, Qt::Unchecked); }
   bool ticked(const char* description) { return list().Selected(at(description)); }
@@ -165,7 +166,7 @@ TEST_F(LabTick, SpaceTicksAndAKeyOnTheRefusalsRealBoxGoesNoFurther) {
   for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
     SCOPED_TRACE(key);
     RealMessageBoxes real;
-    list().setCurrentRow(at("Platelet count"));
+    list().setListIndex(at("Platelet count"));
     real.pressOnNext(key);
     QTest::keyClick(&list(), Qt::Key_Space);
     EXPECT_EQ(real.answered(), QStringList{kPendingMessage});
@@ -173,7 +174,7 @@ TEST_F(LabTick, SpaceTicksAndAKeyOnTheRefusalsRealBoxGoesNoFurther) {
     EXPECT_EQ(orderCodes(), QStringList{""});
     EXPECT_TRUE(chart->isVisible());
   }
-  list().setCurrentRow(at("Complete blood count"));
+  list().setListIndex(at("Complete blood count"));
   QTest::keyClick(&list(), Qt::Key_Space);
   EXPECT_EQ(orderCodes(), QStringList{"12"});
   EXPECT_EQ(tickedEntries(), QStringList{"Complete blood count"});

@@ -10,6 +10,7 @@
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
+#include "support/NurseTick.h"
 #include "support/Revalidate.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -136,7 +137,7 @@ class OtherDepartments : public OrdersTab {
   QString entry(const QString& code) { return list().List(at(code)); }
   void click(const QString& code, bool tick = true) {
     const int i = at(code);
-    if (i >= 0) list().item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+    if (i >= 0) nurseTicks(list(), i, tick ? Qt::Checked : Qt::Unchecked);
   }
   bool ticked(const QString& code) { return list().Selected(at(code)); }
   // A hospital or ward setting, changed where the program reads it.

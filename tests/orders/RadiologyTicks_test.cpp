@@ -9,6 +9,7 @@
 #include "orders/OrderRow.h"
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
+#include "support/NurseTick.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
 
@@ -109,7 +110,7 @@ class RadiologyTicks : public OrdersTab {
   // its handler.
   void click(const Catalog& c, const QString& description, bool tick = true) {
     const int i = at(c, description);
-    if (i >= 0) list(c).item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+    if (i >= 0) nurseTicks(list(c), i, tick ? Qt::Checked : Qt::Unchecked);
   }
   bool ticked(const Catalog& c, const QString& description) { return list(c).Selected(at(c, description)); }
 

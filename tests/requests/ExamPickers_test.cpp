@@ -15,6 +15,7 @@
 #include "orders/OrdersPage.h"
 #include "orders/OrdersTabTest.h"
 #include "requests/frmExamPicker.h"
+#include "support/NurseTick.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
@@ -101,7 +102,7 @@ class ExamPickers : public OrdersTab {
   }
   static void tick(frmExamPicker& w, const char* code, Qt::CheckState state = Qt::Checked) {
     const int i = at(w, code);
-    if (i >= 0) w.lstList->item(i)->setCheckState(state);
+    if (i >= 0) nurseTicks(*w.lstList, i, state);
   }
   static void untick(frmExamPicker& w, const char* code) { tick(w, code, Qt::Unchecked); }
   static bool ticked(frmExamPicker& w, const char* code) { return w.lstList->Selected(at(w, code)); }

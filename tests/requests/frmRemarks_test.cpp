@@ -26,6 +26,7 @@
 #include "requests/frmRemarks.h"
 #include "support/FaultSweep.h"
 #include "support/KeyWalk.h"
+#include "support/NurseTick.h"
 #include "support/RealBoxes.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
@@ -81,7 +82,7 @@ class Remarks : public OrdersTab {
     for (int i = 0; i < lab.ListCount(); ++i)
       if (LabEntryCode(lab.List(i)) == QLatin1String(code)) {
         script_(script);
-        lab.item(i)->setCheckState(Qt::Checked);
+        nurseTicks(lab, i, Qt::Checked);
         return;
       }
     ADD_FAILURE() << "no laboratory entry " << code;
@@ -89,7 +90,7 @@ class Remarks : public OrdersTab {
   static void untickLab(frmFinal& chart, const char* code) {
     ui::CheckList& lab = *OrdersPage::of(chart).lstListLaboratory;
     for (int i = 0; i < lab.ListCount(); ++i)
-      if (LabEntryCode(lab.List(i)) == QLatin1String(code)) lab.item(i)->setCheckState(Qt::Unchecked);
+      if (LabEntryCode(lab.List(i)) == QLatin1String(code)) nurseTicks(lab, i, Qt::Unchecked);
   }
 
   // The admission's stored status, "transplant/dialysis".

@@ -4,13 +4,16 @@
 // be scrolled into view, its columns lined up.
 #include "ui/CheckList.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "support/FixedPitch.h"
+#include "support/NurseTick.h"
 #include "support/UiTest.h"
 
 using ui::CheckList;
@@ -43,12 +46,70 @@ TEST_F(CheckListTest, EntriesAreSortedWhetherAddedOneByOneOrSetAllAtOnce) {
   CheckList all;
   all.SetItems(given);
   QStringList allTexts;
+  const QAbstractItemModel& model = *all.model();
   for (int i = 0; i < all.ListCount(); ++i) {
     allTexts << all.List(i);
-    EXPECT_EQ(all.item(i)->checkState(), Qt::Unchecked) << "every entry has its tick box";
-    EXPECT_TRUE(all.item(i)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(model.index(i, 0).data(Qt::CheckStateRole), int(Qt::Unchecked)) << "every entry has its tick box";
+    EXPECT_TRUE(model.flags(model.index(i, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(model.index(i, 0).data().toString(), allTexts.last());
   }
   EXPECT_EQ(allTexts, sorted);
+}
+
+// A list set at once holds what adding its texts one by one gives: the
+// same texts in the same order (by character, capitals before small
+// letters, accented letters after every unaccented one), no tick and no
+// current entry, whatever it held before.
+TEST_F(CheckListTest, SettingAtOnceEqualsAddingOneByOneForAwkwardTexts) {
+  const QList<QStringList> cases = {
+      {"abc", "ABC", "Abc", "aBC", "abC"},
+      {QString::fromUtf8("Peña"), "Pena", QString::fromUtf8("PEÑA"), "Penz", QString::fromUtf8("Éclair"), "Eclair",
+       "Zinc", QString::fromUtf8("élan")},
+      {"Chest pa", "Chest pa", "Chest pa", "Babygram", "Babygram"},
+      {"", "A", "", " ", "  "},
+      {" Leading", "Leading", "  Leading", "Leading ", "Lead"},
+      {"Bilirubin direct", "Bilirubin", "Bilirubin total", "Bili", "Bilirubin  direct"},
+      {QString::fromUtf8("日本"), "Z", QString::fromUtf8("Ωmega"), "~tilde", QString::fromUtf8("\U0001F600 face")},
+      {}};
+  for (const QStringList& given : cases) {
+    SCOPED_TRACE(given.join(QLatin1Char('|')).toStdString());
+    CheckList oneByOne;
+    for (const QString& text : given) oneByOne.AddItem(text);
+    QStringList expected;
+    for (int i = 0; i < oneByOne.ListCount(); ++i) expected << oneByOne.List(i);
+    QStringList byCharacter = given;
+    std::sort(byCharacter.begin(), byCharacter.end());
+    EXPECT_EQ(expected, byCharacter);
+
+    // Into an empty list, and over a list with ticks and a current entry.
+    list.Clear();
+    list.SetItems(given);
+    EXPECT_EQ(texts(), expected);
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.SetItems({"Zz ticked", "Aa current", "Mm"});
+    list.setSelected(0, true);
+    list.setSelected(2, true);
+    list.setListIndex(1);
+    list.SetItems(given);
+    EXPECT_EQ(texts(), expected);
+    EXPECT_TRUE(ticked().isEmpty());
+    EXPECT_EQ(list.ListIndex(), -1) << "no entry is current after a refill";
+    EXPECT_EQ(list.WidestEntry().size(), oneByOne.WidestEntry().size());
+  }
+}
+
+// Typing in the list goes to the first entry that starts with what was
+// typed, whatever its letters' case, as in any list.
+TEST_F(CheckListTest, TypingGoesToTheEntryThatStartsWithIt) {
+  list.SetItems({"Chest pa", "Babygram", "Cranial ultrasound", "Abdomen supine", "CT scan head"});
+  list.show();
+  list.setFocus();
+  QTest::keyClicks(&list, "cr");
+  EXPECT_EQ(list.Text(), "Cranial ultrasound");
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  QTest::keyClicks(&list, "B");
+  EXPECT_EQ(list.Text(), "Babygram");
+  EXPECT_TRUE(ticked().isEmpty()) << "typing ticks nothing";
 }
 
 // Set again, the list holds the new entries and none of its ticks, whether
@@ -71,7 +132,7 @@ TEST_F(CheckListTest, SettingTheEntriesAgainReplacesThemAndDropsEveryTick) {
   EXPECT_EQ(clicks.count(), 0);
   // Ticked by the nurse after a refill, the entry clicks as ever.
   list.SetItems({"Chest pa", "Babygram"});
-  list.item(0)->setCheckState(Qt::Checked);
+  nurseTicks(list, 0, Qt::Checked);
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_EQ(list.Text(), "Babygram");
 }
@@ -97,7 +158,7 @@ TEST_F(CheckListTest, UntickPutsTheEntryBackAtItsPlaceWithoutAClick) {
 TEST_F(CheckListTest, TheNursesTickIsAClickOnTheEntry) {
   list.SetItems({"Chest pa", "Pelvis ap"});
   QSignalSpy clicks(&list, &CheckList::Click);
-  list.item(1)->setCheckState(Qt::Checked);  // as the mouse on the tick box does
+  nurseTicks(list, 1, Qt::Checked);  // as the mouse on the tick box does
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_EQ(list.ListIndex(), 1);
   EXPECT_EQ(list.Text(), "Pelvis ap");
