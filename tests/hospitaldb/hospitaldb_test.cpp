@@ -182,6 +182,42 @@ TEST(HospitalDb, AnUpgradedDatabaseComparesEveryCaseBlindColumnAsAKey) {
       << "the two spellings of M0001 are the demo's code at 20";
 }
 
+// Two stock rows another program wrote whose item codes differ by a
+// trailing blank alone cannot share the key type's unique key: that table
+// stays as it was, the others convert and the database opens.
+TEST(HospitalDb, AnUpgradeKeepsATableWhoseKeysDifferOnlyByATrailingBlank) {
+  const testdb::Location place;
+  place.open();
+  {
+    auto c = place.openBare();
+    if (c->dialect() != db::Dialect::Postgres) GTEST_SKIP() << "the embedded engine never stores such a pair";
+    c->executeScript(
+        QStringLiteral("ALTER TABLE INVENTORY.tbInvStock ALTER COLUMN LocationID TYPE text COLLATE public.nursery_ci, "
+                       "ALTER COLUMN ItemID TYPE text COLLATE public.nursery_ci; "
+                       "ALTER TABLE INVENTORY.tbInvStockCard ALTER COLUMN IDNum TYPE text COLLATE public.nursery_ci"));
+    c->execute(
+        QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('20', 'M0001 ', 1)"));
+    c->setSchemaVersion(hospitaldb::schemaVersion() - 1);
+  }
+  auto c = place.open();
+  EXPECT_EQ(c->schemaVersion(), hospitaldb::schemaVersion());
+  const auto type = [&](const char* table, const char* column) {
+    return c
+        ->query(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_catalog.pg_attribute "
+                               "WHERE attrelid = ?::regclass AND attname = ?"),
+                {QString::fromLatin1(table), QString::fromLatin1(column)})
+        .at(0, 0)
+        .toString();
+  };
+  EXPECT_EQ(type("inventory.tbinvstock", "itemid"), "text");
+  EXPECT_EQ(type("inventory.tbinvstockcard", "idnum"), "nursery_key");
+  EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStock WHERE LocationID = '20' AND "
+                                    "ItemID IN ('M0001', 'M0001 ')"))
+                .at(0, 0)
+                .toInt(),
+            2);
+}
+
 TEST(HospitalDb, NewerDatabaseIsRefused) {
   QTemporaryDir dir;
   { hospitaldb::openFolder(dir.path())->executeScript("PRAGMA main.user_version = 9999"); }

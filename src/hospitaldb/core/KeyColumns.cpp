@@ -10,7 +10,10 @@ namespace hospitaldb {
 // column cannot use that column's index. Each such column becomes the key
 // type, found from the server's catalog, a table altered once for all its
 // columns; its indexes are rebuilt by the server. The embedded engine
-// compares every case-blind column one way already.
+// compares every case-blind column one way already. A table holding two
+// keys that differ only by a trailing blank (written there by another
+// program) cannot take the key type; it is left as it was rather than
+// keep the ward from opening its database.
 void makeCaseBlindColumnsKeys(db::Connection& conn) {
   if (conn.dialect() != db::Dialect::Postgres) return;
   conn.executeScript(QStringLiteral(R"sql(
@@ -30,7 +33,11 @@ BEGIN
       AND k.collname = 'nursery_ci' AND k.collnamespace = 'public'::pg_catalog.regnamespace
     GROUP BY n.nspname, c.relname
   LOOP
-    EXECUTE t.alter_table;
+    BEGIN
+      EXECUTE t.alter_table;
+    EXCEPTION WHEN unique_violation THEN
+      RAISE WARNING 'left as case-blind text: %', t.alter_table;
+    END;
   END LOOP;
 END
 $keys$;
