@@ -375,8 +375,14 @@ QString spellingOf(const QString& lowerCaseName) {
 QString translateScriptForServer(const QString& script) {
   learnSpellings(script);
   QString s = script;
-  static const QRegularExpression keyText(QStringLiteral("\\bTEXT(\\s+PRIMARY\\s+KEY)?\\s+COLLATE\\s+NOCASE\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
+  // A case-blind text column is the key type whatever constraints stand
+  // between its type and its collation: compared as the embedded engine
+  // compares it, and joined to the other keys through their indexes.
+  static const QRegularExpression keyText(
+      QStringLiteral(
+          "\\bTEXT((?:\\s+(?:NOT\\s+NULL|NULL|UNIQUE|PRIMARY\\s+KEY|DEFAULT\\s+(?:'(?:[^']|'')*'|[-+\\w.]+)))*)"
+          "\\s+COLLATE\\s+NOCASE\\b"),
+      QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression rowId(QStringLiteral("\\bINTEGER\\s+PRIMARY\\s+KEY\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression index(

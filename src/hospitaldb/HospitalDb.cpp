@@ -36,7 +36,8 @@ const Step kSchemaSteps[] = {
     addClinicalAssessmentLookup,
     addBillingCheckList,
     addHistorySearches,
-    addShortNameSearches};
+    addShortNameSearches,
+    makeCaseBlindColumnsKeys};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is

@@ -307,5 +307,8 @@ void addHistorySearches(db::Connection& conn);  // core/HistoryIndexes.cpp
 // short for a trigram, with the triggers that keep them. Its own schema
 // step.
 void addShortNameSearches(db::Connection& conn);  // core/HistoryIndexes.cpp
+// On the server, every case-blind text column the key type, as the
+// columns made from now on are. Its own schema step.
+void makeCaseBlindColumnsKeys(db::Connection& conn);  // core/KeyColumns.cpp
 
 }  // namespace hospitaldb

@@ -68,6 +68,37 @@ TEST(ServerSql, SchemaScriptsUseTheKeyDomainIdentityColumnsAndServerIndexes) {
                            "CREATE INDEX ixX ON STATION.tbX(IdNum); CREATE UNIQUE INDEX uxX ON STATION.tbX (Note)"));
 }
 
+// Every case-blind text column is the key type, whatever constraints stand
+// between its type and its collation; the constraints stay as written.
+TEST(ServerSql, EveryCaseBlindTextColumnIsTheKeyType) {
+  const struct {
+    const char* column;
+    const char* server;
+  } cases[] = {
+      {"Code TEXT COLLATE NOCASE", "Code public.nursery_key"},
+      {"Code text collate nocase NOT NULL", "Code public.nursery_key NOT NULL"},
+      {"Code TEXT NOT NULL COLLATE NOCASE", "Code public.nursery_key NOT NULL"},
+      {"Code TEXT\n    NOT NULL\n    COLLATE NOCASE", "Code public.nursery_key\n    NOT NULL"},
+      {"Code TEXT NULL COLLATE NOCASE", "Code public.nursery_key NULL"},
+      {"Code TEXT NOT NULL UNIQUE COLLATE NOCASE", "Code public.nursery_key NOT NULL UNIQUE"},
+      {"Code TEXT PRIMARY KEY COLLATE NOCASE", "Code public.nursery_key PRIMARY KEY"},
+      {"Code TEXT NOT NULL PRIMARY KEY COLLATE NOCASE", "Code public.nursery_key NOT NULL PRIMARY KEY"},
+      {"Code TEXT NOT NULL DEFAULT '' COLLATE NOCASE", "Code public.nursery_key NOT NULL DEFAULT ''"},
+      {"Code TEXT DEFAULT 'it''s, (x)' COLLATE NOCASE", "Code public.nursery_key DEFAULT 'it''s, (x)'"},
+      {"Code TEXT DEFAULT 0 NOT NULL COLLATE NOCASE", "Code public.nursery_key DEFAULT 0 NOT NULL"},
+      // Not case-blind: plain text, whatever follows.
+      {"Code TEXT NOT NULL", "Code TEXT NOT NULL"},
+      {"Code TEXT NOT NULL, Name TEXT COLLATE NOCASE", "Code TEXT NOT NULL, Name public.nursery_key"},
+      {"Code TEXT COLLATE BINARY", "Code TEXT COLLATE BINARY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    EXPECT_EQ(db::translateScriptForServer(
+                  QStringLiteral("CREATE TABLE STATION.tbX (Id INTEGER, %1)").arg(QString::fromUtf8(c.column))),
+              QStringLiteral("CREATE TABLE STATION.tbX (Id INTEGER, %1)").arg(QString::fromUtf8(c.server)));
+  }
+}
+
 // A comment is the writer's prose: its apostrophe opens no text, so what
 // follows it is still translated.
 TEST(ServerSql, AnApostropheInACommentOpensNoText) {

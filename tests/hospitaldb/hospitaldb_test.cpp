@@ -7,6 +7,7 @@
 #include "hospitaldb/AccessCodes.h"
 #include "hospitaldb/DemoHospital.h"
 #include "hospitaldb/HospitalDb.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -85,7 +86,9 @@ TEST(HospitalDb, AnUpgradedDatabaseSearchesTheRequestsItHadBefore) {
     c->execute(
         "INSERT INTO STATION..tbNewBornRegistration (IDNum, LastName, FirstName, NameOfMother, AdmissionDateTime) "
         "VALUES ('2612090', 'QUIXOTE', 'BABY', 'QUIXOTE, DULCINEA', '2026-12-01 08:00:00')");
-    c->executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(hospitaldb::schemaVersion() - 2));
+    // Made before the last three steps: these searches, the short names'
+    // pieces and the key columns.
+    c->executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(hospitaldb::schemaVersion() - 3));
   }
   auto c = hospitaldb::openFolder(dir.path());
   EXPECT_EQ(c->query("SELECT r.IDNum FROM STATION..tbNewBornRegistration r WHERE r.rowid IN (SELECT rowid FROM "
@@ -102,6 +105,117 @@ TEST(HospitalDb, AnUpgradedDatabaseSearchesTheRequestsItHadBefore) {
                                   "ORDER BY Kind, Gram"))
     pieces << r["Kind"].toString() + r["Gram"].toString();
   EXPECT_EQ(pieces, QStringList({"Mdu", "Mqu", "Nqu"}));
+}
+
+// A server database made before every case-blind column was the key type
+// held some as text under the case-blind collation, where a trailing blank
+// counted. Upgraded, a stock row's item code is found as the embedded
+// engine finds it: letter case and trailing blanks do not count, a leading
+// blank and an accent do; and it joins the catalogue through its key.
+TEST(HospitalDb, AnUpgradedDatabaseComparesEveryCaseBlindColumnAsAKey) {
+  const testdb::Location place;
+  place.open();
+  {
+    auto c = place.openBare();
+    if (c->dialect() == db::Dialect::Postgres) {
+      // The columns as the steps before made them.
+      c->executeScript(QStringLiteral(
+          "ALTER TABLE INVENTORY.tbInvStock ALTER COLUMN LocationID TYPE text COLLATE public.nursery_ci, "
+          "ALTER COLUMN ItemID TYPE text COLLATE public.nursery_ci"));
+      ASSERT_EQ(c->query(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_catalog.pg_attribute "
+                                        "WHERE attrelid = 'inventory.tbinvstock'::regclass AND attname = 'itemid'"))
+                    .at(0, 0)
+                    .toString(),
+                "text");
+    }
+    c->execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES "
+                              "('22', 'M0001 ', 1), ('23 ', 'm0001', 2), ('24', ?, 4)"),
+               {QString::fromUtf8("ñ0001")});
+    c->setSchemaVersion(hospitaldb::schemaVersion() - 1);
+  }
+  auto c = place.open();
+  EXPECT_EQ(c->schemaVersion(), hospitaldb::schemaVersion());
+  if (c->dialect() == db::Dialect::Postgres) {
+    const db::Recordset left = c->query(
+        QStringLiteral("SELECT n.nspname || '.' || r.relname || '.' || a.attname FROM pg_catalog.pg_attribute a "
+                       "JOIN pg_catalog.pg_class r ON r.oid = a.attrelid "
+                       "JOIN pg_catalog.pg_namespace n ON n.oid = r.relnamespace "
+                       "JOIN pg_catalog.pg_collation k ON k.oid = a.attcollation "
+                       "WHERE r.relkind = 'r' AND a.attnum > 0 AND a.atttypid = 'pg_catalog.text'::pg_catalog.regtype "
+                       "AND k.collname = 'nursery_ci'"));
+    QStringList columns;
+    for (const db::Row r : left) columns << r[0].toString();
+    EXPECT_EQ(columns, QStringList()) << "case-blind columns that are not the key type";
+  }
+  const struct {
+    const char* key;
+    int onHand;  // the sum of the rows found
+  } cases[] = {
+      {"M0001", 50 + 1 + 2},  // the demo's row and both spellings
+      {"m0001  ", 53},       {" M0001", 0}, {"Ñ0001", 4}, {"N0001", 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.key);
+    const QString key = QString::fromUtf8(k.key);
+    EXPECT_EQ(
+        c->query(QStringLiteral("SELECT COALESCE(SUM(OnHand), 0) FROM INVENTORY..tbInvStock WHERE ItemID = ?"), {key})
+            .at(0, 0)
+            .toInt(),
+        k.onHand);
+  }
+  // Through the catalogue's key, by location: the blank after '23' counts
+  // no more than the one after 'M0001'.
+  const db::Recordset joined = c->query(
+      QStringLiteral("SELECT s.LocationID, m.ItemName FROM INVENTORY..tbInvStock s JOIN INVENTORY..tbInvMaster m "
+                     "ON m.ItemID = s.ItemID WHERE s.LocationID IN ('22', '23') ORDER BY s.LocationID"));
+  ASSERT_EQ(joined.RecordCount(), 2);
+  EXPECT_EQ(joined.at(0, "ItemName").toString(), "VITAMIN K 1MG/0.5ML AMPULE");
+  EXPECT_EQ(joined.at(1, "ItemName").toString(), "VITAMIN K 1MG/0.5ML AMPULE");
+  const auto codes = [&](const QString& locations) {
+    return c
+        ->query(QStringLiteral("SELECT COUNT(DISTINCT ItemID) FROM INVENTORY..tbInvStock WHERE LocationID IN (%1)")
+                    .arg(locations))
+        .at(0, 0)
+        .toInt();
+  };
+  EXPECT_EQ(codes(QStringLiteral("'20', '22', '23'")), codes(QStringLiteral("'20'")))
+      << "the two spellings of M0001 are the demo's code at 20";
+}
+
+// Two stock rows another program wrote whose item codes differ by a
+// trailing blank alone cannot share the key type's unique key: that table
+// stays as it was, the others convert and the database opens.
+TEST(HospitalDb, AnUpgradeKeepsATableWhoseKeysDifferOnlyByATrailingBlank) {
+  const testdb::Location place;
+  place.open();
+  {
+    auto c = place.openBare();
+    if (c->dialect() != db::Dialect::Postgres) GTEST_SKIP() << "the embedded engine never stores such a pair";
+    c->executeScript(
+        QStringLiteral("ALTER TABLE INVENTORY.tbInvStock ALTER COLUMN LocationID TYPE text COLLATE public.nursery_ci, "
+                       "ALTER COLUMN ItemID TYPE text COLLATE public.nursery_ci; "
+                       "ALTER TABLE INVENTORY.tbInvStockCard ALTER COLUMN IDNum TYPE text COLLATE public.nursery_ci"));
+    c->execute(
+        QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('20', 'M0001 ', 1)"));
+    c->setSchemaVersion(hospitaldb::schemaVersion() - 1);
+  }
+  auto c = place.open();
+  EXPECT_EQ(c->schemaVersion(), hospitaldb::schemaVersion());
+  const auto type = [&](const char* table, const char* column) {
+    return c
+        ->query(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_catalog.pg_attribute "
+                               "WHERE attrelid = ?::regclass AND attname = ?"),
+                {QString::fromLatin1(table), QString::fromLatin1(column)})
+        .at(0, 0)
+        .toString();
+  };
+  EXPECT_EQ(type("inventory.tbinvstock", "itemid"), "text");
+  EXPECT_EQ(type("inventory.tbinvstockcard", "idnum"), "nursery_key");
+  EXPECT_EQ(c->query(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStock WHERE LocationID = '20' AND "
+                                    "ItemID IN ('M0001', 'M0001 ')"))
+                .at(0, 0)
+                .toInt(),
+            2);
 }
 
 TEST(HospitalDb, NewerDatabaseIsRefused) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include "db/Connection.h"
@@ -13,12 +14,13 @@ namespace sql = hospitaldb::sql;
 
 // Key text on a key column, the same on both engines: equality and the
 // prefix and substring searches fold every letter's case, ignore trailing
-// blanks, and take the typed key literally.
-class KeySearch : public ::testing::Test {
+// blanks, and take the typed key literally. A case-blind column is a key
+// column whatever constraints its declaration carries.
+class KeySearch : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     conn_->executeScript(
-        QStringLiteral("CREATE TABLE STATION.tbKeys (Id INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE)"));
+        QStringLiteral("CREATE TABLE STATION.tbKeys (Id INTEGER PRIMARY KEY, Name %1)").arg(QLatin1String(GetParam())));
     int id = 0;
     for (const char* name : {"PEÑA", "Peña", "peña", "PENA", "IBÁÑEZ", "Ibáñez", "ABAD  ", "UNDER_SCORE", "UNDERXSCORE",
                              "100% DONE", "100XXDONE", "A\\B", "AXB", "O'BRIEN"})
@@ -45,7 +47,7 @@ QSet<QString> set(std::initializer_list<const char*> names) {
 
 const QSet<QString> kPenas = set({"PEÑA", "Peña", "peña"});
 
-TEST_F(KeySearch, EqualKeysFoldEveryLetterAndIgnoreTrailingBlanks) {
+TEST_P(KeySearch, EqualKeysFoldEveryLetterAndIgnoreTrailingBlanks) {
   const struct {
     const char* key;
     QSet<QString> found;
@@ -67,7 +69,7 @@ TEST_F(KeySearch, EqualKeysFoldEveryLetterAndIgnoreTrailingBlanks) {
   }
 }
 
-TEST_F(KeySearch, TypedKeysAreLiteralPrefixesAndSubstrings) {
+TEST_P(KeySearch, TypedKeysAreLiteralPrefixesAndSubstrings) {
   const struct {
     const char* key;
     QSet<QString> starting;
@@ -96,5 +98,14 @@ TEST_F(KeySearch, TypedKeysAreLiteralPrefixesAndSubstrings) {
   // An empty key is every row's start.
   EXPECT_EQ(names(sql::startsWith(QStringLiteral("Name"), QStringLiteral("?")), QStringLiteral("")).size(), 14);
 }
+
+INSTANTIATE_TEST_SUITE_P(Declarations, KeySearch,
+                         ::testing::Values("TEXT COLLATE NOCASE", "TEXT NOT NULL COLLATE NOCASE",
+                                           "TEXT NOT NULL DEFAULT '' COLLATE NOCASE"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           QString name = QString::fromLatin1(info.param);
+                           name.remove(QRegularExpression(QStringLiteral("[^A-Za-z]")));
+                           return name.toStdString();
+                         });
 
 }  // namespace
