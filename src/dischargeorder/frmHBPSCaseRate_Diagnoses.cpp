@@ -388,23 +388,30 @@ void frmHBPSCaseRate::PlaceICDSearchButtons() {
   const int last = std::min(kDataRows, mshflxICD->Rows() - 1);
   const QRect viewport = mshflxICD->viewport()->geometry();
   const QIcon icon = searchIcon(*style());
+  // A kept window's buttons from its last opening are placed again; only
+  // those it lacks are made.
+  while (cmdICDSearch.size() > last) delete cmdICDSearch.takeLast();
   for (int i = 1; i <= last; ++i) {
     mshflxICD->setRow(i);
-    auto* button = new QPushButton(mshflxICD);
-    button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(i - 1));
-    button->setIcon(icon);
-    button->setToolTip(QStringLiteral("Search the ICD-10 codes"));
-    // The keyboard searches from the entry box (Enter on an empty box).
-    button->setFocusPolicy(Qt::NoFocus);
+    const int index = i - 1;
+    QPushButton* button = cmdICDSearch.value(index);
+    if (!button) {
+      button = new QPushButton(mshflxICD);
+      button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(index));
+      button->setIcon(icon);
+      button->setToolTip(QStringLiteral("Search the ICD-10 codes"));
+      // The keyboard searches from the entry box (Enter on an empty box).
+      button->setFocusPolicy(Qt::NoFocus);
+      cmdICDSearch.append(button);
+      ui::connectGuarded(button, &QPushButton::clicked, this, [this, index] { cmdICDSearch_Click(index); });
+    }
+    button->setDown(false);
     const QRect cell = mshflxICD->visualRect(mshflxICD->model()->index(i, kICD));
     const int side = std::max(cell.height(), 1);
     button->setGeometry(viewport.x() + cell.right() - side + 1, viewport.y() + cell.top(), side, side);
     button->show();
     button->raise();
     button->setEnabled(true);
-    cmdICDSearch.append(button);
-    const int index = i - 1;
-    ui::connectGuarded(button, &QPushButton::clicked, this, [this, index] { cmdICDSearch_Click(index); });
   }
 }
 
