@@ -420,6 +420,9 @@ void frmHBPSCaseRate::Form_Load() {
   } else {
     Frame6->hide();
     Frame3->show();
+    // No codes are entered: no search buttons, as in a new window.
+    qDeleteAll(cmdICDSearch);
+    cmdICDSearch.clear();
   }
 
   if (Check_Notice()) {
@@ -474,9 +477,9 @@ void frmHBPSCaseRate::Form_Reset() {
   admissionDate_ = QDate();
   rowTags_.clear();
   unshownLines_.clear();
-  // The load makes the search buttons again beside the rows it fills.
-  qDeleteAll(cmdICDSearch);
-  cmdICDSearch.clear();
+  // The search buttons are kept, hidden: the load places them again beside
+  // the rows it fills.
+  for (QPushButton* button : cmdICDSearch) button->hide();
 
   for (QGroupBox* panel : {Frame6, Frame3, frmNewOR, Frame2, Frame1, Frame5, frmGridPF})
     setCaptionColor(panel, kPanelBlue);

@@ -269,8 +269,8 @@ void frmHBPSCaseRate::LoadICDDiagnoses() {
   if (mshflxICD->Rows() < 11) mshflxICD->setRows(kDataRows + 1);
   if (saved.empty()) return;
   RestoreLookups find(idNum, codes, PostedRVSCodes());
+  // Rows are written by number; the load makes its cell current at the end.
   for (int i = 1; i < mshflxICD->Rows(); ++i) {
-    mshflxICD->setRow(i);
     const QString c = mshflxICD->TextMatrix(i, kICD);
     if (c.isEmpty()) continue;
     const QString p = find.CaseRatePackage(c);
@@ -290,14 +290,10 @@ void frmHBPSCaseRate::LoadICDDiagnoses() {
 void frmHBPSCaseRate::LoadSavedCaseRates(RestoreLookups& find, const QString& icdCode, int row) {
   const std::optional<SavedCaseRateLine> line = find.SavedLineByICD(icdCode);
   if (!line) return;
-  mshflxICD->setRow(row);
   const QString v = line->rvs.trimmed();
   if (!v.isEmpty()) {
     // A procedure no longer posted: neither it nor the line's tag comes back.
-    if (!IsRVSListed(v)) {
-      mshflxICD->setCol(kICD);
-      return;
-    }
+    if (!IsRVSListed(v)) return;
     mshflxICD->setTextMatrix(row, kRVS, v);
     const QString saved = find.SavedRVSDescription(v);
     mshflxICD->setTextMatrix(row, kDescription, saved.isEmpty() ? find.RVSDescription(v) : saved);
@@ -309,7 +305,6 @@ void frmHBPSCaseRate::LoadSavedCaseRates(RestoreLookups& find, const QString& ic
     mshflxICD->setTextMatrix(row, kProfessionalFee, feeText(find.PackagePFAmounts(p, kFirstCaseRate)));
   }
   ApplySavedCaseType(find, *line, row);
-  mshflxICD->setCol(kICD);
 }
 
 void frmHBPSCaseRate::LoadProcedureRows() {
@@ -388,23 +383,29 @@ void frmHBPSCaseRate::PlaceICDSearchButtons() {
   const int last = std::min(kDataRows, mshflxICD->Rows() - 1);
   const QRect viewport = mshflxICD->viewport()->geometry();
   const QIcon icon = searchIcon(*style());
+  // A kept window's buttons from its last opening are placed again; only
+  // those it lacks are made.
+  while (cmdICDSearch.size() > last) delete cmdICDSearch.takeLast();
   for (int i = 1; i <= last; ++i) {
-    mshflxICD->setRow(i);
-    auto* button = new QPushButton(mshflxICD);
-    button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(i - 1));
-    button->setIcon(icon);
-    button->setToolTip(QStringLiteral("Search the ICD-10 codes"));
-    // The keyboard searches from the entry box (Enter on an empty box).
-    button->setFocusPolicy(Qt::NoFocus);
+    const int index = i - 1;
+    QPushButton* button = cmdICDSearch.value(index);
+    if (!button) {
+      button = new QPushButton(mshflxICD);
+      button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(index));
+      button->setIcon(icon);
+      button->setToolTip(QStringLiteral("Search the ICD-10 codes"));
+      // The keyboard searches from the entry box (Enter on an empty box).
+      button->setFocusPolicy(Qt::NoFocus);
+      cmdICDSearch.append(button);
+      ui::connectGuarded(button, &QPushButton::clicked, this, [this, index] { cmdICDSearch_Click(index); });
+    }
+    button->setDown(false);
     const QRect cell = mshflxICD->visualRect(mshflxICD->model()->index(i, kICD));
     const int side = std::max(cell.height(), 1);
     button->setGeometry(viewport.x() + cell.right() - side + 1, viewport.y() + cell.top(), side, side);
     button->show();
     button->raise();
     button->setEnabled(true);
-    cmdICDSearch.append(button);
-    const int index = i - 1;
-    ui::connectGuarded(button, &QPushButton::clicked, this, [this, index] { cmdICDSearch_Click(index); });
   }
 }
 
