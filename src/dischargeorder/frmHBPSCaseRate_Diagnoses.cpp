@@ -374,7 +374,6 @@ void frmHBPSCaseRate::LoadSavedCaseRateByRVS(RestoreLookups& find, const QString
   if (rvsCode.isEmpty()) return;
   const std::optional<SavedCaseRateLine> line = find.SavedLineByRVS(rvsCode);
   if (!line) return;
-  mshflxICD->setRow(row);
   // A saved description, the nurse's own wording included, comes before the
   // posted charge's.
   const QString saved = find.SavedRVSDescription(rvsCode);
