@@ -99,7 +99,6 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   Frame6 = caseRatePanel(this, "Frame6", QStringLiteral("Final Diagnosis (ICD)"), kPanelBlue);
   mshflxICD = ui::make<ui::FlexGrid>(Frame6, QStringLiteral("mshflxICD"));
   txtDiagEntry = ui::make<QLineEdit>(mshflxICD->viewport(), QStringLiteral("txtDiagEntry"));
-  txtDiagEntry->hide();
   lblHF = ui::make<QLabel>(Frame6, QStringLiteral("lblHF"));
   lblPF = ui::make<QLabel>(Frame6, QStringLiteral("lblPF"));
   auto* first = new QLabel(QStringLiteral("           PHIC First Case Rate"), Frame6);
@@ -127,13 +126,11 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   Frame3 = caseRatePanel(this, "Frame3", QStringLiteral("Final Diagnosis"), kPanelBlue);
   txtMedDiagnosis = caseRateTextBox(Frame3, "txtMedDiagnosis");
   (new QVBoxLayout(Frame3))->addWidget(txtMedDiagnosis);
-  Frame3->hide();
 
   // The posted procedures.
   frmNewOR = caseRatePanel(this, "frmNewOR", QStringLiteral("Operation Information"), kPanelBlue);
   flxRVS = ui::make<ui::FlexGrid>(frmNewOR, QStringLiteral("flxRVS"));
   (new QVBoxLayout(frmNewOR))->addWidget(flxRVS);
-  frmNewOR->hide();
 
   optWithOperation[kYes] =
       ui::makeElement<QRadioButton>(this, QStringLiteral("optWithOperation"), kYes, QStringLiteral("&Yes"));
@@ -158,7 +155,6 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   dtpOrderTime = orderTimePicker(Frame1, "dtpOrderTime");
   lblAuto = ui::make<QLabel>(Frame1, QStringLiteral("lblAuto"), QStringLiteral(" Auto (Server Time)"));
   lblAuto->setStyleSheet(QStringLiteral("background-color: white;"));
-  lblAuto->hide();
   dtpBill = orderDatePicker(Frame1, "dtpBill");
   auto* discharge = new QGridLayout(Frame1);
   discharge->addWidget(buddyLabel(Frame1, QStringLiteral("Date &Ordered"), dtpOrder), 0, 0);
@@ -174,9 +170,9 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   (new QVBoxLayout(Frame5))->addWidget(txtRemarks);
 
   frmGridPF = caseRatePanel(this, "frmGridPF", QStringLiteral("Professional Fees"), kPanelBlue);
-  lblCase1 = ui::make<QLabel>(frmGridPF, QStringLiteral("lblCase1"), QStringLiteral("Case Rate 1 Doctor:"));
+  lblCase1 = ui::make<QLabel>(frmGridPF, QStringLiteral("lblCase1"));
   flxCaseRate1Dr = ui::make<ui::FlexGrid>(frmGridPF, QStringLiteral("flxCaseRate1Dr"));
-  lblcase2 = ui::make<QLabel>(frmGridPF, QStringLiteral("lblcase2"), QStringLiteral("Case Rate 2 Doctor:"));
+  lblcase2 = ui::make<QLabel>(frmGridPF, QStringLiteral("lblcase2"));
   flxCaseRate2Dr = ui::make<ui::FlexGrid>(frmGridPF, QStringLiteral("flxCaseRate2Dr"));
   mshflxPF = ui::make<ui::FlexGrid>(frmGridPF, QStringLiteral("mshflxPF"));
   lblCase1->setBuddy(flxCaseRate1Dr);
@@ -191,13 +187,9 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   fees->addWidget(buddyLabel(frmGridPF, QStringLiteral("Other Doctors:"), mshflxPF));
   fees->addWidget(mshflxPF, 1);
   fees->addWidget(new QLabel(QStringLiteral("All amount must be VAT-inclusive."), frmGridPF));
-  frmGridPF->hide();
-  flxCaseRate2Dr->setEnabled(false);
 
   fraCheckList = caseRatePanel(this, "fraCheckList", QStringLiteral("Billing Checklist"), kCheckListRed);
   mshFlexCheckList = ui::make<ui::FlexGrid>(fraCheckList, QStringLiteral("mshFlexCheckList"));
-  mshFlexCheckList->setRows(11);
-  mshFlexCheckList->setCols(2);
   auto* checkList = new QGridLayout(fraCheckList);
   checkList->addWidget(mshFlexCheckList, 0, 0, 1, 3);
   checkList->addWidget(new QLabel(QStringLiteral("LEGEND:"), fraCheckList), 1, 0);
@@ -210,9 +202,7 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
       ui::make<QPushButton>(this, QStringLiteral("btnDischargeMedication"),
                             QStringLiteral("Discharge Instructions and &Medications Sheet/Home Care Plan"));
   Command1[kSave] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kSave, QStringLiteral("&Save"));
-  Command1[kSave]->hide();
   cmdRevoke = ui::make<QPushButton>(this, QStringLiteral("cmdRevoke"), QStringLiteral("&Revoke Discharge Order"));
-  cmdRevoke->setEnabled(false);
   Command1[kSend] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kSend,
                                                  QStringLiteral("S&end Final Discharge Order to Billing"));
   Command1[kClose] = ui::makeElement<QPushButton>(this, QStringLiteral("Command1"), kClose, QStringLiteral("&Close"));
@@ -220,7 +210,7 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
   StatusBar1 = ui::make<QStatusBar>(this, QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
   for (int i = 0; i < 6; ++i) {
-    Panels[i] = ui::makeElement<QLabel>(StatusBar1, QStringLiteral("StatusBar1"), i + 1, panelCaption(i));
+    Panels[i] = ui::makeElement<QLabel>(StatusBar1, QStringLiteral("StatusBar1"), i + 1);
     StatusBar1->addWidget(Panels[i], i % 2 == 1 ? 1 : 0);
   }
 
@@ -274,9 +264,7 @@ frmHBPSCaseRate::frmHBPSCaseRate(QWidget* parent) : ui::Form(parent) {
     area->setMinimumHeight(44);
   resize(1350, 640);
 
-  optWithOperation[kNo]->setChecked(true);
-  txtOperation->setEnabled(false);
-  ui::setBoxColor(*txtOperation, kLightGrey);
+  SetInitialStates();
   setCancelButton(Command1[kClose]);
 
   QWidget* order[] = {
@@ -466,6 +454,19 @@ void frmHBPSCaseRate::Form_Unload(bool& cancel) {
 void frmHBPSCaseRate::Form_Reset() {
   tmrServerDateTime->stop();
   Timer1->stop();
+  // The search buttons are kept, hidden: the load places them again beside
+  // the rows it fills.
+  for (QPushButton* button : cmdICDSearch) button->hide();
+  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
+    grid->resetToNew();
+  SetInitialStates();
+}
+
+// The states a new window starts in: its captions, what is shown and
+// enabled, the texts, dates and members. The constructor sets them once its
+// controls are made, and a kept window's reset sets them again, so that a
+// window opened again starts where a new one does.
+void frmHBPSCaseRate::SetInitialStates() {
   restoring_ = true;  // the pickers' dates below are the program's
   setCaption(QStringLiteral("Discharge Order"));
 
@@ -477,9 +478,6 @@ void frmHBPSCaseRate::Form_Reset() {
   admissionDate_ = QDate();
   rowTags_.clear();
   unshownLines_.clear();
-  // The search buttons are kept, hidden: the load places them again beside
-  // the rows it fills.
-  for (QPushButton* button : cmdICDSearch) button->hide();
 
   for (QGroupBox* panel : {Frame6, Frame3, frmNewOR, Frame2, Frame1, Frame5, frmGridPF})
     setCaptionColor(panel, kPanelBlue);
@@ -490,10 +488,8 @@ void frmHBPSCaseRate::Form_Reset() {
   frmGridPF->hide();
   fraCheckList->setEnabled(true);
 
-  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList}) {
-    grid->resetToNew();
+  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
     grid->setEnabled(true);
-  }
   flxCaseRate2Dr->setEnabled(false);
   mshFlexCheckList->setRows(11);
   mshFlexCheckList->setCols(2);
@@ -534,7 +530,7 @@ void frmHBPSCaseRate::Form_Reset() {
   Command1[kSave]->hide();
   cmdRevoke->setEnabled(false);
   for (int i = 0; i < 6; ++i) Panels[i]->setText(panelCaption(i));
-  restoring_ = false;
+  restoring_ = false;  // also after a load that failed part way
 }
 
 // The dates of a new order: today by the clock as last read.

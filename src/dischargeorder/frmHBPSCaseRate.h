@@ -163,6 +163,7 @@ class frmHBPSCaseRate : public ui::Form {
   void Command1_Click(int index);
   void cmdRevoke_Click();
 
+  void SetInitialStates();
   void ApplyFreshDates();
   void ApplyDateRange(QDateEdit* picker);
   void optWithOperation_Click(int index);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QVariant>
 
@@ -308,30 +309,51 @@ void frmHBPSCaseRate::LoadSavedCaseRates(RestoreLookups& find, const QString& ic
 }
 
 void frmHBPSCaseRate::LoadProcedureRows() {
+  const auto coded = [this](int row) {
+    return !mshflxICD->TextMatrix(row, kICD).isEmpty() || !mshflxICD->TextMatrix(row, kRVS).isEmpty();
+  };
+  // Where each procedure not yet shown goes, found before any is written so
+  // that the grid grows once: the first free row on, a row already holding
+  // a code never written over. With every row coded the procedures go into
+  // rows added at the end; an empty row is always left last.
+  struct Place {
+    int procedure;
+    int row;
+  };
+  QList<Place> places;
+  QSet<QString> shown;
+  for (int i = 1; i < mshflxICD->Rows(); ++i) shown.insert(mshflxICD->TextMatrix(i, kRVS));
+  const int had = mshflxICD->Rows();
+  int rows = had;
   int f = 1;
-  while (f < mshflxICD->Rows() && !mshflxICD->TextMatrix(f, kICD).isEmpty()) ++f;
-  RestoreLookups find(IdNum(), {}, PostedRVSCodes());
+  while (f < had && !mshflxICD->TextMatrix(f, kICD).isEmpty()) ++f;
   for (int j = 1; j < flxRVS->Rows(); ++j) {
     const QString v = flxRVS->TextMatrix(j, 0);
-    bool shown = false;
-    for (int i = 1; i < mshflxICD->Rows() && !shown; ++i) shown = mshflxICD->TextMatrix(i, kRVS) == v;
-    if (shown) continue;
-    // With every row coded the procedures go into rows added at the end;
-    // an empty row is always left last.
-    if (f >= mshflxICD->Rows() - 1) mshflxICD->setRows(f + 2);
-    mshflxICD->setTextMatrix(f, kRVS, v);
-    mshflxICD->setTextMatrix(f, kDescription, flxRVS->TextMatrix(j, 1));
-    mshflxICD->setTextMatrix(f, kUnits, flxRVS->TextMatrix(j, 2));
-    const QString name = find.RVSPackageName(v);
-    SetCaseRateColumn(f, name, !name.isEmpty() && name != kNoCaseRate);
-    mshflxICD->setTextMatrix(f, kHospitalFee, feeText(flxRVS->TextMatrix(j, 4)));
-    mshflxICD->setTextMatrix(f, kProfessionalFee, feeText(flxRVS->TextMatrix(j, 5)));
-    LoadSavedCaseRateByRVS(find, v, f);
-    // The next free row: a row already holding a code is never written over.
+    if (shown.contains(v)) continue;
+    shown.insert(v);
+    if (f >= rows - 1) {
+      rows = f + 2;
+      shown.insert(QString());  // the rows added hold no code
+    }
+    places.append({j, f});
     do {
       ++f;
-    } while (f < mshflxICD->Rows() &&
-             !(mshflxICD->TextMatrix(f, kICD).isEmpty() && mshflxICD->TextMatrix(f, kRVS).isEmpty()));
+    } while (f < rows && f < had && coded(f));  // rows added are empty
+  }
+  if (rows != had) mshflxICD->setRows(rows);
+  RestoreLookups find(IdNum(), {}, PostedRVSCodes());
+  for (const Place& place : places) {
+    const int j = place.procedure;
+    const int r = place.row;
+    const QString v = flxRVS->TextMatrix(j, 0);
+    mshflxICD->setTextMatrix(r, kRVS, v);
+    mshflxICD->setTextMatrix(r, kDescription, flxRVS->TextMatrix(j, 1));
+    mshflxICD->setTextMatrix(r, kUnits, flxRVS->TextMatrix(j, 2));
+    const QString name = find.RVSPackageName(v);
+    SetCaseRateColumn(r, name, !name.isEmpty() && name != kNoCaseRate);
+    mshflxICD->setTextMatrix(r, kHospitalFee, feeText(flxRVS->TextMatrix(j, 4)));
+    mshflxICD->setTextMatrix(r, kProfessionalFee, feeText(flxRVS->TextMatrix(j, 5)));
+    LoadSavedCaseRateByRVS(find, v, r);
   }
   KeepUnshownLines(find);
 }
@@ -352,7 +374,6 @@ void frmHBPSCaseRate::LoadSavedCaseRateByRVS(RestoreLookups& find, const QString
   if (rvsCode.isEmpty()) return;
   const std::optional<SavedCaseRateLine> line = find.SavedLineByRVS(rvsCode);
   if (!line) return;
-  mshflxICD->setRow(row);
   // A saved description, the nurse's own wording included, comes before the
   // posted charge's.
   const QString saved = find.SavedRVSDescription(rvsCode);

@@ -53,7 +53,6 @@ void frmHBPSCaseRate::ShowFeeTotals() {
   double hospital = 0;
   double professional = 0;
   for (int i = 1; i < mshflxICD->Rows(); ++i) {
-    mshflxICD->setRow(i);
     const CaseRateTag tag = CaseRateTagOfRow(i);
     if (tag != CaseRateTag::First && tag != CaseRateTag::Second) continue;
     hospital += AmountNumber(mshflxICD->TextMatrix(i, kTagHF));
@@ -63,6 +62,8 @@ void frmHBPSCaseRate::ShowFeeTotals() {
   }
   lblHF->setText(FormatThousands(hospital));
   lblPF->setText(FormatThousands(professional));
+  // Once, not row by row: no handler of the grid follows its current cell.
+  if (mshflxICD->Rows() > 1) mshflxICD->setRow(mshflxICD->Rows() - 1);
 }
 
 // Leaves the current row on the row found, else on the last row.

@@ -1,16 +1,16 @@
 #include "dischargeorder/modCaseRateLookups.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "core/Format.h"
 #include "core/clsParameters.h"
-#include "db/KeyText.h"
+#include "db/Error.h"
 #include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateQueries.h"
 #include "ui/FlexGrid.h"
@@ -58,12 +58,29 @@ QString professionalFee(const PackageFees& fees, qint16 caseType) {
   return ShortNumber(splitsAsSecond(fees, caseType) ? fees.amount * (fees.share / 100) : fees.pf);
 }
 
-// Codes ordered as the database compares keys, so a code finds the row
-// stored under another case or with trailing blanks, as the single lookup
-// does.
-struct KeyOrder {
-  bool operator()(const QString& a, const QString& b) const { return db::compareKeys(a, b) < 0; }
-};
+// A code as the database matches keys: trailing blanks dropped and each
+// character case-folded as db::compareKeys folds it, so that codes the
+// database takes for one key (another case, trailing blanks) have one key
+// here, and a code is found by hashing instead of by comparisons.
+QString matchKey(const QString& code) {
+  qsizetype end = code.size();
+  while (end > 0 && code[end - 1] == QLatin1Char(' ')) --end;
+  QString key(end, Qt::Uninitialized);
+  for (qsizetype i = 0; i < end; ++i) {
+    const char16_t c = code[i].unicode();
+    if (c >= 0x80) {
+      // Beyond ASCII: code point by code point, as the comparison folds.
+      key.clear();
+      for (const char32_t point : QStringView(code).left(end).toUcs4()) {
+        const char32_t folded = QChar::toCaseFolded(point);
+        key.append(QStringView(QChar::fromUcs4(folded)));
+      }
+      return key;
+    }
+    key[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+  }
+  return key;
+}
 
 // One kind of lookup for many codes: the codes given, read together the
 // first time one is asked for; each code's first row kept.
@@ -73,9 +90,12 @@ class CodeRows {
   explicit CodeRows(Reader reader) : reader_(reader) {}
 
   void give(const QString& code) {
-    if (given_.insert(code).second) codes_ << code;
+    const QString key = matchKey(code);
+    if (given_.contains(key)) return;
+    given_.insert(key);
+    codes_ << code;
   }
-  bool given(const QString& code) const { return given_.count(code) != 0; }
+  bool given(const QString& code) const { return given_.contains(matchKey(code)); }
   // The named column of the code's row as text; empty without a row.
   QString text(const QString& code, const char* column) {
     const int row = rowOf(code);
@@ -83,8 +103,7 @@ class CodeRows {
   }
   int rowOf(const QString& code) {
     read();
-    const auto found = first_.find(code);
-    return found == first_.end() ? -1 : found->second;
+    return first_.value(matchKey(code), -1);
   }
   const db::Recordset& rows() {
     read();
@@ -96,16 +115,19 @@ class CodeRows {
     if (read_ || codes_.isEmpty()) return;
     rows_ = reader_(codes_);
     for (int r = 0; r < rows_.RecordCount(); ++r)
-      if (!rows_.at(r, 0).isNull()) first_.emplace(rows_.at(r, 0).toString(), r);
+      if (!rows_.at(r, 0).isNull()) {
+        const QString key = matchKey(rows_.at(r, 0).toString());
+        if (!first_.contains(key)) first_.insert(key, r);
+      }
     read_ = true;
   }
 
   Reader reader_;
-  std::set<QString, KeyOrder> given_;
+  QSet<QString> given_;  // by matchKey
   QStringList codes_;
   bool read_ = false;
   db::Recordset rows_;
-  std::map<QString, int, KeyOrder> first_;
+  QHash<QString, int> first_;  // by matchKey
 };
 
 }  // namespace
@@ -182,7 +204,13 @@ struct RestoreLookups::Data {
   CodeRows packages{GetMedPackageRows};
   bool packagesGiven = false;
   std::optional<db::Recordset> savedLines;
-  std::map<QString, int, KeyOrder> lineByICD, lineByRVS;
+  QList<SavedCaseRateLine> lines;            // savedLines' rows, read out once
+  QHash<QString, int> lineByICD, lineByRVS;  // by matchKey, each code's first line
+  // The packages' fee columns, found once.
+  struct FeeColumns {
+    int amount, pf, caseRatePercentage, hciShare, pfShare;
+  };
+  std::optional<FeeColumns> feeColumns;
 
   // The packages are those the codes' case rates and procedures name, and
   // none (a code without a package asks for its name all the same).
@@ -196,12 +224,23 @@ struct RestoreLookups::Data {
     packagesGiven = true;
   }
 
-  std::optional<PackageFees> fees(const QString& packageId, const char* share) {
+  std::optional<PackageFees> fees(const QString& packageId, bool doctorsShare) {
     const int r = packages.rowOf(packageId);
     if (r < 0) return std::nullopt;
-    const db::Row row = packages.rows().row(r);
-    return PackageFees{row["Amount"].toDouble(), row["PF"].toDouble(), row[share].toDouble(),
-                       row["CaseRatePercentage"].toDouble()};
+    const db::Recordset& rows = packages.rows();
+    if (!feeColumns) {
+      const auto column = [&rows](const char* name) {
+        const int c = rows.fieldIndex(QLatin1StringView(name));
+        if (c < 0) throw db::Error(QStringLiteral("The packages read have no column %1.").arg(QLatin1String(name)));
+        return c;
+      };
+      feeColumns = FeeColumns{column("Amount"), column("PF"), column("CaseRatePercentage"), column("HCIShare"),
+                              column("PFShare")};
+    }
+    const FeeColumns& c = *feeColumns;
+    return PackageFees{rows.at(r, c.amount).toDouble(), rows.at(r, c.pf).toDouble(),
+                       rows.at(r, doctorsShare ? c.pfShare : c.hciShare).toDouble(),
+                       rows.at(r, c.caseRatePercentage).toDouble()};
   }
 
   // The row of the admission's first saved line for a code, or -1; the
@@ -210,30 +249,29 @@ struct RestoreLookups::Data {
     if (!savedLines) {
       savedLines = GetSavedCaseRateLines(idNum);
       for (int r = 0; r < savedLines->RecordCount(); ++r) {
-        if (!savedLines->at(r, 0).isNull()) lineByICD.emplace(savedLines->at(r, 0).toString(), r);
-        if (!savedLines->at(r, 1).isNull()) lineByRVS.emplace(savedLines->at(r, 1).toString(), r);
+        const db::Row row = savedLines->row(r);
+        lines << SavedCaseRateLine{row["ICD"].toString(), row["rvs"].toString(), row["CaseType"].toString(),
+                                   ValueText(row["ICDDESCRIPTION"]), ValueText(row["RVSDESCRIPTION"])};
+        for (const auto& [column, byCode] : {std::pair(0, &lineByICD), std::pair(1, &lineByRVS)}) {
+          if (savedLines->at(r, column).isNull()) continue;
+          const QString key = matchKey(savedLines->at(r, column).toString());
+          if (!byCode->contains(key)) byCode->insert(key, r);
+        }
       }
     }
-    const std::map<QString, int, KeyOrder>& lines = byICD ? lineByICD : lineByRVS;
-    const auto found = lines.find(code);
-    return found == lines.end() ? -1 : found->second;
+    return (byICD ? lineByICD : lineByRVS).value(matchKey(code), -1);
   }
 
   std::optional<SavedCaseRateLine> savedLine(bool byICD, const QString& code) {
     const int r = savedRow(byICD, code);
     if (r < 0) return std::nullopt;
-    return lineAt(r);
+    return lines[r];
   }
 
-  SavedCaseRateLine lineAt(int r) const {
-    const db::Row row = savedLines->row(r);
-    return SavedCaseRateLine{row["ICD"].toString(), row["rvs"].toString(), row["CaseType"].toString(),
-                             ValueText(row["ICDDESCRIPTION"]), ValueText(row["RVSDESCRIPTION"])};
-  }
-
-  QString savedText(bool byICD, const QString& code, const char* column) {
+  QString savedText(bool byICD, const QString& code) {
     const int r = savedRow(byICD, code);
-    return r < 0 ? QString() : ValueText(savedLines->row(r)[column]);
+    if (r < 0) return QString();
+    return byICD ? lines[r].icdDescription : lines[r].rvsDescription;
   }
 };
 
@@ -295,23 +333,23 @@ QString RestoreLookups::RVSUnit(const QString& rvsCode) {
 QString RestoreLookups::PackageHCIAmounts(const QString& packageId, qint16 caseType) {
   d_->givePackages();
   if (!d_->packages.given(packageId)) return GetPackageHCIAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(packageId, "HCIShare");
+  const std::optional<PackageFees> fees = d_->fees(packageId, false);
   return fees ? hospitalFee(*fees, caseType) : QString();
 }
 
 QString RestoreLookups::PackagePFAmounts(const QString& packageId, qint16 caseType) {
   d_->givePackages();
   if (!d_->packages.given(packageId)) return GetPackagePFAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(packageId, "PFShare");
+  const std::optional<PackageFees> fees = d_->fees(packageId, true);
   return fees ? professionalFee(*fees, caseType) : QString();
 }
 
 QString RestoreLookups::SavedICDDescription(const QString& icdCode) {
-  return described(d_->savedText(true, icdCode, "ICDDESCRIPTION"));
+  return described(d_->savedText(true, icdCode));
 }
 
 QString RestoreLookups::SavedRVSDescription(const QString& rvsCode) {
-  return described(d_->savedText(false, rvsCode, "RVSDESCRIPTION"));
+  return described(d_->savedText(false, rvsCode));
 }
 
 std::optional<SavedCaseRateLine> RestoreLookups::SavedLineByICD(const QString& icdCode) {
@@ -324,9 +362,7 @@ std::optional<SavedCaseRateLine> RestoreLookups::SavedLineByRVS(const QString& r
 
 QList<SavedCaseRateLine> RestoreLookups::SavedLines() {
   d_->savedRow(true, QString());  // reads the lines once
-  QList<SavedCaseRateLine> lines;
-  for (int r = 0; r < d_->savedLines->RecordCount(); ++r) lines << d_->lineAt(r);
-  return lines;
+  return d_->lines;
 }
 
 qint64 SumFeeAmounts(const QStringList& amounts) {

@@ -231,6 +231,14 @@ class FlexGrid::CellModel final : public QAbstractTableModel {
     endResetModel();
   }
 
+  // Every cell loses its text and its look, told to the view as a change
+  // of their data: the shape stays, and so does what the view keeps.
+  void clearCells() {
+    for (Row& row : rows_)
+      for (Cell& c : row) c = Cell();
+    changedAll();
+  }
+
   // The cells of the first rows and columns lose their colours.
   void dropColours(int rows, int cols) {
     for (int r = 0; r < int(rows_.size()); ++r)
@@ -788,10 +796,20 @@ void FlexGrid::Clear() {
 
 void FlexGrid::resetToNew() {
   selectionModel()->clear();
-  // No rows or columns: the header forgets every width, height and hidden
-  // column, and the cells their looks.
-  setRows(0);
-  setCols(0);
+  // Straight to two rows and columns, not through none: each change of
+  // shape lays the view out again. The header forgets the lines removed;
+  // the two kept take the default size, shown, and their cells lose their
+  // texts and looks.
+  setRows(2);
+  setCols(2);
+  dropItems();
+  cells_->clearCells();
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
+    for (int i = 0; i < header->count(); ++i) {
+      if (header->isSectionHidden(i)) header->showSection(i);
+      if (header->sectionSize(i) != header->defaultSectionSize())
+        header->resizeSection(i, header->defaultSectionSize());
+    }
   alignments_.clear();
   fixedRows_ = 1;
   fixedCols_ = 1;
@@ -800,8 +818,6 @@ void FlexGrid::resetToNew() {
   mouseRow_ = -1;
   mouseCol_ = -1;
   afterDoubleClick_ = false;
-  setRows(2);
-  setCols(2);
   selectionModel()->clear();
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);

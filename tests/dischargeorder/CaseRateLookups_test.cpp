@@ -152,9 +152,10 @@ TEST_F(CaseRateLookups, TheRestoreReadsEveryCodeAtOnceAndAnswersAsTheSingleLooku
   conn().execute(
       "INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDESCRIPTION, RVSDESCRIPTION) VALUES "
       "(?, '2', '54150', 'p59.9', 'Jaundice of prematurity', 'Clamp'), (?, '1', '', 'P59.9', 'A later line', ''), "
-      "(?, '', '36450 ', 'P22.1 ', '', 'Exchange'), (?, '1', '54160', 'P36.9', 'Another admission''s', '')",
-      {id, id, id, QStringLiteral("2612002")});
-  const QStringList icd = {"P59.9", "p59.9 ", "P22.1", "P36.9", "P05.9", "X'01", ""};
+      "(?, '', '36450 ', 'P22.1 ', '', 'Exchange'), (?, '1', '54160', 'P36.9', 'Another admission''s', ''), "
+      "(?, '', '', 'é12', 'Accented', '')",
+      {id, id, id, QStringLiteral("2612002"), id});
+  const QStringList icd = {"P59.9", "p59.9 ", "P22.1", "P36.9", "P05.9", "X'01", "", "É12 "};
   const QStringList rvs = {"54150", "36450", "54160 ", "99999", ""};
   const QStringList packages = {"P001", "p003", "P004 ", "P002", "P999", ""};
 
@@ -252,6 +253,7 @@ TEST_F(CaseRateLookups, TheRestoreReadsEveryCodeAtOnceAndAnswersAsTheSingleLooku
             "p59.9 |P003|NEONATAL JAUNDICE, UNSPECIFIED|NEONATAL JAUNDICE, UNSPECIFIED|"
             "JAUNDICE OF PREMATURITY|p59.9/54150/2");
   EXPECT_EQ(restored[icd.size() + 2], "54160 |P004|CIRCUMCISION||||none");
+  EXPECT_EQ(restored[icd.size() - 1], "É12 ||||ACCENTED|é12//") << "a letter beyond ASCII in another case";
 }
 
 TEST(FeeGridTotal, AddsTheAmountsRoundingTheRunningSumHalfToEven) {

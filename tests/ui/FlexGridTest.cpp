@@ -9,6 +9,7 @@
 
 #include "db/Recordset.h"
 #include "support/UiTest.h"
+#include "support/WidgetSnapshot.h"
 #include "ui/NoRedraw.h"
 
 using ui::FlexGrid;
@@ -825,4 +826,80 @@ TEST(FlexGridMeasures, TheSameTextsMeasureAsEachGridsFontShowsThem) {
   }
   small.setFont(bigger);
   EXPECT_EQ(small.neededWidth(1), expected(bigger)) << "its font grown";
+}
+
+// A grid put back as new shows what a new one shows, whatever its last use
+// left in it: shape, fixed lines, widths, heights, hidden lines, texts,
+// colours, alignments, stand-in items, current cell, selection, scrolling
+// and the heading band.
+TEST_F(FlexGridTest, PutBackAsNewItShowsWhatANewGridShows) {
+  using Use = void (*)(FlexGrid&);
+  const struct {
+    const char* why;
+    Use use;
+  } cases[] = {
+      {"left as new", [](FlexGrid&) {}},
+      {"reshaped, with widths, heights and hidden lines",
+       [](FlexGrid& g) {
+         g.setCols(9);
+         g.setRows(40);
+         g.setFixedCols(0);
+         g.setColWidth(0, 3000);
+         g.setColWidth(1, 0);
+         g.setColWidth(5, 0);
+         g.setRowHeight(1, 50);
+         g.setRowHidden(0, true);
+         g.setColAlignment(1, Qt::AlignRight);
+       }},
+      {"filled, coloured, scrolled under its band, a cell current and an item taken",
+       [](FlexGrid& g) {
+         g.setRows(60);
+         g.setCols(4);
+         for (int r = 0; r < 60; ++r) g.setTextMatrix(r, 1, QStringLiteral("ROW %1").arg(r));
+         g.setCellBackColor(1, 1, Qt::red);
+         g.setCellForeColor(0, 0, Qt::blue);
+         g.setRowBackColor(2, Qt::green);
+         g.item(1, 1)->setData(Qt::FontRole, QFont(QStringLiteral("Serif"), 20));
+         g.setCurrentCell(50, 2);
+         g.verticalScrollBar()->setValue(30);
+         g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+       }},
+      {"emptied of every line",
+       [](FlexGrid& g) {
+         g.setRows(0);
+         g.setCols(0);
+       }},
+      {"one line of each fixed, then two rows",
+       [](FlexGrid& g) {
+         g.setFixedRows(2);
+         g.setFixedCols(0);
+         g.setRows(3);
+         g.setCurrentCell(0, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    QWidget freshWindow;
+    QWidget usedWindow;
+    new FlexGrid(&freshWindow);
+    auto* used = new FlexGrid(&usedWindow);
+    for (QWidget* window : {&freshWindow, &usedWindow}) {
+      // Shown, as a grid in use; taking no focus, which would make a cell current.
+      window->findChild<FlexGrid*>()->setFocusPolicy(Qt::NoFocus);
+      window->findChild<FlexGrid*>()->setGeometry(0, 0, 300, 200);
+      window->resize(300, 200);
+      window->show();
+    }
+    c.use(*used);
+    QCoreApplication::processEvents();
+    used->resetToNew();
+    QCoreApplication::processEvents();
+    // Which of the two windows is active is none of the grid's.
+    const auto grid = [](const QWidget& window) {
+      QStringList lines = widgetSnapshot(window);
+      lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("window ")); });
+      return lines;
+    };
+    EXPECT_EQ(snapshotDifferences(grid(freshWindow), grid(usedWindow)), QStringList());
+  }
 }
