@@ -106,6 +106,18 @@ int compareKeys(QStringView a, QStringView b) {
   return sign(withoutTrailingBlanks(a).compare(withoutTrailingBlanks(b), Qt::CaseInsensitive));
 }
 
+QString keyIdentity(QStringView text) {
+  const QStringView kept = withoutTrailingBlanks(text);
+  QString key(kept.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < kept.size(); ++i) {
+    const char16_t c = kept[i].unicode();
+    // Beyond ASCII the comparison folds code point by code point.
+    if (c >= 0x80) return foldedKeyText(kept);
+    key[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+  }
+  return key;
+}
+
 bool likeMatches(QStringView pattern, QStringView text, char32_t escape) {
   // The pattern as tokens: a character to match, or one of the wildcards.
   enum Kind { kChar, kOne, kRun };

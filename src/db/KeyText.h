@@ -13,6 +13,10 @@ namespace db {
 // blank does. Negative, zero or positive.
 int compareKeys(QStringView a, QStringView b);
 
+// A text as compareKeys sees it: two texts compare equal as keys exactly
+// when these are equal, so keys can be hashed as the database matches them.
+QString keyIdentity(QStringView text);
+
 // LIKE as both engines match: % any run of characters, _ one character, and
 // the escape character (0 for none) makes the next one stand for itself;
 // letter case does not count for any letter. A pattern that ends in a lone

@@ -11,6 +11,7 @@
 #include "core/Format.h"
 #include "core/clsParameters.h"
 #include "db/Error.h"
+#include "db/KeyText.h"
 #include "dischargeorder/modCaseRateDiagnosisQueries.h"
 #include "dischargeorder/modCaseRateQueries.h"
 #include "ui/FlexGrid.h"
@@ -58,30 +59,6 @@ QString professionalFee(const PackageFees& fees, qint16 caseType) {
   return ShortNumber(splitsAsSecond(fees, caseType) ? fees.amount * (fees.share / 100) : fees.pf);
 }
 
-// A code as the database matches keys: trailing blanks dropped and each
-// character case-folded as db::compareKeys folds it, so that codes the
-// database takes for one key (another case, trailing blanks) have one key
-// here, and a code is found by hashing instead of by comparisons.
-QString matchKey(const QString& code) {
-  qsizetype end = code.size();
-  while (end > 0 && code[end - 1] == QLatin1Char(' ')) --end;
-  QString key(end, Qt::Uninitialized);
-  for (qsizetype i = 0; i < end; ++i) {
-    const char16_t c = code[i].unicode();
-    if (c >= 0x80) {
-      // Beyond ASCII: code point by code point, as the comparison folds.
-      key.clear();
-      for (const char32_t point : QStringView(code).left(end).toUcs4()) {
-        const char32_t folded = QChar::toCaseFolded(point);
-        key.append(QStringView(QChar::fromUcs4(folded)));
-      }
-      return key;
-    }
-    key[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
-  }
-  return key;
-}
-
 // One kind of lookup for many codes: the codes given, read together the
 // first time one is asked for; each code's first row kept.
 class CodeRows {
@@ -90,12 +67,12 @@ class CodeRows {
   explicit CodeRows(Reader reader) : reader_(reader) {}
 
   void give(const QString& code) {
-    const QString key = matchKey(code);
+    const QString key = db::keyIdentity(code);
     if (given_.contains(key)) return;
     given_.insert(key);
     codes_ << code;
   }
-  bool given(const QString& code) const { return given_.contains(matchKey(code)); }
+  bool given(const QString& code) const { return given_.contains(db::keyIdentity(code)); }
   // The named column of the code's row as text; empty without a row.
   QString text(const QString& code, const char* column) {
     const int row = rowOf(code);
@@ -103,7 +80,7 @@ class CodeRows {
   }
   int rowOf(const QString& code) {
     read();
-    return first_.value(matchKey(code), -1);
+    return first_.value(db::keyIdentity(code), -1);
   }
   const db::Recordset& rows() {
     read();
@@ -116,18 +93,18 @@ class CodeRows {
     rows_ = reader_(codes_);
     for (int r = 0; r < rows_.RecordCount(); ++r)
       if (!rows_.at(r, 0).isNull()) {
-        const QString key = matchKey(rows_.at(r, 0).toString());
+        const QString key = db::keyIdentity(rows_.at(r, 0).toString());
         if (!first_.contains(key)) first_.insert(key, r);
       }
     read_ = true;
   }
 
   Reader reader_;
-  QSet<QString> given_;  // by matchKey
+  QSet<QString> given_;  // by db::keyIdentity
   QStringList codes_;
   bool read_ = false;
   db::Recordset rows_;
-  QHash<QString, int> first_;  // by matchKey
+  QHash<QString, int> first_;  // by db::keyIdentity
 };
 
 }  // namespace
@@ -205,7 +182,7 @@ struct RestoreLookups::Data {
   bool packagesGiven = false;
   std::optional<db::Recordset> savedLines;
   QList<SavedCaseRateLine> lines;            // savedLines' rows, read out once
-  QHash<QString, int> lineByICD, lineByRVS;  // by matchKey, each code's first line
+  QHash<QString, int> lineByICD, lineByRVS;  // by db::keyIdentity, each code's first line
   // The packages' fee columns, found once.
   struct FeeColumns {
     int amount, pf, caseRatePercentage, hciShare, pfShare;
@@ -254,12 +231,12 @@ struct RestoreLookups::Data {
                                    ValueText(row["ICDDESCRIPTION"]), ValueText(row["RVSDESCRIPTION"])};
         for (const auto& [column, byCode] : {std::pair(0, &lineByICD), std::pair(1, &lineByRVS)}) {
           if (savedLines->at(r, column).isNull()) continue;
-          const QString key = matchKey(savedLines->at(r, column).toString());
+          const QString key = db::keyIdentity(savedLines->at(r, column).toString());
           if (!byCode->contains(key)) byCode->insert(key, r);
         }
       }
     }
-    return (byICD ? lineByICD : lineByRVS).value(matchKey(code), -1);
+    return (byICD ? lineByICD : lineByRVS).value(db::keyIdentity(code), -1);
   }
 
   std::optional<SavedCaseRateLine> savedLine(bool byICD, const QString& code) {

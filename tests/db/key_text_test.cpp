@@ -31,6 +31,8 @@ TEST(KeyText, KeysCompareWithoutCaseForEveryLetterAndWithoutTrailingBlanks) {
     const QString b = QString::fromUtf8(c.b);
     EXPECT_EQ(signOf(db::compareKeys(a, b)), c.order);
     EXPECT_EQ(signOf(db::compareKeys(b, a)), -c.order);
+    // Hashed lookups find a key exactly where the comparison does.
+    EXPECT_EQ(db::keyIdentity(a) == db::keyIdentity(b), c.order == 0);
   }
 }
 
