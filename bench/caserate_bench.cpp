@@ -162,6 +162,9 @@ void BM_CaseRate_OpenWindow(benchmark::State& state) {
   int procedures = 0;
   for (auto _ : state) {
     frmHBPSCaseRate& window = ui::Forms::get<frmHBPSCaseRate>();
+    // What the opening posted runs here, timed, as the event loop would run
+    // it; left to pile up, it slowed every later opening.
+    QCoreApplication::processEvents();
     state.PauseTiming();
     coded = 0;
     procedures = 0;
@@ -171,6 +174,7 @@ void BM_CaseRate_OpenWindow(benchmark::State& state) {
     }
     window.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     state.ResumeTiming();
   }
   countRestored(state, coded, procedures);
