@@ -58,44 +58,84 @@ std::pair<QDate, QTime> storedDateTime(const db::Value& stored) {
   return {date, time};
 }
 
-// The shape every stored date takes, "yyyy-MM-dd HH:mm:ss", formatted
-// without parsing it: a list of a year of hourly readings shows thousands.
-// Any other shape answers nothing and takes the general way.
-std::optional<QString> formatCanonicalDateTime(const QString& text) {
-  if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
-      text[16] != u':')
-    return std::nullopt;
-  auto number = [&text](int at, int length) {
+// A stored date in the shape the databases give it, "yyyy-MM-dd" or
+// "yyyy-MM-dd HH:mm:ss", read without parsing: a list of a year of hourly
+// readings shows thousands. Any other shape, and a day or time that is
+// none, answers nothing and takes the general way.
+struct CanonicalDateTime {
+  int year, month, day, hour, minute, second;
+};
+
+template <class Char>
+std::optional<CanonicalDateTime> readCanonical(const Char* text, qsizetype size) {
+  if (size != 10 && size != 19) return std::nullopt;
+  const auto at = [text](int i) { return char16_t(text[i]); };
+  if (at(4) != u'-' || at(7) != u'-') return std::nullopt;
+  if (size == 19 && (at(10) != u' ' || at(13) != u':' || at(16) != u':')) return std::nullopt;
+  const auto number = [&at](int from, int length) {
     int value = 0;
-    for (int i = at; i < at + length; ++i) {
-      const QChar c = text[i];
-      if (!c.isDigit() || c.unicode() > '9') return -1;
-      value = value * 10 + (c.unicode() - '0');
+    for (int i = from; i < from + length; ++i) {
+      const char16_t c = at(i);
+      if (c < u'0' || c > u'9') return -1;
+      value = value * 10 + (c - u'0');
     }
     return value;
   };
-  const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
-  const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-  if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second)) return std::nullopt;
-  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-  // "MM/dd/yyyy hh:mm:ss AP" written in place: a dose list formats two a row.
+  CanonicalDateTime d{number(0, 4), number(5, 2), number(8, 2), 0, 0, 0};
+  if (size == 19) {
+    d.hour = number(11, 2);
+    d.minute = number(14, 2);
+    d.second = number(17, 2);
+  }
+  if (!QDate::isValid(d.year, d.month, d.day) || !QTime::isValid(d.hour, d.minute, d.second)) return std::nullopt;
+  return d;
+}
+
+// The stored date as its text, read from the engine's own bytes where it
+// holds text (no conversion of the whole text first).
+std::optional<CanonicalDateTime> readCanonical(const db::Value& stored) {
+  if (stored.type() != db::Value::Type::Text) return std::nullopt;
+  const std::string& raw = stored.rawText();
+  return readCanonical(raw.data(), qsizetype(raw.size()));
+}
+
+bool isNoDate(const CanonicalDateTime& d) {
+  return (d.year == 1900 && d.month == 1 && d.day == 1) || (d.year == 1899 && d.month == 12 && d.day == 30);
+}
+
+// Writes `value` as `digits` decimal digits.
+QChar* writeDigits(QChar* out, int value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value /= 10) out[i] = QChar(u'0' + value % 10);
+  return out + digits;
+}
+
+// "MM/dd/yyyy" of a year from 1 to 9999, written in place.
+QChar* writeDate(QChar* out, int year, int month, int day) {
+  out = writeDigits(out, month, 2);
+  *out++ = u'/';
+  out = writeDigits(out, day, 2);
+  *out++ = u'/';
+  return writeDigits(out, year, 4);
+}
+
+QString canonicalDate(const CanonicalDateTime& d) {
+  QString out(10, Qt::Uninitialized);
+  writeDate(out.data(), d.year, d.month, d.day);
+  return out;
+}
+
+// "MM/dd/yyyy hh:mm:ss AP": a dose list formats two a row.
+QString canonicalDateTime(const CanonicalDateTime& d) {
   QString out(22, Qt::Uninitialized);
-  QChar* o = out.data();
-  const QChar* in = text.constData();
-  const auto copy = [&o, in](int from, int length) {
-    for (int i = from; i < from + length; ++i) *o++ = in[i];
-  };
-  copy(5, 2);
-  *o++ = u'/';
-  copy(8, 2);
-  *o++ = u'/';
-  copy(0, 4);
+  QChar* o = writeDate(out.data(), d.year, d.month, d.day);
   *o++ = u' ';
-  *o++ = QChar(u'0' + hour12 / 10);
-  *o++ = QChar(u'0' + hour12 % 10);
-  copy(13, 6);
+  o = writeDigits(o, d.hour % 12 == 0 ? 12 : d.hour % 12, 2);
+  *o++ = u':';
+  o = writeDigits(o, d.minute, 2);
+  *o++ = u':';
+  o = writeDigits(o, d.second, 2);
   *o++ = u' ';
-  *o++ = hour < 12 ? u'A' : u'P';
+  *o++ = d.hour < 12 ? u'A' : u'P';
   *o++ = u'M';
   return out;
 }
@@ -103,15 +143,16 @@ std::optional<QString> formatCanonicalDateTime(const QString& text) {
 }  // namespace
 
 QString FormatStoredDateTime(const db::Value& stored) {
-  const QString text = stored.toString();
-  if (!isNoDate(text))
-    if (std::optional<QString> quick = formatCanonicalDateTime(text)) return *quick;
+  if (const std::optional<CanonicalDateTime> quick = readCanonical(stored))
+    return isNoDate(*quick) ? QString() : canonicalDateTime(*quick);
   const auto [date, time] = storedDateTime(stored);
   if (!date.isValid()) return QString();
   return FormatDate(date) + QLatin1Char(' ') + cLocale().toString(time, QStringLiteral("hh:mm:ss AP"));
 }
 
 QString FormatStoredDate(const db::Value& stored) {
+  if (const std::optional<CanonicalDateTime> quick = readCanonical(stored))
+    return isNoDate(*quick) ? QString() : canonicalDate(*quick);
   return FormatDate(storedDateTime(stored).first);
 }
 
@@ -127,6 +168,7 @@ QString FormatTime12(const QDateTime& time) {
 
 QString FormatDate(const QDate& date) {
   if (!date.isValid()) return QString();
+  if (date.year() >= 1 && date.year() <= 9999) return canonicalDate({date.year(), date.month(), date.day(), 0, 0, 0});
   return cLocale().toString(date, QStringLiteral("MM/dd/yyyy"));
 }
 

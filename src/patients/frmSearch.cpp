@@ -354,11 +354,8 @@ void frmSearch::ColorPatientGrid() {
       } else if (numericValue(MSHFlexList->TextMatrix(r, kCashBasisCol)) == 1) {
         fore = kCashBasisColor;
       }
-      const QColor back = r % 2 == 1 ? white : kEvenRowColor;
-      for (int c = 1; c < cols; ++c) {
-        MSHFlexList->setCellForeColor(r, c, fore);
-        MSHFlexList->setCellBackColor(r, c, back);
-      }
+      // Columns 1 on: the bound list's plain cells.
+      MSHFlexList->setRowColors(r, fore, r % 2 == 1 ? white : kEvenRowColor);
     }
   }
   if (rows > 1 && cols > 1)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSharedData>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <optional>
@@ -41,14 +42,15 @@ Qt::Alignment formatAlignment(QChar c) {
 }  // namespace
 
 // The grid's cells: a text each, and a look only for the few cells given
-// colours, a font or an alignment of their own. A fixed cell's look comes
-// from the grid (its fixed rows and columns), so changing them restyles no
-// cell. Changes to cells are told to the view once, over the range they
+// colours, a font or an alignment of their own; the cells of a row coloured
+// as one share one look until one of them is given its own. A fixed cell's
+// look comes from the grid (its fixed rows and columns), so changing them
+// restyles no cell. Changes to cells are told to the view once, over the range they
 // touched, when control returns to the event loop: filling a list cell by
 // cell costs no signal per cell.
 class FlexGrid::CellModel final : public QAbstractTableModel {
  public:
-  struct Look {
+  struct Look : QSharedData {
     QColor back;  // invalid: the grid's
     QColor fore;
     std::optional<QFont> font;
@@ -57,7 +59,7 @@ class FlexGrid::CellModel final : public QAbstractTableModel {
   };
   struct Cell {
     QString text;
-    std::unique_ptr<Look> look;
+    QExplicitlySharedDataPointer<Look> look;
   };
   using Row = std::vector<Cell>;
 
@@ -79,10 +81,37 @@ class FlexGrid::CellModel final : public QAbstractTableModel {
   }
 
   const Cell& cell(int row, int col) const { return rows_[size_t(row)][size_t(col)]; }
+  // The cell's own look, to change: made if it has none, copied if it
+  // shares one.
   Look& look(int row, int col) {
-    std::unique_ptr<Look>& look = rows_[size_t(row)][size_t(col)].look;
-    if (!look) look = std::make_unique<Look>();
+    QExplicitlySharedDataPointer<Look>& look = rows_[size_t(row)][size_t(col)].look;
+    if (!look)
+      look = new Look;
+    else
+      look.detach();
     return *look;
+  }
+
+  // The colours given (an empty optional leaves that colour) to the row's
+  // cells from column `from` on, as cell by cell, with one look for the
+  // cells that had none.
+  void setRowColours(int row, int from, const std::optional<QColor>& fore, const std::optional<QColor>& back) {
+    QExplicitlySharedDataPointer<Look> shared;
+    for (int c = from; c < cols_; ++c) {
+      if (!rows_[size_t(row)][size_t(c)].look) {
+        if (!shared) {
+          shared = new Look;
+          if (fore) shared->fore = *fore;
+          if (back) shared->back = *back;
+        }
+        rows_[size_t(row)][size_t(c)].look = shared;
+        continue;
+      }
+      Look& own = look(row, c);
+      if (fore) own.fore = *fore;
+      if (back) own.back = *back;
+    }
+    changed(row, from, row, cols_ - 1);
   }
   void setText(int row, int col, const QString& text) {
     rows_[size_t(row)][size_t(col)].text = text;
@@ -91,7 +120,7 @@ class FlexGrid::CellModel final : public QAbstractTableModel {
 
   QVariant cellData(int row, int col, int role) const {
     const Cell& c = cell(row, col);
-    const Look* look = c.look.get();
+    const Look* look = c.look.data();
     const bool fixed = grid_->isFixed(row, col);
     switch (role) {
       case Qt::DisplayRole:
@@ -243,15 +272,19 @@ class FlexGrid::CellModel final : public QAbstractTableModel {
   void dropColours(int rows, int cols) {
     for (int r = 0; r < int(rows_.size()); ++r)
       for (int c = 0; c < cols_; ++c)
-        if (Look* look = rows_[size_t(r)][size_t(c)].look.get(); look && (r < rows || c < cols))
-          look->back = look->fore = QColor();
+        if (const Look* had = rows_[size_t(r)][size_t(c)].look.data();
+            had && (had->back.isValid() || had->fore.isValid()) && (r < rows || c < cols)) {
+          Look& own = look(r, c);
+          own.back = own.fore = QColor();
+        }
     changedAll();
   }
 
   // A column's own alignment replaces its cells' from row `from` on.
   void dropAlignments(int col, int from) {
     for (int r = from; r < int(rows_.size()); ++r)
-      if (Look* look = rows_[size_t(r)][size_t(col)].look.get()) look->alignment.reset();
+      if (const Look* had = rows_[size_t(r)][size_t(col)].look.data(); had && had->alignment)
+        look(r, col).alignment.reset();
     changed(from, col, int(rows_.size()) - 1, col);
   }
 
@@ -759,7 +792,7 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
   checkCell(row, col);
-  const CellModel::Look* look = cells_->cell(row, col).look.get();
+  const CellModel::Look* look = cells_->cell(row, col).look.data();
   if (look && look->back.isValid()) return look->back;
   return palette().color(isFixed(row, col) ? QPalette::Button : QPalette::Base);
 }
@@ -772,7 +805,7 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
   checkCell(row, col);
-  const CellModel::Look* look = cells_->cell(row, col).look.get();
+  const CellModel::Look* look = cells_->cell(row, col).look.data();
   if (look && look->fore.isValid()) return look->fore;
   return palette().color(isFixed(row, col) ? QPalette::ButtonText : QPalette::Text);
 }
@@ -785,8 +818,12 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
 
 void FlexGrid::setRowBackColor(int row, const QColor& color) {
   checkCell(row, 0);
-  for (int c = fixedCols_; c < Cols(); ++c) cells_->look(row, c).back = color;
-  cells_->changed(row, fixedCols_, row, Cols() - 1);
+  cells_->setRowColours(row, fixedCols_, std::nullopt, color);
+}
+
+void FlexGrid::setRowColors(int row, const QColor& fore, const QColor& back) {
+  checkCell(row, 0);
+  cells_->setRowColours(row, fixedCols_, fore, back);
 }
 
 void FlexGrid::Clear() {

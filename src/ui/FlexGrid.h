@@ -83,6 +83,8 @@ class FlexGrid : public QTableView {
   QColor CellForeColor(int row, int col) const;
   void setCellForeColor(int row, int col, const QColor& color);
   void setRowBackColor(int row, const QColor& color);  // the row's non-fixed cells
+  // Both colours of the row's non-fixed cells at once, as cell by cell.
+  void setRowColors(int row, const QColor& fore, const QColor& back);
 
   // The table calls the windows make on a grid.
   int rowCount() const { return Rows(); }

@@ -35,6 +35,10 @@ TEST(FormatDate, ShowsMonthDayYearWithLeadingZeros) {
   EXPECT_EQ(FormatDate(at(2026, 2, 3, 23, 59)), "02/03/2026");
   EXPECT_EQ(FormatDate(QDate()), "");
   EXPECT_EQ(FormatDate(QDateTime()), "");
+  // Early and far years keep four digits, as the locale writes them.
+  for (const QDate& d : {QDate(1, 1, 1), QDate(99, 7, 4), QDate(999, 12, 31), QDate(1752, 9, 14), QDate(9999, 12, 31),
+                         QDate(-44, 3, 15), QDate(10000, 1, 1)})
+    EXPECT_EQ(FormatDate(d), QLocale::c().toString(d, "MM/dd/yyyy")) << d.toString(Qt::ISODate).toStdString();
 }
 
 TEST(FormatDateTime, ShowsDateAndTwelveHourTimeWithSeconds) {
@@ -55,6 +59,15 @@ TEST(FormatStoredDateTime, ShowsStoredDatesAsTheGridsShowThem) {
       {"2026-12-08 12:30:00", "12/08/2026 12:30:00 PM", "12/08/2026"},
       {"2026-12-08 12:00:00.250", "12/08/2026 12:00:00 PM", "12/08/2026"},
       {"2026-12-08", "12/08/2026 12:00:00 AM", "12/08/2026"},
+      {"0099-07-04 18:00:00", "07/04/0099 06:00:00 PM", "07/04/0099"},
+      {"2026-13-08", "", ""},
+      {"2026-12-08 12:60:00", "12/08/2026 12:00:00 AM", "12/08/2026"},
+      {"2026-12-08 07:30", "12/08/2026 07:30:00 AM", "12/08/2026"},
+      {"2026-12-8 07:30:00", "", ""},
+      {"1900-01-01", "", ""},
+      {"1899-12-30 10:00:00", "", ""},
+      {"٢026-12-08 07:30:00", "", ""},  // another script's digit is none of ours
+      {20261208, "", ""},
       {"2026-12-08T07:30:00", "12/08/2026 07:30:00 AM", "12/08/2026"},
       {" 2026-12-08 07:30:00 ", "12/08/2026 07:30:00 AM", "12/08/2026"},
       {"2026-12-08 23:59:59", "12/08/2026 11:59:59 PM", "12/08/2026"},

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 
 #include "db/Recordset.h"
@@ -174,6 +175,76 @@ TEST_F(FlexGridTest, CellAndRowColours) {
   EXPECT_EQ(grid.CellBackColor(2, 1), QColor(Qt::cyan));
   EXPECT_EQ(grid.CellBackColor(2, 2), QColor(Qt::cyan));
   EXPECT_EQ(grid.CellBackColor(2, 0), grid.palette().color(QPalette::Button));  // fixed column stays
+}
+
+// A row coloured in one call looks as one coloured cell by cell, and stays
+// so whatever is changed afterwards in one cell, column or the fixed band:
+// a change to one cell never shows in the others of its row. Each case
+// colours two twin grids both ways, then makes the same change to both.
+struct RowColourCase {
+  const char* name;
+  std::function<void(FlexGrid&)> change;
+};
+
+TEST_F(FlexGridTest, ARowColouredInOneCallLooksAsColouredCellByCell) {
+  QFont bold = grid.font();
+  bold.setBold(true);
+  const RowColourCase cases[] = {
+      {"nothing", [](FlexGrid&) {}},
+      {"one cell's back", [](FlexGrid& g) { g.setCellBackColor(1, 2, Qt::yellow); }},
+      {"one cell's fore", [](FlexGrid& g) { g.setCellForeColor(2, 3, Qt::green); }},
+      {"one cell's font", [&bold](FlexGrid& g) { g.item(1, 1)->setFont(bold); }},
+      {"one cell's alignment", [](FlexGrid& g) { g.item(2, 2)->setTextAlignment(Qt::AlignCenter); }},
+      {"one cell's brush dropped", [](FlexGrid& g) { g.item(1, 3)->setBackground(QBrush()); }},
+      {"a column's alignment",
+       [](FlexGrid& g) {
+         g.item(1, 2)->setTextAlignment(Qt::AlignCenter);
+         g.setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+       }},
+      {"a second fixed column", [](FlexGrid& g) { g.setFixedCols(2); }},
+      {"a second fixed row", [](FlexGrid& g) { g.setFixedRows(2); }},
+      {"the row coloured again", [](FlexGrid& g) { g.setRowBackColor(1, Qt::cyan); }},
+  };
+  const auto colour = [&bold](FlexGrid& g, bool inOneCall) {
+    g.setRows(4);
+    g.setCols(4);
+    g.item(2, 1)->setFont(bold);  // a cell with a look of its own already
+    for (int r = 1; r <= 2; ++r) {
+      const QColor fore = r == 1 ? Qt::red : Qt::blue, back = r == 1 ? Qt::white : Qt::lightGray;
+      if (inOneCall) {
+        g.setRowColors(r, fore, back);
+        continue;
+      }
+      for (int c = 1; c < g.Cols(); ++c) {
+        g.setCellForeColor(r, c, fore);
+        g.setCellBackColor(r, c, back);
+      }
+    }
+  };
+  const auto looks = [](const FlexGrid& g) {
+    QString s;
+    const QAbstractItemModel& m = *g.model();
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) {
+        const QModelIndex at = m.index(r, c);
+        s += QStringLiteral("%1,%2 %3 %4 %5 %6 %7\n")
+                 .arg(r)
+                 .arg(c)
+                 .arg(g.CellBackColor(r, c).name(), g.CellForeColor(r, c).name())
+                 .arg(m.data(at, Qt::FontRole).value<QFont>().bold())
+                 .arg(m.data(at, Qt::TextAlignmentRole).toInt())
+                 .arg(m.data(at, Qt::BackgroundRole).isValid());
+      }
+    return s;
+  };
+  for (const RowColourCase& c : cases) {
+    FlexGrid inOneCall, cellByCell;
+    colour(inOneCall, true);
+    colour(cellByCell, false);
+    c.change(inOneCall);
+    c.change(cellByCell);
+    EXPECT_EQ(looks(inOneCall), looks(cellByCell)) << c.name;
+  }
 }
 
 TEST_F(FlexGridTest, ClearEmptiesEveryCellButKeepsTheShape) {
