@@ -44,8 +44,8 @@ bool isNoDate(const QString& text) {
   return text.startsWith(QLatin1String("1900-01-01")) || text.startsWith(QLatin1String("1899-12-30"));
 }
 
-std::pair<QDate, QTime> storedDateTime(const db::Value& stored) {
-  const QString text = stored.toString().trimmed();
+std::pair<QDate, QTime> storedDateTime(const QString& stored) {
+  const QString text = stored.trimmed();
   if (text.isEmpty() || isNoDate(text)) return {};
   QDate date = QDate::fromString(text.left(10), Qt::ISODate);
   QTime time(0, 0);
@@ -103,16 +103,19 @@ std::optional<QString> formatCanonicalDateTime(const QString& text) {
 }  // namespace
 
 QString FormatStoredDateTime(const db::Value& stored) {
-  const QString text = stored.toString();
-  if (!isNoDate(text))
-    if (std::optional<QString> quick = formatCanonicalDateTime(text)) return *quick;
+  return FormatStoredDateTimeText(stored.toString());
+}
+
+QString FormatStoredDateTimeText(const QString& stored) {
+  if (!isNoDate(stored))
+    if (std::optional<QString> quick = formatCanonicalDateTime(stored)) return *quick;
   const auto [date, time] = storedDateTime(stored);
   if (!date.isValid()) return QString();
   return FormatDate(date) + QLatin1Char(' ') + cLocale().toString(time, QStringLiteral("hh:mm:ss AP"));
 }
 
 QString FormatStoredDate(const db::Value& stored) {
-  return FormatDate(storedDateTime(stored).first);
+  return FormatDate(storedDateTime(stored.toString()).first);
 }
 
 void ReadTimeZoneOnce() {
