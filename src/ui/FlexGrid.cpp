@@ -904,9 +904,16 @@ void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   const int fields = cells.fields();
   const int records = cells.records();
   Batch batch(this);
-  // As removing every row would: nothing current or selected, no item.
-  selectionModel()->clearCurrentIndex();
-  clearSelection();
+  // As removing every row would: nothing current or selected, no item. A
+  // current cell the rewritten rows keep where the first record's cell will
+  // be stays current: clearing and setting it again changes nothing there,
+  // but goes through the selection twice.
+  const QModelIndex current = currentIndex();
+  const bool stays = records > 0 && current.row() == 1 && current.column() == first;
+  if (!stays) {
+    selectionModel()->clearCurrentIndex();
+    clearSelection();
+  }
   dropItems();
   const int kept = qMin(Rows(), records + 1);
   fixedRows_ = 1;
@@ -924,7 +931,14 @@ void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   // A field name is never cut; the window sets wider columns as it needs.
   for (int c = first; c < fields + first; ++c)
     if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(0, c)));
-  if (records > 0) setCurrentCell(1, first);
+  if (stays) {
+    // Selected as setting it selects it, and the view brought to it as a
+    // cell made current is (scrolled to it, or when shown).
+    setCurrentCell(1, first);
+    QTableView::currentChanged(currentIndex(), currentIndex());
+  } else if (records > 0) {
+    setCurrentCell(1, first);
+  }
 }
 
 // The first rows shown at the default height, as rows newly inserted are.
