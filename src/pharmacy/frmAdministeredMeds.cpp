@@ -578,7 +578,7 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
   mshflexMeds->setEnabled(any);
   cmdOption[kSave]->setEnabled(any);
   if (!any) return;
-  mshflexMeds->setCurrentCell(1, 1);
+  // Bound, the first issue is current: its lines are shown.
   noLines.dismiss();
   ShowIssueLines(1);
   for (int row = 1; row < mshflexMeds->Rows(); ++row)
