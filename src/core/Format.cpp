@@ -44,8 +44,8 @@ bool isNoDate(const QString& text) {
   return text.startsWith(QLatin1String("1900-01-01")) || text.startsWith(QLatin1String("1899-12-30"));
 }
 
-std::pair<QDate, QTime> storedDateTime(const db::Value& stored) {
-  const QString text = stored.toString().trimmed();
+std::pair<QDate, QTime> storedDateTime(const QString& stored) {
+  const QString text = stored.trimmed();
   if (text.isEmpty() || isNoDate(text)) return {};
   QDate date = QDate::fromString(text.left(10), Qt::ISODate);
   QTime time(0, 0);
@@ -140,20 +140,32 @@ QString canonicalDateTime(const CanonicalDateTime& d) {
   return out;
 }
 
-}  // namespace
-
-QString FormatStoredDateTime(const db::Value& stored) {
-  if (const std::optional<CanonicalDateTime> quick = readCanonical(stored))
-    return isNoDate(*quick) ? QString() : canonicalDateTime(*quick);
+// Any other shape of stored date and time, parsed.
+QString generalDateTime(const QString& stored) {
   const auto [date, time] = storedDateTime(stored);
   if (!date.isValid()) return QString();
   return FormatDate(date) + QLatin1Char(' ') + cLocale().toString(time, QStringLiteral("hh:mm:ss AP"));
 }
 
+}  // namespace
+
+QString FormatStoredDateTime(const db::Value& stored) {
+  if (const std::optional<CanonicalDateTime> quick = readCanonical(stored))
+    return isNoDate(*quick) ? QString() : canonicalDateTime(*quick);
+  return generalDateTime(stored.toString());
+}
+
+QString FormatStoredDateTimeText(const QString& stored) {
+  if (const std::optional<CanonicalDateTime> quick =
+          readCanonical(reinterpret_cast<const char16_t*>(stored.utf16()), stored.size()))
+    return isNoDate(*quick) ? QString() : canonicalDateTime(*quick);
+  return generalDateTime(stored);
+}
+
 QString FormatStoredDate(const db::Value& stored) {
   if (const std::optional<CanonicalDateTime> quick = readCanonical(stored))
     return isNoDate(*quick) ? QString() : canonicalDate(*quick);
-  return FormatDate(storedDateTime(stored).first);
+  return FormatDate(storedDateTime(stored.toString()).first);
 }
 
 void ReadTimeZoneOnce() {

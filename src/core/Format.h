@@ -43,6 +43,9 @@ QDateTime ParseVb(const QString& text, QStringView vbFormat);
 // text that is no date. Date and time are read apart: a list of thousands
 // of rows must not convert each one through the local time zone.
 QString FormatStoredDateTime(const db::Value& stored);
+// The same for a stored date a grid already holds as text: read in place,
+// not turned into a value and back.
+QString FormatStoredDateTimeText(const QString& stored);
 QString FormatStoredDate(const db::Value& stored);
 
 // Has the C library read the workstation's time zone once, at start-up:

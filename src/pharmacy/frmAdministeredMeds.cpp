@@ -578,12 +578,11 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
   mshflexMeds->setEnabled(any);
   cmdOption[kSave]->setEnabled(any);
   if (!any) return;
-  mshflexMeds->setCurrentCell(1, 1);
+  // Bound, the first issue is current: its lines are shown.
   noLines.dismiss();
   ShowIssueLines(1);
   for (int row = 1; row < mshflexMeds->Rows(); ++row)
-    mshflexMeds->setTextMatrix(row, 1,
-                               FormatVb(db::parseDateTime(mshflexMeds->TextMatrix(row, 1).left(19)), kPickerFormat));
+    mshflexMeds->setTextMatrix(row, 1, FormatStoredVb(mshflexMeds->TextMatrix(row, 1).left(19), kPickerFormat));
   // Fitted to the dates as the ward reads them, longer than as stored.
 }
 
@@ -609,7 +608,7 @@ void frmAdministeredMeds::ShowIssueLines(int row) {
   }
   bindKeepingLayout(*mshFlexTrans, rs, headers, kTransWidths);
   for (int r = 1; r < mshFlexTrans->Rows(); ++r)
-    mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTime(mshFlexTrans->TextMatrix(r, 1)));
+    mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTimeText(mshFlexTrans->TextMatrix(r, 1)));
   MarkRow(*mshflexMeds, row);
   mshflexMeds->setCurrentCell(row, 0);
   mshflexMeds->setFocus();
@@ -626,7 +625,7 @@ void frmAdministeredMeds::LoadAdministrationDetails() {
   bindKeepingLayout(*mshflexDetails, rs, kDetailsHeaders, kDetailsWidths);
   for (int row = 1; row < mshflexDetails->Rows(); ++row)
     for (int col : {1, 2})
-      mshflexDetails->setTextMatrix(row, col, FormatStoredDateTime(mshflexDetails->TextMatrix(row, col)));
+      mshflexDetails->setTextMatrix(row, col, FormatStoredDateTimeText(mshflexDetails->TextMatrix(row, col)));
 }
 
 void frmAdministeredMeds::cmdOption_Click(int index) {

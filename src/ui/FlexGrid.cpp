@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/WindowPlacement.h"
@@ -690,14 +691,52 @@ int FlexGrid::neededWidth(int col) const {
 
 namespace {
 
+// A text as its width is kept: with tabular digits, every digit counts as
+// a zero. Looked up as it stands, so that a lookup builds no key.
+struct Shape {
+  QStringView text;
+  bool tabular;
+  char16_t at(qsizetype i) const {
+    const char16_t c = text[i].unicode();
+    return tabular && c >= u'1' && c <= u'9' ? u'0' : c;
+  }
+};
+
+// The keys are shapes already (digits zeroed where the font's are tabular),
+// so a key and a text of its shape hash and compare alike.
+struct ShapeHash {
+  using is_transparent = void;
+  bool tabular = false;
+  size_t operator()(const Shape& s) const {
+    size_t h = 14695981039346656037ull;  // FNV-1a over the UTF-16 units
+    for (qsizetype i = 0; i < s.text.size(); ++i) h = (h ^ s.at(i)) * 1099511628211ull;
+    return h;
+  }
+  size_t operator()(const QString& key) const { return (*this)(Shape{key, tabular}); }
+};
+struct ShapeEqual {
+  using is_transparent = void;
+  static bool same(const QString& key, const Shape& s) {
+    if (key.size() != s.text.size()) return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+      if (key[i].unicode() != s.at(i)) return false;
+    return true;
+  }
+  bool operator()(const QString& a, const QString& b) const { return a == b; }
+  bool operator()(const QString& key, const Shape& s) const { return same(key, s); }
+  bool operator()(const Shape& s, const QString& key) const { return same(key, s); }
+};
+
 // Texts measured in one font, kept across fills and fits and grids: a list
 // refilled with the same names, dates and amounts measures none again. A
 // text's width depends on its font alone (measured for no device). The
 // grids live on the one thread of the windows.
 struct MeasuredTexts {
+  MeasuredTexts(const QFont& f, bool tabular)
+      : font(f), tabularDigits(tabular), advances(0, ShapeHash{tabular}, ShapeEqual{}) {}
   QFont font;
   bool tabularDigits = false;
-  QHash<QString, int> advances;  // by the text, its digits as zeros when tabular
+  std::unordered_map<QString, int, ShapeHash, ShapeEqual> advances;  // by the text's shape
 };
 
 MeasuredTexts& measuredIn(const QFont& font) {
@@ -706,30 +745,24 @@ MeasuredTexts& measuredIn(const QFont& font) {
   static auto* const kept = new std::vector<MeasuredTexts>();  // never freed: no font outlives the application
   for (MeasuredTexts& m : *kept)
     if (m.font == font) {
-      if (m.advances.size() > kTexts) m.advances.clear();
+      if (m.advances.size() > size_t(kTexts)) m.advances.clear();
       return m;
     }
   if (kept->size() >= kFonts) kept->erase(kept->begin());
-  kept->push_back({font, hasTabularDigits(QFontMetricsF(font)), {}});
+  kept->emplace_back(font, hasTabularDigits(QFontMetricsF(font)));
   return kept->back();
 }
 
-// The text with its digits as zeros where the font's digits are all as
-// wide: the key its width is kept under.
-QString shapeKey(const QString& text, bool tabular) {
-  if (!tabular) return text;
-  QString key = text;
-  for (QChar& ch : key)
-    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) ch = QLatin1Char('0');
-  return key;
-}
-
 int advanceOf(MeasuredTexts& measured, const QString& text) {
-  const QString key = shapeKey(text, measured.tabularDigits);
-  auto found = measured.advances.constFind(key);
-  if (found == measured.advances.cend())
-    found = measured.advances.insert(key, QFontMetrics(measured.font).horizontalAdvance(key));
-  return *found;
+  const Shape shape{text, measured.tabularDigits};
+  if (const auto found = measured.advances.find(shape); found != measured.advances.end()) return found->second;
+  // Measured once, as its shape: the text with its digits as zeros where
+  // the font's digits are all as wide.
+  QString key(text.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < text.size(); ++i) key[i] = QChar(shape.at(i));
+  const int advance = QFontMetrics(measured.font).horizontalAdvance(key);
+  measured.advances.emplace(std::move(key), advance);
+  return advance;
 }
 
 }  // namespace
@@ -908,9 +941,16 @@ void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   const int fields = cells.fields();
   const int records = cells.records();
   Batch batch(this);
-  // As removing every row would: nothing current or selected, no item.
-  selectionModel()->clearCurrentIndex();
-  clearSelection();
+  // As removing every row would: nothing current or selected, no item. A
+  // current cell the rewritten rows keep where the first record's cell will
+  // be stays current: clearing and setting it again changes nothing there,
+  // but goes through the selection twice.
+  const QModelIndex current = currentIndex();
+  const bool stays = records > 0 && current.row() == 1 && current.column() == first;
+  if (!stays) {
+    selectionModel()->clearCurrentIndex();
+    clearSelection();
+  }
   dropItems();
   const int kept = qMin(Rows(), records + 1);
   fixedRows_ = 1;
@@ -928,7 +968,14 @@ void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   // A field name is never cut; the window sets wider columns as it needs.
   for (int c = first; c < fields + first; ++c)
     if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(0, c)));
-  if (records > 0) setCurrentCell(1, first);
+  if (stays) {
+    // Selected as setting it selects it, and the view brought to it as a
+    // cell made current is (scrolled to it, or when shown).
+    setCurrentCell(1, first);
+    QTableView::currentChanged(currentIndex(), currentIndex());
+  } else if (records > 0) {
+    setCurrentCell(1, first);
+  }
 }
 
 // The first rows shown at the default height, as rows newly inserted are.

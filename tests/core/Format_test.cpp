@@ -85,6 +85,8 @@ TEST(FormatStoredDateTime, ShowsStoredDatesAsTheGridsShowThem) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatStoredDateTime(c.stored), c.dateTime) << c.stored.toString().toStdString();
+    // A grid's text of the date shows as the value does.
+    EXPECT_EQ(FormatStoredDateTimeText(c.stored.toString()), c.dateTime) << c.stored.toString().toStdString();
     EXPECT_EQ(FormatStoredDate(c.stored), c.date) << c.stored.toString().toStdString();
   }
 }

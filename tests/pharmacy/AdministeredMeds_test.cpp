@@ -264,6 +264,43 @@ TEST_F(AdministeredMeds, TheListTakesTheKeysAsTheWindowOpens) {
   });
 }
 
+// Whichever way a medicine is chosen, the keys stay on the medicines, on
+// the chosen one's name; its issues show the first one current (the one
+// whose lines are shown), and its lines and doses start on their first.
+TEST_F(AdministeredMeds, AChoiceLeavesTheKeysOnTheMedicineAndEachListOnItsFirstRow) {
+  // The current cell and the rows shown chosen.
+  const auto where = [](const ui::FlexGrid& g) {
+    QStringList rows;
+    for (const QModelIndex& i : g.selectionModel()->selectedIndexes())
+      if (!rows.contains(QString::number(i.row()))) rows << QString::number(i.row());
+    return QStringLiteral("%1,%2 [%3]").arg(g.currentRow()).arg(g.currentColumn()).arg(rows.join(' '));
+  };
+  administer([&](MedsNurse& n) {
+    makeActive(n.w);
+    const int medicines = int(n.medicines().size());
+    ASSERT_GE(medicines, 2);
+    for (const bool mouse : {false, true})
+      for (int row = 1; row <= medicines; ++row) {
+        SCOPED_TRACE(QStringLiteral("%1 row %2").arg(mouse ? "mouse" : "keys").arg(row).toStdString());
+        if (mouse) {
+          ui::FlexGrid& list = *n.w.MSHFlexList;
+          QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                            list.visualRect(list.model()->index(row, frmAdministeredMeds::kFrequency)).center());
+        } else {
+          if (row > 1) press(n.w, Qt::Key_Down);
+          press(n.w, Qt::Key_Return);
+        }
+        EXPECT_EQ(n.w.lblMed[5]->text(), n.w.MSHFlexList->TextMatrix(row, frmAdministeredMeds::kDescription) + " ");
+        EXPECT_EQ(focusName(n.w), "MSHFlexList");
+        EXPECT_EQ(where(*n.w.MSHFlexList), QStringLiteral("%1,2 [%1]").arg(row));
+        EXPECT_EQ(where(*n.w.mshflexMeds), "1,0 [1]");
+        EXPECT_EQ(where(*n.w.mshFlexTrans), "1,1 [1]");
+        const bool doses = n.w.mshflexDetails->Rows() > 1 && !n.w.mshflexDetails->TextMatrix(1, 1).isEmpty();
+        EXPECT_EQ(where(*n.w.mshflexDetails), doses ? "1,1 [1]" : "-1,-1 []");
+      }
+  });
+}
+
 TEST_F(AdministeredMeds, ANurseRecordsADoseByTheKeyboardAlone) {
   administer([&](MedsNurse& n) {
     n.w.activateWindow();

@@ -724,6 +724,8 @@ struct RefillCase {
   int rowsBefore, fieldsBefore;
   int rowsAfter, fieldsAfter;
   bool leadingFixedColumn = true;
+  // The current cell before: the first record's, else the last row's last.
+  bool firstCurrent = false;
 };
 
 void PrintTo(const RefillCase& c, std::ostream* os) {
@@ -815,7 +817,10 @@ TEST_P(FlexGridRefillTest, AListBoundAgainShowsWhatAnEmptiedGridShows) {
     if (last >= 2) g->setCellForeColor(2, g->Cols() - 1, Qt::red);
     if (last >= 3) g->setRowHidden(3, true);
     if (c.leadingFixedColumn) g->setTextMatrix(last, 0, "*");
-    g->setCurrentCell(last, g->Cols() - 1);
+    if (c.firstCurrent)
+      g->setCurrentCell(1, c.leadingFixedColumn ? 1 : 0);
+    else
+      g->setCurrentCell(last, g->Cols() - 1);
     g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
     ASSERT_NE(g->item(last, 0), nullptr);
   }
@@ -859,7 +864,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefillCase{"as many rows", 40, 3, 40, 3}, RefillCase{"as many short rows", 6, 3, 6, 3},
                       RefillCase{"more columns", 6, 3, 6, 5}, RefillCase{"fewer columns", 8, 5, 30, 2},
                       RefillCase{"no record", 40, 3, 0, 3}, RefillCase{"into a list of none", 0, 3, 7, 3},
-                      RefillCase{"no fixed column", 30, 3, 30, 3, false}),
+                      RefillCase{"no fixed column", 30, 3, 30, 3, false},
+                      RefillCase{"first record current", 40, 3, 12, 3, true, true},
+                      RefillCase{"first record current without a fixed column", 30, 3, 30, 2, false, true},
+                      RefillCase{"first record current then no record", 40, 3, 0, 3, true, true}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');
