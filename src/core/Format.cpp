@@ -87,7 +87,10 @@ std::optional<CanonicalDateTime> readCanonical(const Char* text, qsizetype size)
     d.minute = number(14, 2);
     d.second = number(17, 2);
   }
-  if (!QDate::isValid(d.year, d.month, d.day) || !QTime::isValid(d.hour, d.minute, d.second)) return std::nullopt;
+  // A field that is not all ASCII digits reads as -1, which QDate would take
+  // for a year before Christ.
+  if (d.year < 0 || !QDate::isValid(d.year, d.month, d.day) || !QTime::isValid(d.hour, d.minute, d.second))
+    return std::nullopt;
   return d;
 }
 
