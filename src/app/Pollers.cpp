@@ -157,7 +157,7 @@ void MainPollers::tmrChkDischarge_Timer() {
     }
     window_.cmdDischarge->show();
     tmrDischarge->start();
-    GetServerDateTime();
+    KeepServerDateTime(rs.at(0, QStringLiteral("Tdate")));
     const db::Value goodUpTo = rs.at(0, QStringLiteral("Good Up To"));
     if (goodUpTo.isNull()) return;
     const QDateTime since = goodUpTo.toDateTime();

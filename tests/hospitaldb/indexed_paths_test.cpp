@@ -174,11 +174,13 @@ TEST_F(IndexedPaths, APollFindsARowExactlyWhenItsListHasOne) {
         if (station == QLatin1String("TAV")) found += listed ? 1 : 0;
       }
     // The discharge poll reads the list's admissions and "Good Up To", in
-    // its order.
+    // its order, each with the server's clock.
+    const QString now = conn_->clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const QString& station : {QStringLiteral("TAV"), QStringLiteral("tav "), QStringLiteral("TAVO")}) {
       const db::Recordset list = conn_->call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {station});
       QStringList expected;
-      for (const db::Row r : list) expected << r["IdNum"].toString() + QLatin1Char('|') + r["Good Up To"].toString();
+      for (const db::Row r : list)
+        expected << r["IdNum"].toString() + QLatin1Char('|') + r["Good Up To"].toString() + QLatin1Char('|') + now;
       EXPECT_EQ(rows(hospitaldb::patientsReadyForDischarge(*conn_, station)), expected) << station.toStdString();
     }
     return found;

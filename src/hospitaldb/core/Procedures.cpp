@@ -126,7 +126,8 @@ bool anyRow(db::Connection& conn, const QString& selects, const db::Params& para
 // processed (status "P"): they may go home. "Good Up To" is the moment the
 // bill was processed. Found from the patients in the house, whatever the
 // number of orders processed before. The main window's poll reads the
-// admissions and their "Good Up To" alone, in the list's order.
+// admissions and their "Good Up To" alone, in the list's order, with the
+// server's clock it compares the first one's with (no second round trip).
 QString readyForDischarge(Select select) {
   return QStringLiteral(
              "SELECT %1 FROM BUILD_FILE..tbCoRoom r "
@@ -139,7 +140,7 @@ QString readyForDischarge(Select select) {
                           "n.OrderedDate AS \"Ordered Date\", n.BillUpTo AS \"Bill Up To\", "
                           "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
                           "IFNULL(p.AttendingDr1, '') AS \"Attending Doctor\", n.ProcessedDate AS \"Good Up To\"")
-               : QStringLiteral("p.IdNum AS IdNum, n.ProcessedDate AS \"Good Up To\""),
+               : QStringLiteral("p.IdNum AS IdNum, n.ProcessedDate AS \"Good Up To\", GETDATE() AS Tdate"),
            masterFor(select), sql::inHouse(QStringLiteral("p")));
 }
 
