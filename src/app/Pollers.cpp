@@ -232,8 +232,7 @@ void MainPollers::tmrButton_Timer() {
 void MainPollers::tmrNotice_Timer() {
   tmrNotice->stop();
   Poll(noticeGate_, [this] {
-    const db::Recordset rs = GetDischargeNoticeCount();
-    if (rs.firstValue(QStringLiteral("recCount")).toInt() > 0)
+    if (AnyOpenDischargeNotice())
       AnnounceDischargeNotice();
     else
       StopAndHide("merlin");

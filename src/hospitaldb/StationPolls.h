@@ -32,4 +32,8 @@ bool anyClaimSlipsToPrint(db::Connection& conn, const QString& stationId);
 // STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet
 bool anyDueForDischargeSheet(db::Connection& conn, const QString& stationId);
 
+// Whether STATION..spTAVO_LoadDischargeNoticeCount counts more than none:
+// a notice of the nursery not yet cleared.
+bool anyOpenDischargeNotice(db::Connection& conn);
+
 }  // namespace hospitaldb

@@ -268,6 +268,14 @@ const char* const kNurseryNotices =
     "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
     "WHERE r.StationID IN (?, ?) ";
 
+// The nursery's notices not yet cleared, without the patient's name: the
+// main window's poll asks only whether there is one.
+const char* const kOpenNurseryNotices =
+    "SELECT 1 AS Found FROM STATION..tbDischargeNotice d "
+    "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = d.IdNum "
+    "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+    "WHERE r.StationID IN (?, ?) AND d.ClearDate IS NULL";
+
 db::Params nurseryStations() {
   return {codes::station::kTAV, codes::station::kTAVO};
 }
@@ -431,6 +439,10 @@ bool anyClaimSlipsToPrint(db::Connection& conn, const QString& stationId) {
 
 bool anyDueForDischargeSheet(db::Connection& conn, const QString& stationId) {
   return anyRow(conn, dueForDischargeSheet(Select::Found), dueForDischargeSheetValues(conn, stationId));
+}
+
+bool anyOpenDischargeNotice(db::Connection& conn) {
+  return anyRow(conn, QLatin1String(kOpenNurseryNotices), nurseryStations());
 }
 
 void registerCoreProcedures(db::ProcedureRegistry& registry) {
