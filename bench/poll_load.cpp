@@ -52,8 +52,7 @@ const Poll kPolls[] = {
     {"patients for discharge", 10000, [](db::Connection& c) { hospitaldb::patientsReadyForDischarge(c, station()); }},
     {"claim slips", 10000, [](db::Connection& c) { hospitaldb::anyClaimSlipsToPrint(c, station()); }},
     {"discharge instructions", 10000, [](db::Connection& c) { hospitaldb::anyDueForDischargeSheet(c, station()); }},
-    {"discharge notice count", 60000,
-     [](db::Connection& c) { c.call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount")); }},
+    {"discharge notice", 60000, [](db::Connection& c) { hospitaldb::anyOpenDischargeNotice(c); }},
     {"server clock", 30000, [](db::Connection& c) { c.query(QStringLiteral("select GETDATE() AS Tdate")); }},
 };
 constexpr int kPollCount = static_cast<int>(std::size(kPolls));

@@ -157,7 +157,7 @@ void MainPollers::tmrChkDischarge_Timer() {
     }
     window_.cmdDischarge->show();
     tmrDischarge->start();
-    GetServerDateTime();
+    KeepServerDateTime(rs.at(0, QStringLiteral("Tdate")));
     const db::Value goodUpTo = rs.at(0, QStringLiteral("Good Up To"));
     if (goodUpTo.isNull()) return;
     const QDateTime since = goodUpTo.toDateTime();
@@ -232,8 +232,7 @@ void MainPollers::tmrButton_Timer() {
 void MainPollers::tmrNotice_Timer() {
   tmrNotice->stop();
   Poll(noticeGate_, [this] {
-    const db::Recordset rs = GetDischargeNoticeCount();
-    if (rs.firstValue(QStringLiteral("recCount")).toInt() > 0)
+    if (AnyOpenDischargeNotice())
       AnnounceDischargeNotice();
     else
       StopAndHide("merlin");

@@ -3,6 +3,7 @@
 #include "core/modShared.h"
 #include "db/Connection.h"
 #include "hospitaldb/SqlFragments.h"
+#include "hospitaldb/StationPolls.h"
 
 db::Recordset GetChargeSlipCounter() {
   return sqlConnection().query(QStringLiteral("Select * from STATION..tbNURChargeSlip"));
@@ -10,6 +11,10 @@ db::Recordset GetChargeSlipCounter() {
 
 db::Recordset GetDischargeNoticeCount() {
   return sqlConnection().call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount"));
+}
+
+bool AnyOpenDischargeNotice() {
+  return hospitaldb::anyOpenDischargeNotice(sqlConnection());
 }
 
 db::Recordset GetPatientLabExams(const QString& hospNum) {

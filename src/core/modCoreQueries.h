@@ -15,6 +15,9 @@ db::Recordset GetChargeSlipCounter();
 // recCount: the ward's discharge notices not yet cleared
 // (STATION..spTAVO_LoadDischargeNoticeCount).
 db::Recordset GetDischargeNoticeCount();
+// Whether the ward has a discharge notice not yet cleared (recCount above
+// 0), read up to the first one: the main window's poll.
+bool AnyOpenDischargeNotice();
 
 // A patient's laboratory exams for the result viewer
 // (STATION..Lab_view_patientexams).

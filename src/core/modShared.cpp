@@ -22,10 +22,13 @@ db::Connection& sqlConnection() {
 }
 
 void GetServerDateTime() {
-  const db::Recordset rs = sqlConnection().query(QStringLiteral("select GETDATE() AS Tdate"));
-  const QDateTime now = rs.first()["Tdate"].toDateTime();
-  if (!now.isValid()) throw db::Error(QStringLiteral("The server did not return its date and time."));
-  gServerTime = now;
+  KeepServerDateTime(sqlConnection().query(QStringLiteral("select GETDATE() AS Tdate")).first()["Tdate"]);
+}
+
+void KeepServerDateTime(const db::Value& now) {
+  const QDateTime time = now.toDateTime();
+  if (!time.isValid()) throw db::Error(QStringLiteral("The server did not return its date and time."));
+  gServerTime = time;
 }
 
 namespace {

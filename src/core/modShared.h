@@ -26,6 +26,9 @@ db::Connection& sqlConnection();
 
 // Reads the server's clock into gServerTime. Errors go to the caller.
 void GetServerDateTime();
+// Keeps the server's clock as a statement read it (a GETDATE() column) in
+// gServerTime; throws when it is no date and time.
+void KeepServerDateTime(const db::Value& now);
 
 // The error box: the description, two line breaks and "Please notify your
 // IT department.", information icon, title "Notification"; the description

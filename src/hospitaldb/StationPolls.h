@@ -18,7 +18,9 @@ namespace hospitaldb {
 // "Good Up To", and reads no more.
 
 // STATION..sp_Nurse_Get_Patient_ForDischarge, with only what the poll
-// reads: the admissions (IdNum) and their "Good Up To", in the list's order.
+// reads: the admissions (IdNum) and their "Good Up To", in the list's order,
+// each row with the server's date and time (Tdate, as GETDATE() gives it),
+// so that the poll needs no second round trip for the clock.
 db::Recordset patientsReadyForDischarge(db::Connection& conn, const QString& stationId);
 
 // STATION..sp_Nurse_Get_ResultsAutoPrint
@@ -29,5 +31,9 @@ bool anyClaimSlipsToPrint(db::Connection& conn, const QString& stationId);
 
 // STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet
 bool anyDueForDischargeSheet(db::Connection& conn, const QString& stationId);
+
+// Whether STATION..spTAVO_LoadDischargeNoticeCount counts more than none:
+// a notice of the nursery not yet cleared.
+bool anyOpenDischargeNotice(db::Connection& conn);
 
 }  // namespace hospitaldb

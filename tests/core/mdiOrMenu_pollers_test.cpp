@@ -7,6 +7,7 @@
 #include "core/ErrorLog.h"
 #include "core/MainWindowTest.h"
 #include "core/clsParameters.h"
+#include "db/ControlObserver.h"
 #include "support/RealBoxes.h"
 #include "support/UiTest.h"
 #include "ui/FlexGrid.h"
@@ -164,6 +165,42 @@ TEST_F(Pollers, TheGenieRepeatsAtEveryPollAndHidesWhenNobodyWaits) {
   w().polls().tmrChkDischarge_Timer();
   EXPECT_FALSE(character("genie")->isShown());
   EXPECT_TRUE(character("genie")->balloonText().isEmpty()) << "stopped";
+}
+
+TEST_F(Pollers, EachPollIsOneStatementWithWorkWaiting) {
+  // Work for every poll, the discharge poll past the genie's time so that
+  // it also reads the server's clock.
+  processedOrder("2612001", minutesBeforeNow(45));
+  conn().execute("INSERT INTO BILLING..tbBillClaimSlip (IDNum, status) VALUES ('2612002', NULL)");
+  conn().execute("UPDATE LABORATORY..tbLabResult SET PrintedDate = NULL WHERE IdNum = '2612003'");
+  conn().execute(
+      "INSERT INTO STATION..tbDischargeNotice (IdNum, RoomID, Noticedate) VALUES "
+      "('2612001', 'NB-101', '2026-12-12 09:00:00')");
+  QStringList sent;
+  conn().setStatementObserver([&sent](const QString& sql, const db::Params&) { sent << sql; });
+  db::setControlObserver(conn(),
+                         [&sent](db::Control, const QByteArray& command) { sent << QString::fromUtf8(command); });
+  const std::pair<const char*, void (MainPollers::*)()> polls[] = {
+      {"discharge", &MainPollers::tmrChkDischarge_Timer},
+      {"claim slips", &MainPollers::tmrChkClaimSlip_Timer},
+      {"instructions", &MainPollers::tmrDCRInstructions_Timer},
+      {"results", &MainPollers::tmrComm_Timer},
+      {"notices", &MainPollers::tmrNotice_Timer},
+      {"clock", &MainPollers::tmrServerTime_Timer},
+  };
+  for (const auto& [name, tick] : polls) {
+    sent.clear();
+    (w().polls().*tick)();
+    EXPECT_EQ(sent.size(), 1) << name << ": " << sent.join(QStringLiteral(" | ")).toStdString();
+  }
+  db::setControlObserver(conn(), nullptr);
+  conn().setStatementObserver(nullptr);
+  for (QPushButton* b :
+       {w().cmdDischarge, w().cmdClaimSlip, w().cmdDCRInstructionsMedicationSheet, w().cmdCommunication})
+    EXPECT_TRUE(visible(b)) << b->objectName().toStdString();
+  EXPECT_EQ(genieSpeech().size(), 2) << "the clock read with the list";
+  EXPECT_TRUE(character("merlin")->isShown());
+  EXPECT_TRUE(ui::MessageBox::shown().isEmpty());
 }
 
 TEST_F(Pollers, AFailingPollIsReportedOnceUntilItWorksAgain) {

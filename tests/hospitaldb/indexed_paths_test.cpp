@@ -174,16 +174,22 @@ TEST_F(IndexedPaths, APollFindsARowExactlyWhenItsListHasOne) {
         if (station == QLatin1String("TAV")) found += listed ? 1 : 0;
       }
     // The discharge poll reads the list's admissions and "Good Up To", in
-    // its order.
+    // its order, each with the server's clock.
+    const QString now = conn_->clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const QString& station : {QStringLiteral("TAV"), QStringLiteral("tav "), QStringLiteral("TAVO")}) {
       const db::Recordset list = conn_->call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischarge"), {station});
       QStringList expected;
-      for (const db::Row r : list) expected << r["IdNum"].toString() + QLatin1Char('|') + r["Good Up To"].toString();
+      for (const db::Row r : list)
+        expected << r["IdNum"].toString() + QLatin1Char('|') + r["Good Up To"].toString() + QLatin1Char('|') + now;
       EXPECT_EQ(rows(hospitaldb::patientsReadyForDischarge(*conn_, station)), expected) << station.toStdString();
     }
+    // The notice poll answers whether the nursery's count is above none.
+    const bool open = conn_->call(QStringLiteral("STATION..spTAVO_LoadDischargeNoticeCount")).at(0, 0).toInt() > 0;
+    EXPECT_EQ(hospitaldb::anyOpenDischargeNotice(*conn_), open);
+    found += open ? 1 : 0;
     return found;
   };
-  EXPECT_EQ(agree("the demo"), 3);
+  EXPECT_EQ(agree("the demo"), 4);
   // Left for each list: the radiology results, the day's discharges.
   conn_->execute(QStringLiteral("UPDATE LABORATORY..tbLabResult SET PrintedDate = '2026-12-12'"));
   conn_->execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'O'"));
@@ -191,7 +197,13 @@ TEST_F(IndexedPaths, APollFindsARowExactlyWhenItsListHasOne) {
       QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 08:00' "
                      "WHERE IdNum = (SELECT MIN(IdNum) FROM PATIENT_DATA..tbPatient WHERE RoomID IN "
                      "(SELECT RoomID FROM BUILD_FILE..tbCoRoom WHERE StationID = 'TAV'))"));
-  EXPECT_EQ(agree("only the later selects find rows"), 3);
+  EXPECT_EQ(agree("only the later selects find rows"), 4);
+  // The open notices left are of patients moved to another ward's rooms:
+  // not the nursery's.
+  conn_->execute(
+      QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = (SELECT MIN(RoomID) FROM BUILD_FILE..tbCoRoom "
+                     "WHERE StationID NOT IN ('TAV', 'TAVO')) WHERE IdNum IN "
+                     "(SELECT IdNum FROM STATION..tbDischargeNotice WHERE ClearDate IS NULL)"));
   for (const char* table : {"RADIOLOGY..tbXRResult", "RADIOLOGY..tbCTResult", "RADIOLOGY..tbUlResult"})
     conn_->execute(QStringLiteral("UPDATE %1 SET PrintedDate = '2026-12-12'").arg(QLatin1String(table)));
   conn_->execute(QStringLiteral("UPDATE BILLING..tbBillClaimSlip SET status = 'P'"));

@@ -91,10 +91,7 @@ std::vector<WardPath> wardPaths(const WardFacts& f, const QDateTime& now) {
       {"claim slips to print", true, [=](db::Connection&) { return rows(GetPatientClaimSlips(station)); }},
       {"patients due for the instruction sheet", true,
        [=](db::Connection&) { return rows(GetPatientsForDischargeSheet(station)); }},
-      {"discharge notice count (poll, 60 s)", true,
-       [](db::Connection&) {
-         return static_cast<int>(GetDischargeNoticeCount().firstValue(QStringLiteral("recCount")).toInt());
-       }},
+      {"discharge notice (poll, 60 s)", true, [](db::Connection&) { return AnyOpenDischargeNotice() ? 1 : 0; }},
 
       // The mother search of newborn registration, and the discharge notices.
       {"mother search by last name", true, [=](db::Connection&) { return rows(GetMotherList(f.motherLastName)); }},

@@ -126,7 +126,8 @@ bool anyRow(db::Connection& conn, const QString& selects, const db::Params& para
 // processed (status "P"): they may go home. "Good Up To" is the moment the
 // bill was processed. Found from the patients in the house, whatever the
 // number of orders processed before. The main window's poll reads the
-// admissions and their "Good Up To" alone, in the list's order.
+// admissions and their "Good Up To" alone, in the list's order, with the
+// server's clock it compares the first one's with (no second round trip).
 QString readyForDischarge(Select select) {
   return QStringLiteral(
              "SELECT %1 FROM BUILD_FILE..tbCoRoom r "
@@ -139,7 +140,7 @@ QString readyForDischarge(Select select) {
                           "n.OrderedDate AS \"Ordered Date\", n.BillUpTo AS \"Bill Up To\", "
                           "p.AdmissionDate AS \"Admission Date\", p.RoomID AS Room, "
                           "IFNULL(p.AttendingDr1, '') AS \"Attending Doctor\", n.ProcessedDate AS \"Good Up To\"")
-               : QStringLiteral("p.IdNum AS IdNum, n.ProcessedDate AS \"Good Up To\""),
+               : QStringLiteral("p.IdNum AS IdNum, n.ProcessedDate AS \"Good Up To\", GETDATE() AS Tdate"),
            masterFor(select), sql::inHouse(QStringLiteral("p")));
 }
 
@@ -266,6 +267,14 @@ const char* const kNurseryNotices =
     "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
     "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum "
     "WHERE r.StationID IN (?, ?) ";
+
+// The nursery's notices not yet cleared, without the patient's name: the
+// main window's poll asks only whether there is one.
+const char* const kOpenNurseryNotices =
+    "SELECT 1 AS Found FROM STATION..tbDischargeNotice d "
+    "JOIN PATIENT_DATA..tbPatient p ON p.IdNum = d.IdNum "
+    "JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID "
+    "WHERE r.StationID IN (?, ?) AND d.ClearDate IS NULL";
 
 db::Params nurseryStations() {
   return {codes::station::kTAV, codes::station::kTAVO};
@@ -430,6 +439,10 @@ bool anyClaimSlipsToPrint(db::Connection& conn, const QString& stationId) {
 
 bool anyDueForDischargeSheet(db::Connection& conn, const QString& stationId) {
   return anyRow(conn, dueForDischargeSheet(Select::Found), dueForDischargeSheetValues(conn, stationId));
+}
+
+bool anyOpenDischargeNotice(db::Connection& conn) {
+  return anyRow(conn, QLatin1String(kOpenNurseryNotices), nurseryStations());
 }
 
 void registerCoreProcedures(db::ProcedureRegistry& registry) {
