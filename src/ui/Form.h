@@ -79,9 +79,14 @@ class Form : public QWidget {
   // does not see it while it is unloaded; whatever was connected to
   // unloaded() goes with the unload, as with a deleted window. A window
   // shown as an MDI child leaves its subwindow when unloaded. Instances of
-  // Forms::create are never kept.
+  // Forms::create are kept only by setKeptWhenCreated.
   void setKeptWhenUnloaded(bool kept) { keptWhenUnloaded_ = kept; }
   bool isKeptWhenUnloaded() const { return keptWhenUnloaded_; }
+  // Set from the constructor of a window made anew for each use
+  // (Forms::create, one report viewer per report): unloaded, it is kept as
+  // above, and the next Forms::create of its class takes it instead of
+  // making one.
+  void setKeptWhenCreated(bool kept) { keptWhenCreated_ = kept; }
   bool isUnloaded() const { return unloaded_; }
   // Key preview: with it on, Form_KeyDown and Form_KeyPress see every key of
   // every control of the window (including controls made later) before the
@@ -158,6 +163,7 @@ class Form : public QWidget {
   QPointer<QAbstractButton> cancelButton_;
   bool keyPreview_ = false;
   bool keptWhenUnloaded_ = false;
+  bool keptWhenCreated_ = false;
   bool loadedBefore_ = false;  // madeSize_ is the size its constructor gave it
   QSize madeSize_;
   bool madeResized_ = false;
