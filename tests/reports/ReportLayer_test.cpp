@@ -691,7 +691,7 @@ class KeptReportViewer : public ReportLayer {
 
   // Everything a nurse (or the program) may change in a viewer: zoomed,
   // paged to the last page, a group chosen in the tree, printed, resized,
-  // the focus moved; then closed.
+  // the focus moved; then closed by its close button.
   static void meddleAndClose(ui::Form& w, reports::ReportView& v) {
     v.setZoom(200);
     v.showPage(v.document()->pageCount() - 1);
@@ -704,7 +704,7 @@ class KeptReportViewer : public ReportLayer {
     clickButton(w, "cmdPrint");
     w.resize(640, 480);
     QCoreApplication::processEvents();
-    w.Unload();
+    w.close();  // the close button
   }
 
   Shown many, five;
