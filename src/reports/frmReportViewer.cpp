@@ -25,6 +25,7 @@ QString ReportWindowTitle(const QString& caption, const reports::Report* report)
 frmReportViewer::frmReportViewer(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReportViewer"));
   setKeyPreview(true);
+  setAnswersEscape(true);
   // Made once: a closed viewer shows the next report.
   setKeptWhenCreated(true);
   CRViewer1 = ui::make<reports::ReportView>(this, QStringLiteral("CRViewer1"));

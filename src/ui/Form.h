@@ -103,6 +103,11 @@ class Form : public QWidget {
   // in view that marks it; one no control marks types nothing (Form_KeyDown
   // still sees it, Form_KeyPress does not).
   void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+  // Esc is this window's own key (its Form_KeyDown closes it): what else
+  // listens for Esc in the main window (the genie's balloon) leaves it to
+  // the window while the key is in it.
+  void setAnswersEscape(bool on) { answersEscape_ = on; }
+  bool answersEscape() const { return answersEscape_; }
   void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
   QAbstractButton* defaultButton() const;
   QAbstractButton* cancelButton() const { return cancelButton_; }
@@ -162,6 +167,7 @@ class Form : public QWidget {
   QPointer<QAbstractButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
   bool keyPreview_ = false;
+  bool answersEscape_ = false;
   bool keptWhenUnloaded_ = false;
   bool keptWhenCreated_ = false;
   bool loadedBefore_ = false;  // madeSize_ is the size its constructor gave it
