@@ -10,6 +10,8 @@
 
 frmReportMedicationsheet::frmReportMedicationsheet(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReportMedicationsheet"));
+  // Made once: every report after the first is shown in the same window.
+  setKeptWhenCreated(true);
   CRViewer1 = ui::make<reports::ReportView>(this, QStringLiteral("CRViewer1"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -40,6 +42,13 @@ void frmReportMedicationsheet::Form_Load() {
   CRViewer1->focusPages();
 }
 
+void frmReportMedicationsheet::Form_Reset() {
+  showGroupTree_ = false;
+  setCaption(QString());
+  CRViewer1->resetToNew();
+}
+
 void frmReportMedicationsheet::Form_Unload(bool&) {
   gReport.reset();
+  CRViewer1->setReportSource(nullptr);  // a kept window holds no report
 }

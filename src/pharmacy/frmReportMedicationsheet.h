@@ -11,7 +11,8 @@ class ReportView;
 
 // The medication-sheet viewer: shows the open report modally (an empty
 // one when none is open), always with printing offered, as large as a
-// page needs within the screen. Esc or closing it releases gReport.
+// page needs within the screen. Esc or closing it releases gReport and
+// its own report; the window is kept, hidden, for the next report.
 class frmReportMedicationsheet : public ui::Form {
   Q_OBJECT
 
@@ -25,6 +26,7 @@ class frmReportMedicationsheet : public ui::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Reset() override;
   void Form_Unload(bool& cancel) override;
 
  private:

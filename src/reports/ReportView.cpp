@@ -185,6 +185,22 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
 
 ReportView::~ReportView() = default;
 
+void ReportView::resetToNew() {
+  setReportSource(nullptr);
+  // The tree is made only where one is shown; a new viewer has none.
+  delete tree_;
+  tree_ = nullptr;
+  displayGroupTree_ = true;
+  groupTreeEnabled_ = true;
+  setEnablePrintButton(true);
+  zoom_ = 100;
+  lblPage_->clear();
+  lblPrinted_->clear();
+  lblPrinted_->setToolTip(QString());
+  scroll_->horizontalScrollBar()->setValue(0);
+  scroll_->verticalScrollBar()->setValue(0);
+}
+
 void ReportView::setReportSource(std::shared_ptr<Report> report) {
   report_ = std::move(report);
   document_ = nullptr;

@@ -46,6 +46,9 @@ class ReportView : public QWidget {
   void showPage(int page);  // 0-based
   // The keyboard goes to the pages: arrows and Page Up/Down scroll them.
   void focusPages();
+  // Back as made, for a viewer kept between reports: no report, the group
+  // tree gone, the toolbar's texts cleared, the pages scrolled to the top.
+  void resetToNew();
   QSize sizeHint() const override;
 
  signals:

@@ -25,6 +25,9 @@ QString ReportWindowTitle(const QString& caption, const reports::Report* report)
 frmReportViewer::frmReportViewer(QWidget* parent) : ui::Form(parent) {
   setObjectName(QStringLiteral("frmReportViewer"));
   setKeyPreview(true);
+  setAnswersEscape(true);
+  // Made once: a closed viewer shows the next report.
+  setKeptWhenCreated(true);
   CRViewer1 = ui::make<reports::ReportView>(this, QStringLiteral("CRViewer1"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -70,9 +73,19 @@ void frmReportViewer::Form_Load() {
   setCaption(caption_);
 }
 
-// Whatever report gReport holds by now is released with this window.
+void frmReportViewer::Form_Reset() {
+  showGroupTree_ = false;
+  caption_.clear();
+  ui::Form::setCaption(QString());
+  CRViewer1->resetToNew();
+  pctGenerate->show();
+}
+
+// Whatever report gReport holds by now is released with this window, and
+// its own: a kept window holds no report.
 void frmReportViewer::Form_Unload(bool&) {
   gReport.reset();
+  CRViewer1->setReportSource(nullptr);
 }
 
 // Esc closes the viewer, as it closes every window the nurse only reads.

@@ -15,7 +15,8 @@ class ReportView;
 // The report viewer: one modeless window per shown report. It takes its own
 // reference to the open report when it loads, so a later report does not
 // disturb it; closing it (or Esc) releases gReport, whatever gReport holds
-// by then.
+// by then, and its own report. A closed viewer is kept, hidden, and shows
+// the next report.
 class frmReportViewer : public ui::Form {
   Q_OBJECT
 
@@ -44,6 +45,7 @@ class frmReportViewer : public ui::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Reset() override;
   void Form_Unload(bool& cancel) override;
   void Form_KeyDown(QWidget* control, int& keyCode, Qt::KeyboardModifiers shift) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ui/Controls.h"
+#include "ui/Form.h"
 
 namespace ui {
 namespace {
@@ -364,6 +365,10 @@ bool Agent::eventFilter(QObject* watched, QEvent* event) {
       const auto* w = qobject_cast<QWidget*>(watched);
       if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !w || w->window() != host_)
         return false;
+      // A window inside the main one whose Esc closes it keeps the key: one
+      // Esc closes it, the balloon staying up.
+      for (const QWidget* p = w; p && p != host_; p = p->parentWidget())
+        if (auto* form = qobject_cast<const Form*>(p); form && form->answersEscape()) return false;
       // Only a balloon in sight takes the key; one waiting for room does not.
       bool putAway = false;
       for (const QPointer<AgentCharacter>& c : characters_)

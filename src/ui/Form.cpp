@@ -612,7 +612,7 @@ bool Form::closeRequested() {
 
 void Form::finishUnload() {
   unloaded_ = true;
-  const bool kept = keptWhenUnloaded_ && Forms::keep(this);
+  const bool kept = Forms::keep(this);
   if (!kept) Forms::forget(this);
   hide();  // ends a modal showing
   if (sub_) {

@@ -79,9 +79,14 @@ class Form : public QWidget {
   // does not see it while it is unloaded; whatever was connected to
   // unloaded() goes with the unload, as with a deleted window. A window
   // shown as an MDI child leaves its subwindow when unloaded. Instances of
-  // Forms::create are never kept.
+  // Forms::create are kept only by setKeptWhenCreated.
   void setKeptWhenUnloaded(bool kept) { keptWhenUnloaded_ = kept; }
   bool isKeptWhenUnloaded() const { return keptWhenUnloaded_; }
+  // Set from the constructor of a window made anew for each use
+  // (Forms::create, one report viewer per report): unloaded, it is kept as
+  // above, and the next Forms::create of its class takes it instead of
+  // making one.
+  void setKeptWhenCreated(bool kept) { keptWhenCreated_ = kept; }
   bool isUnloaded() const { return unloaded_; }
   // Key preview: with it on, Form_KeyDown and Form_KeyPress see every key of
   // every control of the window (including controls made later) before the
@@ -98,6 +103,11 @@ class Form : public QWidget {
   // in view that marks it; one no control marks types nothing (Form_KeyDown
   // still sees it, Form_KeyPress does not).
   void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+  // Esc is this window's own key (its Form_KeyDown closes it): what else
+  // listens for Esc in the main window (the genie's balloon) leaves it to
+  // the window while the key is in it.
+  void setAnswersEscape(bool on) { answersEscape_ = on; }
+  bool answersEscape() const { return answersEscape_; }
   void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
   QAbstractButton* defaultButton() const;
   QAbstractButton* cancelButton() const { return cancelButton_; }
@@ -157,7 +167,9 @@ class Form : public QWidget {
   QPointer<QAbstractButton> defaultButton_;
   QPointer<QAbstractButton> cancelButton_;
   bool keyPreview_ = false;
+  bool answersEscape_ = false;
   bool keptWhenUnloaded_ = false;
+  bool keptWhenCreated_ = false;
   bool loadedBefore_ = false;  // madeSize_ is the size its constructor gave it
   QSize madeSize_;
   bool madeResized_ = false;

@@ -14,13 +14,20 @@ namespace {
 
 struct Entry {
   QPointer<QWidget> window;
-  std::optional<std::type_index> defaultOf;  // set for a class's default instance
+  std::optional<std::type_index> type;  // unset for the main window
+  bool isDefault = false;               // its class's default instance
+};
+
+struct Kept {
+  QPointer<Form> form;
+  std::type_index type;
+  bool isDefault;
 };
 
 struct State {
   QList<Entry> entries;
   // Windows unloaded but kept for their next opening, by class.
-  QList<std::pair<QPointer<Form>, std::type_index>> kept;
+  QList<Kept> kept;
   QPointer<QWidget> main;
   QPointer<QMdiArea> mdiArea;
 };
@@ -38,7 +45,7 @@ void prune() {
 
 void Forms::load(Form* form, const std::type_index& type, bool isDefault) {
   if (form->objectName().isEmpty()) form->setObjectName(QString::fromLatin1(form->metaObject()->className()));
-  state().entries.append({form, isDefault ? std::optional(type) : std::nullopt});
+  state().entries.append({form, type, isDefault});
   if (!form->loadedBefore_) {
     form->loadedBefore_ = true;
     form->madeSize_ = form->size();
@@ -55,7 +62,7 @@ void Forms::load(Form* form, const std::type_index& type, bool isDefault) {
 
 Form* Forms::findDefault(const std::type_index& type) {
   for (const Entry& e : std::as_const(state().entries))
-    if (e.window && e.defaultOf == type) return static_cast<Form*>(e.window.data());
+    if (e.window && e.isDefault && e.type == type) return static_cast<Form*>(e.window.data());
   return nullptr;
 }
 
@@ -66,20 +73,20 @@ void Forms::forget(QWidget* window) {
 bool Forms::keep(Form* form) {
   for (const Entry& e : std::as_const(state().entries)) {
     if (e.window != form) continue;
-    if (!e.defaultOf) return false;
-    state().kept.append({form, *e.defaultOf});
+    if (!e.type || !(e.isDefault ? form->keptWhenUnloaded_ : form->keptWhenCreated_)) return false;
+    state().kept.append({form, *e.type, e.isDefault});
     forget(form);
     return true;
   }
   return false;
 }
 
-Form* Forms::reopen(const std::type_index& type) {
+Form* Forms::reopen(const std::type_index& type, bool isDefault) {
   auto& kept = state().kept;
-  kept.removeIf([](const auto& k) { return k.first.isNull(); });
+  kept.removeIf([](const Kept& k) { return k.form.isNull(); });
   for (qsizetype i = 0; i < kept.size(); ++i) {
-    if (kept[i].second != type) continue;
-    Form* form = kept[i].first;
+    if (kept[i].type != type || kept[i].isDefault != isDefault) continue;
+    Form* form = kept[i].form;
     kept.removeAt(i);
     try {
       form->reopen();
@@ -87,7 +94,7 @@ Form* Forms::reopen(const std::type_index& type) {
       delete form;
       throw;
     }
-    load(form, type, true);  // drops the window when its load fails, as for a new one
+    load(form, type, isDefault);  // drops the window when its load fails, as for a new one
     return form;
   }
   return nullptr;
@@ -95,7 +102,7 @@ Form* Forms::reopen(const std::type_index& type) {
 
 void Forms::deleteKept() {
   const auto kept = std::exchange(state().kept, {});
-  for (const auto& [form, type] : kept) delete form.data();
+  for (const Kept& k : kept) delete k.form.data();
 }
 
 QList<QWidget*> Forms::loaded() {

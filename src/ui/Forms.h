@@ -25,7 +25,7 @@ class Forms {
   template <class T>
   static T& get() {
     if (T* f = find<T>()) return *f;
-    if (Form* kept = reopen(typeid(T))) return static_cast<T&>(*kept);
+    if (Form* kept = reopen(typeid(T), true)) return static_cast<T&>(*kept);
     return adopt(new T, typeid(T), true);
   }
 
@@ -38,9 +38,13 @@ class Forms {
   }
 
   // A new instance on every call (one report viewer per report), loaded and
-  // listed like the others; get/find do not return it.
+  // listed like the others; get/find do not return it. A window of a class
+  // whose made instances are kept (Form::setKeptWhenCreated) is taken from
+  // those kept unloaded, put back as new (Form_Reset) and loaded again,
+  // when there is one; the windows open at once are each their own.
   template <class T>
   static T& create() {
+    if (Form* kept = reopen(typeid(T), false)) return static_cast<T&>(*kept);
     return adopt(new T, typeid(T), false);
   }
 
@@ -72,11 +76,12 @@ class Forms {
   static void load(Form* form, const std::type_index& type, bool isDefault);
   static Form* findDefault(const std::type_index& type);
   static void forget(QWidget* window);
-  // A kept window of that class, put back as new and loaded; nullptr when
-  // none is kept.
-  static Form* reopen(const std::type_index& type);
-  // Takes an unloading default instance out of the list and keeps it; false
-  // for a window that is not the default instance of its class.
+  // A kept window of that class (its default instance, or one made by
+  // create), put back as new and loaded; nullptr when none is kept.
+  static Form* reopen(const std::type_index& type, bool isDefault);
+  // Takes an unloading window out of the list and keeps it, when its kind
+  // of instance is kept (Form::setKeptWhenUnloaded for the default one,
+  // Form::setKeptWhenCreated for one made by create); false otherwise.
   static bool keep(Form* form);
   static void deleteKept();
 };

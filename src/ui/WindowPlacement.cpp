@@ -28,10 +28,11 @@ QRect workArea(const QWidget* window) {
 }
 
 // The title bar and borders a window manager adds; before a window is first
-// shown Qt does not know them yet.
+// shown Qt does not know them yet. A hidden window kept from an earlier
+// opening is sized as a new one is, not by the frame it had then.
 QSize frameAllowance(const QWidget& window) {
   const QRect frame = window.frameGeometry(), client = window.geometry();
-  if (frame.size() != client.size()) return frame.size() - client.size();
+  if (window.isVisible() && frame.size() != client.size()) return frame.size() - client.size();
   if (window.windowFlags() & Qt::FramelessWindowHint) return {};
   const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
   return QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);

@@ -8,24 +8,30 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "WardScreen.h"
 #include "app/LaterWindows.h"
+#include "app/ReportMenu.h"
 #include "chart/frmFinal.h"
 #include "core/MainWindowTest.h"
 #include "discharge/frmDischargeComm.h"
 #include "patients/frmSearch.h"
+#include "reports/ReportOutput.h"
+#include "reports/frmReportViewer.h"
 #include "ui/Agent.h"
 #include "ui/FlexGrid.h"
 #include "ui/MessageBox.h"
@@ -207,6 +213,42 @@ TEST_F(GenieBalloon, EscInTheMainWindowPutsItAwayAndGoesNoFurther) {
   QTest::keyClick(chart.txtPatient, Qt::Key_Escape);
   EXPECT_TRUE(genie().isShown());
   EXPECT_EQ(seen.count, 1);
+}
+
+// A report viewer closes on Esc: with the balloon up, one Esc closes it
+// wherever the focus is in it (a group clicked in its tree), and the next
+// Esc, in the main window, puts the balloon away.
+TEST_F(GenieBalloon, OneEscClosesAReportViewerUnderIt) {
+  reports::setProgramFolder(QStringLiteral(NURSERY_SOURCE_DIR));
+  readyForDischarge("2612001");
+  poll();
+  ASSERT_TRUE(genie().isVisible());
+  ui::Modal::onNext(QStringLiteral("frmReport"), [](QWidget& dialog) {
+    child<QDateEdit>(dialog, "dtpFrom")->setDate(QDate(2026, 11, 1));
+    clickButton(dialog, "cmdOption_0");
+  });
+  RunReportCommand(QStringLiteral("mnuMonthly"));
+  QPointer<frmReportViewer> viewer;
+  for (QWidget* x : ui::Forms::loaded())
+    if (auto* v = qobject_cast<frmReportViewer*>(x)) viewer = v;
+  ASSERT_TRUE(viewer);
+  w().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+  settleBalloon();
+  ASSERT_TRUE(genie().isVisible());
+  auto* tree = child<QTreeWidget>(*viewer, "tvwGroupTree");
+  ASSERT_GT(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(last).center());
+  ASSERT_EQ(QApplication::focusWidget(), tree);
+
+  QTest::keyClick(tree, Qt::Key_Escape);
+  EXPECT_TRUE(!viewer || viewer->isUnloaded()) << "the first Esc closes the viewer";
+  EXPECT_TRUE(genie().isVisible());
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus ? focus : &w(), Qt::Key_Escape);
+  EXPECT_FALSE(genie().isVisible());
+  reports::setProgramFolder(QString());
 }
 
 TEST_F(GenieBalloon, ADoubleClickStillOpensTheListAndPutsNothingAway) {

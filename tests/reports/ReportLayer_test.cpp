@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -18,6 +20,7 @@
 #include "reports/frmReportViewer.h"
 #include "reports/modReport.h"
 #include "support/KeyWalk.h"
+#include "support/WidgetSnapshot.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -621,6 +624,161 @@ TEST_F(ReportLayer, TheMedicationSheetViewerWithNoReportOpenShowsAnEmptyOne) {
   // The other ways still need a report.
   EXPECT_THROW(ShowReport(false, QString(), false, false), reports::Error);
   EXPECT_THROW(ShowReport(false, QString(), true, true), reports::Error);
+}
+
+// A closed viewer is kept, hidden, and shows the next report: whatever the
+// nurse did with the first, the next shows exactly what a new viewer shows,
+// in the modeless viewer and in the medication sheet alike.
+class KeptReportViewer : public ReportLayer {
+ protected:
+  struct Shown {
+    QString path;
+    QList<QVariant> values;
+    bool tree;
+    const char* caption;
+  };
+  using Script = std::function<void(ui::Form&, reports::ReportView&)>;
+
+  void SetUp() override {
+    ReportLayer::SetUp();
+    conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbMany (N INTEGER, Batch TEXT)"));
+    for (int i = 0; i < 240; ++i)
+      conn().execute(QStringLiteral("INSERT INTO STATION..tbMany (N, Batch) VALUES (?, ?)"),
+                     {i, QStringLiteral("B%1").arg(i / 60)});
+    many = {write(QStringLiteral("Many.rpt"),
+                  "[report]\ntitle: Many\n[query Q]\nSELECT N, Batch FROM STATION..tbMany "
+                  "ORDER BY N\n[table Q]\ngroup: Batch {Batch}\ncolumn: Number | {N}\n"),
+            {},
+            true,
+            "Many"};
+    five = {write(QStringLiteral("Five.rpt"), kFiveFields), {"Second", {}, {}, {}, "TAV"}, false, "Second"};
+  }
+
+  // Shows the report as the program does, runs the script on its window
+  // while it is up, and gives the window.
+  static ui::Form* show(bool sheet, const Shown& r, const Script& script) {
+    OpenReport(r.path, r.values);
+    if (sheet) {
+      ui::Form* shown = nullptr;
+      ui::Modal::onNext("frmReportMedicationsheet", [&](QWidget& w) {
+        auto& viewer = static_cast<frmReportMedicationsheet&>(w);
+        shown = &viewer;
+        QCoreApplication::processEvents();  // laid out as the nurse first sees it
+        script(viewer, *viewer.CRViewer1);
+      });
+      ShowReport(r.tree, QLatin1String(r.caption), false, true);
+      return shown;
+    }
+    ShowReport(r.tree, QLatin1String(r.caption), false, false);
+    auto* viewer = qobject_cast<frmReportViewer*>(ui::Forms::loaded().last());
+    if (!viewer) return nullptr;
+    QCoreApplication::processEvents();
+    script(*viewer, *viewer->CRViewer1);
+    return viewer;
+  }
+
+  static QStringList state(const ui::Form& w, const reports::ReportView& v) {
+    QStringList lines = widgetSnapshot(w);
+    lines << QStringLiteral("zoom=%1 pages=%2 tree=%3 print=%4 report=%5 visible=%6")
+                 .arg(v.zoom())
+                 .arg(v.document() ? v.document()->pageCount() : -1)
+                 .arg(v.displayGroupTree())
+                 .arg(v.enablePrintButton())
+                 .arg(v.reportSource() ? v.reportSource()->title() : QStringLiteral("none"))
+                 .arg(w.isVisible());
+    return lines;
+  }
+
+  // Everything a nurse (or the program) may change in a viewer: zoomed,
+  // paged to the last page, a group chosen in the tree, printed, resized,
+  // the focus moved; then closed by its close button.
+  static void meddleAndClose(ui::Form& w, reports::ReportView& v) {
+    v.setZoom(200);
+    v.showPage(v.document()->pageCount() - 1);
+    if (auto* tree = w.findChild<QTreeWidget*>(QStringLiteral("tvwGroupTree")); tree && tree->topLevelItemCount()) {
+      QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+      tree->setCurrentItem(last);
+      emit tree->itemClicked(last, 0);
+      tree->setFocus();
+    }
+    clickButton(w, "cmdPrint");
+    w.resize(640, 480);
+    QCoreApplication::processEvents();
+    w.close();  // the close button
+  }
+
+  Shown many, five;
+};
+
+TEST_F(KeptReportViewer, TheNextReportShowsWhatANewViewerShows) {
+  struct Case {
+    const char* why;
+    bool sheet;
+    bool treeFirst;
+  };
+  const Case cases[] = {
+      {"viewer: pages and a group tree, then one page without", false, true},
+      {"viewer: one page, then pages and a group tree", false, false},
+      {"medication sheet: pages and a group tree, then one page without", true, true},
+      {"medication sheet: one page, then pages and a group tree", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ui::Forms::reset();
+    QStringList fresh;
+    const auto look = [&](QStringList& into) {
+      return [&into](ui::Form& w, reports::ReportView& v) {
+        into = state(w, v);
+        w.Unload();
+      };
+    };
+    const Shown& firstShown = c.treeFirst ? many : five;
+    const Shown& nextShown = c.treeFirst ? five : many;
+    show(c.sheet, nextShown, look(fresh));
+    ui::Form* first = show(c.sheet, firstShown, meddleAndClose);
+    ASSERT_EQ(reports::printedReports().size(), 1u);
+    reports::clearPrintedReports();
+    QStringList kept;
+    ui::Form* next = show(c.sheet, nextShown, look(kept));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(next, first) << "the window was kept";
+    EXPECT_EQ(snapshotDifferences(fresh, kept), QStringList());
+    EXPECT_FALSE(gReport);
+  }
+}
+
+// Viewers open at once are each their own, kept or new, and a kept one
+// holds no report while it waits.
+TEST_F(KeptReportViewer, ViewersOpenAtOnceStayApart) {
+  const auto openBoth = [&] {
+    show(false, many, [](ui::Form&, reports::ReportView&) {});
+    show(false, five, [](ui::Form&, reports::ReportView&) {});
+    return viewers();
+  };
+  const QList<frmReportViewer*> made = openBoth();
+  ASSERT_EQ(made.size(), 2);
+  for (frmReportViewer* v : made) v->Unload();
+  EXPECT_FALSE(made[0]->report());
+  EXPECT_FALSE(made[1]->report());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  const QList<frmReportViewer*> again = openBoth();
+  ASSERT_EQ(again.size(), 2);
+  EXPECT_NE(again[0], again[1]);
+  EXPECT_TRUE(made.contains(again[0]) && made.contains(again[1])) << "both kept viewers are used again";
+  EXPECT_EQ(again[0]->Caption(), QStringLiteral("Many"));
+  EXPECT_EQ(again[0]->report()->title(), QStringLiteral("Many"));
+  EXPECT_TRUE(again[0]->CRViewer1->displayGroupTree());
+  EXPECT_EQ(again[1]->Caption(), QStringLiteral("Second"));
+  EXPECT_EQ(again[1]->report()->title(), QStringLiteral("Test Report Second"));
+  EXPECT_FALSE(again[1]->CRViewer1->displayGroupTree());
+  EXPECT_EQ(again[1]->findChild<QTreeWidget*>(), nullptr);
+
+  show(false, five, [](ui::Form&, reports::ReportView&) {});
+  const QList<frmReportViewer*> three = viewers();
+  ASSERT_EQ(three.size(), 3);
+  EXPECT_FALSE(made.contains(three[2])) << "a third at once is a new one";
+  EXPECT_NE(three[0]->report(), three[2]->report());
 }
 
 TEST_F(ReportLayer, AReportThatCannotBeFilledLeavesNoViewer) {

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
@@ -386,4 +387,54 @@ TEST_F(FormsTest, KeptWindowsAreDeletedByResetUnloadAllAndAFailedLoad) {
   made->Unload();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(made);
+}
+
+// A window made anew for each use whose made instances are kept: those
+// open at once are each their own, and the next ones made take the kept.
+class frmKeptViewer : public TracedForm {
+ public:
+  frmKeptViewer() : TracedForm("frmKeptViewer") { setKeptWhenCreated(true); }
+
+ protected:
+  void Form_Reset() override { events << QStringLiteral("reset %1").arg(serial); }
+};
+
+TEST_F(FormsTest, MadeWindowsThatAreKeptAreTakenAgainByTheNextOnesMade) {
+  frmKeptViewer& first = Forms::create<frmKeptViewer>();
+  frmKeptViewer& second = Forms::create<frmKeptViewer>();
+  ASSERT_NE(&first, &second);
+  EXPECT_EQ(Forms::loaded(), (QList<QWidget*>{&first, &second}));
+  first.Unload();
+  second.Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Forms::loaded().isEmpty());
+  EXPECT_EQ(Forms::find<frmKeptViewer>(), nullptr);
+
+  // The default instance is no made one: get makes its own.
+  frmKeptViewer& byGet = Forms::get<frmKeptViewer>();
+  EXPECT_NE(&byGet, &first);
+  EXPECT_NE(&byGet, &second);
+  byGet.Unload();
+
+  events.clear();
+  frmKeptViewer& again = Forms::create<frmKeptViewer>();
+  frmKeptViewer& againToo = Forms::create<frmKeptViewer>();
+  const QSet<QWidget*> kept{&first, &second};
+  EXPECT_NE(&again, &againToo);
+  EXPECT_EQ((QSet<QWidget*>{&again, &againToo}), kept);
+  EXPECT_FALSE(again.isUnloaded());
+  EXPECT_EQ(events, QStringList({QStringLiteral("reset %1").arg(again.serial), "frmKeptViewer load",
+                                 QStringLiteral("reset %1").arg(againToo.serial), "frmKeptViewer load"}));
+  frmKeptViewer& third = Forms::create<frmKeptViewer>();
+  EXPECT_FALSE(kept.contains(&third)) << "none kept is left: a new one";
+  EXPECT_EQ(Forms::loaded().size(), 3);
+
+  QPointer<frmKeptViewer> waiting(&third);
+  third.Unload();
+  Forms::UnloadAllForms();
+  EXPECT_FALSE(waiting) << "the program's closing deletes the kept ones";
+  QPointer<frmKeptViewer> made(&Forms::create<frmKeptViewer>());
+  made->Unload();
+  Forms::reset();
+  EXPECT_FALSE(made) << "the tests' reset deletes them";
 }
