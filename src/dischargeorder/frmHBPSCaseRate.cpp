@@ -499,8 +499,8 @@ void frmHBPSCaseRate::SetInitialStates() {
   setCaptionColor(fraCheckList, kCheckListRed);
   Frame6->show();
   Frame3->hide();
-  frmNewOR->hide();
-  frmGridPF->hide();
+  // The operation and fee panels are left shown: the load shows them at
+  // once, and a panel shown again lays out its contents again.
   fraCheckList->setEnabled(true);
 
   for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
