@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,6 +44,19 @@
 namespace {
 
 const QColor kPanelBlue(0, 0, 192);
+
+// Setting a box's text rebuilds its document even when the text is the
+// same. A box already holding the text as a new box would (no undo or redo
+// history, unmodified, the cursor at the start) is left as it is: the reset
+// before a reopening empties the boxes, and most orders leave some empty.
+void setBoxText(QPlainTextEdit& box, const QString& text) {
+  const QTextDocument& document = *box.document();
+  const QTextCursor cursor = box.textCursor();
+  if (!document.isUndoAvailable() && !document.isRedoAvailable() && !document.isModified() && cursor.position() == 0 &&
+      !cursor.hasSelection() && box.toPlainText() == text)
+    return;
+  box.setPlainText(text);
+}
 const QColor kCheckListRed(192, 0, 0);
 const QColor kRequiredRed(255, 0, 0);
 const QColor kLightGrey(224, 224, 224);
@@ -484,8 +499,8 @@ void frmHBPSCaseRate::SetInitialStates() {
   setCaptionColor(fraCheckList, kCheckListRed);
   Frame6->show();
   Frame3->hide();
-  frmNewOR->hide();
-  frmGridPF->hide();
+  // The operation and fee panels are left shown: the load shows them at
+  // once, and a panel shown again lays out its contents again.
   fraCheckList->setEnabled(true);
 
   for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
@@ -591,14 +606,14 @@ bool frmHBPSCaseRate::Check_Notice() {
       ui::setBoxColor(*txtOperation, palette().color(none ? QPalette::Button : QPalette::Base));
       dtpOperation->setDate(order->operationDate.date());
       dtpOperTime->setTime(order->operationDate.time());
-      txtOperation->setPlainText(order->procedures);
+      setBoxText(*txtOperation, order->procedures);
     }
     dtpOrder->setDate(order->orderedDate.date());
     dtpOrderTime->setTime(order->orderedDate.time());
   }
   restoring_ = wasRestoring;
-  txtRemarks->setPlainText(order->remarks);
-  txtMedDiagnosis->setPlainText(order->finalDiagnosis);
+  setBoxText(*txtRemarks, order->remarks);
+  setBoxText(*txtMedDiagnosis, order->finalDiagnosis);
   const bool sent = s == QLatin1String("P") || s == QLatin1String("F");
   Panels[5]->setText(sent ? FormatDateTime(order->noticeDate) : QString());
   NoticeStatus = order->recordStatus;

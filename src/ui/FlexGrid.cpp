@@ -574,6 +574,7 @@ void FlexGrid::bandColumnResized(int col, int newSize) {
 }
 
 void FlexGrid::updateGeometries() {
+  if (resetting_) return;  // resetToNew lays the view out once, at its end
   QTableView::updateGeometries();
   if (band_) syncBand();
   placeBand();
@@ -869,7 +870,9 @@ void FlexGrid::resetToNew() {
   // Straight to two rows and columns, not through none: each change of
   // shape lays the view out again. The header forgets the lines removed;
   // the two kept take the default size, shown, and their cells lose their
-  // texts and looks.
+  // texts and looks. The view is laid out once, when the grid is as new,
+  // not again at the change of columns on the way.
+  resetting_ = true;
   setRows(2);
   setCols(2);
   dropItems();
@@ -891,6 +894,7 @@ void FlexGrid::resetToNew() {
   selectionModel()->clear();
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);
+  resetting_ = false;
   updateGeometries();
 }
 

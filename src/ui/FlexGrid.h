@@ -240,6 +240,7 @@ class FlexGrid : public QTableView {
   int mouseRow_ = -1;
   int mouseCol_ = -1;
   bool afterDoubleClick_ = false;
+  bool resetting_ = false;  // in resetToNew: the view laid out at its end
   QHash<int, Qt::Alignment> alignments_;
 };
 

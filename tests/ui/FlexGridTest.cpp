@@ -956,29 +956,34 @@ TEST_F(FlexGridTest, PutBackAsNewItShowsWhatANewGridShows) {
          g.setCurrentCell(0, 0);
        }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    QWidget freshWindow;
-    QWidget usedWindow;
-    new FlexGrid(&freshWindow);
-    auto* used = new FlexGrid(&usedWindow);
-    for (QWidget* window : {&freshWindow, &usedWindow}) {
-      // Shown, as a grid in use; taking no focus, which would make a cell current.
-      window->findChild<FlexGrid*>()->setFocusPolicy(Qt::NoFocus);
-      window->findChild<FlexGrid*>()->setGeometry(0, 0, 300, 200);
-      window->resize(300, 200);
-      window->show();
+  // A kept window is reset while hidden, and shown again afterwards.
+  for (const auto& c : cases)
+    for (const bool hiddenDuringReset : {false, true}) {
+      SCOPED_TRACE(c.why);
+      SCOPED_TRACE(hiddenDuringReset ? "reset while hidden" : "reset while shown");
+      QWidget freshWindow;
+      QWidget usedWindow;
+      new FlexGrid(&freshWindow);
+      auto* used = new FlexGrid(&usedWindow);
+      for (QWidget* window : {&freshWindow, &usedWindow}) {
+        // Shown, as a grid in use; taking no focus, which would make a cell current.
+        window->findChild<FlexGrid*>()->setFocusPolicy(Qt::NoFocus);
+        window->findChild<FlexGrid*>()->setGeometry(0, 0, 300, 200);
+        window->resize(300, 200);
+        window->show();
+      }
+      c.use(*used);
+      QCoreApplication::processEvents();
+      if (hiddenDuringReset) usedWindow.hide();
+      used->resetToNew();
+      if (hiddenDuringReset) usedWindow.show();
+      QCoreApplication::processEvents();
+      // Which of the two windows is active is none of the grid's.
+      const auto grid = [](const QWidget& window) {
+        QStringList lines = widgetSnapshot(window);
+        lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("window ")); });
+        return lines;
+      };
+      EXPECT_EQ(snapshotDifferences(grid(freshWindow), grid(usedWindow)), QStringList());
     }
-    c.use(*used);
-    QCoreApplication::processEvents();
-    used->resetToNew();
-    QCoreApplication::processEvents();
-    // Which of the two windows is active is none of the grid's.
-    const auto grid = [](const QWidget& window) {
-      QStringList lines = widgetSnapshot(window);
-      lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("window ")); });
-      return lines;
-    };
-    EXPECT_EQ(snapshotDifferences(grid(freshWindow), grid(usedWindow)), QStringList());
-  }
 }
