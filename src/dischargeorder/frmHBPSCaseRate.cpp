@@ -527,7 +527,8 @@ void frmHBPSCaseRate::SetInitialStates() {
     item->setEnabled(true);
   }
 
-  for (QPlainTextEdit* box : {txtMedDiagnosis, txtOperation, txtRemarks}) box->clear();
+  // A box as new stays as it is: emptying it rebuilds its document all the same.
+  for (QPlainTextEdit* box : {txtMedDiagnosis, txtOperation, txtRemarks}) setBoxText(*box, QString());
   txtOperation->setEnabled(false);
   ui::setBoxColor(*txtOperation, kLightGrey);
   optWithOperation[kNo]->setChecked(true);
