@@ -514,9 +514,10 @@ void frmHBPSCaseRate::SetInitialStates() {
   // once, and a panel shown again lays out its contents again.
   fraCheckList->setEnabled(true);
 
+  // Each control is set to its state once: enabling a control and disabling
+  // it again tells each of its parts twice.
   for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
-    grid->setEnabled(true);
-  flxCaseRate2Dr->setEnabled(false);
+    grid->setEnabled(grid != flxCaseRate2Dr);
   mshFlexCheckList->setRows(11);
   mshFlexCheckList->setCols(2);
   for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->clear();
@@ -529,21 +530,23 @@ void frmHBPSCaseRate::SetInitialStates() {
 
   // A box as new stays as it is: emptying it rebuilds its document all the same.
   for (QPlainTextEdit* box : {txtMedDiagnosis, txtOperation, txtRemarks}) setBoxText(*box, QString());
-  txtOperation->setEnabled(false);
+  // Without an operation, as the load starts.
+  SetOperationEnabled(false);
   ui::setBoxColor(*txtOperation, kLightGrey);
   optWithOperation[kNo]->setChecked(true);
   for (QDateEdit* picker : {dtpOperation, dtpOrder, dtpBill}) {
     picker->clearMinimumDate();
     picker->clearMaximumDate();
     picker->setDate(QDate(2000, 1, 1));
-    picker->setEnabled(true);
   }
+  dtpOrder->setEnabled(true);
+  dtpBill->setEnabled(true);
   for (QTimeEdit* picker : {dtpOperTime, dtpOrderTime}) {
     picker->clearMinimumTime();
     picker->clearMaximumTime();
     picker->setTime(QTime(0, 0));
-    picker->setEnabled(true);
   }
+  dtpOrderTime->setEnabled(true);
   dtpOrderTime->show();
   lblAuto->hide();
   lblAuto->setEnabled(true);
