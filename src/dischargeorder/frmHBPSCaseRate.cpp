@@ -392,10 +392,6 @@ void frmHBPSCaseRate::Form_Load() {
   flxRVS->fitColumns();
   ui::fitColumnsInView(*flxRVS);
   for (ui::FlexGrid* grid : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr}) LayOutFeeGrid(grid);
-  PositionEntryBox(0, 1, mshflxPF, txtEntry);
-  PositionEntryBox(0, 1, flxCaseRate1Dr, txtCase1Dr);
-  PositionEntryBox(0, 1, flxCaseRate2Dr, txtCase2Dr);
-  for (QLineEdit* box : {txtEntry, txtCase1Dr, txtCase2Dr}) box->hide();
 
   LoadProfessionalFees();
   LoadPostedProcedures();
@@ -521,8 +517,9 @@ void frmHBPSCaseRate::SetInitialStates() {
   mshFlexCheckList->setRows(11);
   mshFlexCheckList->setCols(2);
   for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->clear();
-  for (QLineEdit* box : {txtCase1Dr, txtCase2Dr, txtEntry}) box->show();
-  txtDiagEntry->hide();
+  // The entry boxes show only over the cell they edit, placed there each
+  // time one is opened.
+  for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->hide();
   for (QAction* item : {mnuCase1, mnuCase2, mnuUntag, mnuEdit, mnuEditRVS}) {
     item->setVisible(true);
     item->setEnabled(true);
