@@ -58,6 +58,9 @@ void setBoxText(QPlainTextEdit& box, const QString& text) {
   box.setPlainText(text);
 }
 const QColor kCheckListRed(192, 0, 0);
+// The pickers' dates as a new window holds them until the load sets them.
+const QDate kPickerDate(2000, 1, 1);
+const QTime kPickerTime(0, 0);
 const QColor kRequiredRed(255, 0, 0);
 const QColor kLightGrey(224, 224, 224);
 
@@ -531,18 +534,22 @@ void frmHBPSCaseRate::SetInitialStates() {
   SetOperationEnabled(false);
   ui::setBoxColor(*txtOperation, kLightGrey);
   optWithOperation[kNo]->setChecked(true);
+  // The load sets the order's and the bill's dates and the order's time
+  // whatever the order (Check_Notice, ApplyFreshDates), in pickers without
+  // a range: only the operation's are set here. Setting a date reformats
+  // the picker's text.
   for (QDateEdit* picker : {dtpOperation, dtpOrder, dtpBill}) {
     picker->clearMinimumDate();
     picker->clearMaximumDate();
-    picker->setDate(QDate(2000, 1, 1));
   }
+  dtpOperation->setDate(kPickerDate);
   dtpOrder->setEnabled(true);
   dtpBill->setEnabled(true);
   for (QTimeEdit* picker : {dtpOperTime, dtpOrderTime}) {
     picker->clearMinimumTime();
     picker->clearMaximumTime();
-    picker->setTime(QTime(0, 0));
   }
+  dtpOperTime->setTime(kPickerTime);
   dtpOrderTime->setEnabled(true);
   dtpOrderTime->show();
   lblAuto->hide();
@@ -607,7 +614,8 @@ bool frmHBPSCaseRate::Check_Notice() {
     Command1[kSend]->setEnabled(!sent && s != QLatin1String("R"));
     cmdRevoke->setEnabled(s == QLatin1String("F") || !(sent || s == QLatin1String("R")));
 
-    dtpBill->setDate(order->billUpTo);
+    // A date the order lacks shows as a new picker's.
+    dtpBill->setDate(order->billUpTo.isValid() ? order->billUpTo : kPickerDate);
     if (!order->hasOperation()) {
       optWithOperation[kNo]->setChecked(true);
       optWithOperation_Click(kNo);
@@ -620,8 +628,9 @@ bool frmHBPSCaseRate::Check_Notice() {
       dtpOperTime->setTime(order->operationDate.time());
       setBoxText(*txtOperation, order->procedures);
     }
-    dtpOrder->setDate(order->orderedDate.date());
-    dtpOrderTime->setTime(order->orderedDate.time());
+    const bool ordered = order->orderedDate.isValid();
+    dtpOrder->setDate(ordered ? order->orderedDate.date() : kPickerDate);
+    dtpOrderTime->setTime(ordered ? order->orderedDate.time() : kPickerTime);
   }
   restoring_ = wasRestoring;
   setBoxText(*txtRemarks, order->remarks);
