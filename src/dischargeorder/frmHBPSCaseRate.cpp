@@ -536,8 +536,7 @@ void frmHBPSCaseRate::SetInitialStates() {
   optWithOperation[kNo]->setChecked(true);
   // The load sets the order's and the bill's dates and the order's time
   // whatever the order (Check_Notice, ApplyFreshDates), in pickers without
-  // a range: only the operation's are set here. Setting a date reformats
-  // the picker's text.
+  // a range: only the operation's are set here, as the load may leave them.
   for (QDateEdit* picker : {dtpOperation, dtpOrder, dtpBill}) {
     picker->clearMinimumDate();
     picker->clearMaximumDate();

@@ -92,7 +92,8 @@ class CodeRows {
     read();
     return rows_;
   }
-  // The place of a column of the rows read (the names the lookups ask by).
+  // The place of a column of the rows read. The names are the lookups'
+  // literals, kept as they are given: never a text made for the call.
   int columnOf(const char* name) {
     const QLatin1StringView view(name);
     for (const auto& [known, column] : columns_)
