@@ -58,6 +58,9 @@ void setBoxText(QPlainTextEdit& box, const QString& text) {
   box.setPlainText(text);
 }
 const QColor kCheckListRed(192, 0, 0);
+// The pickers' dates as a new window holds them until the load sets them.
+const QDate kPickerDate(2000, 1, 1);
+const QTime kPickerTime(0, 0);
 const QColor kRequiredRed(255, 0, 0);
 const QColor kLightGrey(224, 224, 224);
 
@@ -76,8 +79,19 @@ QGroupBox* caseRatePanel(QWidget* parent, const char* name, const QString& capti
   return panel;
 }
 
+// A panel's palette set again, even to the same colour, is resolved anew
+// against its parent's and sent to each of its controls: the reset and the
+// load set most captions to the colour they already have.
 void setCaptionColor(QGroupBox* panel, const QColor& color) {
-  QPalette palette = panel->palette();
+  const QPalette& now = panel->palette();
+  const QBrush text(color);
+  bool same = panel->testAttribute(Qt::WA_SetPalette);
+  for (int g = 0; same && g < int(QPalette::NColorGroups); ++g) {
+    const auto group = QPalette::ColorGroup(g);
+    same = now.isBrushSet(group, QPalette::WindowText) && now.brush(group, QPalette::WindowText) == text;
+  }
+  if (same) return;
+  QPalette palette = now;
   palette.setColor(QPalette::WindowText, color);
   panel->setPalette(palette);
 }
@@ -381,10 +395,6 @@ void frmHBPSCaseRate::Form_Load() {
   flxRVS->fitColumns();
   ui::fitColumnsInView(*flxRVS);
   for (ui::FlexGrid* grid : {mshflxPF, flxCaseRate1Dr, flxCaseRate2Dr}) LayOutFeeGrid(grid);
-  PositionEntryBox(0, 1, mshflxPF, txtEntry);
-  PositionEntryBox(0, 1, flxCaseRate1Dr, txtCase1Dr);
-  PositionEntryBox(0, 1, flxCaseRate2Dr, txtCase2Dr);
-  for (QLineEdit* box : {txtEntry, txtCase1Dr, txtCase2Dr}) box->hide();
 
   LoadProfessionalFees();
   LoadPostedProcedures();
@@ -503,35 +513,43 @@ void frmHBPSCaseRate::SetInitialStates() {
   // once, and a panel shown again lays out its contents again.
   fraCheckList->setEnabled(true);
 
+  // Each control is set to its state once: enabling a control and disabling
+  // it again tells each of its parts twice.
   for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
-    grid->setEnabled(true);
-  flxCaseRate2Dr->setEnabled(false);
+    grid->setEnabled(grid != flxCaseRate2Dr);
   mshFlexCheckList->setRows(11);
   mshFlexCheckList->setCols(2);
   for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->clear();
-  for (QLineEdit* box : {txtCase1Dr, txtCase2Dr, txtEntry}) box->show();
-  txtDiagEntry->hide();
+  // The entry boxes show only over the cell they edit, placed there each
+  // time one is opened.
+  for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->hide();
   for (QAction* item : {mnuCase1, mnuCase2, mnuUntag, mnuEdit, mnuEditRVS}) {
     item->setVisible(true);
     item->setEnabled(true);
   }
 
-  for (QPlainTextEdit* box : {txtMedDiagnosis, txtOperation, txtRemarks}) box->clear();
-  txtOperation->setEnabled(false);
+  // A box as new stays as it is: emptying it rebuilds its document all the same.
+  for (QPlainTextEdit* box : {txtMedDiagnosis, txtOperation, txtRemarks}) setBoxText(*box, QString());
+  // Without an operation, as the load starts.
+  SetOperationEnabled(false);
   ui::setBoxColor(*txtOperation, kLightGrey);
   optWithOperation[kNo]->setChecked(true);
+  // The load sets the order's and the bill's dates and the order's time
+  // whatever the order (Check_Notice, ApplyFreshDates), in pickers without
+  // a range: only the operation's are set here, as the load may leave them.
   for (QDateEdit* picker : {dtpOperation, dtpOrder, dtpBill}) {
     picker->clearMinimumDate();
     picker->clearMaximumDate();
-    picker->setDate(QDate(2000, 1, 1));
-    picker->setEnabled(true);
   }
+  dtpOperation->setDate(kPickerDate);
+  dtpOrder->setEnabled(true);
+  dtpBill->setEnabled(true);
   for (QTimeEdit* picker : {dtpOperTime, dtpOrderTime}) {
     picker->clearMinimumTime();
     picker->clearMaximumTime();
-    picker->setTime(QTime(0, 0));
-    picker->setEnabled(true);
   }
+  dtpOperTime->setTime(kPickerTime);
+  dtpOrderTime->setEnabled(true);
   dtpOrderTime->show();
   lblAuto->hide();
   lblAuto->setEnabled(true);
@@ -595,7 +613,8 @@ bool frmHBPSCaseRate::Check_Notice() {
     Command1[kSend]->setEnabled(!sent && s != QLatin1String("R"));
     cmdRevoke->setEnabled(s == QLatin1String("F") || !(sent || s == QLatin1String("R")));
 
-    dtpBill->setDate(order->billUpTo);
+    // A date the order lacks shows as a new picker's.
+    dtpBill->setDate(order->billUpTo.isValid() ? order->billUpTo : kPickerDate);
     if (!order->hasOperation()) {
       optWithOperation[kNo]->setChecked(true);
       optWithOperation_Click(kNo);
@@ -608,8 +627,9 @@ bool frmHBPSCaseRate::Check_Notice() {
       dtpOperTime->setTime(order->operationDate.time());
       setBoxText(*txtOperation, order->procedures);
     }
-    dtpOrder->setDate(order->orderedDate.date());
-    dtpOrderTime->setTime(order->orderedDate.time());
+    const bool ordered = order->orderedDate.isValid();
+    dtpOrder->setDate(ordered ? order->orderedDate.date() : kPickerDate);
+    dtpOrderTime->setTime(ordered ? order->orderedDate.time() : kPickerTime);
   }
   restoring_ = wasRestoring;
   setBoxText(*txtRemarks, order->remarks);

@@ -60,10 +60,12 @@ QString professionalFee(const PackageFees& fees, qint16 caseType) {
 }
 
 // One kind of lookup for many codes: the codes given, read together the
-// first time one is asked for; each code's first row kept.
+// first time one is asked for; each code's first row kept. A code's key and
+// a column's place are found once per question, not once per step.
 class CodeRows {
  public:
   using Reader = db::Recordset (*)(const QStringList&);
+  static constexpr int kNotGiven = -2;
   explicit CodeRows(Reader reader) : reader_(reader) {}
 
   void give(const QString& code) {
@@ -72,19 +74,33 @@ class CodeRows {
     given_.insert(key);
     codes_ << code;
   }
-  bool given(const QString& code) const { return given_.contains(db::keyIdentity(code)); }
-  // The named column of the code's row as text; empty without a row.
-  QString text(const QString& code, const char* column) {
-    const int row = rowOf(code);
-    return row < 0 ? QString() : ValueText(rows_.row(row)[column]);
-  }
-  int rowOf(const QString& code) {
+  // The code's row; -1 without one, kNotGiven for a code not given.
+  int rowOfGiven(const QString& code) {
+    const QString key = db::keyIdentity(code);
+    if (!given_.contains(key)) return kNotGiven;
     read();
-    return first_.value(db::keyIdentity(code), -1);
+    return first_.value(key, -1);
+  }
+  // The named column of a given code's row as text, empty without a row;
+  // nothing for a code not given.
+  std::optional<QString> textOfGiven(const QString& code, const char* column) {
+    const int row = rowOfGiven(code);
+    if (row == kNotGiven) return std::nullopt;
+    return row < 0 ? QString() : ValueText(rows_.at(row, columnOf(column)));
   }
   const db::Recordset& rows() {
     read();
     return rows_;
+  }
+  // The place of a column of the rows read. The names are the lookups'
+  // literals, kept as they are given: never a text made for the call.
+  int columnOf(const char* name) {
+    const QLatin1StringView view(name);
+    for (const auto& [known, column] : columns_)
+      if (known == view) return column;
+    const int column = rows_.field(view);
+    columns_.append({view, column});
+    return column;
   }
 
  private:
@@ -105,6 +121,7 @@ class CodeRows {
   bool read_ = false;
   db::Recordset rows_;
   QHash<QString, int> first_;  // by db::keyIdentity
+  QList<std::pair<QLatin1StringView, int>> columns_;
 };
 
 }  // namespace
@@ -196,13 +213,15 @@ struct RestoreLookups::Data {
     packages.give(QString());
     for (CodeRows* kind : {&caseRates, &rvsPackages}) {
       const db::Recordset& rows = kind->rows();
-      for (int r = 0; r < rows.RecordCount(); ++r) packages.give(ValueText(rows.row(r)["PackageID"]));
+      if (rows.RecordCount() == 0) continue;
+      const int package = kind->columnOf("PackageID");
+      for (int r = 0; r < rows.RecordCount(); ++r) packages.give(ValueText(rows.at(r, package)));
     }
     packagesGiven = true;
   }
 
-  std::optional<PackageFees> fees(const QString& packageId, bool doctorsShare) {
-    const int r = packages.rowOf(packageId);
+  // Of a package given.
+  std::optional<PackageFees> fees(int r, bool doctorsShare) {
     if (r < 0) return std::nullopt;
     const db::Recordset& rows = packages.rows();
     if (!feeColumns) {
@@ -225,10 +244,15 @@ struct RestoreLookups::Data {
   int savedRow(bool byICD, const QString& code) {
     if (!savedLines) {
       savedLines = GetSavedCaseRateLines(idNum);
-      for (int r = 0; r < savedLines->RecordCount(); ++r) {
-        const db::Row row = savedLines->row(r);
-        lines << SavedCaseRateLine{row["ICD"].toString(), row["rvs"].toString(), row["CaseType"].toString(),
-                                   ValueText(row["ICDDESCRIPTION"]), ValueText(row["RVSDESCRIPTION"])};
+      const db::Recordset& rs = *savedLines;
+      const auto placeOf = [&rs](const char* name) {
+        return rs.RecordCount() > 0 ? rs.field(QLatin1StringView(name)) : -1;
+      };
+      const int icd = placeOf("ICD"), rvs = placeOf("rvs"), caseType = placeOf("CaseType"),
+                icdDescription = placeOf("ICDDESCRIPTION"), rvsDescription = placeOf("RVSDESCRIPTION");
+      for (int r = 0; r < rs.RecordCount(); ++r) {
+        lines << SavedCaseRateLine{rs.at(r, icd).toString(), rs.at(r, rvs).toString(), rs.at(r, caseType).toString(),
+                                   ValueText(rs.at(r, icdDescription)), ValueText(rs.at(r, rvsDescription))};
         for (const auto& [column, byCode] : {std::pair(0, &lineByICD), std::pair(1, &lineByRVS)}) {
           if (savedLines->at(r, column).isNull()) continue;
           const QString key = db::keyIdentity(savedLines->at(r, column).toString());
@@ -268,29 +292,29 @@ RestoreLookups::RestoreLookups(const QString& idNum, const QStringList& icdCodes
 RestoreLookups::~RestoreLookups() = default;
 
 QString RestoreLookups::CaseRatePackage(const QString& icdCode) {
-  if (!d_->caseRates.given(icdCode)) return GetCaseRatePackage(icdCode);
-  return d_->caseRates.text(icdCode, "PackageID");
+  if (std::optional<QString> text = d_->caseRates.textOfGiven(icdCode, "PackageID")) return *text;
+  return GetCaseRatePackage(icdCode);
 }
 
 QString RestoreLookups::CaseRateDescription(const QString& icdCode) {
-  if (!d_->caseRates.given(icdCode)) return GetCaseRateDescription(icdCode);
-  return described(d_->caseRates.text(icdCode, "Description"));
+  if (std::optional<QString> text = d_->caseRates.textOfGiven(icdCode, "Description")) return described(*text);
+  return GetCaseRateDescription(icdCode);
 }
 
 QString RestoreLookups::ICDDescription(const QString& icdCode) {
-  if (!d_->icdMaster.given(icdCode)) return GetICDDescription(icdCode);
-  return described(d_->icdMaster.text(icdCode, "Description"));
+  if (std::optional<QString> text = d_->icdMaster.textOfGiven(icdCode, "Description")) return described(*text);
+  return GetICDDescription(icdCode);
 }
 
 QString RestoreLookups::MedPackageName(const QString& packageId) {
   d_->givePackages();
-  if (!d_->packages.given(packageId)) return GetMedPackageName(packageId);
-  return described(d_->packages.text(packageId, "Package"));
+  if (std::optional<QString> text = d_->packages.textOfGiven(packageId, "Package")) return described(*text);
+  return GetMedPackageName(packageId);
 }
 
 QString RestoreLookups::RVSPackage(const QString& rvsCode) {
-  if (!d_->rvsPackages.given(rvsCode)) return GetRVSPackage(rvsCode);
-  return d_->rvsPackages.text(rvsCode, "PackageID");
+  if (std::optional<QString> text = d_->rvsPackages.textOfGiven(rvsCode, "PackageID")) return *text;
+  return GetRVSPackage(rvsCode);
 }
 
 QString RestoreLookups::RVSPackageName(const QString& rvsCode) {
@@ -298,26 +322,28 @@ QString RestoreLookups::RVSPackageName(const QString& rvsCode) {
 }
 
 QString RestoreLookups::RVSDescription(const QString& rvsCode) {
-  if (!d_->rvsMaster.given(rvsCode)) return GetRVSDescription(rvsCode);
-  return described(d_->rvsMaster.text(rvsCode, "Description"));
+  if (std::optional<QString> text = d_->rvsMaster.textOfGiven(rvsCode, "Description")) return described(*text);
+  return GetRVSDescription(rvsCode);
 }
 
 QString RestoreLookups::RVSUnit(const QString& rvsCode) {
-  if (!d_->rvsMaster.given(rvsCode)) return GetRVSUnit(rvsCode);
-  return d_->rvsMaster.text(rvsCode, "Unit");
+  if (std::optional<QString> text = d_->rvsMaster.textOfGiven(rvsCode, "Unit")) return *text;
+  return GetRVSUnit(rvsCode);
 }
 
 QString RestoreLookups::PackageHCIAmounts(const QString& packageId, qint16 caseType) {
   d_->givePackages();
-  if (!d_->packages.given(packageId)) return GetPackageHCIAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(packageId, false);
+  const int row = d_->packages.rowOfGiven(packageId);
+  if (row == CodeRows::kNotGiven) return GetPackageHCIAmounts(packageId, caseType);
+  const std::optional<PackageFees> fees = d_->fees(row, false);
   return fees ? hospitalFee(*fees, caseType) : QString();
 }
 
 QString RestoreLookups::PackagePFAmounts(const QString& packageId, qint16 caseType) {
   d_->givePackages();
-  if (!d_->packages.given(packageId)) return GetPackagePFAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(packageId, true);
+  const int row = d_->packages.rowOfGiven(packageId);
+  if (row == CodeRows::kNotGiven) return GetPackagePFAmounts(packageId, caseType);
+  const std::optional<PackageFees> fees = d_->fees(row, true);
   return fees ? professionalFee(*fees, caseType) : QString();
 }
 

@@ -302,6 +302,46 @@ TEST_F(KeptCaseRateOrder, TheNextOpeningShowsWhatANewWindowShows) {
   }
 }
 
+// A stored order other than a preliminary one shows its own dates and
+// times, a date it lacks as a new window shows it, whatever the window
+// showed for the baby before.
+TEST_F(KeptCaseRateOrder, AReopenedStoredOrderShowsItsOwnDates) {
+  struct Case {
+    const char* why;
+    const char* status;
+    const char* ordered;  // nullptr: NULL
+    const char* billUpTo;
+    const char* operation;
+  };
+  const Case cases[] = {
+      {"sent, with an operation", "F", "2026-12-12 09:30:00", "2026-12-13", "2026-12-11 14:15:00"},
+      {"revoked, without an operation", "R", "2026-12-12 09:30:00", "2026-12-12", nullptr},
+      {"saved without any date", "R", nullptr, nullptr, nullptr},
+  };
+  const auto text = [](const char* value) { return value ? db::Value(QString::fromLatin1(value)) : db::Value(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    conn().execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = ?, OrderedDate = ?, "
+                                  "BillUpTo = ?, OperationDate = ?, procedures = ? WHERE IDNUM = ?"),
+                   {QString::fromLatin1(c.status), text(c.ordered), text(c.billUpTo), text(c.operation),
+                    c.operation ? QStringLiteral("LUMBAR TAP") : QString(), QString::fromLatin1(kReyes.idNum)});
+    const QStringList fresh = newWindowFor(kReyes);
+    openFor(kDelaCruz, [](frmHBPSCaseRate& o) {
+      meddle(o);
+      o.dtpOrder->setDate(o.dtpOrder->date().addDays(1));
+      o.dtpOrderTime->setTime(QTime(23, 59));
+      cancel(o);
+    });
+    QStringList kept;
+    openFor(kReyes, [&](frmHBPSCaseRate& o) {
+      kept = state(o);
+      if (!c.billUpTo) EXPECT_EQ(o.dtpBill->date(), QDate(2000, 1, 1));
+      cancel(o);
+    });
+    EXPECT_EQ(snapshotDifferences(fresh, kept), QStringList());
+  }
+}
+
 // An opening whose load fails part way drops the window; the next opening
 // shows what a new one shows.
 TEST_F(KeptCaseRateOrder, AnOpeningThatFailsPartWayLeavesNothingForTheNext) {
