@@ -450,7 +450,32 @@ void FlexGrid::setCol(int col) {
 }
 
 void FlexGrid::setCurrentCell(int row, int col) {
-  setCurrentIndex(cells_->index(row, col));
+  const QModelIndex at = cells_->index(row, col);
+  // The cell already current, selected as setting it selects it, is left
+  // as it is: setting it again changes nothing and raises no event, but
+  // goes through the selection again.
+  if (at.isValid() && at == currentIndex() && selectedAsCurrent(at)) return;
+  setCurrentIndex(at);
+}
+
+// Whether the selection is what making `at` current in one selection
+// would leave: that cell, or its row or column, alone.
+bool FlexGrid::selectedAsCurrent(const QModelIndex& at) const {
+  if (selectionMode() != SingleSelection) return false;
+  const QItemSelectionModel::SelectionFlags command = selectionCommand(at, nullptr);
+  if (command !=
+      (QItemSelectionModel::ClearAndSelect | (command & (QItemSelectionModel::Rows | QItemSelectionModel::Columns))))
+    return false;
+  QModelIndex first = at, last = at;
+  if (command & QItemSelectionModel::Rows) {
+    first = cells_->index(at.row(), 0);
+    last = cells_->index(at.row(), Cols() - 1);
+  } else if (command & QItemSelectionModel::Columns) {
+    first = cells_->index(0, at.column());
+    last = cells_->index(Rows() - 1, at.column());
+  }
+  const QItemSelection selected = selectionModel()->selection();
+  return selected.size() == 1 && selected.front().topLeft() == first && selected.front().bottomRight() == last;
 }
 
 QTableWidgetItem* FlexGrid::item(int row, int col) const {

@@ -91,6 +91,8 @@ class FlexGrid : public QTableView {
   int columnCount() const { return Cols(); }
   int currentRow() const { return currentIndex().row(); }  // -1 with no current cell
   int currentColumn() const { return currentIndex().column(); }
+  // Makes the cell current and selects it (its row with SelectRows); the
+  // cell already current and selected so is left as it is.
   void setCurrentCell(int row, int col);
   // A stand-in item for a cell of the grid (nullptr outside it): reading and
   // writing its data reads and writes the cell; its flags are the cell's.
@@ -211,6 +213,7 @@ class FlexGrid : public QTableView {
   void plainRows(int rows);
 
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+  bool selectedAsCurrent(const QModelIndex& at) const;
   void checkCell(int row, int col) const;
   int textMargin() const;
   int cellWidth(int row, int col) const;  // pixels to show its text uncut

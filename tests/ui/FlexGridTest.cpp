@@ -274,6 +274,50 @@ TEST_F(FlexGridTest, MovingTheCurrentCellEntersIt) {
   EXPECT_EQ(left.first(), (QList<QVariant>{2, 1}));
 }
 
+// Setting the cell already current leaves it selected as setting it
+// selects it, whether the selection was so or was changed meanwhile (by
+// code, or with other selection rules); the current cell, the events and
+// the selection end as the first setting left them.
+TEST_F(FlexGridTest, SettingTheCurrentCellAgainLeavesItSelectedAlone) {
+  // The rows, columns or cells selected, and the current cell.
+  const auto state = [this] {
+    QStringList cells;
+    for (const QModelIndex& i : grid.selectionModel()->selectedIndexes())
+      cells << QStringLiteral("%1,%2").arg(i.row()).arg(i.column());
+    cells.sort();
+    return QStringLiteral("%1,%2 [%3]").arg(grid.currentRow()).arg(grid.currentColumn()).arg(cells.join(' '));
+  };
+  grid.setRows(4);
+  grid.setCols(3);
+  for (const auto behaviour : {QAbstractItemView::SelectRows, QAbstractItemView::SelectItems}) {
+    grid.setSelectionBehavior(behaviour);
+    const QString row2 = behaviour == QAbstractItemView::SelectRows ? "2,1 [2,1 2,2]" : "2,1 [2,1]";
+    grid.setCurrentCell(2, 1);
+    ASSERT_EQ(state(), row2);
+    QSignalSpy entered(&grid, &FlexGrid::EnterCell);
+    QSignalSpy selection(grid.selectionModel(), &QItemSelectionModel::selectionChanged);
+    grid.setCurrentCell(2, 1);
+    EXPECT_EQ(state(), row2);
+    EXPECT_EQ(entered.count() + selection.count(), 0);
+
+    const std::function<void()> changes[] = {
+        [this] { grid.clearSelection(); },
+        [this] { grid.selectionModel()->select(grid.model()->index(3, 2), QItemSelectionModel::Select); },
+        [this] { grid.selectionModel()->select(grid.model()->index(2, 1), QItemSelectionModel::ClearAndSelect); },
+    };
+    for (const auto& change : changes) {
+      change();
+      grid.setCurrentCell(2, 1);
+      EXPECT_EQ(state(), row2);
+    }
+    grid.setSelectionMode(QAbstractItemView::MultiSelection);
+    grid.clearSelection();
+    grid.setCurrentCell(2, 1);
+    EXPECT_EQ(state(), "2,1 []") << "with other rules as they set it";
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+  }
+}
+
 TEST_F(FlexGridTest, AKeyPressHandlerCanSwallowTheKey) {
   int seen = 0;
   QObject::connect(&grid, &FlexGrid::KeyPress, [&](int& keyAscii) {
