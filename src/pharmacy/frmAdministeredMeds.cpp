@@ -516,27 +516,25 @@ void frmAdministeredMeds::MSHFlexList_Click() {
       MSHFlexList->TextMatrix(row, kCode).trimmed().isEmpty())
     return;
   const FitOnce fit(*this);
+  const QString idNum = chart().AdmissionNumber().trimmed();
+  const auto cell = [this, row](int col) { return MSHFlexList->TextMatrix(row, col); };
+  const QString orderDate = cell(kOrderDate).trimmed();  // the last column read: the others are there
   // Each grid of the choice is laid out empty only where its rows do not
   // come (none, or the choice ends before they are read), never emptied
-  // just before it is filled: a grid changes shape once per choice.
-  tabAdministered->setTabText(0, QString());
+  // just before it is filled: a grid changes shape once per choice. The
+  // labels, the tab's caption and the quantity from the patient are
+  // written once, with the chosen medicine's, as nothing between can fail.
   auto noIssues = qScopeGuard([this] { LayOutIssues(); });
   auto noDoses = qScopeGuard([this] { LayOutDoses(); });
-  idNum_.clear();
-  drugCode_.clear();
-  requestNum_.clear();
   transRequestNum_.clear();
   txtQuantity->clear();
   clearBox(*txtRemarks);
-  for (int i = 4; i <= 7; ++i) lblMed[size_t(i)]->clear();
   ClearPending();
-  txtRecievedFromPx->setText(QStringLiteral("0"));
   fraUnusedMeds->setEnabled(true);
 
-  const auto cell = [this, row](int col) { return MSHFlexList->TextMatrix(row, col); };
   requestNum_ = cell(kRequestNum).trimmed();
   drugCode_ = cell(kCode).trimmed();
-  idNum_ = chart().AdmissionNumber().trimmed();
+  idNum_ = idNum;
   chosenRow_ = row;
   const double posted = LeadingNumber(cell(kIssued)) - LeadingNumber(cell(kFromPatient));
   lblMed[4]->setText(requestNum_ + QLatin1Char(' '));
@@ -553,10 +551,9 @@ void frmAdministeredMeds::MSHFlexList_Click() {
   LoadAdministrationDetails();
   noDoses.dismiss();
 
-  const QDateTime ordered = db::parseDateTime(cell(kOrderDate).trimmed());
-  if (!cell(kOrderDate).trimmed().isEmpty()) {
+  if (!orderDate.isEmpty()) {
     chkOrder->setChecked(true);
-    dtpOrder->setDateTime(ordered);
+    dtpOrder->setDateTime(db::parseDateTime(orderDate));
     dtpOrder->setEnabled(true);
   } else {
     dtpOrder->setEnabled(false);
