@@ -835,6 +835,8 @@ void FlexGrid::fitColumns() {
 
 void FlexGrid::fitColumns(const QList<int>& widthsTwips) {
   QList<int> shown, given;
+  shown.reserve(Cols());
+  given.reserve(Cols());
   for (int c = 0; c < Cols(); ++c) {
     const int twips = c < widthsTwips.size() ? widthsTwips[c] : 0;
     if (twips == 0) {
