@@ -60,27 +60,24 @@ void setCaptionColor(QCheckBox* tick, const QColor& color) {
 }
 
 // A grid cleared to its empty layout: a header row and one blank row. The
-// caller fits it to its columns.
-void layOut(ui::FlexGrid& grid, const QStringList& headers, const QList<int>& widths) {
+// caller fits it to its columns with the layout's widths; given here, they
+// stand as they are should the fill fail before the fit.
+void layOut(ui::FlexGrid& grid, const QStringList& headers, const QList<int>* widths = nullptr) {
   grid.Clear();
   grid.setCols(int(headers.size()));
   grid.setRows(2);
   grid.setFixedRows(1);
   grid.setFixedCols(1);
   for (int col = 0; col < headers.size(); ++col) grid.setTextMatrix(0, col, headers[col]);
-  for (int col = 0; col < widths.size() && col < grid.Cols(); ++col) grid.setColWidth(col, widths[col]);
+  if (widths)
+    for (int col = 0; col < widths->size() && col < grid.Cols(); ++col) grid.setColWidth(col, (*widths)[col]);
 }
 
-// Binds a result to a grid laid out by layOut and gives its columns the
-// widths again (a bound result brings its own headers, which the layout's
-// replace); columns past the widths are hidden. The caller fits it.
-void bindKeepingLayout(ui::FlexGrid& grid, const db::Recordset& rs, const QStringList& headers,
-                       const QList<int>& widths) {
-  grid.bindRecordset(rs);
-  for (int col = 0; col < grid.Cols(); ++col) {
-    grid.setTextMatrix(0, col, col < headers.size() ? headers[col] : QString());
-    grid.setColWidth(col, col < widths.size() ? widths[col] : 0);
-  }
+// Binds a result to a grid under the layout's headers (blank past them),
+// the first record's cell in `currentCol` current. The caller fits it with
+// the layout's widths, columns past them hidden.
+void bindUnder(ui::FlexGrid& grid, const db::Recordset& rs, const QStringList& headers, int currentCol = -1) {
+  grid.bindRecordset(rs, {.captions = headers, .currentCol = currentCol});
 }
 
 bool hasRows(const ui::FlexGrid& grid) {
@@ -385,21 +382,35 @@ class frmAdministeredMeds::FitOnce {
   explicit FitOnce(frmAdministeredMeds& window) : window_(window) { ++window_.filling_; }
   ~FitOnce() {
     if (--window_.filling_ > 0) return;
-    for (ui::FlexGrid* grid : std::exchange(window_.unfitted_, {})) ui::fitGridToColumns(*grid);
+    for (const Unfitted& u : std::exchange(window_.unfitted_, {})) fit(u);
   }
   FitOnce(const FitOnce&) = delete;
   FitOnce& operator=(const FitOnce&) = delete;
+
+  // Each column at its layout's width, widened to its texts, each width
+  // set once; a grid with no layout given as its columns are.
+  static void fit(const Unfitted& u) {
+    if (u.widths)
+      ui::fitGridToColumns(*u.grid, *u.widths);
+    else
+      ui::fitGridToColumns(*u.grid);
+  }
 
  private:
   frmAdministeredMeds& window_;
 };
 
-void frmAdministeredMeds::Refit(ui::FlexGrid& grid) {
+void frmAdministeredMeds::Refit(ui::FlexGrid& grid, const QList<int>* widths) {
   if (filling_ == 0) {
-    ui::fitGridToColumns(grid);
+    FitOnce::fit({&grid, widths});
     return;
   }
-  if (std::find(unfitted_.begin(), unfitted_.end(), &grid) == unfitted_.end()) unfitted_.push_back(&grid);
+  const auto had =
+      std::find_if(unfitted_.begin(), unfitted_.end(), [&grid](const Unfitted& u) { return u.grid == &grid; });
+  if (had == unfitted_.end())
+    unfitted_.push_back({&grid, widths});
+  else if (widths)
+    had->widths = widths;  // the layout the grid shows last
 }
 
 void frmAdministeredMeds::LoadWindow() {
@@ -457,26 +468,26 @@ void frmAdministeredMeds::FormatChoiceGrids() {
 }
 
 void frmAdministeredMeds::LayOutIssues() {
-  layOut(*mshflexMeds, kMedsHeaders, kMedsEmptyWidths);
-  Refit(*mshflexMeds);
+  layOut(*mshflexMeds, kMedsHeaders);
+  Refit(*mshflexMeds, &kMedsEmptyWidths);
 }
 
 void frmAdministeredMeds::LayOutDoses() {
-  layOut(*mshflexDetails, kDetailsHeaders, kDetailsWidths);
-  Refit(*mshflexDetails);
+  layOut(*mshflexDetails, kDetailsHeaders);
+  Refit(*mshflexDetails, &kDetailsWidths);
 }
 
 void frmAdministeredMeds::LayOutIssueLines() {
-  layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")), kTransEmptyWidths);
-  Refit(*mshFlexTrans);
+  layOut(*mshFlexTrans, transHeaders(QStringLiteral("Quantity")));
+  Refit(*mshFlexTrans, &kTransEmptyWidths);
 }
 
 void frmAdministeredMeds::LoadPatientMedicines() {
   const FitOnce fit(*this);
-  layOut(*MSHFlexList, kListHeaders, kListWidths);
+  layOut(*MSHFlexList, kListHeaders, &kListWidths);
   const db::Recordset rs = LoadPatientMedicineRows(chart().AdmissionNumber().trimmed());
-  if (!rs.empty()) bindKeepingLayout(*MSHFlexList, rs, kListHeaders, kListWidths);
-  Refit(*MSHFlexList);
+  if (!rs.empty()) bindUnder(*MSHFlexList, rs, kListHeaders);
+  Refit(*MSHFlexList, &kListWidths);
   for (int col : {kIssued, kAdministered, kUnused}) MSHFlexList->setColAlignment(col, Qt::AlignCenter);
   const bool any = hasRows(*MSHFlexList);
   for (QWidget* w : std::initializer_list<QWidget*>{MSHFlexList, cmdOption[kSave], mshflexMeds, mshFlexTrans,
@@ -505,27 +516,25 @@ void frmAdministeredMeds::MSHFlexList_Click() {
       MSHFlexList->TextMatrix(row, kCode).trimmed().isEmpty())
     return;
   const FitOnce fit(*this);
+  const QString idNum = chart().AdmissionNumber().trimmed();
+  const auto cell = [this, row](int col) { return MSHFlexList->TextMatrix(row, col); };
+  const QString orderDate = cell(kOrderDate).trimmed();  // the last column read: the others are there
   // Each grid of the choice is laid out empty only where its rows do not
   // come (none, or the choice ends before they are read), never emptied
-  // just before it is filled: a grid changes shape once per choice.
-  tabAdministered->setTabText(0, QString());
+  // just before it is filled: a grid changes shape once per choice. The
+  // labels, the tab's caption and the quantity from the patient are
+  // written once, with the chosen medicine's, as nothing between can fail.
   auto noIssues = qScopeGuard([this] { LayOutIssues(); });
   auto noDoses = qScopeGuard([this] { LayOutDoses(); });
-  idNum_.clear();
-  drugCode_.clear();
-  requestNum_.clear();
   transRequestNum_.clear();
   txtQuantity->clear();
   clearBox(*txtRemarks);
-  for (int i = 4; i <= 7; ++i) lblMed[size_t(i)]->clear();
   ClearPending();
-  txtRecievedFromPx->setText(QStringLiteral("0"));
   fraUnusedMeds->setEnabled(true);
 
-  const auto cell = [this, row](int col) { return MSHFlexList->TextMatrix(row, col); };
   requestNum_ = cell(kRequestNum).trimmed();
   drugCode_ = cell(kCode).trimmed();
-  idNum_ = chart().AdmissionNumber().trimmed();
+  idNum_ = idNum;
   chosenRow_ = row;
   const double posted = LeadingNumber(cell(kIssued)) - LeadingNumber(cell(kFromPatient));
   lblMed[4]->setText(requestNum_ + QLatin1Char(' '));
@@ -542,10 +551,9 @@ void frmAdministeredMeds::MSHFlexList_Click() {
   LoadAdministrationDetails();
   noDoses.dismiss();
 
-  const QDateTime ordered = db::parseDateTime(cell(kOrderDate).trimmed());
-  if (!cell(kOrderDate).trimmed().isEmpty()) {
+  if (!orderDate.isEmpty()) {
     chkOrder->setChecked(true);
-    dtpOrder->setDateTime(ordered);
+    dtpOrder->setDateTime(db::parseDateTime(orderDate));
     dtpOrder->setEnabled(true);
   } else {
     dtpOrder->setEnabled(false);
@@ -570,10 +578,13 @@ void frmAdministeredMeds::LoadAdministeredPerItem() {
   Refit(*mshflexMeds);
   auto noLines = qScopeGuard([this] { LayOutIssueLines(); });
   const db::Recordset rs = GetAdministeredPerItemRows(idNum_, drugCode_);
-  if (rs.empty())
+  if (rs.empty()) {
     LayOutIssues();
-  else
-    bindKeepingLayout(*mshflexMeds, rs, kMedsHeaders, kMedsWidths);
+  } else {
+    // The first issue current where its lines are shown from: set once.
+    bindUnder(*mshflexMeds, rs, kMedsHeaders, 0);
+    Refit(*mshflexMeds, &kMedsWidths);
+  }
   const bool any = hasRows(*mshflexMeds);
   mshflexMeds->setEnabled(any);
   cmdOption[kSave]->setEnabled(any);
@@ -603,10 +614,12 @@ void frmAdministeredMeds::ShowIssueLines(int row) {
   try {
     rs = GetPostedDrugRows(idNum_, mshflexMeds->TextMatrix(row, 3), transRequestNum_);
   } catch (...) {
-    layOut(*mshFlexTrans, headers, kTransWidths);
+    layOut(*mshFlexTrans, headers);
+    Refit(*mshFlexTrans, &kTransWidths);
     throw;
   }
-  bindKeepingLayout(*mshFlexTrans, rs, headers, kTransWidths);
+  bindUnder(*mshFlexTrans, rs, headers);
+  Refit(*mshFlexTrans, &kTransWidths);
   for (int r = 1; r < mshFlexTrans->Rows(); ++r)
     mshFlexTrans->setTextMatrix(r, 1, FormatStoredDateTimeText(mshFlexTrans->TextMatrix(r, 1)));
   MarkRow(*mshflexMeds, row);
@@ -622,7 +635,8 @@ void frmAdministeredMeds::LoadAdministrationDetails() {
     LayOutDoses();
     return;
   }
-  bindKeepingLayout(*mshflexDetails, rs, kDetailsHeaders, kDetailsWidths);
+  bindUnder(*mshflexDetails, rs, kDetailsHeaders);
+  Refit(*mshflexDetails, &kDetailsWidths);
   for (int row = 1; row < mshflexDetails->Rows(); ++row)
     for (int col : {1, 2})
       mshflexDetails->setTextMatrix(row, col, FormatStoredDateTimeText(mshflexDetails->TextMatrix(row, col)));

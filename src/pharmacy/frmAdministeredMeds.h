@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -131,8 +132,14 @@ class frmAdministeredMeds : public ui::Form {
   void MarkRow(ui::FlexGrid& grid, int row);
   // Fits a grid to its columns, once the outermost fill running ends: a
   // choice lays out and fills three grids, each measured once.
+  // A grid to fit, with the widths of the layout it shows (none: as its
+  // columns are).
+  struct Unfitted {
+    ui::FlexGrid* grid;
+    const QList<int>* widths;
+  };
   class FitOnce;
-  void Refit(ui::FlexGrid& grid);
+  void Refit(ui::FlexGrid& grid, const QList<int>* widths = nullptr);
 
   QString actingNurse_;
   QString idNum_;
@@ -144,5 +151,5 @@ class frmAdministeredMeds : public ui::Form {
   bool warning_ = false;
   QHash<const ui::FlexGrid*, int> markedRows_;  // the row each list shows red
   int filling_ = 0;                             // fills running inside one another
-  std::vector<ui::FlexGrid*> unfitted_;         // to fit as the outermost ends
+  std::vector<Unfitted> unfitted_;              // to fit as the outermost ends
 };

@@ -450,7 +450,32 @@ void FlexGrid::setCol(int col) {
 }
 
 void FlexGrid::setCurrentCell(int row, int col) {
-  setCurrentIndex(cells_->index(row, col));
+  const QModelIndex at = cells_->index(row, col);
+  // The cell already current, selected as setting it selects it, is left
+  // as it is: setting it again changes nothing and raises no event, but
+  // goes through the selection again.
+  if (at.isValid() && at == currentIndex() && selectedAsCurrent(at)) return;
+  setCurrentIndex(at);
+}
+
+// Whether the selection is what making `at` current in one selection
+// would leave: that cell, or its row or column, alone.
+bool FlexGrid::selectedAsCurrent(const QModelIndex& at) const {
+  if (selectionMode() != SingleSelection) return false;
+  const QItemSelectionModel::SelectionFlags command = selectionCommand(at, nullptr);
+  if (command !=
+      (QItemSelectionModel::ClearAndSelect | (command & (QItemSelectionModel::Rows | QItemSelectionModel::Columns))))
+    return false;
+  QModelIndex first = at, last = at;
+  if (command & QItemSelectionModel::Rows) {
+    first = cells_->index(at.row(), 0);
+    last = cells_->index(at.row(), Cols() - 1);
+  } else if (command & QItemSelectionModel::Columns) {
+    first = cells_->index(0, at.column());
+    last = cells_->index(Rows() - 1, at.column());
+  }
+  const QItemSelection selected = selectionModel()->selection();
+  return selected.size() == 1 && selected.front().topLeft() == first && selected.front().bottomRight() == last;
 }
 
 QTableWidgetItem* FlexGrid::item(int row, int col) const {
@@ -648,9 +673,12 @@ void FlexGrid::setColWidth(int col, int twips) {
   const bool hide = twips == 0;
   if (isColumnHidden(col) != hide) setColumnHidden(col, hide);
   if (hide) return;
-  const int pixels =
-      twips < 0 ? horizontalHeader()->defaultSectionSize() : qMax(1, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  const int pixels = columnPixels(twips);
   if (columnWidth(col) != pixels) setColumnWidth(col, pixels);
+}
+
+int FlexGrid::columnPixels(int twips) const {
+  return twips < 0 ? horizontalHeader()->defaultSectionSize() : qMax(1, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
 int FlexGrid::textMargin() const {
@@ -805,6 +833,27 @@ void FlexGrid::fitColumns() {
   fitColumns(0, Cols() - 1);
 }
 
+void FlexGrid::fitColumns(const QList<int>& widthsTwips) {
+  QList<int> shown, given;
+  shown.reserve(Cols());
+  given.reserve(Cols());
+  for (int c = 0; c < Cols(); ++c) {
+    const int twips = c < widthsTwips.size() ? widthsTwips[c] : 0;
+    if (twips == 0) {
+      if (!isColumnHidden(c)) setColumnHidden(c, true);
+      continue;
+    }
+    shown.append(c);
+    given.append(columnPixels(twips));
+  }
+  const QList<int> needed = neededWidths(shown);
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (isColumnHidden(shown[i])) setColumnHidden(shown[i], false);
+    const int width = qMax(given[i], needed[i]);
+    if (columnWidth(shown[i]) != width) setColumnWidth(shown[i], width);
+  }
+}
+
 void FlexGrid::fitColumns(int first, int last) {
   QList<int> shown;
   for (int c = qMax(first, 0); c <= qMin(last, Cols() - 1); ++c)
@@ -940,17 +989,18 @@ void FlexGrid::setFormatString(const QString& format) {
 // shows after is what binding into an emptied grid shows: the rows as
 // inserted (no height or hiding of their own), no stand-in item, the first
 // cell current (none with no record).
-void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
-  const int first = leadingFixedColumn ? 1 : 0;
+void FlexGrid::bindCells(const Cells& cells, const BindOptions& options) {
+  const int first = options.leadingFixedColumn ? 1 : 0;
   const int fields = cells.fields();
   const int records = cells.records();
+  const int currentCol = options.currentCol >= 0 ? options.currentCol : first;
   Batch batch(this);
   // As removing every row would: nothing current or selected, no item. A
   // current cell the rewritten rows keep where the first record's cell will
   // be stays current: clearing and setting it again changes nothing there,
   // but goes through the selection twice.
   const QModelIndex current = currentIndex();
-  const bool stays = records > 0 && current.row() == 1 && current.column() == first;
+  const bool stays = records > 0 && current.row() == 1 && current.column() == currentCol;
   if (!stays) {
     selectionModel()->clearCurrentIndex();
     clearSelection();
@@ -960,7 +1010,13 @@ void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
   fixedRows_ = 1;
   fixedCols_ = first;
   setCols(fields + first);
+  const QStringList* captions = options.captions ? &*options.captions : nullptr;
   cells_->refill(records + 1, [&](int r, CellModel::Row& row) {
+    if (r == 0 && captions) {
+      for (qsizetype c = 0; c < captions->size() && c < qsizetype(row.size()); ++c)
+        row[size_t(c)].text = (*captions)[c];
+      return;
+    }
     if (r == 0) {
       for (int f = 0; f < fields; ++f) row[size_t(f + first)].text = cells.name(f);
       return;
@@ -968,17 +1024,19 @@ void FlexGrid::bindCells(const Cells& cells, bool leadingFixedColumn) {
     for (int f = 0; f < fields; ++f) row[size_t(f + first)].text = cells.text(r - 1, f);
   });
   plainRows(kept);
-  if (leadingFixedColumn) setColumnWidth(0, kFixedColumnPixels);
-  // A field name is never cut; the window sets wider columns as it needs.
-  for (int c = first; c < fields + first; ++c)
-    if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(0, c)));
+  if (!captions) {
+    if (options.leadingFixedColumn) setColumnWidth(0, kFixedColumnPixels);
+    // A field name is never cut; the window sets wider columns as it needs.
+    for (int c = first; c < fields + first; ++c)
+      if (!isColumnHidden(c)) setColumnWidth(c, qMax(columnWidth(c), cellWidth(0, c)));
+  }
   if (stays) {
     // Selected as setting it selects it, and the view brought to it as a
     // cell made current is (scrolled to it, or when shown).
-    setCurrentCell(1, first);
+    setCurrentCell(1, currentCol);
     QTableView::currentChanged(currentIndex(), currentIndex());
   } else if (records > 0) {
-    setCurrentCell(1, first);
+    setCurrentCell(1, currentCol);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ui/Twips.h"
@@ -23,6 +24,20 @@ struct LoadOptions {
   bool keepWhenEmpty = false;
   // The column the first width is for.
   int firstWidthColumn = 0;
+};
+
+// How FlexGrid::bindRecordset binds a list under a window's own headings.
+struct BindOptions {
+  // Column 0 is the narrow fixed column and the fields start at column 1.
+  bool leadingFixedColumn = true;
+  // Row 0's texts, column by column from column 0, blank past them, instead
+  // of the field names. The names are then not measured and no column's
+  // width changes: the window gives the widths as it fits the grid to its
+  // texts (fitColumns(widths)).
+  std::optional<QStringList> captions = std::nullopt;
+  // The column of the first record's cell made current; -1: the first
+  // field's.
+  int currentCol = -1;
 };
 
 // A stand-in for the old hierarchical flex grid with the API the windows
@@ -75,6 +90,11 @@ class FlexGrid : public QTableView {
   void fitColumns();
   // The same for the columns first to last only.
   void fitColumns(int first, int last);
+  // Gives every column its width in twips as setColWidth does (0, or none
+  // given, hides it), widened as fitColumns widens it, each width set once
+  // and only where it changes. The widths first and fitColumns after end
+  // the same.
+  void fitColumns(const QList<int>& widthsTwips);
   Qt::Alignment ColAlignment(int col) const;
   void setColAlignment(int col, Qt::Alignment alignment);  // of the column's non-fixed cells
 
@@ -91,6 +111,8 @@ class FlexGrid : public QTableView {
   int columnCount() const { return Cols(); }
   int currentRow() const { return currentIndex().row(); }  // -1 with no current cell
   int currentColumn() const { return currentIndex().column(); }
+  // Makes the cell current and selects it (its row with SelectRows); the
+  // cell already current and selected so is left as it is.
   void setCurrentCell(int row, int col);
   // A stand-in item for a cell of the grid (nullptr outside it): reading and
   // writing its data reads and writes the cell; its flags are the cell's.
@@ -140,7 +162,11 @@ class FlexGrid : public QTableView {
   // giving a value with toString(), as db::Recordset has them.
   template <class Table>
   void bindRecordset(const Table& rs, bool leadingFixedColumn = true) {
-    bindCells(TableCells<Table>(rs), leadingFixedColumn);
+    bindCells(TableCells<Table>(rs), {.leadingFixedColumn = leadingFixedColumn});
+  }
+  template <class Table>
+  void bindRecordset(const Table& rs, const BindOptions& options) {
+    bindCells(TableCells<Table>(rs), options);
   }
   // A list as the windows load one: binds the results (see LoadOptions),
   // gives the columns their widths in twips from options.firstWidthColumn
@@ -206,13 +232,15 @@ class FlexGrid : public QTableView {
    private:
     const Table& table_;
   };
-  void bindCells(const Cells& cells, bool leadingFixedColumn);
+  void bindCells(const Cells& cells, const BindOptions& options);
   void finishLoad(const QList<int>& widthsTwips, int firstColumn);
   void plainRows(int rows);
 
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+  bool selectedAsCurrent(const QModelIndex& at) const;
   void checkCell(int row, int col) const;
   int textMargin() const;
+  int columnPixels(int twips) const;      // a width in twips as setColWidth gives it
   int cellWidth(int row, int col) const;  // pixels to show its text uncut
   QList<int> neededWidths(const QList<int>& cols) const;
   void restyleBand(int rows, int cols);

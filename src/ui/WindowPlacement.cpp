@@ -114,8 +114,10 @@ int titleBarWidth(const QWidget& window) {
   return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 4 * bar + 24;
 }
 
-void fitGridToColumns(FlexGrid& grid) {
-  grid.fitColumns();
+namespace {
+
+// The grid asks for as much width as its columns take (fitGridToColumns).
+void askForColumns(FlexGrid& grid) {
   const int needed = columnsWidth(grid);
 
   QWidget* window = grid.window();
@@ -126,6 +128,18 @@ void fitGridToColumns(FlexGrid& grid) {
   if (QLayout* layout = window->layout()) layout->activate();
   if (window->frameGeometry().center() != centre)
     window->move(inside(workArea(window), window->frameGeometry().size(), centre));
+}
+
+}  // namespace
+
+void fitGridToColumns(FlexGrid& grid) {
+  grid.fitColumns();
+  askForColumns(grid);
+}
+
+void fitGridToColumns(FlexGrid& grid, const QList<int>& widthsTwips) {
+  grid.fitColumns(widthsTwips);
+  askForColumns(grid);
 }
 
 void fitGridBeside(FlexGrid& grid, int side) {

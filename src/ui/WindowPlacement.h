@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 
 class QWidget;
@@ -33,6 +34,9 @@ int titleBarWidth(const QWidget& window);
 // window widens to show them. A shown window that widens stays centred
 // where it was and inside the work area.
 void fitGridToColumns(FlexGrid& grid);
+// The same, the columns given their widths in twips first, each width set
+// once (FlexGrid::fitColumns(widths)).
+void fitGridToColumns(FlexGrid& grid, const QList<int>& widthsTwips);
 
 // As fitGridToColumns, for a grid that shares its row of the layout with
 // controls beside it, `side` pixels wide with the spacing between: the

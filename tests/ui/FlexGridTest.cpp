@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "db/Recordset.h"
@@ -272,6 +273,53 @@ TEST_F(FlexGridTest, MovingTheCurrentCellEntersIt) {
   EXPECT_EQ(entered.count(), 2);
   ASSERT_EQ(left.count(), 1);
   EXPECT_EQ(left.first(), (QList<QVariant>{2, 1}));
+}
+
+// Setting the cell already current leaves it selected as setting it
+// selects it, whether the selection was so or was changed meanwhile (by
+// code, or with other selection rules); the current cell, the events and
+// the selection end as the first setting left them.
+TEST_F(FlexGridTest, SettingTheCurrentCellAgainLeavesItSelectedAlone) {
+  // The rows, columns or cells selected, and the current cell.
+  const auto state = [this] {
+    QStringList cells;
+    for (const QModelIndex& i : grid.selectionModel()->selectedIndexes())
+      cells << QStringLiteral("%1,%2").arg(i.row()).arg(i.column());
+    cells.sort();
+    return QStringLiteral("%1,%2 [%3]").arg(grid.currentRow()).arg(grid.currentColumn()).arg(cells.join(' '));
+  };
+  grid.setRows(4);
+  grid.setCols(3);
+  for (const auto behaviour : {QAbstractItemView::SelectRows, QAbstractItemView::SelectItems}) {
+    grid.setSelectionBehavior(behaviour);
+    const QString row2 = behaviour == QAbstractItemView::SelectRows ? "2,1 [2,1 2,2]" : "2,1 [2,1]";
+    grid.setCurrentCell(2, 1);
+    ASSERT_EQ(state(), row2);
+    QSignalSpy entered(&grid, &FlexGrid::EnterCell);
+    QSignalSpy selection(grid.selectionModel(), &QItemSelectionModel::selectionChanged);
+    grid.setCurrentCell(2, 1);
+    EXPECT_EQ(state(), row2);
+    EXPECT_EQ(entered.count() + selection.count(), 0);
+
+    const std::function<void()> changes[] = {
+        [this] { grid.clearSelection(); },
+        [this] { grid.selectionModel()->select(grid.model()->index(3, 2), QItemSelectionModel::Select); },
+        [this] { grid.selectionModel()->select(grid.model()->index(2, 1), QItemSelectionModel::ClearAndSelect); },
+    };
+    for (const auto& change : changes) {
+      change();
+      grid.setCurrentCell(2, 1);
+      EXPECT_EQ(state(), row2);
+    }
+    grid.setSelectionMode(QAbstractItemView::MultiSelection);
+    grid.clearSelection();
+    grid.setCurrentCell(2, 1);
+    const QString multi = state();
+    grid.clearSelection();
+    grid.setCurrentIndex(grid.model()->index(2, 1));
+    EXPECT_EQ(multi, state()) << "with other rules as the view sets it";
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+  }
 }
 
 TEST_F(FlexGridTest, AKeyPressHandlerCanSwallowTheKey) {
@@ -687,6 +735,49 @@ TEST_F(FlexGridTest, LoadingNoRecordsEitherShowsTheFieldNamesOrKeepsTheClearedRo
   EXPECT_EQ(rowTexts(grid, 0), QStringList({"", "Code", "Description"}));
 }
 
+// A list under a window's own headings shows them, blank past them, and
+// leaves every width to the window: its field names are not measured.
+TEST_F(FlexGridTest, AListBoundUnderHeadingsShowsThemAndLeavesTheWidths) {
+  grid.setCols(4);
+  grid.setColWidth(-1, 200);
+  grid.setColWidth(2, 0);
+  grid.bindRecordset(patients(), {.captions = QStringList{"#", "No."}, .currentCol = 2});
+  EXPECT_EQ(rowTexts(grid, 0), QStringList({"#", "No.", "", ""}));
+  EXPECT_EQ(rowTexts(grid, 1), QStringList({"", "000123", "Baby Boy Santos", "NB-01"}));
+  EXPECT_EQ((QList<int>{grid.ColWidth(0), grid.ColWidth(1), grid.ColWidth(2), grid.ColWidth(3)}),
+            (QList<int>{195, 195, 0, 195}));
+  EXPECT_EQ(grid.currentRow(), 1);
+  EXPECT_EQ(grid.currentColumn(), 2);
+}
+
+// Widths given and fitted in one step end as given one by one and fitted
+// after: each column as given (0 or none hides it, a hidden one given a
+// width shows again), widened to its heading and widest text; fitted
+// again, no width changes.
+TEST_F(FlexGridTest, WidthsGivenAsTheGridIsFittedEndAsGivenThenFitted) {
+  const QList<QList<int>> cases = {{0, 4000, 15, 30},  // wide, cut, cut
+                                   {300, 0, 2000},     // the last column given none
+                                   {-1, 15, 0, 4000},  // the default width
+                                   {}};
+  for (const QList<int>& widths : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<int>(widths.begin(), widths.end())));
+    FlexGrid byOne, atOnce;
+    for (FlexGrid* g : {&byOne, &atOnce}) {
+      g->bindRecordset(patients());
+      g->setColWidth(0, 0);
+      g->setColWidth(3, 45);
+    }
+    for (int c = 0; c < byOne.Cols(); ++c) byOne.setColWidth(c, c < widths.size() ? widths[c] : 0);
+    byOne.fitColumns();
+    atOnce.fitColumns(widths);
+    for (int c = 0; c < byOne.Cols(); ++c) EXPECT_EQ(atOnce.ColWidth(c), byOne.ColWidth(c)) << "column " << c;
+
+    QSignalSpy resized(atOnce.horizontalHeader(), &QHeaderView::sectionResized);
+    atOnce.fitColumns(widths);
+    EXPECT_EQ(resized.count(), 0);
+  }
+}
+
 TEST_F(FlexGridTest, TwoThousandRowsBindWellUnderATenthOfASecond) {
 #ifdef NURSERY_SANITIZED
   GTEST_SKIP() << "timing is not measured under the sanitizers";
@@ -726,6 +817,10 @@ struct RefillCase {
   bool leadingFixedColumn = true;
   // The current cell before: the first record's, else the last row's last.
   bool firstCurrent = false;
+  // Bound under these headings instead of the field names, the first
+  // record's cell in this column made current (-1: the first field's).
+  std::optional<QStringList> captions = std::nullopt;
+  int currentCol = -1;
 };
 
 void PrintTo(const RefillCase& c, std::ostream* os) {
@@ -809,7 +904,7 @@ TEST_P(FlexGridRefillTest, AListBoundAgainShowsWhatAnEmptiedGridShows) {
     g->resize(320, 200);
     g->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
-    g->bindRecordset(before, c.leadingFixedColumn);
+    g->bindRecordset(before, {.leadingFixedColumn = c.leadingFixedColumn, .captions = c.captions});
     g->setColAlignment(g->Cols() - 1, Qt::AlignRight | Qt::AlignVCenter);
     const int last = g->Rows() - 1;
     if (last >= 1) g->setRowHeight(1, 40);
@@ -818,7 +913,7 @@ TEST_P(FlexGridRefillTest, AListBoundAgainShowsWhatAnEmptiedGridShows) {
     if (last >= 3) g->setRowHidden(3, true);
     if (c.leadingFixedColumn) g->setTextMatrix(last, 0, "*");
     if (c.firstCurrent)
-      g->setCurrentCell(1, c.leadingFixedColumn ? 1 : 0);
+      g->setCurrentCell(1, c.currentCol >= 0 ? c.currentCol : c.leadingFixedColumn ? 1 : 0);
     else
       g->setCurrentCell(last, g->Cols() - 1);
     g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
@@ -830,9 +925,11 @@ TEST_P(FlexGridRefillTest, AListBoundAgainShowsWhatAnEmptiedGridShows) {
     emptied.setRows(0);
   }
 
+  const ui::BindOptions options{
+      .leadingFixedColumn = c.leadingFixedColumn, .captions = c.captions, .currentCol = c.currentCol};
   const Events againRaised(again), emptiedRaised(emptied);
-  again.bindRecordset(after, c.leadingFixedColumn);
-  emptied.bindRecordset(after, c.leadingFixedColumn);
+  again.bindRecordset(after, options);
+  emptied.bindRecordset(after, options);
   EXPECT_EQ(againRaised.counts(), emptiedRaised.counts());
   EXPECT_EQ(shown(again), shown(emptied));
   if (again.Rows() > 1) {
@@ -848,7 +945,7 @@ TEST_P(FlexGridRefillTest, AListBoundAgainShowsWhatAnEmptiedGridShows) {
   fresh.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
   const Events freshRaised(fresh);
-  fresh.bindRecordset(after, c.leadingFixedColumn);
+  fresh.bindRecordset(after, options);
   EXPECT_EQ(againRaised.counts(), freshRaised.counts());
   const auto rowsOf = [](FlexGrid& g) {
     const QString all = shown(g);
@@ -867,7 +964,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefillCase{"no fixed column", 30, 3, 30, 3, false},
                       RefillCase{"first record current", 40, 3, 12, 3, true, true},
                       RefillCase{"first record current without a fixed column", 30, 3, 30, 2, false, true},
-                      RefillCase{"first record current then no record", 40, 3, 0, 3, true, true}),
+                      RefillCase{"first record current then no record", 40, 3, 0, 3, true, true},
+                      RefillCase{"under headings", 12, 3, 30, 4, true, false, QStringList{"", "Date", "Name"}},
+                      RefillCase{"under headings with the fixed column current", 40, 3, 12, 3, true, true,
+                                 QStringList{"#", "Date", "Name", "Qty", "Unit"}, 0}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');
