@@ -564,7 +564,7 @@ const db::Recordset& Report::Filler::rows(const QString& queryName) {
   const Query* q = nullptr;
   for (const Query& candidate : r_.body_.queries)
     if (candidate.name.compare(queryName, Qt::CaseInsensitive) == 0) q = &candidate;
-  return *results_.insert(key, read(*q));
+  return *results_.emplace(key, read(*q));  // the rows moved in, not copied
 }
 
 db::Recordset Report::Filler::read(const Query& q) {
