@@ -851,15 +851,18 @@ TEST_F(ReportLayer, NumbersPrintInTheFormatTheirPlaceholderNames) {
 
 // A table's cells and group headings print their fields, parameters and
 // the report's own fields as the placeholders say, row by row: a stored
-// date as the reports print one (the server's "no date" included), a text
-// that is no date as it stands; a cell naming a field or parameter the
-// report lacks refuses the report by that name.
+// date as the reports print one (the server's "no date" and a date stored
+// in another shape included), a text that is no date as it stands, no
+// date as nothing; a cell naming a field or parameter the report lacks
+// refuses the report by that name.
 TEST_F(ReportLayer, TableCellsPrintTheirPlaceholdersRowByRow) {
   conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbCells (IdNum TEXT, At TEXT, Amount REAL)"));
   for (const auto& [id, at, amount] :
        {std::tuple{"A1", "2026-12-11 06:05:09", 1.5}, std::tuple{"A1", "2026-12-11 14:30:00", 2.0},
-        std::tuple{"A2", "1900-01-01 00:00:00", 3.25}, std::tuple{"A2", "not yet", 4.0}})
+        std::tuple{"A2", "1900-01-01 00:00:00", 3.25}, std::tuple{"A2", "not yet", 4.0},
+        std::tuple{"A3", "2026-12-11T14:30:00", 5.0}, std::tuple{"A3", "12/11/2026", 6.0}})
     conn().execute(QStringLiteral("INSERT INTO STATION..tbCells VALUES (?, ?, ?)"), {id, at, amount});
+  conn().execute(QStringLiteral("INSERT INTO STATION..tbCells VALUES (?, NULL, 7.0)"), {"A3"});
   const char* kCells = R"(
 [parameters]
 Ward: text
@@ -880,6 +883,10 @@ column: What | {IdNum}-{Amount} of {#HospitalName} ({?Ward:upper}) | 30
       QStringLiteral("Nursery / A2"),
       QStringLiteral("01/01/1900 12:00:00 AM\tA2-3.25 of %1 (NURSERY)").arg(hospital),
       QStringLiteral("not yet\tA2-4.00 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("Nursery / A3"),
+      QStringLiteral("12/11/2026 02:30:00 PM\tA3-5.00 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("12/11/2026 12:00:00 AM\tA3-6.00 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("\tA3-7.00 of %1 (NURSERY)").arg(hospital),
   };
   EXPECT_TRUE(text.contains(printed.join(QLatin1Char('\n')))) << text.toStdString();
 
