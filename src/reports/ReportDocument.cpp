@@ -49,6 +49,16 @@ const QFontMetricsF& metrics(int id) {
   return m[static_cast<size_t>(id)];
 }
 
+// A line's height in each font, asked of the font once.
+double lineHeight(int id) {
+  static const std::array<double, kFontCount> heights = [] {
+    std::array<double, kFontCount> h{};
+    for (int f = 0; f < kFontCount; ++f) h[static_cast<size_t>(f)] = metrics(f).height();
+    return h;
+  }();
+  return heights[static_cast<size_t>(id)];
+}
+
 constexpr double kMargin = 36;
 constexpr double kFooterSpace = 28;
 constexpr double kCellPad = 2;
@@ -110,29 +120,44 @@ class Measures {
   // again after.
   static constexpr qsizetype kKept = 16384;
 
+  // A text's width on one line, and whether it breaks its line itself.
+  struct Shape {
+    double advance = 0;
+    bool breaks = false;
+  };
+
   static Measures& kept() {
     static auto* const measures = new Measures();  // never freed: the fonts outlive every layout
     return *measures;
   }
 
-  double advance(int fontId, const QString& text) {
-    QHash<QString, double>& known = advances_[static_cast<size_t>(fontId)];
+  Shape shape(int fontId, const QString& text) {
+    QHash<QString, Shape>& known = shapes_[static_cast<size_t>(fontId)];
     if (known.size() > kKept) known.clear();
     auto found = known.constFind(text);
     if (found != known.cend()) return *found;
     const QString key = widthKey(fontId, text);
-    auto shape = known.constFind(key);
-    if (shape == known.cend()) shape = known.insert(key, metrics(fontId).horizontalAdvance(key));
-    const double width = *shape;
-    known.insert(text, width);
-    return width;
+    auto measured = known.constFind(key);
+    if (measured == known.cend())
+      measured = known.insert(key, Shape{metrics(fontId).horizontalAdvance(key), breaksLine(key)});
+    const Shape s{measured->advance, breaksLine(text)};
+    known.insert(text, s);
+    return s;
   }
+
+  double advance(int fontId, const QString& text) { return shape(fontId, text).advance; }
 
   // A text that stays on one line (no line break of its own, no wider than
   // the width) is one line high; only a longer one is laid out to count
   // its lines.
   double height(int fontId, double width, int flags, const QString& text) {
-    if (text.isEmpty() || (!breaksLine(text) && advance(fontId, text) <= width)) return metrics(fontId).height();
+    if (text.isEmpty()) return lineHeight(fontId);
+    return height(fontId, width, flags, text, shape(fontId, text));
+  }
+
+  // The same, for a text whose shape in the font was measured before.
+  double height(int fontId, double width, int flags, const QString& text, Shape shape) {
+    if (text.isEmpty() || (!shape.breaks && shape.advance <= width)) return lineHeight(fontId);
     const auto key = std::make_tuple(fontId, width, flags, text);
     if (heights_.size() > size_t(kKept)) heights_.clear();
     auto found = heights_.find(key);
@@ -153,21 +178,42 @@ class Measures {
     return false;
   }
 
-  std::array<QHash<QString, double>, kFontCount> advances_;
+  std::array<QHash<QString, Shape>, kFontCount> shapes_;
   std::map<std::tuple<int, double, int, QString>, double> heights_;
 };
 
+bool hasCells(const Block::Row& row) {
+  return row.kind == Block::Row::Kind::Data || row.kind == Block::Row::Kind::Total;
+}
+
+int cellFont(const Block::Row& row) {
+  return row.kind == Block::Row::Kind::Total ? kTableBold : kTable;
+}
+
+// The shape of each data and total cell of a table in its row's font,
+// row by row, a row's `columns` cells after the row before's (none for the
+// rows of no cells): measured once, for the columns' widths and then for
+// the rows' heights.
+QList<Measures::Shape> cellShapes(Measures& m, const Block& t, int columns) {
+  QList<Measures::Shape> shapes(t.rows.size() * columns);
+  Measures::Shape* at = shapes.data();
+  for (const Block::Row& row : t.rows) {
+    if (hasCells(row))
+      for (int c = 0; c < columns; ++c) at[c] = m.shape(cellFont(row), row.cells.value(c));
+    at += columns;
+  }
+  return shapes;
+}
+
 // The width a column's texts take on one line: its data and total cells
 // whole, its caption by its longest word (a caption may wrap between words).
-double oneLineWidth(Measures& m, const Block& t, int c) {
+double oneLineWidth(Measures& m, const Block& t, const QList<Measures::Shape>& shapes, int c) {
+  const int columns = static_cast<int>(t.widths.size());
   double w = 0;
   for (const QString& word : t.captions.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
     w = std::max(w, m.advance(kTableBold, word));
-  for (const Block::Row& row : t.rows) {
-    if (row.kind != Block::Row::Kind::Data && row.kind != Block::Row::Kind::Total) continue;
-    const int f = row.kind == Block::Row::Kind::Total ? kTableBold : kTable;
-    w = std::max(w, m.advance(f, row.cells.value(c)));
-  }
+  for (int r = 0; r < t.rows.size(); ++r)
+    if (hasCells(t.rows[r])) w = std::max(w, shapes[r * columns + c].advance);
   return std::ceil(w) + 2 * kCellPad + 1;
 }
 
@@ -176,7 +222,7 @@ double oneLineWidth(Measures& m, const Block& t, int c) {
 // keep each of them on one line; the room comes from the columns that wrap
 // anyway (names, descriptions). When the short columns alone need more than
 // the page, the template's shares stand.
-QList<double> columnWidths(Measures& m, const Block& t, double available) {
+QList<double> columnWidths(Measures& m, const Block& t, const QList<Measures::Shape>& shapes, double available) {
   const int n = static_cast<int>(t.widths.size());
   double totalShare = 0;
   for (double w : t.widths) totalShare += w;
@@ -187,7 +233,7 @@ QList<double> columnWidths(Measures& m, const Block& t, double available) {
   // A text this wide or less is short: kept on one line.
   const double shortLimit = available / 4;
   QList<double> need(n);
-  for (int c = 0; c < n; ++c) need[c] = oneLineWidth(m, t, c);
+  for (int c = 0; c < n; ++c) need[c] = oneLineWidth(m, t, shapes, c);
   QList<bool> fixed(n, false);
   for (bool changed = true; changed;) {
     changed = false;
@@ -261,7 +307,8 @@ class Layout {
 
   void table(const Block& t) {
     xs_.clear();
-    ws_ = columnWidths(m_, t, width());
+    shapes_ = cellShapes(m_, t, static_cast<int>(t.widths.size()));
+    ws_ = columnWidths(m_, t, shapes_, width());
     double x = kMargin;
     for (double w : ws_) {
       xs_.append(x);
@@ -269,13 +316,14 @@ class Layout {
     }
     table_ = &t;
     columnHeads();
-    for (const Block::Row& row : t.rows) {
+    for (int r = 0; r < t.rows.size(); ++r) {
+      const Block::Row& row = t.rows[r];
       switch (row.kind) {
         case Block::Row::Kind::Group: {
           const QString label = row.cells.value(0);
           const double h = m_.height(kTableBold, width(), Qt::AlignLeft, label) + 2 * kCellPad + 3;
           // A group label never stands alone at the foot of a page.
-          fit(h + metrics(kTable).height() + 2 * kCellPad);
+          fit(h + lineHeight(kTable) + 2 * kCellPad);
           y_ += 3;
           add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad - 3), label, kTableBold, Qt::AlignLeft);
           page().lines.append(label);
@@ -294,8 +342,8 @@ class Layout {
         }
         case Block::Row::Kind::Data:
         case Block::Row::Kind::Total:
-          cells(row.cells, row.kind == Block::Row::Kind::Total ? kTableBold : kTable,
-                row.kind == Block::Row::Kind::Total);
+          cells(row.cells, cellFont(row), row.kind == Block::Row::Kind::Total,
+                shapes_.constData() + r * t.widths.size());
           break;
       }
     }
@@ -360,7 +408,7 @@ class Layout {
     for (int c = 0; c < t.captions.size(); ++c)
       h = std::max(h, m_.height(kTableBold, ws_[c] - 2 * kCellPad, int(t.aligns[c]), t.captions[c]));
     h += 2 * kCellPad;
-    if (y_ + h + metrics(kTable).height() > bottom() && y_ > kMargin) newPage();
+    if (y_ + h + lineHeight(kTable) > bottom() && y_ > kMargin) newPage();
     for (int c = 0; c < t.captions.size(); ++c)
       add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), t.captions[c], kTableBold,
           int(t.aligns[c]) | Qt::TextWordWrap);
@@ -370,11 +418,12 @@ class Layout {
     y_ += 1;
   }
 
-  void cells(const QStringList& texts, int f, bool ruleAbove) {
+  // A row of cells; `shapes` are their texts' shapes in the font.
+  void cells(const QStringList& texts, int f, bool ruleAbove, const Measures::Shape* shapes) {
     const Block& t = *table_;
     double h = 0;
     for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
-      h = std::max(h, m_.height(f, ws_[c] - 2 * kCellPad, int(t.aligns[c]), texts[c]));
+      h = std::max(h, m_.height(f, ws_[c] - 2 * kCellPad, int(t.aligns[c]), texts[c], shapes[c]));
     h += 2 * kCellPad;
     fit(h + (ruleAbove ? 2 : 0));
     if (ruleAbove) {
@@ -397,6 +446,7 @@ class Layout {
   Measures& m_ = Measures::kept();
   QList<double> xs_;
   QList<double> ws_;
+  QList<Measures::Shape> shapes_;  // the table's cells', as cellShapes gives them
 };
 
 }  // namespace
