@@ -11,6 +11,7 @@
 #include <QPolygonF>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -262,12 +263,18 @@ QList<double> columnWidths(Measures& m, const Block& t, const QList<Measures::Sh
   return widths;
 }
 
+// Lays the blocks out page by page. Every page is counted and every group
+// found, but only the pages from `from` on, before `to`, are written: their
+// items, rules, plots and lines appended to `pages`, which holds the pages
+// before `from` already.
 class Layout {
  public:
-  Layout(QSizeF page, QList<Document::Page>& pages, QList<Document::Group>& groups)
-      : size_(page), pages_(pages), groups_(groups) {
+  Layout(QSizeF page, int from, int to, std::deque<Document::Page>& pages, QList<Document::Group>& groups)
+      : size_(page), from_(from), to_(to), pages_(pages), groups_(groups) {
     newPage();
   }
+
+  int pageCount() const { return count_; }
 
   double width() const { return size_.width() - 2 * kMargin; }
 
@@ -277,7 +284,7 @@ class Layout {
       const double h = m_.height(f, width(), align, lines[i]);
       fit(h);
       add(QRectF(kMargin, y_, width(), h), lines[i], f, align);
-      page().lines.append(lines[i]);
+      line(lines[i]);
       y_ += h;
     }
     y_ += after;
@@ -290,7 +297,7 @@ class Layout {
         const double h = m_.height(kBody, width(), Qt::AlignLeft, value);
         fit(h);
         add(QRectF(kMargin, y_, width(), h), value, kBody, Qt::AlignLeft);
-        page().lines.append(value);
+        line(value);
         y_ += h + 1;
         continue;
       }
@@ -299,7 +306,7 @@ class Layout {
       fit(h);
       add(QRectF(kMargin, y_, labelW - 6, h), label, kBodyBold, Qt::AlignLeft);
       add(QRectF(kMargin + labelW, y_, width() - labelW, h), value, kBody, Qt::AlignLeft);
-      page().lines.append(label + QLatin1Char('\t') + value);
+      if (written()) line(label + QLatin1Char('\t') + value);
       y_ += h + 1;
     }
     y_ += 6;
@@ -326,8 +333,8 @@ class Layout {
           fit(h + lineHeight(kTable) + 2 * kCellPad);
           y_ += 3;
           add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad - 3), label, kTableBold, Qt::AlignLeft);
-          page().lines.append(label);
-          groups_.append(Document::Group{label, static_cast<int>(pages_.size()) - 1});
+          line(label);
+          groups_.append(Document::Group{label, count_ - 1});
           y_ += h - 3;
           break;
         }
@@ -336,7 +343,7 @@ class Layout {
           const double h = m_.height(kTableBold, width(), Qt::AlignLeft, text) + 2 * kCellPad;
           fit(h);
           add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad), text, kTableBold, Qt::AlignLeft);
-          page().lines.append(text);
+          line(text);
           y_ += h + 2;
           break;
         }
@@ -358,9 +365,11 @@ class Layout {
     if (!g.lines.isEmpty()) lines({g.lines.first()}, kBodyBold, kBodyBold, Qt::AlignLeft, 4);
     if (!g.points.isEmpty()) {
       fit(kPlotHeight);
-      page().plots.append(Document::Plot{QRectF(kMargin, y_, width(), kPlotHeight), blockIndex});
-      page().lines.append(g.captions.join(QLatin1Char('\t')));
-      for (const GraphPoint& p : g.points) page().lines.append(p.xText + QLatin1Char('\t') + p.yText);
+      if (written()) {
+        page().plots.append(Document::Plot{QRectF(kMargin, y_, width(), kPlotHeight), blockIndex});
+        line(g.captions.join(QLatin1Char('\t')));
+        for (const GraphPoint& p : g.points) line(p.xText + QLatin1Char('\t') + p.yText);
+      }
       y_ += kPlotHeight + 4;
       if (g.band)
         lines({QStringLiteral("Shaded: ") + g.band->caption + QStringLiteral(" ") + g.band->text}, kTable, kTable,
@@ -371,8 +380,8 @@ class Layout {
   }
 
   void finish(const QString& footer) {
-    const int n = static_cast<int>(pages_.size());
-    for (int i = 0; i < n; ++i) {
+    const int n = count_;
+    for (int i = from_; i < n && i < to_; ++i) {
       const double y = size_.height() - kFooterSpace + 8;
       const QString pageNo = QStringLiteral("Page %1 of %2").arg(i + 1).arg(n);
       Document::Page& p = pages_[i];
@@ -384,12 +393,22 @@ class Layout {
   }
 
  private:
-  Document::Page& page() { return pages_.last(); }
+  // Whether the page being laid out is one to write.
+  bool written() const { return count_ > from_ && count_ <= to_; }
+  Document::Page& page() { return pages_.back(); }
   double bottom() const { return size_.height() - kFooterSpace; }
 
   void newPage() {
-    pages_.append(Document::Page{});
+    ++count_;
+    if (written()) pages_.emplace_back();
     y_ = kMargin;
+  }
+
+  void line(const QString& text) {
+    if (written()) page().lines.append(text);
+  }
+  void rule(const QLineF& r) {
+    if (written()) page().rules.append(r);
   }
 
   // Starts a new page when h does not fit below the current position; a
@@ -400,7 +419,9 @@ class Layout {
     if (table_) columnHeads();
   }
 
-  void add(const QRectF& r, const QString& text, int f, int flags) { page().items.append({r, text, f, flags}); }
+  void add(const QRectF& r, const QString& text, int f, int flags) {
+    if (written()) page().items.append({r, text, f, flags});
+  }
 
   void columnHeads() {
     const Block& t = *table_;
@@ -412,9 +433,9 @@ class Layout {
     for (int c = 0; c < t.captions.size(); ++c)
       add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), t.captions[c], kTableBold,
           int(t.aligns[c]) | Qt::TextWordWrap);
-    page().lines.append(t.captions.join(QLatin1Char('\t')));
+    if (written()) line(t.captions.join(QLatin1Char('\t')));
     y_ += h;
-    page().rules.append(QLineF(kMargin, y_, kMargin + width(), y_));
+    rule(QLineF(kMargin, y_, kMargin + width(), y_));
     y_ += 1;
   }
 
@@ -427,20 +448,25 @@ class Layout {
     h += 2 * kCellPad;
     fit(h + (ruleAbove ? 2 : 0));
     if (ruleAbove) {
-      page().rules.append(QLineF(kMargin, y_ + 1, kMargin + width(), y_ + 1));
+      rule(QLineF(kMargin, y_ + 1, kMargin + width(), y_ + 1));
       y_ += 2;
     }
-    for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
-      if (!texts[c].isEmpty())
-        add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), texts[c], f,
-            int(t.aligns[c]) | Qt::TextWordWrap);
-    page().lines.append(texts.join(QLatin1Char('\t')));
+    if (written()) {
+      for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
+        if (!texts[c].isEmpty())
+          add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), texts[c], f,
+              int(t.aligns[c]) | Qt::TextWordWrap);
+      line(texts.join(QLatin1Char('\t')));
+    }
     y_ += h;
   }
 
   QSizeF size_;
-  QList<Document::Page>& pages_;
+  const int from_;
+  const int to_;
+  std::deque<Document::Page>& pages_;
   QList<Document::Group>& groups_;
+  int count_ = 0;  // the pages begun
   double y_ = kMargin;
   const Block* table_ = nullptr;
   Measures& m_ = Measures::kept();
@@ -451,19 +477,35 @@ class Layout {
 
 }  // namespace
 
+// The first page is written at once, the others when one of them is first
+// asked for: a report is mostly viewed from its first page, and a long one
+// was written whole to show one page. The pages are counted and the groups
+// found at once all the same.
 Document::Document(QList<Block> blocks, bool landscape, const QString& footer)
     : blocks_(std::move(blocks)), landscape_(landscape), footer_(footer) {
-  layout();
+  pageCount_ = layout(0, 1, groups_);
 }
 
 QSizeF Document::pageSize() const {
   return landscape_ ? QSizeF(792, 612) : QSizeF(612, 792);
 }
 
-void Document::layout() {
-  pages_.clear();
-  groups_.clear();
-  Layout l(pageSize(), pages_, groups_);
+const Document::Page& Document::page(int i) const {
+  if (i >= static_cast<int>(pages_.size())) writeEveryPage();
+  return pages_.at(static_cast<size_t>(i));
+}
+
+// The pages not yet written, laid out again from the top; the ones
+// written stay where they are, so a page already handed out stays valid.
+void Document::writeEveryPage() const {
+  const int written = static_cast<int>(pages_.size());
+  if (written >= pageCount_) return;
+  QList<Group> again;
+  layout(written, pageCount_, again);
+}
+
+int Document::layout(int from, int to, QList<Group>& groups) const {
+  Layout l(pageSize(), from, to, pages_, groups);
   for (int i = 0; i < blocks_.size(); ++i) {
     const Block& b = blocks_[i];
     switch (b.kind) {
@@ -488,6 +530,7 @@ void Document::layout() {
     }
   }
   l.finish(footer_);
+  return l.pageCount();
 }
 
 int Document::lineCount(const Item& item) {
@@ -498,13 +541,14 @@ int Document::lineCount(const Item& item) {
 }
 
 QString Document::text() const {
+  writeEveryPage();
   QStringList all;
   for (const Page& p : pages_) all.append(p.lines.join(QLatin1Char('\n')));
   return all.join(QStringLiteral("\n\f\n"));
 }
 
 void Document::paintPage(QPainter& painter, int index) const {
-  const Page& p = pages_.at(index);
+  const Page& p = page(index);
   painter.save();
   painter.setPen(Qt::black);
   for (const QLineF& r : p.rules) painter.drawLine(r);

@@ -471,18 +471,42 @@ column: Item | {Description}
   EXPECT_FALSE(text.contains(QStringLiteral("Charges: 0")));
 }
 
+// A long report breaks into pages, each with the column heads and its
+// number; the rows go on from page to page in order, each once, and each
+// group is on the page that prints its heading. A page looked at before
+// the others stays as it was while they are written.
 TEST_F(ReportLayer, LongReportsBreakIntoPagesWithTheColumnHeadsRepeated) {
   conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbMany (N INTEGER)"));
   for (int i = 0; i < 300; ++i) conn().execute(QStringLiteral("INSERT INTO STATION..tbMany (N) VALUES (?)"), {i});
   OpenReport(write(QStringLiteral("Many.rpt"),
-                   "[query Q]\nSELECT N FROM STATION..tbMany ORDER BY N\n[table Q]\ncolumn: Number | {N}\n"),
+                   "[query Q]\nSELECT N, N / 50 AS Fifty FROM STATION..tbMany ORDER BY N\n[table Q]\n"
+                   "group: Fifty {Fifty}\ncolumn: Number | {N}\n"),
              {});
   const reports::Document& doc = gReport->document(conn());
+  const reports::Document::Page& first = doc.page(0);
+  const QStringList firstLines = first.lines;
   ASSERT_GT(doc.pageCount(), 2);
+  static const QRegularExpression number(QStringLiteral("^\\d+$"));
+  QStringList numbers;
   for (int p = 0; p < doc.pageCount(); ++p) {
-    EXPECT_TRUE(doc.page(p).lines.contains(QStringLiteral("Number"))) << "page " << p;
-    EXPECT_TRUE(doc.page(p).lines.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(doc.pageCount())));
+    const QStringList& lines = doc.page(p).lines;
+    EXPECT_TRUE(lines.contains(QStringLiteral("Number"))) << "page " << p;
+    EXPECT_EQ(lines.last(), QStringLiteral("Page %1 of %2").arg(p + 1).arg(doc.pageCount()));
+    for (const QString& line : lines)
+      if (number.match(line).hasMatch()) numbers.append(line);
   }
+  QStringList all;
+  for (int i = 0; i < 300; ++i) all.append(QString::number(i));
+  EXPECT_EQ(numbers, all);
+  EXPECT_EQ(first.lines, firstLines);
+
+  ASSERT_EQ(doc.groups().size(), 6);
+  for (int g = 0; g < 6; ++g) {
+    const reports::Document::Group& group = doc.groups()[g];
+    EXPECT_EQ(group.label, QStringLiteral("Fifty %1").arg(g));
+    EXPECT_TRUE(doc.page(group.page).lines.contains(group.label)) << group.label.toStdString();
+  }
+  EXPECT_GT(doc.groups().last().page, 0);
   EXPECT_TRUE(doc.text().contains(QStringLiteral("\n299\n")));
 }
 
