@@ -456,12 +456,15 @@ int PostgresEngine::execute(const QString& sql, const Params& params) {
 // write is refused by the server itself.
 Recordset PostgresEngine::queryReadOnly(const QString& sql, const Params& params) {
   ensureConnected(sql);
-  if (!singleStatement(translateForServer(sql).text)) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), sql);
-  const Prepared& p = prepare(sql);
-  {
+  // A statement prepared before is one: the server prepares no more.
+  if (cache_.find(sql) == cache_.end() && !singleStatement(translateForServer(sql).text))
+    throw WriteRefused(QString::fromLatin1(kOnlyOneRead), sql);
+  Prepared& p = prepare(sql);
+  if (!p.givesRows) {  // what a prepared statement gives never changes: asked once
     const Result described(PQdescribePrepared(pg_, p.name.constData()));
     if (PQresultStatus(described.get()) != PGRES_COMMAND_OK) fail(described.get(), sql);
     if (PQnfields(described.get()) == 0) throw WriteRefused(QString::fromLatin1(kOnlyOneRead), sql);
+    p.givesRows = true;
   }
   const bool own = !inTransaction();
   if (own) {

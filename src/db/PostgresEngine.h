@@ -49,6 +49,7 @@ class PostgresEngine : public Engine {
     QStringList columns;  // as the statement spells them, once known
     bool columnsKnown = false;
     bool customPlan = false;  // planned anew with each run's values
+    bool givesRows = false;   // described as giving rows (a read's check)
   };
   void setUpDatabase();
   void ensureConnected(const QString& statement);

@@ -370,7 +370,7 @@ class Report::RowText {
         const int col = rs.fieldIndex(name);
         if (col < 0)
           throw Error(QStringLiteral("The report %1 prints an unknown field %2.").arg(report.fileName(), name));
-        pieces_.append(Piece{QString(), col, fmt});
+        pieces_.append(Piece{QString(), col, fmt, fmt.compare(QLatin1String("datetime"), Qt::CaseInsensitive) == 0});
       } else if (sigil == QLatin1String("?")) {
         const int i = report.parameterIndex(name);
         if (i < 0)
@@ -396,10 +396,19 @@ class Report::RowText {
     QString text;  // printed as it stands where column < 0
     int column = -1;
     QString fmt;
+    bool dateTime = false;  // fmt is "datetime"
   };
 
   QString text(const Piece& p, int row) const {
-    return p.column < 0 ? p.text : formatText(fieldText(rs_.at(row, p.column)), p.fmt);
+    if (p.column < 0) return p.text;
+    const db::Value& v = rs_.at(row, p.column);
+    // A stored date and time is read from the row's own text, as the
+    // format would read it after turning the text into a value again.
+    if (p.dateTime && v.type() == db::Value::Type::Text) {
+      QString shown = FormatStoredDateTime(v);
+      if (!shown.isEmpty()) return shown;
+    }
+    return formatText(fieldText(v), p.fmt);
   }
 
   void literal(const QString& text) {
@@ -407,7 +416,7 @@ class Report::RowText {
     if (!pieces_.isEmpty() && pieces_.last().column < 0)
       pieces_.last().text += text;
     else
-      pieces_.append(Piece{text, -1, QString()});
+      pieces_.append(Piece{text, -1, QString(), false});
   }
 
   const db::Recordset& rs_;
@@ -564,7 +573,7 @@ const db::Recordset& Report::Filler::rows(const QString& queryName) {
   const Query* q = nullptr;
   for (const Query& candidate : r_.body_.queries)
     if (candidate.name.compare(queryName, Qt::CaseInsensitive) == 0) q = &candidate;
-  return *results_.insert(key, read(*q));
+  return *results_.emplace(key, read(*q));  // the rows moved in, not copied
 }
 
 db::Recordset Report::Filler::read(const Query& q) {

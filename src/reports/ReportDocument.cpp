@@ -11,6 +11,7 @@
 #include <QPolygonF>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -47,6 +48,16 @@ const QFontMetricsF& metrics(int id) {
                                                  QFontMetricsF(font(kTableBold)), QFontMetricsF(font(kFooter))};
   }();
   return m[static_cast<size_t>(id)];
+}
+
+// A line's height in each font, asked of the font once.
+double lineHeight(int id) {
+  static const std::array<double, kFontCount> heights = [] {
+    std::array<double, kFontCount> h{};
+    for (int f = 0; f < kFontCount; ++f) h[static_cast<size_t>(f)] = metrics(f).height();
+    return h;
+  }();
+  return heights[static_cast<size_t>(id)];
 }
 
 constexpr double kMargin = 36;
@@ -110,29 +121,44 @@ class Measures {
   // again after.
   static constexpr qsizetype kKept = 16384;
 
+  // A text's width on one line, and whether it breaks its line itself.
+  struct Shape {
+    double advance = 0;
+    bool breaks = false;
+  };
+
   static Measures& kept() {
     static auto* const measures = new Measures();  // never freed: the fonts outlive every layout
     return *measures;
   }
 
-  double advance(int fontId, const QString& text) {
-    QHash<QString, double>& known = advances_[static_cast<size_t>(fontId)];
+  Shape shape(int fontId, const QString& text) {
+    QHash<QString, Shape>& known = shapes_[static_cast<size_t>(fontId)];
     if (known.size() > kKept) known.clear();
     auto found = known.constFind(text);
     if (found != known.cend()) return *found;
     const QString key = widthKey(fontId, text);
-    auto shape = known.constFind(key);
-    if (shape == known.cend()) shape = known.insert(key, metrics(fontId).horizontalAdvance(key));
-    const double width = *shape;
-    known.insert(text, width);
-    return width;
+    auto measured = known.constFind(key);
+    if (measured == known.cend())
+      measured = known.insert(key, Shape{metrics(fontId).horizontalAdvance(key), breaksLine(key)});
+    const Shape s{measured->advance, breaksLine(text)};
+    known.insert(text, s);
+    return s;
   }
+
+  double advance(int fontId, const QString& text) { return shape(fontId, text).advance; }
 
   // A text that stays on one line (no line break of its own, no wider than
   // the width) is one line high; only a longer one is laid out to count
   // its lines.
   double height(int fontId, double width, int flags, const QString& text) {
-    if (text.isEmpty() || (!breaksLine(text) && advance(fontId, text) <= width)) return metrics(fontId).height();
+    if (text.isEmpty()) return lineHeight(fontId);
+    return height(fontId, width, flags, text, shape(fontId, text));
+  }
+
+  // The same, for a text whose shape in the font was measured before.
+  double height(int fontId, double width, int flags, const QString& text, Shape shape) {
+    if (text.isEmpty() || (!shape.breaks && shape.advance <= width)) return lineHeight(fontId);
     const auto key = std::make_tuple(fontId, width, flags, text);
     if (heights_.size() > size_t(kKept)) heights_.clear();
     auto found = heights_.find(key);
@@ -153,21 +179,42 @@ class Measures {
     return false;
   }
 
-  std::array<QHash<QString, double>, kFontCount> advances_;
+  std::array<QHash<QString, Shape>, kFontCount> shapes_;
   std::map<std::tuple<int, double, int, QString>, double> heights_;
 };
 
+bool hasCells(const Block::Row& row) {
+  return row.kind == Block::Row::Kind::Data || row.kind == Block::Row::Kind::Total;
+}
+
+int cellFont(const Block::Row& row) {
+  return row.kind == Block::Row::Kind::Total ? kTableBold : kTable;
+}
+
+// The shape of each data and total cell of a table in its row's font,
+// row by row, a row's `columns` cells after the row before's (none for the
+// rows of no cells): measured once, for the columns' widths and then for
+// the rows' heights.
+QList<Measures::Shape> cellShapes(Measures& m, const Block& t, int columns) {
+  QList<Measures::Shape> shapes(t.rows.size() * columns);
+  Measures::Shape* at = shapes.data();
+  for (const Block::Row& row : t.rows) {
+    if (hasCells(row))
+      for (int c = 0; c < columns; ++c) at[c] = m.shape(cellFont(row), row.cells.value(c));
+    at += columns;
+  }
+  return shapes;
+}
+
 // The width a column's texts take on one line: its data and total cells
 // whole, its caption by its longest word (a caption may wrap between words).
-double oneLineWidth(Measures& m, const Block& t, int c) {
+double oneLineWidth(Measures& m, const Block& t, const QList<Measures::Shape>& shapes, int c) {
+  const int columns = static_cast<int>(t.widths.size());
   double w = 0;
   for (const QString& word : t.captions.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
     w = std::max(w, m.advance(kTableBold, word));
-  for (const Block::Row& row : t.rows) {
-    if (row.kind != Block::Row::Kind::Data && row.kind != Block::Row::Kind::Total) continue;
-    const int f = row.kind == Block::Row::Kind::Total ? kTableBold : kTable;
-    w = std::max(w, m.advance(f, row.cells.value(c)));
-  }
+  for (int r = 0; r < t.rows.size(); ++r)
+    if (hasCells(t.rows[r])) w = std::max(w, shapes[r * columns + c].advance);
   return std::ceil(w) + 2 * kCellPad + 1;
 }
 
@@ -176,7 +223,7 @@ double oneLineWidth(Measures& m, const Block& t, int c) {
 // keep each of them on one line; the room comes from the columns that wrap
 // anyway (names, descriptions). When the short columns alone need more than
 // the page, the template's shares stand.
-QList<double> columnWidths(Measures& m, const Block& t, double available) {
+QList<double> columnWidths(Measures& m, const Block& t, const QList<Measures::Shape>& shapes, double available) {
   const int n = static_cast<int>(t.widths.size());
   double totalShare = 0;
   for (double w : t.widths) totalShare += w;
@@ -187,7 +234,7 @@ QList<double> columnWidths(Measures& m, const Block& t, double available) {
   // A text this wide or less is short: kept on one line.
   const double shortLimit = available / 4;
   QList<double> need(n);
-  for (int c = 0; c < n; ++c) need[c] = oneLineWidth(m, t, c);
+  for (int c = 0; c < n; ++c) need[c] = oneLineWidth(m, t, shapes, c);
   QList<bool> fixed(n, false);
   for (bool changed = true; changed;) {
     changed = false;
@@ -216,12 +263,18 @@ QList<double> columnWidths(Measures& m, const Block& t, double available) {
   return widths;
 }
 
+// Lays the blocks out page by page. Every page is counted and every group
+// found, but only the pages from `from` on, before `to`, are written: their
+// items, rules, plots and lines appended to `pages`, which holds the pages
+// before `from` already.
 class Layout {
  public:
-  Layout(QSizeF page, QList<Document::Page>& pages, QList<Document::Group>& groups)
-      : size_(page), pages_(pages), groups_(groups) {
+  Layout(QSizeF page, int from, int to, std::deque<Document::Page>& pages, QList<Document::Group>& groups)
+      : size_(page), from_(from), to_(to), pages_(pages), groups_(groups) {
     newPage();
   }
+
+  int pageCount() const { return count_; }
 
   double width() const { return size_.width() - 2 * kMargin; }
 
@@ -231,7 +284,7 @@ class Layout {
       const double h = m_.height(f, width(), align, lines[i]);
       fit(h);
       add(QRectF(kMargin, y_, width(), h), lines[i], f, align);
-      page().lines.append(lines[i]);
+      line(lines[i]);
       y_ += h;
     }
     y_ += after;
@@ -244,7 +297,7 @@ class Layout {
         const double h = m_.height(kBody, width(), Qt::AlignLeft, value);
         fit(h);
         add(QRectF(kMargin, y_, width(), h), value, kBody, Qt::AlignLeft);
-        page().lines.append(value);
+        line(value);
         y_ += h + 1;
         continue;
       }
@@ -253,7 +306,7 @@ class Layout {
       fit(h);
       add(QRectF(kMargin, y_, labelW - 6, h), label, kBodyBold, Qt::AlignLeft);
       add(QRectF(kMargin + labelW, y_, width() - labelW, h), value, kBody, Qt::AlignLeft);
-      page().lines.append(label + QLatin1Char('\t') + value);
+      if (written()) line(label + QLatin1Char('\t') + value);
       y_ += h + 1;
     }
     y_ += 6;
@@ -261,7 +314,8 @@ class Layout {
 
   void table(const Block& t) {
     xs_.clear();
-    ws_ = columnWidths(m_, t, width());
+    shapes_ = cellShapes(m_, t, static_cast<int>(t.widths.size()));
+    ws_ = columnWidths(m_, t, shapes_, width());
     double x = kMargin;
     for (double w : ws_) {
       xs_.append(x);
@@ -269,17 +323,18 @@ class Layout {
     }
     table_ = &t;
     columnHeads();
-    for (const Block::Row& row : t.rows) {
+    for (int r = 0; r < t.rows.size(); ++r) {
+      const Block::Row& row = t.rows[r];
       switch (row.kind) {
         case Block::Row::Kind::Group: {
           const QString label = row.cells.value(0);
           const double h = m_.height(kTableBold, width(), Qt::AlignLeft, label) + 2 * kCellPad + 3;
           // A group label never stands alone at the foot of a page.
-          fit(h + metrics(kTable).height() + 2 * kCellPad);
+          fit(h + lineHeight(kTable) + 2 * kCellPad);
           y_ += 3;
           add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad - 3), label, kTableBold, Qt::AlignLeft);
-          page().lines.append(label);
-          groups_.append(Document::Group{label, static_cast<int>(pages_.size()) - 1});
+          line(label);
+          groups_.append(Document::Group{label, count_ - 1});
           y_ += h - 3;
           break;
         }
@@ -288,14 +343,14 @@ class Layout {
           const double h = m_.height(kTableBold, width(), Qt::AlignLeft, text) + 2 * kCellPad;
           fit(h);
           add(QRectF(kMargin, y_ + kCellPad, width(), h - 2 * kCellPad), text, kTableBold, Qt::AlignLeft);
-          page().lines.append(text);
+          line(text);
           y_ += h + 2;
           break;
         }
         case Block::Row::Kind::Data:
         case Block::Row::Kind::Total:
-          cells(row.cells, row.kind == Block::Row::Kind::Total ? kTableBold : kTable,
-                row.kind == Block::Row::Kind::Total);
+          cells(row.cells, cellFont(row), row.kind == Block::Row::Kind::Total,
+                shapes_.constData() + r * t.widths.size());
           break;
       }
     }
@@ -310,9 +365,11 @@ class Layout {
     if (!g.lines.isEmpty()) lines({g.lines.first()}, kBodyBold, kBodyBold, Qt::AlignLeft, 4);
     if (!g.points.isEmpty()) {
       fit(kPlotHeight);
-      page().plots.append(Document::Plot{QRectF(kMargin, y_, width(), kPlotHeight), blockIndex});
-      page().lines.append(g.captions.join(QLatin1Char('\t')));
-      for (const GraphPoint& p : g.points) page().lines.append(p.xText + QLatin1Char('\t') + p.yText);
+      if (written()) {
+        page().plots.append(Document::Plot{QRectF(kMargin, y_, width(), kPlotHeight), blockIndex});
+        line(g.captions.join(QLatin1Char('\t')));
+        for (const GraphPoint& p : g.points) line(p.xText + QLatin1Char('\t') + p.yText);
+      }
       y_ += kPlotHeight + 4;
       if (g.band)
         lines({QStringLiteral("Shaded: ") + g.band->caption + QStringLiteral(" ") + g.band->text}, kTable, kTable,
@@ -323,8 +380,8 @@ class Layout {
   }
 
   void finish(const QString& footer) {
-    const int n = static_cast<int>(pages_.size());
-    for (int i = 0; i < n; ++i) {
+    const int n = count_;
+    for (int i = from_; i < n && i < to_; ++i) {
       const double y = size_.height() - kFooterSpace + 8;
       const QString pageNo = QStringLiteral("Page %1 of %2").arg(i + 1).arg(n);
       Document::Page& p = pages_[i];
@@ -336,12 +393,22 @@ class Layout {
   }
 
  private:
-  Document::Page& page() { return pages_.last(); }
+  // Whether the page being laid out is one to write.
+  bool written() const { return count_ > from_ && count_ <= to_; }
+  Document::Page& page() { return pages_.back(); }
   double bottom() const { return size_.height() - kFooterSpace; }
 
   void newPage() {
-    pages_.append(Document::Page{});
+    ++count_;
+    if (written()) pages_.emplace_back();
     y_ = kMargin;
+  }
+
+  void line(const QString& text) {
+    if (written()) page().lines.append(text);
+  }
+  void rule(const QLineF& r) {
+    if (written()) page().rules.append(r);
   }
 
   // Starts a new page when h does not fit below the current position; a
@@ -352,7 +419,9 @@ class Layout {
     if (table_) columnHeads();
   }
 
-  void add(const QRectF& r, const QString& text, int f, int flags) { page().items.append({r, text, f, flags}); }
+  void add(const QRectF& r, const QString& text, int f, int flags) {
+    if (written()) page().items.append({r, text, f, flags});
+  }
 
   void columnHeads() {
     const Block& t = *table_;
@@ -360,60 +429,83 @@ class Layout {
     for (int c = 0; c < t.captions.size(); ++c)
       h = std::max(h, m_.height(kTableBold, ws_[c] - 2 * kCellPad, int(t.aligns[c]), t.captions[c]));
     h += 2 * kCellPad;
-    if (y_ + h + metrics(kTable).height() > bottom() && y_ > kMargin) newPage();
+    if (y_ + h + lineHeight(kTable) > bottom() && y_ > kMargin) newPage();
     for (int c = 0; c < t.captions.size(); ++c)
       add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), t.captions[c], kTableBold,
           int(t.aligns[c]) | Qt::TextWordWrap);
-    page().lines.append(t.captions.join(QLatin1Char('\t')));
+    if (written()) line(t.captions.join(QLatin1Char('\t')));
     y_ += h;
-    page().rules.append(QLineF(kMargin, y_, kMargin + width(), y_));
+    rule(QLineF(kMargin, y_, kMargin + width(), y_));
     y_ += 1;
   }
 
-  void cells(const QStringList& texts, int f, bool ruleAbove) {
+  // A row of cells; `shapes` are their texts' shapes in the font.
+  void cells(const QStringList& texts, int f, bool ruleAbove, const Measures::Shape* shapes) {
     const Block& t = *table_;
     double h = 0;
     for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
-      h = std::max(h, m_.height(f, ws_[c] - 2 * kCellPad, int(t.aligns[c]), texts[c]));
+      h = std::max(h, m_.height(f, ws_[c] - 2 * kCellPad, int(t.aligns[c]), texts[c], shapes[c]));
     h += 2 * kCellPad;
     fit(h + (ruleAbove ? 2 : 0));
     if (ruleAbove) {
-      page().rules.append(QLineF(kMargin, y_ + 1, kMargin + width(), y_ + 1));
+      rule(QLineF(kMargin, y_ + 1, kMargin + width(), y_ + 1));
       y_ += 2;
     }
-    for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
-      if (!texts[c].isEmpty())
-        add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), texts[c], f,
-            int(t.aligns[c]) | Qt::TextWordWrap);
-    page().lines.append(texts.join(QLatin1Char('\t')));
+    if (written()) {
+      for (int c = 0; c < texts.size() && c < ws_.size(); ++c)
+        if (!texts[c].isEmpty())
+          add(QRectF(xs_[c] + kCellPad, y_ + kCellPad, ws_[c] - 2 * kCellPad, h - 2 * kCellPad), texts[c], f,
+              int(t.aligns[c]) | Qt::TextWordWrap);
+      line(texts.join(QLatin1Char('\t')));
+    }
     y_ += h;
   }
 
   QSizeF size_;
-  QList<Document::Page>& pages_;
+  const int from_;
+  const int to_;
+  std::deque<Document::Page>& pages_;
   QList<Document::Group>& groups_;
+  int count_ = 0;  // the pages begun
   double y_ = kMargin;
   const Block* table_ = nullptr;
   Measures& m_ = Measures::kept();
   QList<double> xs_;
   QList<double> ws_;
+  QList<Measures::Shape> shapes_;  // the table's cells', as cellShapes gives them
 };
 
 }  // namespace
 
+// The first page is written at once, the others when one of them is first
+// asked for: a report is mostly viewed from its first page, and a long one
+// was written whole to show one page. The pages are counted and the groups
+// found at once all the same.
 Document::Document(QList<Block> blocks, bool landscape, const QString& footer)
     : blocks_(std::move(blocks)), landscape_(landscape), footer_(footer) {
-  layout();
+  pageCount_ = layout(0, 1, groups_);
 }
 
 QSizeF Document::pageSize() const {
   return landscape_ ? QSizeF(792, 612) : QSizeF(612, 792);
 }
 
-void Document::layout() {
-  pages_.clear();
-  groups_.clear();
-  Layout l(pageSize(), pages_, groups_);
+const Document::Page& Document::page(int i) const {
+  if (i >= static_cast<int>(pages_.size())) writeEveryPage();
+  return pages_.at(static_cast<size_t>(i));
+}
+
+// The pages not yet written, laid out again from the top; the ones
+// written stay where they are, so a page already handed out stays valid.
+void Document::writeEveryPage() const {
+  const int written = static_cast<int>(pages_.size());
+  if (written >= pageCount_) return;
+  QList<Group> again;
+  layout(written, pageCount_, again);
+}
+
+int Document::layout(int from, int to, QList<Group>& groups) const {
+  Layout l(pageSize(), from, to, pages_, groups);
   for (int i = 0; i < blocks_.size(); ++i) {
     const Block& b = blocks_[i];
     switch (b.kind) {
@@ -438,6 +530,7 @@ void Document::layout() {
     }
   }
   l.finish(footer_);
+  return l.pageCount();
 }
 
 int Document::lineCount(const Item& item) {
@@ -448,13 +541,14 @@ int Document::lineCount(const Item& item) {
 }
 
 QString Document::text() const {
+  writeEveryPage();
   QStringList all;
   for (const Page& p : pages_) all.append(p.lines.join(QLatin1Char('\n')));
   return all.join(QStringLiteral("\n\f\n"));
 }
 
 void Document::paintPage(QPainter& painter, int index) const {
-  const Page& p = pages_.at(index);
+  const Page& p = page(index);
   painter.save();
   painter.setPen(Qt::black);
   for (const QLineF& r : p.rules) painter.drawLine(r);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <deque>
 #include <optional>
 
 class QPainter;
@@ -90,8 +91,8 @@ class Document {
   const QList<Block>& blocks() const { return blocks_; }
   bool landscape() const { return landscape_; }
   QSizeF pageSize() const;
-  int pageCount() const { return static_cast<int>(pages_.size()); }
-  const Page& page(int i) const { return pages_.at(i); }
+  int pageCount() const { return pageCount_; }
+  const Page& page(int i) const;
   const QList<Group>& groups() const { return groups_; }
 
   // Every page's text, pages separated by a form feed line.
@@ -108,13 +109,17 @@ class Document {
   void paintAll(QPagedPaintDevice& device) const;
 
  private:
-  void layout();
+  // Lays every page out, writing pages [from, to) after those written;
+  // answers the number of pages and finds the groups.
+  int layout(int from, int to, QList<Group>& groups) const;
+  void writeEveryPage() const;
   void paintGraph(QPainter& painter, const QRectF& rect, const Block& graph) const;
 
   QList<Block> blocks_;
   bool landscape_ = false;
   QString footer_;
-  QList<Page> pages_;
+  int pageCount_ = 0;
+  mutable std::deque<Page> pages_;  // those written so far, from the first
   QList<Group> groups_;
 };
 

@@ -471,18 +471,42 @@ column: Item | {Description}
   EXPECT_FALSE(text.contains(QStringLiteral("Charges: 0")));
 }
 
+// A long report breaks into pages, each with the column heads and its
+// number; the rows go on from page to page in order, each once, and each
+// group is on the page that prints its heading. A page looked at before
+// the others stays as it was while they are written.
 TEST_F(ReportLayer, LongReportsBreakIntoPagesWithTheColumnHeadsRepeated) {
   conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbMany (N INTEGER)"));
   for (int i = 0; i < 300; ++i) conn().execute(QStringLiteral("INSERT INTO STATION..tbMany (N) VALUES (?)"), {i});
   OpenReport(write(QStringLiteral("Many.rpt"),
-                   "[query Q]\nSELECT N FROM STATION..tbMany ORDER BY N\n[table Q]\ncolumn: Number | {N}\n"),
+                   "[query Q]\nSELECT N, N / 50 AS Fifty FROM STATION..tbMany ORDER BY N\n[table Q]\n"
+                   "group: Fifty {Fifty}\ncolumn: Number | {N}\n"),
              {});
   const reports::Document& doc = gReport->document(conn());
+  const reports::Document::Page& first = doc.page(0);
+  const QStringList firstLines = first.lines;
   ASSERT_GT(doc.pageCount(), 2);
+  static const QRegularExpression number(QStringLiteral("^\\d+$"));
+  QStringList numbers;
   for (int p = 0; p < doc.pageCount(); ++p) {
-    EXPECT_TRUE(doc.page(p).lines.contains(QStringLiteral("Number"))) << "page " << p;
-    EXPECT_TRUE(doc.page(p).lines.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(doc.pageCount())));
+    const QStringList& lines = doc.page(p).lines;
+    EXPECT_TRUE(lines.contains(QStringLiteral("Number"))) << "page " << p;
+    EXPECT_EQ(lines.last(), QStringLiteral("Page %1 of %2").arg(p + 1).arg(doc.pageCount()));
+    for (const QString& line : lines)
+      if (number.match(line).hasMatch()) numbers.append(line);
   }
+  QStringList all;
+  for (int i = 0; i < 300; ++i) all.append(QString::number(i));
+  EXPECT_EQ(numbers, all);
+  EXPECT_EQ(first.lines, firstLines);
+
+  ASSERT_EQ(doc.groups().size(), 6);
+  for (int g = 0; g < 6; ++g) {
+    const reports::Document::Group& group = doc.groups()[g];
+    EXPECT_EQ(group.label, QStringLiteral("Fifty %1").arg(g));
+    EXPECT_TRUE(doc.page(group.page).lines.contains(group.label)) << group.label.toStdString();
+  }
+  EXPECT_GT(doc.groups().last().page, 0);
   EXPECT_TRUE(doc.text().contains(QStringLiteral("\n299\n")));
 }
 
@@ -851,15 +875,18 @@ TEST_F(ReportLayer, NumbersPrintInTheFormatTheirPlaceholderNames) {
 
 // A table's cells and group headings print their fields, parameters and
 // the report's own fields as the placeholders say, row by row: a stored
-// date as the reports print one (the server's "no date" included), a text
-// that is no date as it stands; a cell naming a field or parameter the
-// report lacks refuses the report by that name.
+// date as the reports print one (the server's "no date" and a date stored
+// in another shape included), a text that is no date as it stands, no
+// date as nothing; a cell naming a field or parameter the report lacks
+// refuses the report by that name.
 TEST_F(ReportLayer, TableCellsPrintTheirPlaceholdersRowByRow) {
   conn().executeScript(QStringLiteral("CREATE TABLE STATION.tbCells (IdNum TEXT, At TEXT, Amount REAL)"));
   for (const auto& [id, at, amount] :
        {std::tuple{"A1", "2026-12-11 06:05:09", 1.5}, std::tuple{"A1", "2026-12-11 14:30:00", 2.0},
-        std::tuple{"A2", "1900-01-01 00:00:00", 3.25}, std::tuple{"A2", "not yet", 4.0}})
+        std::tuple{"A2", "1900-01-01 00:00:00", 3.25}, std::tuple{"A2", "not yet", 4.0},
+        std::tuple{"A3", "2026-12-11T14:30:00", 5.0}, std::tuple{"A3", "12/11/2026", 6.0}})
     conn().execute(QStringLiteral("INSERT INTO STATION..tbCells VALUES (?, ?, ?)"), {id, at, amount});
+  conn().execute(QStringLiteral("INSERT INTO STATION..tbCells VALUES (?, NULL, 7.0)"), {"A3"});
   const char* kCells = R"(
 [parameters]
 Ward: text
@@ -880,6 +907,10 @@ column: What | {IdNum}-{Amount} of {#HospitalName} ({?Ward:upper}) | 30
       QStringLiteral("Nursery / A2"),
       QStringLiteral("01/01/1900 12:00:00 AM\tA2-3.25 of %1 (NURSERY)").arg(hospital),
       QStringLiteral("not yet\tA2-4.00 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("Nursery / A3"),
+      QStringLiteral("12/11/2026 02:30:00 PM\tA3-5.00 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("12/11/2026 12:00:00 AM\tA3-6.00 of %1 (NURSERY)").arg(hospital),
+      QStringLiteral("\tA3-7.00 of %1 (NURSERY)").arg(hospital),
   };
   EXPECT_TRUE(text.contains(printed.join(QLatin1Char('\n')))) << text.toStdString();
 
