@@ -133,6 +133,12 @@ inline std::vector<RecordedStatement> recordWarm(db::Connection& c, const std::f
   return recordStatements(c, work);
 }
 
+// 1 for a command the connection sends, 0 for the mark of a read-only read
+// (the read is counted as its statement).
+inline size_t sent(db::Control kind) {
+  return kind == db::Control::ReadOnlyRead ? 0 : 1;
+}
+
 // Counts, while it lives, what the connection sends the engine (as
 // recordStatements records it), and leaves the count per iteration in
 // the benchmark's "statements" counter, which RatioReporter prints for
@@ -141,7 +147,7 @@ class StatementCount {
  public:
   StatementCount(benchmark::State& state, db::Connection& c) : state_(state), c_(c) {
     c_.setStatementObserver([this](const QString&, const db::Params&) { ++n_; });
-    db::setControlObserver(c_, [this](db::Control, const QByteArray&) { ++n_; });
+    db::setControlObserver(c_, [this](db::Control kind, const QByteArray&) { n_ += sent(kind); });
   }
   ~StatementCount() {
     c_.setStatementObserver(nullptr);
@@ -163,16 +169,25 @@ class StatementCount {
 inline size_t countStatements(db::Connection& c, const std::function<void()>& work) {
   size_t n = 0;
   observing(
-      c, [&n](const QString&, const db::Params&) { ++n; }, [&n](db::Control, const QByteArray&) { ++n; }, work);
+      c, [&n](const QString&, const db::Params&) { ++n; },
+      [&n](db::Control kind, const QByteArray&) { n += sent(kind); }, work);
   return n;
 }
 
-// Sends the recorded statements once, exactly as they were sent.
-// A procedure replayed whole runs its body with the recorded arguments.
+// Sends the recorded statements once, exactly as they were sent: a
+// statement marked as sent read-only goes read-only again, wrapped as the
+// engine wraps such a read. A procedure replayed whole runs its body with
+// the recorded arguments.
 inline void replayOnce(db::Connection& c, const std::vector<RecordedStatement>& statements) {
+  bool readOnly = false;
   for (const RecordedStatement& s : statements) {
-    if (s.control) {
+    if (s.control && s.kind == db::Control::ReadOnlyRead) {
+      readOnly = true;
+    } else if (s.control) {
       db::sendControl(c, s.kind, s.command);
+    } else if (readOnly) {
+      readOnly = false;
+      c.queryReadOnly(s.sql, s.params);
     } else if (s.call) {
       const db::Procedure* p = c.procedures().find(s.sql);
       if (!p) throw db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(s.sql), s.sql);

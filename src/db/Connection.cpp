@@ -62,6 +62,8 @@ void sendOwn(const Connection& c, Engine& engine, Control kind, const QByteArray
     case Control::Command:
       engine.command(command.constData());
       break;
+    case Control::ReadOnlyRead:  // a mark: the read sends its own
+      break;
   }
 }
 
@@ -126,6 +128,8 @@ void sendControl(Connection& c, Control kind, const QByteArray& command) {
     case Control::BeginRead:
     case Control::Command:
       sendOwn(c, *c.engine_, kind, command);
+      break;
+    case Control::ReadOnlyRead:
       break;
   }
 }
@@ -209,6 +213,7 @@ Recordset Connection::query(const QString& sql, const Params& params) {
 Recordset Connection::queryReadOnly(const QString& sql, const Params& params) {
   countStatement(sql);
   refuseNul(params, sql);
+  if (const ControlObserver marks = observerOf(this)) marks(Control::ReadOnlyRead, {});
   if (observer_) observer_(sql, params);
   return engine_->queryReadOnly(sql, params);
 }

@@ -688,6 +688,9 @@ std::vector<QString> watchEverything(db::Connection& c, const std::function<void
       case db::Control::Command:
         seen.push_back(QString::fromUtf8(command).remove(QRegularExpression("_[0-9]+$")));
         break;
+      case db::Control::ReadOnlyRead:
+        seen.push_back("<read only>");
+        break;
     }
   });
   work();
@@ -736,6 +739,7 @@ TEST_F(ConnectionTest, TheObserversSeeEveryStatementAndCommandASaveSendsInOrder)
       "INSERT INTO STATION..tbNote (IdNum) VALUES ('inner')",
       "ROLLBACK TO trans",
       "RELEASE trans",
+      "<read only>",
       "SELECT COUNT(*) FROM STATION..tbNote",
       "<commit>",
   };
@@ -758,15 +762,22 @@ TEST_F(ConnectionTest, TheObserversSeeEveryStatementAndCommandASaveSendsInOrder)
   c->setStatementObserver(nullptr);
   db::setControlObserver(*c, nullptr);
   // The replay sends each command as the connection sent it, not as a
-  // statement of its own: watched in turn, it is seen as the save was.
+  // statement of its own, and a read marked read-only read-only again:
+  // watched in turn, it is seen as the save was.
   const auto replay = [&] {
     size_t s = 0, k = 0;
+    bool readOnly = false;
     for (const bool control : isControl) {
       if (control) {
+        readOnly = controls[k].first == db::Control::ReadOnlyRead;
         db::sendControl(*c, controls[k].first, controls[k].second);
         ++k;
       } else {
-        c->query(statements[s].first, statements[s].second);
+        if (readOnly)
+          c->queryReadOnly(statements[s].first, statements[s].second);
+        else
+          c->query(statements[s].first, statements[s].second);
+        readOnly = false;
         ++s;
       }
     }
