@@ -37,7 +37,8 @@ const Step kSchemaSteps[] = {
     addBillingCheckList,
     addHistorySearches,
     addShortNameSearches,
-    makeCaseBlindColumnsKeys};
+    makeCaseBlindColumnsKeys,
+    addDischargeOrderKeyHash};
 // clang-format on
 
 // The first databases were made by eight smaller steps whose end result is

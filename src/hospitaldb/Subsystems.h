@@ -310,5 +310,9 @@ void addShortNameSearches(db::Connection& conn);  // core/HistoryIndexes.cpp
 // On the server, every case-blind text column the key type, as the
 // columns made from now on are. Its own schema step.
 void makeCaseBlindColumnsKeys(db::Connection& conn);  // core/KeyColumns.cpp
+// On the server, the discharge orders found by the admission number
+// through a hash index, for the discharge poll's look-ups. Its own schema
+// step.
+void addDischargeOrderKeyHash(db::Connection& conn);  // core/Indexes.cpp
 
 }  // namespace hospitaldb

@@ -86,9 +86,9 @@ TEST(HospitalDb, AnUpgradedDatabaseSearchesTheRequestsItHadBefore) {
     c->execute(
         "INSERT INTO STATION..tbNewBornRegistration (IDNum, LastName, FirstName, NameOfMother, AdmissionDateTime) "
         "VALUES ('2612090', 'QUIXOTE', 'BABY', 'QUIXOTE, DULCINEA', '2026-12-01 08:00:00')");
-    // Made before the last three steps: these searches, the short names'
-    // pieces and the key columns.
-    c->executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(hospitaldb::schemaVersion() - 3));
+    // Made before the last four steps: these searches, the short names'
+    // pieces, the key columns and the orders' hash index.
+    c->executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(hospitaldb::schemaVersion() - 4));
   }
   auto c = hospitaldb::openFolder(dir.path());
   EXPECT_EQ(c->query("SELECT r.IDNum FROM STATION..tbNewBornRegistration r WHERE r.rowid IN (SELECT rowid FROM "
@@ -131,7 +131,7 @@ TEST(HospitalDb, AnUpgradedDatabaseComparesEveryCaseBlindColumnAsAKey) {
     c->execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES "
                               "('22', 'M0001 ', 1), ('23 ', 'm0001', 2), ('24', ?, 4)"),
                {QString::fromUtf8("ñ0001")});
-    c->setSchemaVersion(hospitaldb::schemaVersion() - 1);
+    c->setSchemaVersion(hospitaldb::schemaVersion() - 2);  // before the key columns' step
   }
   auto c = place.open();
   EXPECT_EQ(c->schemaVersion(), hospitaldb::schemaVersion());
@@ -197,7 +197,7 @@ TEST(HospitalDb, AnUpgradeKeepsATableWhoseKeysDifferOnlyByATrailingBlank) {
                        "ALTER TABLE INVENTORY.tbInvStockCard ALTER COLUMN IDNum TYPE text COLLATE public.nursery_ci"));
     c->execute(
         QStringLiteral("INSERT INTO INVENTORY..tbInvStock (LocationID, ItemID, OnHand) VALUES ('20', 'M0001 ', 1)"));
-    c->setSchemaVersion(hospitaldb::schemaVersion() - 1);
+    c->setSchemaVersion(hospitaldb::schemaVersion() - 2);  // before the key columns' step
   }
   auto c = place.open();
   EXPECT_EQ(c->schemaVersion(), hospitaldb::schemaVersion());

@@ -213,4 +213,28 @@ TEST_F(IndexedPaths, APollFindsARowExactlyWhenItsListHasOne) {
   EXPECT_EQ(agree("nothing waits"), 0);
 }
 
+// Billing's program may write an order's admission number in another
+// letter case than the admission's, or with trailing blanks: the discharge
+// and instruction-sheet polls still find the order, as their lists do.
+TEST_F(IndexedPaths, PollsFindAnOrderHoweverItsAdmissionNumberIsWritten) {
+  const QString station = QStringLiteral("TAV");
+  conn_->execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'O'"));
+  conn_->execute(
+      QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-10 08:00' "
+                     "WHERE DischargeDate >= '2026-12-12'"));
+  ASSERT_TRUE(hospitaldb::patientsReadyForDischarge(*conn_, station).empty());
+  ASSERT_FALSE(hospitaldb::anyDueForDischargeSheet(*conn_, station));
+  const db::Value room =
+      conn_->query(QStringLiteral("SELECT MIN(RoomID) FROM BUILD_FILE..tbCoRoom WHERE StationID = ?"), {station})
+          .at(0, 0);
+  conn_->execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IdNum, RoomID) VALUES (?, ?)"),
+                 {QStringLiteral("Nb-2612901"), room});
+  conn_->execute(QStringLiteral("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, RecordStatus, ProcessedDate) "
+                                "VALUES (?, 'P', '2026-12-12 08:00:00')"),
+                 {QStringLiteral("nB-2612901  ")});
+  EXPECT_EQ(rows(hospitaldb::patientsReadyForDischarge(*conn_, QStringLiteral("tav "))),
+            QStringList{QStringLiteral("Nb-2612901|2026-12-12 08:00:00|2026-12-12 09:30:00")});
+  EXPECT_TRUE(hospitaldb::anyDueForDischargeSheet(*conn_, station));
+}
+
 }  // namespace

@@ -32,3 +32,24 @@ CREATE INDEX STATION.ixDischargeNoticeOpen ON tbDischargeNotice(IdNum) WHERE Cle
 }
 
 }  // namespace hospitaldb
+
+namespace hospitaldb {
+
+// Every ten seconds each workstation's discharge poll looks up the order of
+// each patient of its station in the house, a hundred of them, by the
+// admission number. On the server the primary key's tree compares that key
+// through the case-blind collation at each of some fifteen steps of a
+// look-up, most of the poll's work. A hash index of the same key
+// under the same collation takes the key's collation weights once and reads
+// one bucket; the key's own equality still decides each row, so the same
+// orders are found however the number is written. The embedded engine
+// compares keys by its own folding and has no such index. Costs a writer
+// of an order one more index entry, the key's weights taken once.
+void addDischargeOrderKeyHash(db::Connection& conn) {
+  if (conn.dialect() != db::Dialect::Postgres) return;
+  conn.executeScript(
+      QStringLiteral("CREATE INDEX IF NOT EXISTS ixNurseDischargeNoticeIdHash ON STATION.TBNURSEDISCHARGENOTICE "
+                     "USING HASH (IDNUM);"));
+}
+
+}  // namespace hospitaldb
