@@ -1,6 +1,7 @@
 #include "components/clsPatientSearch.h"
 
 #include <QLocale>
+#include <array>
 
 #include "components/frmCodeSearch.h"
 #include "db/Connection.h"
@@ -28,18 +29,44 @@ bool isVisitNumber(const QString& idNum) {
   return idNum.trimmed().toUpper().endsWith(QLatin1Char('B'));
 }
 
+// A statement's fields by their place, found by name in its first result
+// and kept: its SELECT list puts each field at one place whatever rows it
+// returns and whichever engine runs it, so a read looks up no name.
+template <size_t N>
+class FieldPlaces {
+ public:
+  explicit FieldPlaces(const std::array<const char*, N>& names) : names_(names) {}
+  const std::array<int, N>& in(const db::Recordset& rs) {
+    if (!found_) {
+      for (size_t i = 0; i < N; ++i) places_[i] = rs.field(QLatin1StringView(names_[i]));
+      found_ = true;
+    }
+    return places_;
+  }
+
+ private:
+  std::array<const char*, N> names_;
+  std::array<int, N> places_{};
+  bool found_ = false;
+};
+
 // "LASTNAME, FIRSTNAME MIDDLENAME"; empty when the code names no doctor.
-QString completeName(const db::Row& r, const QString& prefix) {
-  const QString last = r[prefix + QStringLiteral("Last")].toString().trimmed();
-  const QString first = r[prefix + QStringLiteral("First")].toString().trimmed();
+QString completeName(const db::Value& lastName, const db::Value& firstName, const db::Value& middleName) {
+  const QString last = lastName.toString().trimmed();
+  const QString first = firstName.toString().trimmed();
   if (last.isEmpty() && first.isEmpty()) return QString();
-  return (last + QStringLiteral(", ") + first + QLatin1Char(' ') +
-          r[prefix + QStringLiteral("Middle")].toString().trimmed())
-      .trimmed();
+  return (last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName.toString().trimmed()).trimmed();
 }
 
 clsDoctor doctorOf(const db::Row& r, const QString& prefix) {
-  return clsDoctor{r[prefix].toString().trimmed(), completeName(r, prefix)};
+  return clsDoctor{r[prefix].toString().trimmed(),
+                   completeName(r[prefix + QStringLiteral("Last")], r[prefix + QStringLiteral("First")],
+                                r[prefix + QStringLiteral("Middle")])};
+}
+
+// at: the places of the doctor's code and of its last, first and middle names.
+clsDoctor doctorAt(const db::Row& r, const int* at) {
+  return clsDoctor{r[at[0]].toString().trimmed(), completeName(r[at[1]], r[at[2]], r[at[3]])};
 }
 
 std::optional<bool> flagOf(const db::Value& v) {
@@ -110,9 +137,91 @@ QString admissionSql(const AdmissionSource& src) {
   return sql;
 }
 
-const QString& admissionSqlFor(const QString& idNum) {
-  static const QString admissions = admissionSql(kAdmissions);
-  static const QString visits = admissionSql(kVisits);
+// The fields of admissionSql as clsAdmission::read takes them.
+enum AdmissionField {
+  kIdNum,
+  kHospNum,
+  kAdmissionDate,
+  kDischargeDate,
+  kBillingDate,
+  kRoomFields,  // the seven of kRoomFieldNames
+  kAccountNum = kRoomFields + 7,
+  kCompany,
+  kADMDiagnosis,
+  kChiefComplaint,
+  kFinalDiagnosis,
+  kProcedures,
+  kAdmittingImpression,
+  kHeight,
+  kWeight,
+  kHowAdmittedID,
+  kHowAdmitted,
+  kDoctorFields,  // four per doctor: the code, the last, first and middle names
+  kExtensionIdNum = kDoctorFields + 16,
+  kOkeyFields,  // the eleven flags in clsAdmission's order
+  kAdmissionFieldCount = kOkeyFields + 11
+};
+const std::array<const char*, kAdmissionFieldCount> kAdmissionFieldNames = {"IdNum",
+                                                                            "HospNum",
+                                                                            "AdmissionDate",
+                                                                            "DischargeDate",
+                                                                            "BillingDate",
+                                                                            "RoomID",
+                                                                            "RoomClassID",
+                                                                            "RoomRate",
+                                                                            "StationID",
+                                                                            "StationName",
+                                                                            "AccomodationID",
+                                                                            "Accomodation",
+                                                                            "AccountNum",
+                                                                            "Company",
+                                                                            "ADMDiagnosis",
+                                                                            "ChiefComplaint",
+                                                                            "FinalDiagnosis",
+                                                                            "Procedures",
+                                                                            "AdmittingImpression",
+                                                                            "Height",
+                                                                            "Weight",
+                                                                            "HowAdmittedID",
+                                                                            "HowAdmitted",
+                                                                            "Dr0",
+                                                                            "Dr0Last",
+                                                                            "Dr0First",
+                                                                            "Dr0Middle",
+                                                                            "Dr1",
+                                                                            "Dr1Last",
+                                                                            "Dr1First",
+                                                                            "Dr1Middle",
+                                                                            "Dr2",
+                                                                            "Dr2Last",
+                                                                            "Dr2First",
+                                                                            "Dr2Middle",
+                                                                            "Dr3",
+                                                                            "Dr3Last",
+                                                                            "Dr3First",
+                                                                            "Dr3Middle",
+                                                                            "ExtensionIdNum",
+                                                                            "OkeyLab",
+                                                                            "OkeyXray",
+                                                                            "OkeyUltra",
+                                                                            "OkeyPH",
+                                                                            "OkeyCS",
+                                                                            "OkeyCT",
+                                                                            "OkeyPT",
+                                                                            "OkeyHS",
+                                                                            "OkeyRTS",
+                                                                            "OkeyNU",
+                                                                            "OkeyAU"};
+
+struct AdmissionStatement {
+  explicit AdmissionStatement(const AdmissionSource& src) : sql(admissionSql(src)), places(kAdmissionFieldNames) {}
+  QString sql;
+  FieldPlaces<kAdmissionFieldCount> places;
+};
+
+AdmissionStatement& admissionStatementFor(const QString& idNum) {
+  static AdmissionStatement admissions(kAdmissions);
+  static AdmissionStatement visits(kVisits);
   return isVisitNumber(idNum) ? visits : admissions;
 }
 
@@ -127,6 +236,38 @@ const char* const kPatientSql =
     "LEFT JOIN BUILD_FILE..tbCoReligion RL ON RL.ReligionID = M.ReligionID "
     "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = M.AccountNum "
     "WHERE M.HospNum = ?";
+enum PatientField {
+  kPatientHospNum,
+  kLastName,
+  kFirstName,
+  kMiddleName,
+  kSex,
+  kBirthDate,
+  kBloodType,
+  kBirthPlace,
+  kCivilStatus,
+  kCivilStatusName,
+  kNationalityID,
+  kNationality,
+  kReligionID,
+  kReligion,
+  kSpouseName,
+  kFatherName,
+  kMotherName,
+  kAddress,
+  kHouseStreet,
+  kBarangay,
+  kTown,
+  kProvince,
+  kPatientAccountNum,
+  kPatientCompany,
+  kPatientFieldCount
+};
+const std::array<const char*, kPatientFieldCount> kPatientFieldNames = {
+    "HospNum",     "LastName",   "FirstName",   "MiddleName",      "Sex",           "BirthDate",
+    "BloodType",   "BirthPlace", "CivilStatus", "CivilStatusName", "NationalityID", "Nationality",
+    "ReligionID",  "Religion",   "SpouseName",  "FatherName",      "MotherName",    "Address",
+    "HouseStreet", "Barangay",   "Town",        "Province",        "AccountNum",    "Company"};
 
 const char* const kRoomSql =
     "SELECT R.RoomID, R.RoomClassID, R.RoomRate, R.StationID, S.Station AS StationName, R.AccomodationID, "
@@ -136,13 +277,17 @@ const char* const kRoomSql =
     "LEFT JOIN BUILD_FILE..tbCoAccomodation AC ON AC.AccomodationID = R.AccomodationID "
     "WHERE R.RoomID = ?";
 
-clsRoom roomOf(const db::Row& r) {
+const std::array<const char*, 7> kRoomFieldNames = {"RoomID",      "RoomClassID",    "RoomRate",    "StationID",
+                                                    "StationName", "AccomodationID", "Accomodation"};
+
+// at: the places of the fields of kRoomFieldNames, in its order.
+clsRoom roomOf(const db::Row& r, const int* at) {
   clsRoom room;
-  room.RoomID = r["RoomID"].toString();
-  room.RoomClassID = r["RoomClassID"].toString();
-  room.RoomRate = r["RoomRate"].toDouble();
-  room.Station = {r["StationID"].toString(), r["StationName"].toString()};
-  room.Accomodation = {r["AccomodationID"].toString(), r["Accomodation"].toString()};
+  room.RoomID = r[at[0]].toString();
+  room.RoomClassID = r[at[1]].toString();
+  room.RoomRate = r[at[2]].toDouble();
+  room.Station = {r[at[3]].toString(), r[at[4]].toString()};
+  room.Accomodation = {r[at[5]].toString(), r[at[6]].toString()};
   return room;
 }
 
@@ -161,36 +306,39 @@ void clsPatient::Refresh() {
 bool clsPatient::read(const QString& hospitalNumber, const QDateTime& ageAt) {
   if (hospitalNumber.isEmpty()) return false;
   db::Connection& conn = connectionOrThrow(conn_);
-  const db::Recordset rs = conn.query(QLatin1String(kPatientSql), {hospitalNumber});
+  static const QString sql = QLatin1String(kPatientSql);
+  static FieldPlaces<kPatientFieldCount> places(kPatientFieldNames);
+  const db::Recordset rs = conn.query(sql, {hospitalNumber});
   if (rs.empty()) return false;
+  const std::array<int, kPatientFieldCount>& at = places.in(rs);
   const db::Row r = rs.first();
-  HospitalNumber = r["HospNum"].toString();
-  Lastname = r["LastName"].toString();
-  FirstName = r["FirstName"].toString();
-  MiddleName = r["MiddleName"].toString();
-  Sex = r["Sex"].toString();
-  BirthDate = r["BirthDate"].toDateTime();
-  BloodType = r["BloodType"].toString();
-  BirthPlace = r["BirthPlace"].toString();
+  HospitalNumber = r[at[kPatientHospNum]].toString();
+  Lastname = r[at[kLastName]].toString();
+  FirstName = r[at[kFirstName]].toString();
+  MiddleName = r[at[kMiddleName]].toString();
+  Sex = r[at[kSex]].toString();
+  BirthDate = r[at[kBirthDate]].toDateTime();
+  BloodType = r[at[kBloodType]].toString();
+  BirthPlace = r[at[kBirthPlace]].toString();
   Age = hospitaldb::ageText(BirthDate.date(), (ageAt.isValid() ? ageAt : conn.clock().now()).date());
-  CivilStatus = {r["CivilStatus"].toString(), r["CivilStatusName"].toString()};
-  Nationality = {r["NationalityID"].toString(), r["Nationality"].toString()};
-  Religion = {r["ReligionID"].toString(), r["Religion"].toString()};
-  Spouse.SpouseName = r["SpouseName"].toString();
-  Father.FatherName = r["FatherName"].toString();
-  Mother.MotherName = r["MotherName"].toString();
-  Address.HouseStreet = r["HouseStreet"].toString();
-  Address.Barangay = r["Barangay"].toString();
-  Address.Town = r["Town"].toString();
-  Address.Province = r["Province"].toString();
-  Address.CompleteAddress = r["Address"].toString().trimmed();
+  CivilStatus = {r[at[kCivilStatus]].toString(), r[at[kCivilStatusName]].toString()};
+  Nationality = {r[at[kNationalityID]].toString(), r[at[kNationality]].toString()};
+  Religion = {r[at[kReligionID]].toString(), r[at[kReligion]].toString()};
+  Spouse.SpouseName = r[at[kSpouseName]].toString();
+  Father.FatherName = r[at[kFatherName]].toString();
+  Mother.MotherName = r[at[kMotherName]].toString();
+  Address.HouseStreet = r[at[kHouseStreet]].toString();
+  Address.Barangay = r[at[kBarangay]].toString();
+  Address.Town = r[at[kTown]].toString();
+  Address.Province = r[at[kProvince]].toString();
+  Address.CompleteAddress = r[at[kAddress]].toString().trimmed();
   if (Address.CompleteAddress.isEmpty()) {
     QStringList parts;
     for (const QString& p : {Address.HouseStreet, Address.Barangay, Address.Town, Address.Province})
       if (!p.trimmed().isEmpty()) parts.append(p.trimmed());
     Address.CompleteAddress = parts.join(QStringLiteral(", "));
   }
-  Account = {r["AccountNum"].toString(), r["Company"].toString()};
+  Account = {r[at[kPatientAccountNum]].toString(), r[at[kPatientCompany]].toString()};
   return true;
 }
 
@@ -205,25 +353,26 @@ void clsAdmission::Refresh() {
 }
 
 bool clsAdmission::read(const QString& idNum) {
-  const db::Recordset rs = connectionOrThrow(conn_).query(admissionSqlFor(idNum), {idNum});
+  AdmissionStatement& statement = admissionStatementFor(idNum);
+  const db::Recordset rs = connectionOrThrow(conn_).query(statement.sql, {idNum});
   if (rs.empty()) return false;
+  const std::array<int, kAdmissionFieldCount>& at = statement.places.in(rs);
   const db::Row r = rs.first();
-  idNum_ = r["IdNum"].toString();
-  hospNum_ = r["HospNum"].toString();
-  admissionDate_ = dateOf(r["AdmissionDate"]);
-  dischargeDate_ = dateOf(r["DischargeDate"]);
-  billingDate_ = dateOf(r["BillingDate"]);
-  room_ = roomOf(r);
-  account_ = {r["AccountNum"].toString(), r["Company"].toString()};
-  history_ = {r["ADMDiagnosis"].toString(), r["ChiefComplaint"].toString(),      r["FinalDiagnosis"].toString(),
-              r["Procedures"].toString(),   r["AdmittingImpression"].toString(), r["Height"].toString(),
-              r["Weight"].toString()};
-  for (int i = 0; i < 4; ++i) doctors_[i] = doctorOf(r, QStringLiteral("Dr%1").arg(i));
-  howAdmitted_ = {r["HowAdmittedID"].toString(), r["HowAdmitted"].toString()};
-  const bool hasExtension = !r["ExtensionIdNum"].isNull();
-  const char* const flags[] = {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyPH", "OkeyCS", "OkeyCT",
-                               "OkeyPT",  "OkeyHS",   "OkeyRTS",   "OkeyNU", "OkeyAU"};
-  for (int i = 0; i < 11; ++i) okey_[i] = hasExtension ? flagOf(r[flags[i]]) : std::nullopt;
+  idNum_ = r[at[kIdNum]].toString();
+  hospNum_ = r[at[kHospNum]].toString();
+  admissionDate_ = dateOf(r[at[kAdmissionDate]]);
+  dischargeDate_ = dateOf(r[at[kDischargeDate]]);
+  billingDate_ = dateOf(r[at[kBillingDate]]);
+  room_ = roomOf(r, &at[kRoomFields]);
+  account_ = {r[at[kAccountNum]].toString(), r[at[kCompany]].toString()};
+  history_ = {
+      r[at[kADMDiagnosis]].toString(), r[at[kChiefComplaint]].toString(),      r[at[kFinalDiagnosis]].toString(),
+      r[at[kProcedures]].toString(),   r[at[kAdmittingImpression]].toString(), r[at[kHeight]].toString(),
+      r[at[kWeight]].toString()};
+  for (int i = 0; i < 4; ++i) doctors_[i] = doctorAt(r, &at[size_t(kDoctorFields + 4 * i)]);
+  howAdmitted_ = {r[at[kHowAdmittedID]].toString(), r[at[kHowAdmitted]].toString()};
+  const bool hasExtension = !r[at[kExtensionIdNum]].isNull();
+  for (int i = 0; i < 11; ++i) okey_[i] = hasExtension ? flagOf(r[at[size_t(kOkeyFields + i)]]) : std::nullopt;
   patient_.conn_ = conn_;
   if (!patient_.read(hospNum_, dischargeDate_)) patient_ = clsPatient{};
   patient_.conn_ = conn_;
@@ -366,8 +515,10 @@ bool clsPatientSearch::ValidateRoom(const QString& roomCode) {
     code = pick->records.at(pick->row, QStringLiteral("RoomID")).toString().trimmed();
     if (code.isEmpty()) return false;
   }
-  const db::Recordset rs = conn.query(QLatin1String(kRoomSql), {code});
+  static const QString sql = QLatin1String(kRoomSql);
+  static FieldPlaces<7> places(kRoomFieldNames);
+  const db::Recordset rs = conn.query(sql, {code});
   if (rs.empty()) return false;
-  room_ = roomOf(rs.first());
+  room_ = roomOf(rs.first(), places.in(rs).data());
   return true;
 }
