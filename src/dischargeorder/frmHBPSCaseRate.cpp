@@ -79,21 +79,8 @@ QGroupBox* caseRatePanel(QWidget* parent, const char* name, const QString& capti
   return panel;
 }
 
-// A panel's palette set again, even to the same colour, is resolved anew
-// against its parent's and sent to each of its controls: the reset and the
-// load set most captions to the colour they already have.
 void setCaptionColor(QGroupBox* panel, const QColor& color) {
-  const QPalette& now = panel->palette();
-  const QBrush text(color);
-  bool same = panel->testAttribute(Qt::WA_SetPalette);
-  for (int g = 0; same && g < int(QPalette::NColorGroups); ++g) {
-    const auto group = QPalette::ColorGroup(g);
-    same = now.isBrushSet(group, QPalette::WindowText) && now.brush(group, QPalette::WindowText) == text;
-  }
-  if (same) return;
-  QPalette palette = now;
-  palette.setColor(QPalette::WindowText, color);
-  panel->setPalette(palette);
+  ui::setPaletteColor(*panel, QPalette::WindowText, color);
 }
 
 // The status bar's panels as made: a caption before each value.

@@ -13,21 +13,26 @@ void swallowApostrophe(int& keyAscii) {
   if (keyAscii == '\'') keyAscii = 0;
 }
 
-void setBoxColor(QWidget& box, const QColor& color) {
-  // A box already filled so keeps its palette: setting the same one again
-  // still resolves it against the box's natural palette, which a window
-  // that unlocks its box on every choice pays each time.
-  const QPalette& now = box.palette();
-  const QBrush fill(color);
-  bool same = box.testAttribute(Qt::WA_SetPalette);
+void setPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+  // A widget already so coloured keeps its palette: setting the same one
+  // again still resolves it against the widget's natural palette and sends
+  // it to each child, which a window that sets its colours on every choice
+  // or reopening pays each time.
+  const QPalette& now = widget.palette();
+  const QBrush brush(color);
+  bool same = widget.testAttribute(Qt::WA_SetPalette);
   for (int g = 0; same && g < int(QPalette::NColorGroups); ++g) {
     const auto group = QPalette::ColorGroup(g);
-    same = now.isBrushSet(group, QPalette::Base) && now.brush(group, QPalette::Base) == fill;
+    same = now.isBrushSet(group, role) && now.brush(group, role) == brush;
   }
   if (same) return;
   QPalette palette = now;
-  palette.setColor(QPalette::Base, color);
-  box.setPalette(palette);
+  palette.setColor(role, color);
+  widget.setPalette(palette);
+}
+
+void setBoxColor(QWidget& box, const QColor& color) {
+  setPaletteColor(box, QPalette::Base, color);
 }
 
 }  // namespace ui

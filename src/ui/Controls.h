@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <utility>
@@ -35,6 +36,10 @@ W* makeElement(QWidget* parent, const QString& name, int i, Args&&... args) {
 // The entry windows' key filter: the apostrophe (character code 39) is
 // swallowed. Call from Form_KeyPress.
 void swallowApostrophe(int& keyAscii);
+
+// Sets one colour of a widget's palette; a widget that already has it is
+// left alone.
+void setPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
 // The colour a box is filled with behind its text (a locked or typed box).
 void setBoxColor(QWidget& box, const QColor& color);
