@@ -364,10 +364,8 @@ void frmHBPSCaseRate::LoadProcedureRows() {
 // the procedures text.
 void frmHBPSCaseRate::KeepUnshownLines(RestoreLookups& find) {
   unshownLines_.clear();
-  for (const SavedCaseRateLine& line : find.SavedLines()) {
-    const QString v = line.rvs.trimmed();
-    if (!v.isEmpty() && !IsRVSListed(v)) unshownLines_ << line;
-  }
+  for (const SavedCaseRateLine& line : find.SavedLinesWithProcedure())
+    if (!IsRVSListed(line.rvs.trimmed())) unshownLines_ << line;
 }
 
 void frmHBPSCaseRate::LoadSavedCaseRateByRVS(RestoreLookups& find, const QString& rvsCode, int row) {
