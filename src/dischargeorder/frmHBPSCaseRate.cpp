@@ -427,6 +427,10 @@ void frmHBPSCaseRate::Form_Load() {
     cmdICDSearch.clear();
   }
 
+  // The second case rate's doctors are entered only for a row restored
+  // with that case rate.
+  flxCaseRate2Dr->setEnabled(secondCaseRateRestored_);
+
   if (Check_Notice()) {
     admission.Refresh();
     Panels[3]->setText(FormatDateTime(admission.BillingDate()));
@@ -503,9 +507,11 @@ void frmHBPSCaseRate::SetInitialStates() {
   fraCheckList->setEnabled(true);
 
   // Each control is set to its state once: enabling a control and disabling
-  // it again tells each of its parts twice.
-  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
-    grid->setEnabled(grid != flxCaseRate2Dr);
+  // it again tells each of its parts twice. The checklist and the second
+  // case rate's doctors are left to the load, which sets them for every
+  // opening (LoadBillingCheckList, and after the restore).
+  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, mshflxPF}) grid->setEnabled(true);
+  secondCaseRateRestored_ = false;
   mshFlexCheckList->setRows(11);
   mshFlexCheckList->setCols(2);
   for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->clear();

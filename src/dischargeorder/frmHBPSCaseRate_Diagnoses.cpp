@@ -389,6 +389,7 @@ void frmHBPSCaseRate::ApplySavedCaseType(RestoreLookups& find, const SavedCaseRa
   } else if (caseType == QLatin1String("2")) {
     SetRowTag(row, CaseRateTag::Second);
     flxCaseRate2Dr->setEnabled(true);
+    secondCaseRateRestored_ = true;
     const QString rvs = line.rvs.trimmed();
     const QString p = !rvs.isEmpty() ? find.RVSPackage(rvs) : find.CaseRatePackage(mshflxICD->TextMatrix(row, kICD));
     mshflxICD->setTextMatrix(row, kHospitalFee, feeText(find.PackageHCIAmounts(p, kSecondCaseRate)));
