@@ -216,6 +216,15 @@ struct RestoreLookups::Data {
     int amount, pf, caseRatePercentage, hciShare, pfShare;
   };
   std::optional<FeeColumns> feeColumns;
+  // The fees of the packages given, as answered: most rows share a few
+  // packages.
+  struct FeeText {
+    QString packageId;
+    qint16 caseType;
+    bool doctorsShare;
+    QString text;
+  };
+  QList<FeeText> feeTexts;
 
   // The packages are those the codes' case rates and procedures name, and
   // none (a code without a package asks for its name all the same).
@@ -248,6 +257,24 @@ struct RestoreLookups::Data {
     return PackageFees{rows.at(r, c.amount).toDouble(), rows.at(r, c.pf).toDouble(),
                        rows.at(r, doctorsShare ? c.pfShare : c.hciShare).toDouble(),
                        rows.at(r, c.caseRatePercentage).toDouble()};
+  }
+
+  // A package's hospital or professional fee; one not given is looked up
+  // alone, each time.
+  QString feeText(const QString& packageId, qint16 caseType, bool doctorsShare) {
+    for (const FeeText& known : std::as_const(feeTexts))
+      if (known.caseType == caseType && known.doctorsShare == doctorsShare && known.packageId == packageId)
+        return known.text;
+    givePackages();
+    const int row = packages.rowOfGiven(packageId);
+    if (row == CodeRows::kNotGiven)
+      return doctorsShare ? GetPackagePFAmounts(packageId, caseType) : GetPackageHCIAmounts(packageId, caseType);
+    const std::optional<PackageFees> found = fees(row, doctorsShare);
+    QString text = !found         ? QString()
+                   : doctorsShare ? professionalFee(*found, caseType)
+                                  : hospitalFee(*found, caseType);
+    feeTexts.append({packageId, caseType, doctorsShare, text});
+    return text;
   }
 
   // The admission's saved lines, read at the first call.
@@ -362,19 +389,11 @@ QString RestoreLookups::RVSUnit(const QString& rvsCode) {
 }
 
 QString RestoreLookups::PackageHCIAmounts(const QString& packageId, qint16 caseType) {
-  d_->givePackages();
-  const int row = d_->packages.rowOfGiven(packageId);
-  if (row == CodeRows::kNotGiven) return GetPackageHCIAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(row, false);
-  return fees ? hospitalFee(*fees, caseType) : QString();
+  return d_->feeText(packageId, caseType, false);
 }
 
 QString RestoreLookups::PackagePFAmounts(const QString& packageId, qint16 caseType) {
-  d_->givePackages();
-  const int row = d_->packages.rowOfGiven(packageId);
-  if (row == CodeRows::kNotGiven) return GetPackagePFAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(row, true);
-  return fees ? professionalFee(*fees, caseType) : QString();
+  return d_->feeText(packageId, caseType, true);
 }
 
 QString RestoreLookups::SavedICDDescription(const QString& icdCode) {
