@@ -68,18 +68,26 @@ class CodeRows {
   static constexpr int kNotGiven = -2;
   explicit CodeRows(Reader reader) : reader_(reader) {}
 
-  void give(const QString& code) {
-    const QString key = db::keyIdentity(code);
+  void give(const QString& code) { give(code, db::keyIdentity(code)); }
+  // The same with the code's key made by the caller, who gives the code
+  // to more than one kind.
+  void give(const QString& code, const QString& key) {
     if (given_.contains(key)) return;
     given_.insert(key);
     codes_ << code;
   }
-  // The code's row; -1 without one, kNotGiven for a code not given.
+  // The code's row; -1 without one, kNotGiven for a code not given. A row
+  // asks each kind for the same code a few times running: the last code
+  // asked is answered again without its key.
   int rowOfGiven(const QString& code) {
+    if (asked_ && lastCode_ == code) return lastRow_;
     const QString key = db::keyIdentity(code);
     if (!given_.contains(key)) return kNotGiven;
     read();
-    return first_.value(key, -1);
+    lastCode_ = code;
+    lastRow_ = first_.value(key, -1);
+    asked_ = true;
+    return lastRow_;
   }
   // The named column of a given code's row as text, empty without a row;
   // nothing for a code not given.
@@ -122,6 +130,9 @@ class CodeRows {
   db::Recordset rows_;
   QHash<QString, int> first_;  // by db::keyIdentity
   QList<std::pair<QLatin1StringView, int>> columns_;
+  bool asked_ = false;
+  QString lastCode_;
+  int lastRow_ = -1;
 };
 
 }  // namespace
@@ -337,12 +348,14 @@ RestoreLookups::RestoreLookups(const QString& idNum, const QStringList& icdCodes
     : d_(std::make_unique<Data>()) {
   d_->idNum = idNum;
   for (const QString& code : icdCodes) {
-    d_->caseRates.give(code);
-    d_->icdMaster.give(code);
+    const QString key = db::keyIdentity(code);
+    d_->caseRates.give(code, key);
+    d_->icdMaster.give(code, key);
   }
   for (const QString& code : rvsCodes) {
-    d_->rvsPackages.give(code);
-    d_->rvsMaster.give(code);
+    const QString key = db::keyIdentity(code);
+    d_->rvsPackages.give(code, key);
+    d_->rvsMaster.give(code, key);
   }
 }
 
