@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -670,9 +671,18 @@ QString FormatThousands(double value) {
   // 2^63: the first whole number a qint64 cannot hold.
   if (!std::isfinite(whole) || std::fabs(whole) >= 9223372036854775808.0 || whole == 0) return QString();
   const qint64 n = static_cast<qint64>(whole);
-  QString digits = QString::number(n < 0 ? -static_cast<quint64>(n) : static_cast<quint64>(n));
-  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
-  return n < 0 ? QLatin1Char('-') + digits : digits;
+  // Written from the last digit back into one buffer: the lists and the
+  // case-rate order format many amounts, and a text grown by inserts is
+  // allocated again at each.
+  quint64 rest = n < 0 ? -static_cast<quint64>(n) : static_cast<quint64>(n);
+  char16_t text[32];  // 20 digits, 6 commas and the sign at most
+  qsizetype at = std::size(text);
+  for (int digits = 0; digits == 0 || rest != 0; ++digits, rest /= 10) {
+    if (digits > 0 && digits % 3 == 0) text[--at] = u',';
+    text[--at] = char16_t(u'0' + rest % 10);
+  }
+  if (n < 0) text[--at] = u'-';
+  return QString(reinterpret_cast<const QChar*>(text + at), qsizetype(std::size(text)) - at);
 }
 
 namespace {

@@ -47,13 +47,15 @@ const QColor kPanelBlue(0, 0, 192);
 
 // Setting a box's text rebuilds its document even when the text is the
 // same. A box already holding the text as a new box would (no undo or redo
-// history, unmodified, the cursor at the start) is left as it is: the reset
-// before a reopening empties the boxes, and most orders leave some empty.
+// history, unmodified, the cursor at the start, scrolled to the start) is
+// left as it is: most orders leave some boxes empty, and a reopening for
+// the same order finds the texts it showed.
 void setBoxText(QPlainTextEdit& box, const QString& text) {
   const QTextDocument& document = *box.document();
   const QTextCursor cursor = box.textCursor();
   if (!document.isUndoAvailable() && !document.isRedoAvailable() && !document.isModified() && cursor.position() == 0 &&
-      !cursor.hasSelection() && box.toPlainText() == text)
+      !cursor.hasSelection() && box.verticalScrollBar()->value() == 0 && box.horizontalScrollBar()->value() == 0 &&
+      box.toPlainText() == text)
     return;
   box.setPlainText(text);
 }
@@ -425,6 +427,10 @@ void frmHBPSCaseRate::Form_Load() {
     cmdICDSearch.clear();
   }
 
+  // The second case rate's doctors are entered only for a row restored
+  // with that case rate.
+  flxCaseRate2Dr->setEnabled(secondCaseRateRestored_);
+
   if (Check_Notice()) {
     admission.Refresh();
     Panels[3]->setText(FormatDateTime(admission.BillingDate()));
@@ -501,9 +507,11 @@ void frmHBPSCaseRate::SetInitialStates() {
   fraCheckList->setEnabled(true);
 
   // Each control is set to its state once: enabling a control and disabling
-  // it again tells each of its parts twice.
-  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, mshFlexCheckList})
-    grid->setEnabled(grid != flxCaseRate2Dr);
+  // it again tells each of its parts twice. The checklist and the second
+  // case rate's doctors are left to the load, which sets them for every
+  // opening (LoadBillingCheckList, and after the restore).
+  for (ui::FlexGrid* grid : {mshflxICD, flxRVS, flxCaseRate1Dr, mshflxPF}) grid->setEnabled(true);
+  secondCaseRateRestored_ = false;
   mshFlexCheckList->setRows(11);
   mshFlexCheckList->setCols(2);
   for (QLineEdit* box : {txtDiagEntry, txtCase1Dr, txtCase2Dr, txtEntry}) box->clear();
@@ -515,8 +523,10 @@ void frmHBPSCaseRate::SetInitialStates() {
     item->setEnabled(true);
   }
 
-  // A box as new stays as it is: emptying it rebuilds its document all the same.
-  for (QPlainTextEdit* box : {txtMedDiagnosis, txtOperation, txtRemarks}) setBoxText(*box, QString());
+  // A box as new stays as it is: emptying it rebuilds its document all the
+  // same. The remarks and the typed diagnosis are left to the load, which
+  // sets them for every opening (Check_Notice).
+  setBoxText(*txtOperation, QString());
   // Without an operation, as the load starts.
   SetOperationEnabled(false);
   ui::setBoxColor(*txtOperation, kLightGrey);
@@ -584,6 +594,8 @@ void frmHBPSCaseRate::ApplyDateRange(QDateEdit* picker) {
 bool frmHBPSCaseRate::Check_Notice() {
   const std::optional<DischargeOrderRecord> order = ReadDischargeOrder(IdNum().trimmed());
   if (!order) {
+    setBoxText(*txtRemarks, QString());
+    setBoxText(*txtMedDiagnosis, QString());
     NoticeStatus.clear();
     NoticeFound = false;
     return false;

@@ -228,7 +228,8 @@ class frmHBPSCaseRate : public ui::Form {
   GridState SaveGridState() const;
   void RestoreGridState(const GridState& state);
   void KeepingGridOnFailure(const std::function<void()>& handler);
-  QHash<int, CaseRateTag> rowTags_;  // rows absent: never set
+  QHash<int, CaseRateTag> rowTags_;      // rows absent: never set
+  bool secondCaseRateRestored_ = false;  // this load tagged a row as the second case rate
   // The saved lines whose procedure is no longer posted to the admission:
   // the grid cannot show them, and every save stores them back.
   QList<SavedCaseRateLine> unshownLines_;

@@ -364,10 +364,8 @@ void frmHBPSCaseRate::LoadProcedureRows() {
 // the procedures text.
 void frmHBPSCaseRate::KeepUnshownLines(RestoreLookups& find) {
   unshownLines_.clear();
-  for (const SavedCaseRateLine& line : find.SavedLines()) {
-    const QString v = line.rvs.trimmed();
-    if (!v.isEmpty() && !IsRVSListed(v)) unshownLines_ << line;
-  }
+  for (const SavedCaseRateLine& line : find.SavedLinesWithProcedure())
+    if (!IsRVSListed(line.rvs.trimmed())) unshownLines_ << line;
 }
 
 void frmHBPSCaseRate::LoadSavedCaseRateByRVS(RestoreLookups& find, const QString& rvsCode, int row) {
@@ -391,6 +389,7 @@ void frmHBPSCaseRate::ApplySavedCaseType(RestoreLookups& find, const SavedCaseRa
   } else if (caseType == QLatin1String("2")) {
     SetRowTag(row, CaseRateTag::Second);
     flxCaseRate2Dr->setEnabled(true);
+    secondCaseRateRestored_ = true;
     const QString rvs = line.rvs.trimmed();
     const QString p = !rvs.isEmpty() ? find.RVSPackage(rvs) : find.CaseRatePackage(mshflxICD->TextMatrix(row, kICD));
     mshflxICD->setTextMatrix(row, kHospitalFee, feeText(find.PackageHCIAmounts(p, kSecondCaseRate)));

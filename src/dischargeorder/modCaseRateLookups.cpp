@@ -68,18 +68,26 @@ class CodeRows {
   static constexpr int kNotGiven = -2;
   explicit CodeRows(Reader reader) : reader_(reader) {}
 
-  void give(const QString& code) {
-    const QString key = db::keyIdentity(code);
+  void give(const QString& code) { give(code, db::keyIdentity(code)); }
+  // The same with the code's key made by the caller, who gives the code
+  // to more than one kind.
+  void give(const QString& code, const QString& key) {
     if (given_.contains(key)) return;
     given_.insert(key);
     codes_ << code;
   }
-  // The code's row; -1 without one, kNotGiven for a code not given.
+  // The code's row; -1 without one, kNotGiven for a code not given. A row
+  // asks each kind for the same code a few times running: the last code
+  // asked is answered again without its key.
   int rowOfGiven(const QString& code) {
+    if (asked_ && lastCode_ == code) return lastRow_;
     const QString key = db::keyIdentity(code);
     if (!given_.contains(key)) return kNotGiven;
     read();
-    return first_.value(key, -1);
+    lastCode_ = code;
+    lastRow_ = first_.value(key, -1);
+    asked_ = true;
+    return lastRow_;
   }
   // The named column of a given code's row as text, empty without a row;
   // nothing for a code not given.
@@ -122,6 +130,9 @@ class CodeRows {
   db::Recordset rows_;
   QHash<QString, int> first_;  // by db::keyIdentity
   QList<std::pair<QLatin1StringView, int>> columns_;
+  bool asked_ = false;
+  QString lastCode_;
+  int lastRow_ = -1;
 };
 
 }  // namespace
@@ -198,13 +209,33 @@ struct RestoreLookups::Data {
   CodeRows packages{GetMedPackageRows};
   bool packagesGiven = false;
   std::optional<db::Recordset> savedLines;
-  QList<SavedCaseRateLine> lines;            // savedLines' rows, read out once
-  QHash<QString, int> lineByICD, lineByRVS;  // by db::keyIdentity, each code's first line
+  // The saved lines' columns, found once.
+  struct LineColumns {
+    int icd, rvs, caseType, icdDescription, rvsDescription;
+  } lineColumns{};
+  // By db::keyIdentity, each code's first line; an index is made at the
+  // first question of its kind, and the last code asked is answered again
+  // without its key.
+  struct LineIndex {
+    std::optional<QHash<QString, int>> rows;
+    QString lastCode;
+    int lastRow = -1;
+    bool asked = false;
+  } byICD, byRVS;
   // The packages' fee columns, found once.
   struct FeeColumns {
     int amount, pf, caseRatePercentage, hciShare, pfShare;
   };
   std::optional<FeeColumns> feeColumns;
+  // The fees of the packages given, as answered: most rows share a few
+  // packages.
+  struct FeeText {
+    QString packageId;
+    qint16 caseType;
+    bool doctorsShare;
+    QString text;
+  };
+  QList<FeeText> feeTexts;
 
   // The packages are those the codes' case rates and procedures name, and
   // none (a code without a package asks for its name all the same).
@@ -239,40 +270,77 @@ struct RestoreLookups::Data {
                        rows.at(r, c.caseRatePercentage).toDouble()};
   }
 
-  // The row of the admission's first saved line for a code, or -1; the
-  // lines are read at the first call.
-  int savedRow(bool byICD, const QString& code) {
+  // A package's hospital or professional fee; one not given is looked up
+  // alone, each time.
+  QString feeText(const QString& packageId, qint16 caseType, bool doctorsShare) {
+    for (const FeeText& known : std::as_const(feeTexts))
+      if (known.caseType == caseType && known.doctorsShare == doctorsShare && known.packageId == packageId)
+        return known.text;
+    givePackages();
+    const int row = packages.rowOfGiven(packageId);
+    if (row == CodeRows::kNotGiven)
+      return doctorsShare ? GetPackagePFAmounts(packageId, caseType) : GetPackageHCIAmounts(packageId, caseType);
+    const std::optional<PackageFees> found = fees(row, doctorsShare);
+    QString text = !found         ? QString()
+                   : doctorsShare ? professionalFee(*found, caseType)
+                                  : hospitalFee(*found, caseType);
+    feeTexts.append({packageId, caseType, doctorsShare, text});
+    return text;
+  }
+
+  // The admission's saved lines, read at the first call.
+  const db::Recordset& lines() {
     if (!savedLines) {
       savedLines = GetSavedCaseRateLines(idNum);
       const db::Recordset& rs = *savedLines;
       const auto placeOf = [&rs](const char* name) {
         return rs.RecordCount() > 0 ? rs.field(QLatin1StringView(name)) : -1;
       };
-      const int icd = placeOf("ICD"), rvs = placeOf("rvs"), caseType = placeOf("CaseType"),
-                icdDescription = placeOf("ICDDESCRIPTION"), rvsDescription = placeOf("RVSDESCRIPTION");
-      for (int r = 0; r < rs.RecordCount(); ++r) {
-        lines << SavedCaseRateLine{rs.at(r, icd).toString(), rs.at(r, rvs).toString(), rs.at(r, caseType).toString(),
-                                   ValueText(rs.at(r, icdDescription)), ValueText(rs.at(r, rvsDescription))};
-        for (const auto& [column, byCode] : {std::pair(0, &lineByICD), std::pair(1, &lineByRVS)}) {
-          if (savedLines->at(r, column).isNull()) continue;
-          const QString key = db::keyIdentity(savedLines->at(r, column).toString());
-          if (!byCode->contains(key)) byCode->insert(key, r);
-        }
-      }
+      lineColumns = {placeOf("ICD"), placeOf("rvs"), placeOf("CaseType"), placeOf("ICDDESCRIPTION"),
+                     placeOf("RVSDESCRIPTION")};
     }
-    return (byICD ? lineByICD : lineByRVS).value(db::keyIdentity(code), -1);
+    return *savedLines;
   }
 
-  std::optional<SavedCaseRateLine> savedLine(bool byICD, const QString& code) {
-    const int r = savedRow(byICD, code);
+  SavedCaseRateLine line(int r) {
+    const db::Recordset& rs = lines();
+    const LineColumns& c = lineColumns;
+    return SavedCaseRateLine{rs.at(r, c.icd).toString(), rs.at(r, c.rvs).toString(), rs.at(r, c.caseType).toString(),
+                             ValueText(rs.at(r, c.icdDescription)), ValueText(rs.at(r, c.rvsDescription))};
+  }
+
+  // The row of the admission's first saved line for a code, or -1. The
+  // codes are the lines' first column (ICD) or second (RVS).
+  int savedRow(bool icd, const QString& code) {
+    LineIndex& index = icd ? byICD : byRVS;
+    if (index.asked && index.lastCode == code) return index.lastRow;
+    if (!index.rows) {
+      const db::Recordset& rs = lines();
+      const int column = icd ? 0 : 1;
+      QHash<QString, int> rows;
+      // From the last line up: a code's first line is written last.
+      for (int r = rs.RecordCount() - 1; r >= 0; --r) {
+        const db::Value& value = rs.at(r, column);
+        if (!value.isNull()) rows.insert(db::keyIdentity(value.toString()), r);
+      }
+      index.rows = std::move(rows);
+    }
+    index.lastCode = code;
+    index.lastRow = index.rows->value(db::keyIdentity(code), -1);
+    index.asked = true;
+    return index.lastRow;
+  }
+
+  std::optional<SavedCaseRateLine> savedLine(bool icd, const QString& code) {
+    const int r = savedRow(icd, code);
     if (r < 0) return std::nullopt;
-    return lines[r];
+    return line(r);
   }
 
-  QString savedText(bool byICD, const QString& code) {
-    const int r = savedRow(byICD, code);
+  QString savedText(bool icd, const QString& code) {
+    const int r = savedRow(icd, code);
     if (r < 0) return QString();
-    return byICD ? lines[r].icdDescription : lines[r].rvsDescription;
+    return ValueText(lines().at(r, icd ? lineColumns.icdDescription : lineColumns.rvsDescription));
   }
 };
 
@@ -280,12 +348,14 @@ RestoreLookups::RestoreLookups(const QString& idNum, const QStringList& icdCodes
     : d_(std::make_unique<Data>()) {
   d_->idNum = idNum;
   for (const QString& code : icdCodes) {
-    d_->caseRates.give(code);
-    d_->icdMaster.give(code);
+    const QString key = db::keyIdentity(code);
+    d_->caseRates.give(code, key);
+    d_->icdMaster.give(code, key);
   }
   for (const QString& code : rvsCodes) {
-    d_->rvsPackages.give(code);
-    d_->rvsMaster.give(code);
+    const QString key = db::keyIdentity(code);
+    d_->rvsPackages.give(code, key);
+    d_->rvsMaster.give(code, key);
   }
 }
 
@@ -332,19 +402,11 @@ QString RestoreLookups::RVSUnit(const QString& rvsCode) {
 }
 
 QString RestoreLookups::PackageHCIAmounts(const QString& packageId, qint16 caseType) {
-  d_->givePackages();
-  const int row = d_->packages.rowOfGiven(packageId);
-  if (row == CodeRows::kNotGiven) return GetPackageHCIAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(row, false);
-  return fees ? hospitalFee(*fees, caseType) : QString();
+  return d_->feeText(packageId, caseType, false);
 }
 
 QString RestoreLookups::PackagePFAmounts(const QString& packageId, qint16 caseType) {
-  d_->givePackages();
-  const int row = d_->packages.rowOfGiven(packageId);
-  if (row == CodeRows::kNotGiven) return GetPackagePFAmounts(packageId, caseType);
-  const std::optional<PackageFees> fees = d_->fees(row, true);
-  return fees ? professionalFee(*fees, caseType) : QString();
+  return d_->feeText(packageId, caseType, true);
 }
 
 QString RestoreLookups::SavedICDDescription(const QString& icdCode) {
@@ -363,9 +425,12 @@ std::optional<SavedCaseRateLine> RestoreLookups::SavedLineByRVS(const QString& r
   return d_->savedLine(false, rvsCode);
 }
 
-QList<SavedCaseRateLine> RestoreLookups::SavedLines() {
-  d_->savedRow(true, QString());  // reads the lines once
-  return d_->lines;
+QList<SavedCaseRateLine> RestoreLookups::SavedLinesWithProcedure() {
+  const db::Recordset& rs = d_->lines();
+  QList<SavedCaseRateLine> lines;
+  for (int r = 0; r < rs.RecordCount(); ++r)
+    if (!rs.at(r, d_->lineColumns.rvs).toString().trimmed().isEmpty()) lines << d_->line(r);
+  return lines;
 }
 
 qint64 SumFeeAmounts(const QStringList& amounts) {

@@ -101,8 +101,9 @@ class RestoreLookups {
   // in), as GetSavedCaseRateLineByICD/ByRVS find it; nothing without one.
   std::optional<SavedCaseRateLine> SavedLineByICD(const QString& icdCode);
   std::optional<SavedCaseRateLine> SavedLineByRVS(const QString& rvsCode);
-  // Every line the admission saved, in the order it was saved.
-  QList<SavedCaseRateLine> SavedLines();
+  // The lines the admission saved with a procedure code (not blank), in
+  // the order they were saved.
+  QList<SavedCaseRateLine> SavedLinesWithProcedure();
 
  private:
   struct Data;

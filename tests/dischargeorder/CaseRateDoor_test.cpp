@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimeEdit>
 
 #include "chart/frmFinal.h"
@@ -339,6 +340,50 @@ TEST_F(KeptCaseRateOrder, AReopenedStoredOrderShowsItsOwnDates) {
       cancel(o);
     });
     EXPECT_EQ(snapshotDifferences(fresh, kept), QStringList());
+  }
+}
+
+// A box the reopening finds already holding its order's text is left as it
+// is only when it stands as a new one would: a nurse who only scrolled the
+// remarks, or only moved their cursor, finds them at their start again.
+TEST_F(KeptCaseRateOrder, AReopenedOrderShowsItsTextsFromTheirStart) {
+  QStringList lines;
+  for (int i = 1; i <= 40; ++i) lines << QStringLiteral("REMARK LINE %1 OF A LONG NOTE FOR BILLING").arg(i);
+  conn().execute(QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET Remarks = ? WHERE IDNUM = ?"),
+                 {lines.join(QLatin1Char('\n')), QString::fromLatin1(kReyes.idNum)});
+  using Step = void (*)(QPlainTextEdit&);
+  const struct {
+    const char* why;
+    Step change;
+  } cases[] = {
+      {"scrolled to the end",
+       [](QPlainTextEdit& box) {
+         box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+         box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->maximum());
+       }},
+      {"cursor moved to the end", [](QPlainTextEdit& box) { box.moveCursor(QTextCursor::End); }},
+  };
+  // The remarks box and its scroll bars, as a new window shows them.
+  const auto remarks = [](const QStringList& lines) {
+    return lines.filter(QStringLiteral("QPlainTextEdit#txtRemarks"));
+  };
+  const QStringList fresh = remarks(newWindowFor(kReyes));
+  ASSERT_FALSE(fresh.isEmpty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    openFor(kReyes, [&](frmHBPSCaseRate& o) {
+      c.change(*o.txtRemarks);
+      cancel(o);
+    });
+    QStringList kept;
+    int cursor = -1;
+    openFor(kReyes, [&](frmHBPSCaseRate& o) {
+      kept = remarks(state(o));
+      cursor = o.txtRemarks->textCursor().position();
+      cancel(o);
+    });
+    EXPECT_EQ(snapshotDifferences(fresh, kept), QStringList());
+    EXPECT_EQ(cursor, 0);
   }
 }
 
