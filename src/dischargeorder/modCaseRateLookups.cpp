@@ -59,6 +59,24 @@ QString professionalFee(const PackageFees& fees, qint16 caseType) {
   return ShortNumber(splitsAsSecond(fees, caseType) ? fees.amount * (fees.share / 100) : fees.pf);
 }
 
+// The row last answered for a code: a restored row asks a lookup for the
+// same code a few times running, answered again without the code's key.
+class LastAnswer {
+ public:
+  const int* find(const QString& code) const { return asked_ && code_ == code ? &row_ : nullptr; }
+  int keep(const QString& code, int row) {
+    asked_ = true;
+    code_ = code;
+    row_ = row;
+    return row;
+  }
+
+ private:
+  bool asked_ = false;
+  QString code_;
+  int row_ = -1;
+};
+
 // One kind of lookup for many codes: the codes given, read together the
 // first time one is asked for; each code's first row kept. A code's key and
 // a column's place are found once per question, not once per step.
@@ -76,18 +94,13 @@ class CodeRows {
     given_.insert(key);
     codes_ << code;
   }
-  // The code's row; -1 without one, kNotGiven for a code not given. A row
-  // asks each kind for the same code a few times running: the last code
-  // asked is answered again without its key.
+  // The code's row; -1 without one, kNotGiven for a code not given.
   int rowOfGiven(const QString& code) {
-    if (asked_ && lastCode_ == code) return lastRow_;
+    if (const int* row = last_.find(code)) return *row;
     const QString key = db::keyIdentity(code);
     if (!given_.contains(key)) return kNotGiven;
     read();
-    lastCode_ = code;
-    lastRow_ = first_.value(key, -1);
-    asked_ = true;
-    return lastRow_;
+    return last_.keep(code, first_.value(key, -1));
   }
   // The named column of a given code's row as text, empty without a row;
   // nothing for a code not given.
@@ -130,9 +143,7 @@ class CodeRows {
   db::Recordset rows_;
   QHash<QString, int> first_;  // by db::keyIdentity
   QList<std::pair<QLatin1StringView, int>> columns_;
-  bool asked_ = false;
-  QString lastCode_;
-  int lastRow_ = -1;
+  LastAnswer last_;
 };
 
 }  // namespace
@@ -214,13 +225,10 @@ struct RestoreLookups::Data {
     int icd, rvs, caseType, icdDescription, rvsDescription;
   } lineColumns{};
   // By db::keyIdentity, each code's first line; an index is made at the
-  // first question of its kind, and the last code asked is answered again
-  // without its key.
+  // first question of its kind.
   struct LineIndex {
     std::optional<QHash<QString, int>> rows;
-    QString lastCode;
-    int lastRow = -1;
-    bool asked = false;
+    LastAnswer last;
   } byICD, byRVS;
   // The packages' fee columns, found once.
   struct FeeColumns {
@@ -313,7 +321,7 @@ struct RestoreLookups::Data {
   // codes are the lines' first column (ICD) or second (RVS).
   int savedRow(bool icd, const QString& code) {
     LineIndex& index = icd ? byICD : byRVS;
-    if (index.asked && index.lastCode == code) return index.lastRow;
+    if (const int* row = index.last.find(code)) return *row;
     if (!index.rows) {
       const db::Recordset& rs = lines();
       const int column = icd ? 0 : 1;
@@ -325,10 +333,7 @@ struct RestoreLookups::Data {
       }
       index.rows = std::move(rows);
     }
-    index.lastCode = code;
-    index.lastRow = index.rows->value(db::keyIdentity(code), -1);
-    index.asked = true;
-    return index.lastRow;
+    return index.last.keep(code, index.rows->value(db::keyIdentity(code), -1));
   }
 
   std::optional<SavedCaseRateLine> savedLine(bool icd, const QString& code) {

@@ -31,10 +31,6 @@ CREATE INDEX STATION.ixDischargeNoticeOpen ON tbDischargeNotice(IdNum) WHERE Cle
         QStringLiteral("CREATE INDEX BILLING.ixBillClaimSlipStatus ON tbBillClaimSlip((IFNULL(TRIM(status), '')));"));
 }
 
-}  // namespace hospitaldb
-
-namespace hospitaldb {
-
 // Every ten seconds each workstation's discharge poll looks up the order of
 // each patient of its station in the house, a hundred of them, by the
 // admission number. On the server the primary key's tree compares that key
