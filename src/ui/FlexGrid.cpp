@@ -33,6 +33,36 @@ class Batch {
   QSignalBlocker blocker_;
 };
 
+// A scroll bar that works its size out once, until its style or screen
+// changes: the grid lays itself out at every change of shape, asking both
+// bars their size each time, and the answer depends on nothing else.
+class SizedScrollBar final : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+  QSize sizeHint() const override {
+    if (!hint_.isValid()) hint_ = QScrollBar::sizeHint();
+    return hint_;
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::StyleChange:
+      case QEvent::Polish:
+      case QEvent::FontChange:
+      case QEvent::ScreenChangeInternal:
+        hint_ = QSize();
+        break;
+      default:
+        break;
+    }
+    return QScrollBar::event(e);
+  }
+
+ private:
+  mutable QSize hint_;
+};
+
 Qt::Alignment formatAlignment(QChar c) {
   if (c == QLatin1Char('<')) return Qt::AlignLeft | Qt::AlignVCenter;
   if (c == QLatin1Char('^')) return Qt::AlignCenter;
@@ -342,6 +372,13 @@ class FlexGrid::CellItem final : public QTableWidgetItem {
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new CellModel(this)) {
   setModel(cells_);
+  setVerticalScrollBar(new SizedScrollBar(Qt::Vertical));
+  setHorizontalScrollBar(new SizedScrollBar(Qt::Horizontal));
+  // The view connects its own bars only when it is made.
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &FlexGrid::verticalScrollbarAction);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::verticalScrollbarValueChanged);
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &FlexGrid::horizontalScrollbarAction);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::horizontalScrollbarValueChanged);
   connect(cells_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { itemsMoved(Qt::Vertical, first, last - first + 1); });
   connect(cells_, &QAbstractItemModel::rowsAboutToBeRemoved, this,

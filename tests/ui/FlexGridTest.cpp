@@ -1,5 +1,6 @@
 #include "ui/FlexGrid.h"
 
+#include <QCursor>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -1005,6 +1006,38 @@ TEST(FlexGridMeasures, TheSameTextsMeasureAsEachGridsFontShowsThem) {
   }
   small.setFont(bigger);
   EXPECT_EQ(small.neededWidth(1), expected(bigger)) << "its font grown";
+}
+
+// The grid's scroll bars keep their size until their style changes, and
+// scrolling by them still tells the view, which finds the cell brought under
+// a resting pointer.
+TEST_F(FlexGridTest, ItsScrollBarsFollowTheStyleAndTellTheView) {
+  QWidget window;
+  auto* grid = new FlexGrid(&window);
+  grid->setRows(60);
+  grid->setCols(20);
+  grid->setGeometry(0, 0, 300, 200);
+  window.resize(300, 200);
+  window.show();
+  QCoreApplication::processEvents();
+  const QScrollBar plain(Qt::Vertical);
+  EXPECT_EQ(grid->verticalScrollBar()->sizeHint(), plain.sizeHint());
+
+  grid->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 31px; } QScrollBar:horizontal { height: 29px; }"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->verticalScrollBar()->sizeHint().width(), 31);
+  EXPECT_EQ(grid->horizontalScrollBar()->sizeHint().height(), 29);
+  EXPECT_EQ(grid->verticalScrollBar()->width(), 31) << "laid out at its new size";
+  EXPECT_EQ(grid->horizontalScrollBar()->height(), 29);
+
+  QSignalSpy entered(grid, &QAbstractItemView::entered);
+  const QPoint resting(5, grid->viewport()->height() / 2);
+  QCursor::setPos(grid->viewport()->mapToGlobal(resting));
+  const int before = grid->indexAt(resting).row();
+  grid->verticalScrollBar()->setValue(10);
+  ASSERT_EQ(entered.size(), 1);
+  EXPECT_EQ(entered.first().at(0).value<QModelIndex>(), grid->indexAt(resting));
+  EXPECT_GT(grid->indexAt(resting).row(), before);
 }
 
 // A grid put back as new shows what a new one shows, whatever its last use
