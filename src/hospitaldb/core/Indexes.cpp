@@ -39,8 +39,10 @@ CREATE INDEX STATION.ixDischargeNoticeOpen ON tbDischargeNotice(IdNum) WHERE Cle
 // under the same collation takes the key's collation weights once and reads
 // one bucket; the key's own equality still decides each row, so the same
 // orders are found however the number is written. The embedded engine
-// compares keys by its own folding and has no such index. Costs a writer
-// of an order one more index entry, the key's weights taken once.
+// compares keys by its own folding and has no such index. The server takes
+// it or the primary key by their estimates, which are close: on a hospital
+// whose statistics favour the key the index goes unused. Costs a writer of
+// an order one more index entry, the key's weights taken once.
 void addDischargeOrderKeyHash(db::Connection& conn) {
   if (conn.dialect() != db::Dialect::Postgres) return;
   conn.executeScript(
